@@ -171,11 +171,12 @@ function(vorta_unity_groups target size)
   endif()
 endfunction()
 
-# vorta_test(<name> SOURCES ... DEPS ...): a GoogleTest executable whose
-# tests CTest runs one by one, in parallel, each in a temporary folder of its
-# own (platform/testing/TestMain.cpp).
+# vorta_test(<name> SOURCES ... DEPS ... [LABELS ...]): a GoogleTest
+# executable whose tests CTest runs one by one, in parallel, each in a
+# temporary folder of its own (platform/testing/TestMain.cpp). LABELS are
+# CTest labels of every test it holds.
 function(vorta_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT TARGET vorta_test_main)
     add_library(vorta_test_main STATIC ${PROJECT_SOURCE_DIR}/platform/testing/TestMain.cpp)
     target_compile_options(vorta_test_main PRIVATE ${VORTA_WARNINGS})
@@ -196,9 +197,14 @@ function(vorta_test name)
   endif()
   # Parameterised cases are named by their name generators; the value
   # gtest would print after the name is the raw bytes of the case's struct.
+  set(labels)
+  if(A_LABELS)
+    set(labels LABELS "${A_LABELS}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                                  ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}")
+                                  ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}"
+                                  ${labels})
 endfunction()
 
 # vorta_runs(<target> <other targets>...): the programs and libraries the
@@ -225,6 +231,10 @@ function(vorta_area_sources var)
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
+# The tests labelled `host` run the host or load the plug-in libraries (the
+# host flows, the host's and the exports' tests): CI runs them under the
+# sanitizers too, building only the target host_tests (top-level list).
+#
 # vorta_host_flow(<name> <script> <check> [COMPANY n] [LIBRARY lib]): a
 # person's script (tests/<script> of the calling area) run through the host
 # on a new demo database, then the database read back by the check (a cmake -P
@@ -250,5 +260,6 @@ function(vorta_host_flow name script check)
             ${company}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/${check})
   set_tests_properties(host_${name} PROPERTIES ENVIRONMENT "VORTA_PASSWORD=demo"
-                       ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}")
+                       ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}"
+                       LABELS host)
 endfunction()

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "frame/RotinasDigitos.h"
 #include "platform/core/Exceptions.h"
@@ -12,16 +13,48 @@ namespace vorta {
 namespace {
 
 // A numeric field of a layout: digits only, left-padded with zeros; longer
-// than the layout allows is refused.
-std::string CampoBoleto(const std::string& Texto, size_t Tamanho, const char* Nome) {
+// than the layout allows is refused. A field of the register refuses an
+// empty text too: zeros in its place make a boleto of no account.
+std::string CampoBoleto(const std::string& Texto, size_t Tamanho, const char* Nome,
+                        TCampoBoleto Campo = TCampoBoleto::Outro) {
+  if (Texto.empty() && Campo != TCampoBoleto::Outro)
+    throw EDadoBoleto(Campo, EDadoBoleto::Vazio, Nome, Tamanho, Texto);
   for (char c : Texto)
-    if (c < '0' || c > '9')
-      throw Exception(std::string("Boleto: ") + Nome + " deve conter apenas dígitos (" + Texto +
-                      ").");
-  if (Texto.size() > Tamanho)
-    throw Exception(std::string("Boleto: ") + Nome + " com mais de " + std::to_string(Tamanho) +
-                    " dígitos (" + Texto + ").");
+    if (c < '0' || c > '9') throw EDadoBoleto(Campo, EDadoBoleto::NaoDigitos, Nome, Tamanho, Texto);
+  if (Texto.size() > Tamanho) throw EDadoBoleto(Campo, EDadoBoleto::Longo, Nome, Tamanho, Texto);
   return std::string(Tamanho - Texto.size(), '0') + Texto;
+}
+
+std::string FraseDadoBoleto(EDadoBoleto::TMotivo Motivo, const std::string& Nome, size_t Tamanho,
+                            const std::string& Texto) {
+  switch (Motivo) {
+    case EDadoBoleto::Vazio:
+      return "Boleto: " + Nome + " em branco.";
+    case EDadoBoleto::NaoDigitos:
+      return "Boleto: " + Nome + " deve conter apenas dígitos (" + Texto + ").";
+    default:
+      return "Boleto: " + Nome + " com mais de " + std::to_string(Tamanho) + " dígitos (" + Texto +
+             ").";
+  }
+}
+
+// A number with its digit as a boleto prints it: "1234-5", or the number
+// alone without a digit.
+std::string ComDigito(const std::string& Numero, const std::string& Digito) {
+  return Digito.empty() ? Numero : Numero + "-" + Digito;
+}
+
+// The agency and the account or code of the "Agência/Código do
+// Beneficiário" box; an agency the layout does not read may be missing.
+std::string AgenciaBarra(const std::string& Agencia, const std::string& Codigo) {
+  return Agencia.empty() ? Codigo : Agencia + " / " + Codigo;
+}
+
+// Left-padded to the width when given; an empty text stays empty.
+std::string Preenchido(const std::string& Texto, size_t Tamanho) {
+  return Texto.empty() || Texto.size() >= Tamanho
+             ? Texto
+             : std::string(Tamanho - Texto.size(), '0') + Texto;
 }
 
 void ExigeNossoNumero(const std::string& NossoNumero) {
@@ -70,30 +103,46 @@ std::string DigitoSicoob(const std::string& Agencia, const std::string& Cliente,
 struct Layout {
   std::string CampoLivre;
   std::string NossoNumero;
+  std::string Carteira;
+  std::string AgenciaCodigo;
 };
 
+using C = TCampoBoleto;
+
+// Bank 1 prints its agency and account with their digits.
+std::string AgenciaContaBancoDoBrasil(const DadosBoleto& d) {
+  return AgenciaBarra(ComDigito(Preenchido(d.Agencia, 4), d.DigitoAgencia),
+                      ComDigito(Preenchido(d.Conta, 8), d.DigitoConta));
+}
+
 Layout BancoDoBrasil(const DadosBoleto& d) {
-  const std::string carteira = CampoBoleto(d.Carteira, 2, "carteira");
+  const std::string convenio = CampoBoleto(d.Convenio, d.Convenio.size(), "convênio", C::Convenio);
+  const std::string carteira = CampoBoleto(d.Carteira, 2, "carteira", C::Carteira);
   if (d.Convenio.size() == 7) {
     const std::string nn = d.Convenio + CampoBoleto(d.NossoNumero, 10, "nosso número");
-    return {"000000" + CampoBoleto(d.Convenio, 7, "convênio") + nn.substr(7) + carteira, nn};
+    return {"000000" + convenio + nn.substr(7) + carteira, nn, carteira,
+            AgenciaContaBancoDoBrasil(d)};
   }
   if (d.Convenio.size() == 6 || d.Convenio.size() == 4) {
-    const std::string nn = CampoBoleto(d.Convenio, d.Convenio.size(), "convênio") +
-                           CampoBoleto(d.NossoNumero, 11 - d.Convenio.size(), "nosso número");
-    return {nn + CampoBoleto(d.Agencia, 4, "agência") + CampoBoleto(d.Conta, 8, "conta") + carteira,
-            nn + "-" + DigitoBancoDoBrasil(nn)};
+    const std::string nn =
+        convenio + CampoBoleto(d.NossoNumero, 11 - d.Convenio.size(), "nosso número");
+    return {nn + CampoBoleto(d.Agencia, 4, "agência", C::Agencia) +
+                CampoBoleto(d.Conta, 8, "conta", C::Conta) + carteira,
+            nn + "-" + DigitoBancoDoBrasil(nn), carteira, AgenciaContaBancoDoBrasil(d)};
   }
   throw Exception("Boleto: convênio do banco 1 deve ter 4, 6 ou 7 dígitos (" + d.Convenio + ").");
 }
 
+// Bank 33's portfolio defaults to its usual registered one, 101.
 Layout Santander(const DadosBoleto& d) {
   const std::string nn = CampoBoleto(d.NossoNumero, 12, "nosso número");
   const std::string dv = Mod11(nn);
-  const std::string carteira = d.Carteira.empty() ? "101" : CampoBoleto(d.Carteira, 3, "carteira");
-  return {
-      "9" + CampoBoleto(d.CodigoCedente, 7, "código do beneficiário") + nn + dv + "0" + carteira,
-      nn + "-" + dv};
+  const std::string carteira =
+      d.Carteira.empty() ? "101" : CampoBoleto(d.Carteira, 3, "carteira", C::Carteira);
+  const std::string cedente =
+      CampoBoleto(d.CodigoCedente, 7, "código do beneficiário", C::CodigoCedente);
+  return {"9" + cedente + nn + dv + "0" + carteira, nn + "-" + dv, carteira,
+          AgenciaBarra(ComDigito(Preenchido(d.Agencia, 4), d.DigitoAgencia), cedente)};
 }
 
 // Bank 104, the 6-digit beneficiary code: the 17-digit number opens with
@@ -105,59 +154,72 @@ Layout CaixaBoleto(const DadosBoleto& d) {
         "Boleto: o banco 104 com código do beneficiário de 7 dígitos não é emitido "
         "por este leiaute (" +
         d.CodigoCedente + ").");
-  const std::string cedente = CampoBoleto(d.CodigoCedente, 6, "código do beneficiário");
+  const std::string cedente =
+      CampoBoleto(d.CodigoCedente, 6, "código do beneficiário", C::CodigoCedente);
   const std::string nn = std::string(d.CobrancaRegistrada ? "1" : "2") + "4" +
                          CampoBoleto(d.NossoNumero, 15, "nosso número");
   const std::string campo = cedente + Mod11(cedente) + nn.substr(2, 3) + nn.substr(0, 1) +
                             nn.substr(5, 3) + nn.substr(1, 1) + nn.substr(8, 9);
-  return {campo + Mod11(campo), nn + "-" + Mod11(nn)};
+  // The kind of collection stands for the portfolio: registered or not.
+  return {campo + Mod11(campo), nn + "-" + Mod11(nn), d.CobrancaRegistrada ? "RG" : "SR",
+          AgenciaBarra(Preenchido(d.Agencia, 4), cedente + "-" + Mod11(cedente))};
 }
 
 Layout Bradesco(const DadosBoleto& d) {
-  const std::string carteira = CampoBoleto(d.Carteira, 2, "carteira");
+  const std::string agencia = CampoBoleto(d.Agencia, 4, "agência", C::Agencia);
+  const std::string carteira = CampoBoleto(d.Carteira, 2, "carteira", C::Carteira);
   const std::string nn = CampoBoleto(d.NossoNumero, 11, "nosso número");
-  return {
-      CampoBoleto(d.Agencia, 4, "agência") + carteira + nn + CampoBoleto(d.Conta, 7, "conta") + "0",
-      carteira + "/" + nn + "-" + DigitoBradesco(carteira, nn)};
+  const std::string conta = CampoBoleto(d.Conta, 7, "conta", C::Conta);
+  return {agencia + carteira + nn + conta + "0",
+          carteira + "/" + nn + "-" + DigitoBradesco(carteira, nn), carteira,
+          ComDigito(agencia, d.DigitoAgencia) + " / " + ComDigito(conta, d.DigitoConta)};
 }
 
 Layout Itau(const DadosBoleto& d) {
-  const std::string carteira = CampoBoleto(d.Carteira, 3, "carteira");
+  const std::string carteira = CampoBoleto(d.Carteira, 3, "carteira", C::Carteira);
   for (const char* especial : {"106", "107", "122", "142", "143", "195", "196", "198"})
     if (carteira == especial)
       throw Exception("Boleto: a carteira " + carteira +
                       " do banco 341 não é emitida por este leiaute.");
-  const std::string agencia = CampoBoleto(d.Agencia, 4, "agência");
-  const std::string conta = CampoBoleto(d.Conta, 5, "conta");
+  const std::string agencia = CampoBoleto(d.Agencia, 4, "agência", C::Agencia);
+  const std::string conta = CampoBoleto(d.Conta, 5, "conta", C::Conta);
   const std::string nn = CampoBoleto(d.NossoNumero, 8, "nosso número");
   // These portfolios leave agency and account out of the number's digit.
   bool semConta = false;
   for (const char* c : {"126", "131", "146", "150", "168"}) semConta = semConta || carteira == c;
   const std::string dac = Mod10(semConta ? carteira + nn : agencia + conta + carteira + nn);
-  return {carteira + nn + dac + agencia + conta + Mod10(agencia + conta) + "000",
-          carteira + "/" + nn + "-" + dac};
+  const std::string dacConta = Mod10(agencia + conta);
+  return {carteira + nn + dac + agencia + conta + dacConta + "000", carteira + "/" + nn + "-" + dac,
+          carteira, agencia + " / " + conta + "-" + dacConta};
 }
 
+// Bank 422's code carries no portfolio: the one given is printed.
 Layout Safra(const DadosBoleto& d) {
   const std::string nn = CampoBoleto(d.NossoNumero, 9, "nosso número");
-  return {"7" + CampoBoleto(d.Agencia, 4, "agência") +
-              CampoBoleto(d.DigitoAgencia, 1, "dígito da agência") +
-              CampoBoleto(d.Conta, 8, "conta") + CampoBoleto(d.DigitoConta, 1, "dígito da conta") +
-              nn + "2",
-          nn};
+  const std::string agencia = CampoBoleto(d.Agencia, 4, "agência", C::Agencia);
+  const std::string digitoAgencia =
+      CampoBoleto(d.DigitoAgencia, 1, "dígito da agência", C::DigitoAgencia);
+  const std::string conta = CampoBoleto(d.Conta, 8, "conta", C::Conta);
+  const std::string digitoConta = CampoBoleto(d.DigitoConta, 1, "dígito da conta", C::DigitoConta);
+  return {"7" + agencia + digitoAgencia + conta + digitoConta + nn + "2", nn, d.Carteira,
+          agencia + "-" + digitoAgencia + " / " + conta + "-" + digitoConta};
 }
 
+// Bank 756's portfolio and modality default to its simple collection, 1
+// and 01.
 Layout Sicoob(const DadosBoleto& d) {
-  const std::string agencia = CampoBoleto(d.Agencia, 4, "agência");
-  const std::string cliente = CampoBoleto(d.CodigoCedente, 7, "código do cliente");
+  const std::string agencia = CampoBoleto(d.Agencia, 4, "agência", C::Agencia);
+  const std::string cliente =
+      CampoBoleto(d.CodigoCedente, 7, "código do cliente", C::CodigoCedente);
   const std::string sequencia = CampoBoleto(d.NossoNumero, 7, "nosso número");
   const std::string dv = DigitoSicoob(agencia, cliente, sequencia);
-  const std::string carteira = d.Carteira.empty() ? "1" : CampoBoleto(d.Carteira, 1, "carteira");
+  const std::string carteira =
+      d.Carteira.empty() ? "1" : CampoBoleto(d.Carteira, 1, "carteira", C::Carteira);
   const std::string modalidade =
       d.Modalidade.empty() ? "01" : CampoBoleto(d.Modalidade, 2, "modalidade");
   const std::string parcela = d.Parcela.empty() ? "001" : CampoBoleto(d.Parcela, 3, "parcela");
   return {carteira + agencia + modalidade + cliente + sequencia + dv + parcela,
-          sequencia + "-" + dv};
+          sequencia + "-" + dv, carteira, agencia + " / " + cliente};
 }
 
 Layout LayoutDoBanco(const DadosBoleto& d) {
@@ -183,11 +245,46 @@ Layout LayoutDoBanco(const DadosBoleto& d) {
   }
 }
 
+std::string NomeDoBanco(int Banco) {
+  switch (BancoImpresso(Banco)) {
+    case 1:
+      return "Banco do Brasil";
+    case 33:
+      return "Santander";
+    case 104:
+      return "CAIXA";
+    case 237:
+      return "Bradesco";
+    case 341:
+      return "Itaú";
+    case 422:
+      return "Safra";
+    case 756:
+      return "Sicoob";
+    default:
+      return "";
+  }
+}
+
 int DiasDesdeBase(TDateTime Data) {
   return static_cast<int>(std::floor(Data.Value) - EncodeDate(1997, 10, 7).Value);
 }
 
 }  // namespace
+
+EDadoBoleto::EDadoBoleto(TCampoBoleto Campo_, TMotivo Motivo_, std::string Nome_, size_t Tamanho_,
+                         const std::string& Texto)
+    : Exception(FraseDadoBoleto(Motivo_, Nome_, Tamanho_, Texto)),
+      Campo(Campo_),
+      Motivo(Motivo_),
+      Nome(std::move(Nome_)),
+      Tamanho(Tamanho_) {}
+
+std::string MensagemDadoBoleto(const EDadoBoleto& Erro, const std::string& Guardado,
+                               const std::string& Onde) {
+  return FraseDadoBoleto(Erro.Motivo, Erro.Nome, Erro.Tamanho, Guardado) + " Cadastro: " + Onde +
+         ".";
+}
 
 std::string FatorVencimento(TDateTime Vencimento) {
   if (Vencimento.Value == 0) return "0000";
@@ -262,7 +359,25 @@ BoletoGerado GeraBoleto(const DadosBoleto& Dados) {
                                       layout.CampoLivre);
   b.LinhaDigitavel = LinhaDigitavelBoleto(b.CodigoBarras);
   b.NossoNumero = layout.NossoNumero;
+  b.Carteira = layout.Carteira;
+  b.AgenciaCodigoBeneficiario = layout.AgenciaCodigo;
+  b.NomeBanco = NomeDoBanco(Dados.Banco);
   return b;
+}
+
+bool PossuiLeiauteBoleto(int Banco) {
+  for (int b : {1, 33, 104, 237, 341, 422, 756})
+    if (BancoImpresso(Banco) == b) return true;
+  return false;
+}
+
+void ConfereDadosBoleto(const DadosBoleto& Dados) {
+  if (!PossuiLeiauteBoleto(Dados.Banco))
+    throw Exception("Boleto: o banco " + std::to_string(Dados.Banco) +
+                    " não tem leiaute de código de barras nesta versão.");
+  DadosBoleto d = Dados;
+  d.NossoNumero = "1";
+  GeraBoleto(d);
 }
 
 }  // namespace vorta

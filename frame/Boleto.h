@@ -7,6 +7,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
 
 namespace vorta {
 
@@ -37,7 +38,42 @@ struct BoletoGerado {
   std::string CodigoBarras;    // 44 digits
   std::string LinhaDigitavel;  // 47 digits, no punctuation
   std::string NossoNumero;     // as printed, with its bank's digit
+  std::string Carteira;        // the portfolio the code carries, as printed
+  // The "Agência/Código do Beneficiário" box as the bank's layout prints
+  // it: the agency and the account or the beneficiary's code, with their
+  // digits.
+  std::string AgenciaCodigoBeneficiario;
+  std::string NomeBanco;  // printed beside the bank's code
 };
+
+// The fields of DadosBoleto that the bank register keeps; Outro for what a
+// caller computes (number, due date, value, instalment).
+enum class TCampoBoleto {
+  Agencia,
+  DigitoAgencia,
+  Conta,
+  DigitoConta,
+  Carteira,
+  CodigoCedente,
+  Convenio,
+  Outro
+};
+// A field of the data that the bank's layout cannot take: empty where the
+// layout has no default for it, not only digits, or longer than the layout.
+class EDadoBoleto : public Exception {
+ public:
+  enum TMotivo { Vazio, NaoDigitos, Longo };
+  EDadoBoleto(TCampoBoleto Campo, TMotivo Motivo, std::string Nome, size_t Tamanho,
+              const std::string& Texto);
+  TCampoBoleto Campo;
+  TMotivo Motivo;
+  std::string Nome;  // as the message names the field ("agência")
+  size_t Tamanho;    // the layout's width
+};
+// The refusal's message quoting the value as stored (not as the engine
+// received it, stripped of zeros) and saying where it is kept.
+std::string MensagemDadoBoleto(const EDadoBoleto& Erro, const std::string& Guardado,
+                               const std::string& Onde);
 
 // Days from 1997-10-07; from 2025-02-22 the count starts again at 1000 and
 // runs to 9999. A null date gives "0000". Dates before the first cycle
@@ -66,5 +102,12 @@ std::string LinhaDigitavelBoleto(const std::string& CodigoBarras);
 // boleto.
 std::string FormataLinhaDigitavel(const std::string& Linha);
 BoletoGerado GeraBoleto(const DadosBoleto& Dados);
+// Whether the bank's boletos (107 and 741 as 237) have a layout here.
+bool PossuiLeiauteBoleto(int Banco);
+// Everything GeraBoleto would refuse of the data except the nosso número,
+// for refusing a title before a number is spent on it: a bank without a
+// layout (a plain Exception), a field of the register the layout reads
+// (EDadoBoleto), the due date and the value.
+void ConfereDadosBoleto(const DadosBoleto& Dados);
 
 }  // namespace vorta

@@ -5,6 +5,7 @@
 #include "frame/Boleto.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasDigitos.h"
+#include "frame/RotinasFiscais.h"
 #include "platform/core/Format.h"
 #include "platform/office/BarCode.h"
 #include "platform/os/Files.h"
@@ -22,20 +23,23 @@ std::string SoDigitos(const std::string& texto) {
   return d;
 }
 
+// The register's fields go to the engine as they are kept, blanks aside: a
+// letter in an agency or an account is refused there, never dropped, since
+// the digits left would name another account.
 DadosBoleto DadosImpresso(const TgbTitulo& t) {
   const TContaBancariaBoleto& c = t.Cedente.ContaBancaria;
   DadosBoleto d;
   d.Banco = std::atoi(c.Banco.Codigo.c_str());
   d.Vencimento = t.DataVencimento;
   d.Valor = t.ValorDocumento;
-  d.Agencia = SoDigitos(c.CodigoAgencia);
-  d.DigitoAgencia = SoDigitos(c.DigitoAgencia);
-  d.Conta = SoDigitos(c.NumeroConta);
-  d.DigitoConta = SoDigitos(c.DigitoConta);
-  d.Carteira = SoDigitos(t.Carteira);
-  d.CodigoCedente = SoDigitos(t.Cedente.CodigoCedente);
-  d.DigitoCedente = SoDigitos(t.Cedente.DigitoCodigoCedente);
-  d.Convenio = SoDigitos(t.Cedente.CodigoConvenio);
+  d.Agencia = Trim(c.CodigoAgencia);
+  d.DigitoAgencia = Trim(c.DigitoAgencia);
+  d.Conta = Trim(c.NumeroConta);
+  d.DigitoConta = Trim(c.DigitoConta);
+  d.Carteira = Trim(t.Carteira);
+  d.CodigoCedente = Trim(t.Cedente.CodigoCedente);
+  d.DigitoCedente = Trim(t.Cedente.DigitoCodigoCedente);
+  d.Convenio = Trim(t.Cedente.CodigoConvenio);
   d.Parcela = t.Parcela;
   d.NossoNumero = SoDigitos(t.NossoNumero);
   d.CobrancaRegistrada = t.CobrancaRegistrada != 0;
@@ -53,6 +57,13 @@ DadosBoleto DadosImpresso(const TgbTitulo& t) {
 std::string DataImpresso(TDateTime d) {
   return d.Value == 0 ? "" : FormatDateTime("dd/mm/yyyy", d.Value);
 }
+// A CPF or CNPJ as printed; no digits prints nothing.
+std::string DocumentoImpresso(const TPessoaBoleto& p) {
+  std::string d = SoDigitos(p.NumeroCPFCGC);
+  if (d.empty()) return "";
+  return p.TipoInscricao == tiPessoaFisica ? FormataCPF(d) : FormataCNPJ(d);
+}
+
 std::string ValorImpresso(Currency v) {
   return v == Currency() ? "" : FormatFloat("#,##0.00", v.ToDouble());
 }
@@ -100,30 +111,34 @@ std::string NomeArquivoTitulo(const std::string& NossoNumero, const std::string&
 
 TCodigoBarraBoleto TgbTitulo::GetCodigoBarra() const {
   const BoletoGerado b = GeraBoleto(DadosImpresso(*this));
-  return {b.CodigoBarras, b.LinhaDigitavel, b.NossoNumero};
+  return {b.CodigoBarras, b.LinhaDigitavel, b.NossoNumero, b.Carteira, b.AgenciaCodigoBeneficiario,
+          b.NomeBanco};
 }
+
+void TgbTitulo::ConfereDados() const { ConfereDadosBoleto(DadosImpresso(*this)); }
 
 std::string TgbTitulo::PaginaPDF() const {
   const TCodigoBarraBoleto codigo = GetCodigoBarra();
   const std::string banco = Cedente.ContaBancaria.Banco.Codigo;
   const TContaBancariaBoleto& c = Cedente.ContaBancaria;
-  const std::string agencia =
-      c.CodigoAgencia + (c.DigitoAgencia.empty() ? "" : "-" + c.DigitoAgencia) + " / " +
-      Cedente.CodigoCedente +
-      (Cedente.DigitoCodigoCedente.empty() ? "" : "-" + Cedente.DigitoCodigoCedente);
+  const std::string& agencia = codigo.AgenciaCodigoBeneficiario;
   const std::string linha = FormataLinhaDigitavel(codigo.LinhaDigitavel);
   std::string banco3 = SoDigitos(banco);
   if (banco3.size() < 3) banco3.insert(0, 3 - banco3.size(), '0');
   const std::string bancoDv = banco3 + "-" + Modulo11(banco3, 9, false);
   PaginaImpresso p;
-  const std::string pagador = Sacado.Nome + "  CPF/CNPJ: " + Sacado.NumeroCPFCGC;
+  const std::string pagador = Sacado.Nome + "  CPF/CNPJ: " + DocumentoImpresso(Sacado);
+  const std::string documentoBeneficiario = DocumentoImpresso(Cedente);
+  const std::string beneficiario =
+      Cedente.Nome + (documentoBeneficiario.empty() ? "" : "  CNPJ: " + documentoBeneficiario);
   const std::string enderecoPagador = Sacado.Endereco.Rua + " - " + Sacado.Endereco.Bairro + " - " +
                                       Sacado.Endereco.CEP + " - " + Sacado.Endereco.Cidade + "/" +
                                       Sacado.Endereco.Estado;
   // The payer's receipt.
-  p.texto(10, 12, bancoDv, 12, true);
-  p.texto(40, 13, "Recibo do Pagador", 9, true);
-  p.campo(10, 20, 120, "Beneficiário", Cedente.Nome);
+  p.texto(10, 12, codigo.NomeBanco, 9, true);
+  p.texto(52, 12, bancoDv, 12, true);
+  p.texto(80, 13, "Recibo do Pagador", 9, true);
+  p.campo(10, 20, 120, "Beneficiário", beneficiario);
   p.campo(130, 20, 35, "Agência/Código do Beneficiário", agencia);
   p.campo(165, 20, 35, "Vencimento", DataImpresso(DataVencimento));
   p.campo(10, 28, 60, "Nosso Número", codigo.NossoNumero);
@@ -135,11 +150,12 @@ std::string TgbTitulo::PaginaPDF() const {
 
   // The bank's slip.
   const double y = 70;
-  p.texto(10, y, bancoDv, 12, true);
-  p.texto(60, y + 1, linha, 11, true);
+  p.texto(10, y, codigo.NomeBanco, 9, true);
+  p.texto(52, y, bancoDv, 12, true);
+  p.texto(75, y + 1, linha, 10, true);
   p.campo(10, y + 8, 150, "Local de Pagamento", LocalPagamento);
   p.campo(160, y + 8, 40, "Vencimento", DataImpresso(DataVencimento));
-  p.campo(10, y + 16, 150, "Beneficiário", Cedente.Nome + "  " + Cedente.EnderecoCedente);
+  p.campo(10, y + 16, 150, "Beneficiário", beneficiario + "  " + Cedente.EnderecoCedente);
   p.campo(160, y + 16, 40, "Agência/Código do Beneficiário", agencia);
   p.campo(10, y + 24, 30, "Data do Documento", DataImpresso(DataDocumento));
   p.campo(40, y + 24, 45, "Número do Documento", NumeroDocumento);
@@ -148,7 +164,7 @@ std::string TgbTitulo::PaginaPDF() const {
   p.campo(120, y + 24, 40, "Data do Processamento", DataImpresso(DataProcessamento));
   p.campo(160, y + 24, 40, "Nosso Número", codigo.NossoNumero);
   p.campo(10, y + 32, 30, "Uso do Banco", c.UsoBanco);
-  p.campo(40, y + 32, 25, "Carteira", Carteira);
+  p.campo(40, y + 32, 25, "Carteira", codigo.Carteira);
   p.campo(65, y + 32, 20, "Espécie", "R$");
   p.campo(85, y + 32, 75, "Quantidade / Valor", "");
   p.campo(160, y + 32, 40, "(=) Valor do Documento", ValorImpresso(ValorDocumento));

@@ -55,6 +55,9 @@ struct TCodigoBarraBoleto {
   std::string Codigo;          // 44 digits
   std::string LinhaDigitavel;  // 47 digits
   std::string NossoNumero;     // as printed, with its digit
+  std::string Carteira;        // as the code carries it
+  std::string AgenciaCodigoBeneficiario;
+  std::string NomeBanco;
   std::string GetLinhaDigitavel() const { return LinhaDigitavel; }
 };
 
@@ -78,6 +81,10 @@ class TgbTitulo {
   // Raises the engine's message when the properties do not make a boleto
   // of the bank (a number too long for its layout, a bank without one).
   TCodigoBarraBoleto GetCodigoBarra() const;
+  // Raises what GetCodigoBarra would refuse of the properties, the nosso
+  // número aside, so that a title is refused before a number is drawn for
+  // it (frame/Boleto.h, ConfereDadosBoleto).
+  void ConfereDados() const;
   // Operacao "X" writes the PDF only (the generators' use); "I" and "V"
   // hand it to the desktop to print or view. The file goes into the
   // process's temporary folder as "Tit" + nosso número + document number +

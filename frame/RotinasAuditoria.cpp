@@ -12,15 +12,12 @@ namespace vorta {
 
 namespace {
 
-// A failing insert is swallowed in the block: the audit never stops a save.
+// A failing insert raises: an action whose audit line cannot be written
+// fails with it rather than going on unrecorded.
 constexpr const char* kSqlGravaLogAuditoria = R"sql(
 begin
- begin
   insert into VORTA.LOG_VORTA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)
     values (USER, sysdate, :form, :action, :log );
- EXCEPTION WHEN others THEN
-   null;
- end;
 end;
 )sql";
 

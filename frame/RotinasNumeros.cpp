@@ -30,6 +30,10 @@ int64_t Centavos(double Valor) {
   return static_cast<int64_t>(RoundHalfAwayFromZero(Valor * 100.0, 0));
 }
 
+int64_t Milesimos(double Valor) {
+  return static_cast<int64_t>(RoundHalfAwayFromZero(Valor * 1000.0, 0));
+}
+
 int64_t CentavosTextoXML(const std::string& Texto) {
   auto ponto = Texto.find('.');
   std::string inteiros = Texto.substr(0, ponto);

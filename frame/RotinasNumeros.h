@@ -24,8 +24,11 @@ int64_t ArredondaInteiro(double Valor);
 double ArredondaFormato(double Valor);
 double ArredondaBanco(int Decimais, double Valor);
 // Money compared in whole cents, so that sums that print alike are equal
-// however their floats were added: halves away from zero.
+// however their floats were added: halves away from zero. A percentage with
+// two decimals compares the same way, in hundredths.
 int64_t Centavos(double Valor);
+// A quantity (kilograms, units) compared in thousandths, the same way.
+int64_t Milesimos(double Valor);
 // A supplier document's amount (digits with a decimal point, as the layouts
 // write it) in whole cents, halves away from zero; EConvertError when the
 // text is no such number.

@@ -279,13 +279,24 @@ int Run(const Options& o) {
                              !o.script.empty());
   {
     LoadedLibrary library(libraryPath);
-    auto* screen = library.Get<ScreenExportFn>(o.exportName);
-    auto* exitLibrary = library.Get<LibExitFn>("LibExit");
-    console.SetDriver(library.Get<HostAttachFn>("vorta_host_attach")(&console));
-    library.Get<DBSyncFn>("DBSync")(nullptr, connection.get(), nullptr);
-    screen(nullptr, o.modal);
-    if (!o.modal) console.RunOpenForms();
-    exitLibrary();
+    // What ends the run while the library is loaded was raised in its code
+    // (a broken script, a library of another build): its message is taken
+    // while that code is still there to give it.
+    std::optional<std::string> failure;
+    try {
+      auto* screen = library.Get<ScreenExportFn>(o.exportName);
+      auto* exitLibrary = library.Get<LibExitFn>("LibExit");
+      console.SetDriver(library.Get<HostAttachFn>("vorta_host_attach")(&console));
+      library.Get<DBSyncFn>("DBSync")(nullptr, connection.get(), nullptr);
+      screen(nullptr, o.modal);
+      if (!o.modal) console.RunOpenForms();
+      exitLibrary();
+    } catch (const Interrupted&) {
+      throw;  // the host's own, raised at its console
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    if (failure) throw Exception(*failure);
   }
   connection.reset();
   if (temporary) Folders::RemoveTempFolder();

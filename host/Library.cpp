@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "libraries/shell/HostGlue.h"
 #include "platform/core/Exceptions.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Files.h"
@@ -78,12 +79,31 @@ std::vector<std::string> ScreenExports(const std::string& path) {
   return names;
 }
 
+namespace {
+
+// The sanitizer build keeps a library mapped when it is unloaded, so that
+// the leak report at the process's end names the library's frames.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKeptMapped = RTLD_NODELETE;
+#else
+constexpr int kKeptMapped = 0;
+#endif
+
+}  // namespace
+
 LoadedLibrary::LoadedLibrary(const std::string& path)
-    : path_(path), handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    : path_(path), handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | kKeptMapped)) {
   if (!handle_) throw Exception(std::string("cannot load the library: ") + dlerror());
 }
 
-LoadedLibrary::~LoadedLibrary() { dlclose(handle_); }
+LoadedLibrary::~LoadedLibrary() {
+  // The library lets go of what it holds while the console and the
+  // connection it works on still stand: a library kept mapped runs no
+  // finaliser at dlclose.
+  if (auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(handle_, "vorta_host_detach")))
+    detach();
+  dlclose(handle_);
+}
 
 void* LoadedLibrary::symbol(const std::string& name) {
   if (void* found = dlsym(handle_, name.c_str())) return found;

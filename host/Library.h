@@ -16,6 +16,8 @@ std::string ResolveLibrary(const std::string& name);
 // and the print layouts (ex_impressao...), in alphabetical order.
 std::vector<std::string> ScreenExports(const std::string& path);
 
+// A plug-in library loaded for the run. Unloading it lets the library go
+// of its screens and data module first (vorta_host_detach, HostGlue.h).
 class LoadedLibrary {
  public:
   explicit LoadedLibrary(const std::string& path);

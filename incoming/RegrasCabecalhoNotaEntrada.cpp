@@ -769,8 +769,8 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
     if (cat("POSSUI_RECEPCAO_FISICA") == 1) VerificaRecepcaoFisica(n);
     const std::string modelo = TextoRegrasCabecalhoNotaEntrada(n, "CODIGO_MODELO_DOCUMENTO");
     if ((modelo == "57" || modelo == "63" || modelo == "67") &&
-        (inserindo ||
-         (n.State() == dsEdit && n.FieldByName("SITUACAO")->OldValue().AsString() == "F"))) {
+        (inserindo || (n.State() == dsEdit && (n.FieldByName("SITUACAO")->OldValue().AsString() ==
+                                               "F") != c.municipiosFreteEmAberto))) {
       if (VazioRegrasCabecalhoNotaEntrada(n, "ORIGEM_FRETE"))
         Recusa(
             "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por favor, verifique!",

@@ -79,6 +79,9 @@ struct TContextoCabecalhoNota {
   // True: the missing origin of a return complement is refused at the
   // moment the note is closed; false: while a closed note stays closed.
   bool origemComplementoAoFechar = false;
+  // True: a stored CT-e needs its freight towns while it is not closed;
+  // false: when its stored situation is closed.
+  bool municipiosFreteEmAberto = false;
 };
 
 // The checks before a post, in order; the own numbering comes last.

@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/Exceptions.h"
@@ -287,7 +288,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Grava() {
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::B_NovoClick(TObject* Sender) {
   Atualiza_Valores();
-  if (item_->a_distribuir == 0 && item_->valor_distribuido > 0)
+  if (Centavos(item_->a_distribuir) == 0 && Centavos(item_->valor_distribuido) > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!", mtWarning);
   TF_DetailGrid2::B_NovoClick(Sender);
 }

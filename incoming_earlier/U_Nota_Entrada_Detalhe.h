@@ -79,6 +79,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TDBMemo* DBMemoObservacao{};
 
   TQuery* Q_Parametros{};
+  // The destination state of a freight note, from the states' list.
+  TLabel* lbUFDestino{};
+  TDBLookupComboBox* DBLookupUFDestino{};  // UF_DESTINO
+  TQuery* Q_UF{};
+  TDataSource* DS_UF{};
   TQuery* Q_NumeroNFe{};
   TQuery* Q_EspecieSerie{};
 
@@ -126,6 +131,12 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_NovoClick(TObject* Sender) override;
+  // Entering a tab: what it generates on the server (the note saved first
+  // unless it is closed), the lists it reads again, and the situation's
+  // enabling applied again.
+  virtual void PageControl1Change(TObject* Sender);
+  // The width of the reception grid's product column.
+  int v_larguracoluna = 193;
 
   // Editable for an open note, shown only for a closed, cancelled or
   // denied one.
@@ -421,9 +432,11 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   std::string Usuario;
 
   TTabSheet* TabSheetImpostos{};
+  TGroupBox* GroupBox1{};  // "ICMS/IPI/PIS/COFINS/ISS"
   TPanel* Panel8{};
   TComboBox* Edit1{};  // the nature of operation of the tax lines
   TLabel* Label32{};
+  TSpeedButton* SpeedButton1{};       // the nature's search
   TSpeedButton* b_gera_tributacao{};  // "Processar"
   TPanel* PanelBotoesTributacao{};
   TSpeedButton* b_adiciona_tributacao{};
@@ -471,7 +484,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TQuery* NotaDosTributos() const override { return MainTable; }
   TDataSource* FonteTributacao() const override { return ds_grid_tributacao; }
   TDataSource* FonteOutraTributacao() const override { return DS_Outra_Tributacao; }
+  // The nature must exist and fit the states of the company and the issuer.
   virtual void Edit1Exit(TObject* Sender);
+  virtual void SpeedButton1Click(TObject* Sender);
   virtual void b_gera_tributacaoClick(TObject* Sender);
   virtual void b_adiciona_tributacaoClick(TObject* Sender);
   virtual void b_exclui_tributacaoClick(TObject* Sender);
@@ -484,6 +499,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   virtual void Q_Outra_TributacaoAfterPost(TDataSet& DataSet);
   virtual void Q_Outra_TributacaoAfterScroll(TDataSet& DataSet);
   void ds_grid_tributacaoDataChange();
+  // Which of the tax grid's lines may go; a tab change without the items
+  // tab also has the items generated.
+  void EstadoExclusaoTributacao(bool TrocaDeAba);
 
   TTabSheet* TabSheetCusto{};  // "Fin&anceiro"
   TGroupBox* GrTitulos{};      // "Títulos a Pagar"
@@ -597,6 +615,9 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TDBMemo* memoResolucao{};  // "Resolução da Divergência"
   // The tab was entered: its lists read for the note.
   void EntraAbaConferencia();
+  // The reception grid compares with the outgoing note (returns from
+  // bulletins, on the tab) or with the complement and return notes.
+  void ConfiguraBandasRecepcao(bool NfSaida);
   void cxGrdConferenciaDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int Linha,
                                                   TcxCellStyle& Estilo);
   void RecepcaoFisicaDBDifPesoCustomDrawCell(int Linha, TcxCellStyle& Estilo);
@@ -838,6 +859,8 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void ReabreItens();
   TQuery* Nota() const { return MainTable; }
   void LeCategoria();
+  // The tabs, groups and fields the category's row asks for.
+  void AplicaAreasDaCategoria(TQuery& Categoria);
   // The model's default series (formatted) and, with `comEspecie`, species.
   void AplicaSerieDoModelo(bool comEspecie);
   void AplicaEspecieSerieProdutor();

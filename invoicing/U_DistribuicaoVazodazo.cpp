@@ -8,6 +8,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
@@ -474,7 +475,7 @@ void TF_DistribuicaoVazodazoDetalhe::VerificaQuantidade(
   double saldo = Q_Saldo->IsEmpty() ? 0 : Q_Saldo->FieldByName("QUANTIDADE")->AsFloat();
   double disponivel = saldo + tela_->quantidade;
   TField* quantidade = MainTable->FieldByName("QUANTIDADE");
-  if (quantidade->AsFloat() > disponivel) {
+  if (Milesimos(quantidade->AsFloat()) > Milesimos(disponivel)) {
     Aviso("Quantidade Informada maior que disponível ! Qtde a ser inserida: " +
           FloatToStr(disponivel));
     quantidade->SetAsFloat(disponivel);

@@ -10,6 +10,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasReplicacao.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoSQL.h"
@@ -397,7 +398,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject*) {
             ValorProdutos(destino.get(), "QUANTIDADE") +
             (destino->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ? quilos : unidades);
         ExecutaSQL(kSqlSomaAoItem, {{"QUANTIDADE", Variant(nova)},
-                                    {"EXPEDIDO", Variant(nova == 0 ? 1 : 0)},
+                                    {"EXPEDIDO", Variant(Milesimos(nova) == 0 ? 1 : 0)},
                                     {"SEQUENCIAL_ITEM_PEDIDO",
                                      destino->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
       }

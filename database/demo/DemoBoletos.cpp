@@ -14,8 +14,13 @@ namespace {
 // account at the demo's bank, homologated for the boleto species, and the
 // open titles of its customer 11 charged on it. The bank reads its boletos
 // by the usual bar-code layout (its default type), by which the payables
-// split a supplier's boleto of that bank.
+// split a supplier's boleto of that bank. The boleto species is charged in
+// the bank's simple collection portfolio 09, which its code carries.
 constexpr const char* kBoletoRows = R"sql(
+INSERT INTO VORTA_FIN.CARTEIRA (CODIGO_CARTEIRA, DESCRICAO, CARTEIRA_IMPRESSAO, ESPECIE_BOLETO,
+  DIAS_PROTESTO) VALUES ('09', 'Cobrança simples com registro', '09', 'DM', 0);
+UPDATE VORTA_FIN.ESPECIE_COBRANCA SET CODIGO_CARTEIRA = '09'
+ WHERE ID_ESPECIE_COBRANCA = 1;
 INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,
   SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, NUMERO_BOLETO,
   NOSSO_NUMERO_INI, NOSSO_NUMERO_FIM, FLAG_MENSAGEM, QUANTIDADE_RESTA_MSG, CODIGO_CEDENTE)

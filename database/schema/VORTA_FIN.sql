@@ -2075,3 +2075,21 @@ ALTER TABLE VORTA_FIN.CLIENTE ADD FONE VARCHAR2(20);
 -- years of them); the receivables list searches by the date of issue.
 CREATE INDEX VORTA_FIN.IX_TITULO_PAGAR_VENCIMENTO_CHAVE ON VORTA_FIN.TITULO_PAGAR (DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR);
 CREATE INDEX VORTA_FIN.IX_TITULO_RECEBER_DATA_EMISSAO ON VORTA_FIN.TITULO_RECEBER (DATA_EMISSAO);
+-- Boletos of notes: the collection parameters of a bank account, which the
+-- note-bound boleto text reads in place of the account's own codes.
+CREATE TABLE VORTA_FIN.PARAMETROS_COBRANCA (
+  -- the account the parameters belong to (the statement looks them up by it)
+  SEQUENCIAL_CONTA_CORRENTE      NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_OPERACAO                VARCHAR2(20),
+  CODIGO_CEDENTE                 VARCHAR2(20),
+  DIGITO_CEDENTE                 VARCHAR2(2)
+);
+-- ---- Batch collection instructions: the titles of closed shipments
+-- A title species whose titles go to the bank in the collection remittance.
+ALTER TABLE VORTA_FIN.ESPECIE_TITULO ADD REMESSA_BANCARIA NUMBER;
+-- ---- The return detail shows each entry of an agent's commission account
+-- with its release date, user, document and rate.
+ALTER TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE ADD DATA DATE;
+ALTER TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE ADD USUARIO VARCHAR2(30);
+ALTER TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE ADD DOCUMENTO VARCHAR2(60);
+ALTER TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE ADD ALIQUOTA_COMISSAO NUMBER;

@@ -195,6 +195,22 @@ TEST_F(BoletosNFe, RegisteredBoletosNumberTheTitlesAtTheBankOnce) {
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 2);
 }
 
+// The registered boleto of a note's title is the one the title's own
+// boleto would be: a payer billed at another address is sent with that
+// address's district.
+TEST_F(BoletosNFe, ARegisteredBoletoBillsThePayerInItsBillingDistrict) {
+  ContaPadrao("PA", 41);
+  Fatura(1, 1);
+  db.exec(
+      "UPDATE VORTA_FIN.CLIENTE SET ENDERECO_COBRANCA = 'RUA DA COBRANCA', NUMERO_COBRANCA = "
+      "'10', BAIRRO_COBRANCA = 'DISTRITO INDUSTRIAL', CEP_COBRANCA = 14001000");
+  Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  const auto registrados = plugBoleto.Registrados();
+  ASSERT_EQ(registrados.size(), 1u);
+  EXPECT_EQ(registrados.begin()->second["SacadoEnderecoBairro"], "DISTRITO INDUSTRIAL");
+  EXPECT_EQ(registrados.begin()->second["SacadoEnderecoLogradouro"], "RUA DA COBRANCA 10");
+}
+
 TEST_F(BoletosNFe, TheBoletoDialogGetsTheNotesNotPaidByDuplicata) {
   struct Caso {
     const char* nome;

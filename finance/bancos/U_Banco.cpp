@@ -1,6 +1,7 @@
 #include "finance/bancos/U_Banco.h"
 
 #include "finance/bancos/U_BancoDetalhe.h"
+#include "finance/bancos/U_Banco_Detalhe.h"
 #include "frame/RotinasNovaQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -13,6 +14,8 @@ namespace vorta {
 TF_Banco* F_Banco = nullptr;
 
 namespace {
+
+TCadastroBancos cadastro_ = TCadastroBancos::Recebiveis;
 
 const char* const kSqlBancos = R"sql(
 SELECT /*PRG# 3466*/ B.CODIGO_BANCO, B.NOME, B.HOME_PAGE, B.QUANTIDADE_LINHAS, B.LARGURA, B.IMPRESSAO_OITAVOS,
@@ -118,6 +121,9 @@ SELECT /*PRG# 8412*/ C.SEQUENCIAL_CONTA_CORRENTE
 
 }  // namespace
 
+void DefineCadastroBancos(TCadastroBancos Cadastro) { cadastro_ = Cadastro; }
+TCadastroBancos CadastroBancos() { return cadastro_; }
+
 TCF_Banco::TCF_Banco(TComponent* owner) : TF_EntryGrid5(owner) {
   Caption = "Banco";
   Tag = 8412;
@@ -159,7 +165,15 @@ TF_Banco::TF_Banco(TComponent* owner) : TCF_Banco(owner) {
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
   Novo1->OnClick = [this](TObject* s) { B_NovoClick(s); };
   Grid->OnDblClick = [this](TObject*) { B_Altera->Click(); };
-  F_Banco_Detalhe = make<TF_Banco_Detalhe>(this, "F_Banco_Detalhe");
+  if (cadastro_ == TCadastroBancos::Pecuaria)
+    F_BancoDetalhe = make<TF_BancoDetalhe>(this, "F_BancoDetalhe");
+  else
+    F_Banco_Detalhe = make<TF_Banco_Detalhe>(this, "F_Banco_Detalhe");
+}
+
+TF_DetailGrid5* TF_Banco::Detalhe() const {
+  if (F_BancoDetalhe) return F_BancoDetalhe;
+  return F_Banco_Detalhe;
 }
 
 TF_Banco::~TF_Banco() {
@@ -181,16 +195,16 @@ void TF_Banco::AjustaContaCorrente(TDataSet& ds) {
         ->SetValue(conta->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsVariant());
 }
 
-void TF_Banco::B_NovoClick(TObject*) { F_Banco_Detalhe->NovoRegistro(MainTable); }
+void TF_Banco::B_NovoClick(TObject*) { Detalhe()->NovoRegistro(MainTable); }
 
 void TF_Banco::B_AlteraClick(TObject* Sender) {
   TCF_Banco::B_AlteraClick(Sender);
-  if (!MainTable->IsEmpty()) F_Banco_Detalhe->AlteraRegistro(MainTable);
+  if (!MainTable->IsEmpty()) Detalhe()->AlteraRegistro(MainTable);
 }
 
 void TF_Banco::B_ExcluiClick(TObject* Sender) {
   TCF_Banco::B_ExcluiClick(Sender);
-  if (!MainTable->IsEmpty()) F_Banco_Detalhe->ExcluiRegistro(MainTable);
+  if (!MainTable->IsEmpty()) Detalhe()->ExcluiRegistro(MainTable);
 }
 
 void TF_Banco::B_LocalizaClick(TObject* Sender) {

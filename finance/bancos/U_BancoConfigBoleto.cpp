@@ -25,7 +25,7 @@ const char* const kCampoInvalido = "Nome de Campo Inválido!";
 }  // namespace
 
 TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner)
-    : TCF_BancoConfigBoleto(owner, {dynamic_cast<TCF_Banco_Detalhe*>(owner)->DS_Config_Boleto,
+    : TCF_BancoConfigBoleto(owner, {dynamic_cast<TCF_BancoDetalhe*>(owner)->DS_Config_Boleto,
                                     kSqlCampos, "SpeedButton1", "Pesquisa Nome do Campo"}) {}
 
 TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner, const TOrigemCampos& origem)
@@ -58,7 +58,7 @@ TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(TComponent* owner, const TOrigemCam
 }
 
 TF_BancoConfigBoleto::TF_BancoConfigBoleto(TComponent* owner)
-    : TCF_BancoConfigBoleto(owner), banco_(dynamic_cast<TF_Banco_Detalhe*>(owner)) {
+    : TCF_BancoConfigBoleto(owner), banco_(dynamic_cast<TF_BancoDetalhe*>(owner)) {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   DBEdit2->OnKeyDown = [this](TObject* s, Word& key, TShiftState) {
     if (key == VK_F3) SpeedButton1Click(s);

@@ -1,5 +1,6 @@
 #pragma once
-// "Detalhes Pagamento Eletrônico": one field of the bank's boletos: which
+// "Detalhes Pagamento Eletrônico" of the livestock register's bank detail
+// (U_BancoDetalhe.h): one field of the bank's boletos: which
 // column of the payable titles it fills, where it starts and how long it
 // is, in the bar code or in the digitable line. Only a column the payable
 // titles have is taken. The field of a bar-code type (U_Config_Boleto.h) is
@@ -12,7 +13,7 @@
 
 namespace vorta {
 
-class TF_Banco_Detalhe;
+class TF_BancoDetalhe;
 
 class TCF_BancoConfigBoleto : public TF_DetailGrid5 {
  public:
@@ -61,7 +62,7 @@ class TF_BancoConfigBoleto : public TCF_BancoConfigBoleto {
   bool CampoValido(const std::string& nome);
 
  private:
-  TF_Banco_Detalhe* banco_;
+  TF_BancoDetalhe* banco_;
 };
 
 }  // namespace vorta

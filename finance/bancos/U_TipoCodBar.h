@@ -3,7 +3,7 @@
 // it is the bank's default, and its field layout: which characters of a
 // boleto's bar code or digitable line go into which column of the payable
 // titles' payment modality. Each field is edited in U_Config_Boleto.h.
-// The bank detail (U_BancoDetalhe.h) keeps one for its lifetime.
+// The bank detail (U_Banco_Detalhe.h) keeps one for its lifetime.
 #include <string>
 
 #include "frame/C_DetailGrid2.h"

@@ -118,9 +118,14 @@ class TF_eDocImpressaoBoleto : public TFilter {
   // The first title's refusals: none, no bank, no account (for a title the
   // financing service took only when SoSemAutorizacao is false).
   void recusaPrimeiroTitulo(TQuery& Titulos, bool SoSemAutorizacao);
-  // The current title's number at the bank and the range warning; true
-  // when its account printed it through the component path (done).
-  bool NumeraTitulo(TQuery& Titulos);
+  // The current title's boleto filled from its row (PreencheBoleto) and
+  // checked against its bank's layout, then its number at the bank and the
+  // range warning; true when its account printed it through the component
+  // path (done). A title the bank would not accept spends no number.
+  bool NumeraTitulo(TQuery& Titulos, int OpcaoValor, bool Laser);
+  // What the filled boleto lacks for its bank's layout, refused with the
+  // field, the value as stored and where it is kept.
+  void ConfereBoleto(TQuery& Titulos);
   std::string GeraNossoNumero();
   bool TituloPossuiBoleto(double SequencialTitulo);
   std::string NomeArquivoBoleto(double SequencialTitulo);
@@ -135,6 +140,9 @@ class TF_eDocImpressaoBoleto : public TFilter {
   std::vector<std::string> LinhasInstrucao() const;
   std::string SubstituiTags(std::string Texto, int OpcaoValor, int GeraVariaveis);
   void ImprimeBoletoCobreBemX();
+  // The component's images folder is set, or the title is refused (before
+  // its number is drawn, and again when it prints).
+  void ConfereCaminhoCobreBemX();
   void abreTitulos(const std::string& SQL, const std::string& Criterio, const std::string& Ordem,
                    TDateTime DataBase, int OpcaoValor);
   bool consoleExibindoCom(bool NFe, bool NFSe) const;

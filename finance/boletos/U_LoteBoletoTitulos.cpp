@@ -8,6 +8,7 @@
 #include "finance/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/boletos/U_ValidacaoHomologacaoBoleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -75,6 +76,13 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
   vErroHomologacao = false;
   ScopeExit reabre([this] { ReabreDataSet(l_.Q_Titulo_Receber); });
 
+  // Each title is checked as its own boleto tab checks it, in list mode, so
+  // that a refusal is the title's inconsistency.
+  TF_Titulo_Receber_Novo_Detalhe& detalhe = *l_.Detalhe();
+  const bool modoLista = detalhe.ImpressaoBoletoPelaTelaTituloReceber;
+  detalhe.ImpressaoBoletoPelaTelaTituloReceber = true;
+  ScopeExit modo([&] { detalhe.ImpressaoBoletoPelaTelaTituloReceber = modoLista; });
+
   TEscolhasImpressaoBoleto escolhas;
   bool mostrouTela = false;
   std::string parada;
@@ -92,6 +100,8 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
         inconsistencia("Não é permitido gerar boleto de títulos liquidados!");
         continue;
       }
+      // No boleto, new or stored, of a note whose NF-e is not authorised.
+      detalhe.VerificaSituacaoNota(Variant(m.Chave));
       if (m.Boletos == 0) {
         // A title received in part, or whose value an instruction changed,
         // is for "Complementar" or "Substituir": the batch stops there.
@@ -123,7 +133,8 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
       } else if (mostrouTela) {
         Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
         gerador->ImpressaoBoletoPelaTelaTituloReceber = true;
-        gerador->ImprimeBoletoGerado(m.Chave, escolhas.ImprimeVisualiza == "V");
+        if (!gerador->ImprimeBoletoGerado(m.Chave, escolhas.ImprimeVisualiza == "V"))
+          inconsistencia("Não foi possível imprimir o boleto gerado do título!");
         continue;
       }
       Owned<TF_Titulo_Receber_Novo_Detalhe_Boleto> dialogo(

@@ -1,6 +1,8 @@
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -205,6 +207,17 @@ void TF_GerarParcelasContasPagar::FormShow(TObject* Sender) {
   RG_VencimentoClick(RG_Vencimento);
 }
 
+int TF_GerarParcelasContasPagar::DiaFixo() const {
+  return Trim(Edit_Dia->Text()).empty() ? 0 : static_cast<int>(std::lround(Edit_Dia->Value()));
+}
+
+TDateTime TF_GerarParcelasContasPagar::PrimeiroVencimento() const {
+  TDateTime primeiro;
+  if (TryStrToDate(Trim(Edit_PrimeiroVencimento->Text()), primeiro)) return primeiro;
+  return detalhe_ ? detalhe_->Titulo()->FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime()
+                  : TDateTime();
+}
+
 void TF_GerarParcelasContasPagar::RG_VencimentoClick(TObject*) {
   const int modo = RG_Vencimento->ItemIndex();
   lblPrimeiroVencimento->SetVisible(modo == 0);
@@ -216,6 +229,13 @@ void TF_GerarParcelasContasPagar::RG_VencimentoClick(TObject*) {
   if (modo == 0 && detalhe_) {
     const Variant original = detalhe_->Titulo()->FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value();
     Edit_PrimeiroVencimento->SetText(original.IsNull() ? "" : DateToStr(original.AsDateTime()));
+  }
+  // The day proposed is the first due date's.
+  if (modo == 1 && detalhe_ &&
+      !detalhe_->Titulo()->FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull()) {
+    uint16_t ano, mes, dia;
+    DecodeDate(PrimeiroVencimento(), ano, mes, dia);
+    Edit_Dia->SetValue(dia);
   }
 }
 
@@ -256,8 +276,17 @@ TDateTime TF_GerarParcelasContasPagar::Vencimento(int i, TDateTime anterior,
                                                   TDateTime primeiro) const {
   switch (RG_Vencimento->ItemIndex()) {
     case 1: {
+      // The same day of the month as the first due date (its month's end
+      // kept), unless another day is typed: then that day of each month,
+      // or the month's last day when the month is shorter.
       auto q = AbreQuery(kSqlSomaMeses, {{"DATA", Variant(primeiro)}, {"MESES", Variant(i)}});
-      return q->Fields(0)->AsDateTime();
+      const TDateTime mes = q->Fields(0)->AsDateTime();
+      uint16_t ano, m, dia, diaPrimeiro;
+      DecodeDate(primeiro, ano, m, diaPrimeiro);
+      const int fixo = DiaFixo();
+      if (fixo == 0 || fixo == diaPrimeiro) return mes;
+      DecodeDate(mes, ano, m, dia);
+      return EncodeDate(ano, m, std::min(fixo, DaysInMonth(ano, m)));
     }
     case 2:
       return TDateTime(anterior.Value + TextoParaValor(Edit_Dias->Text(), 0));
@@ -270,6 +299,9 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   // 1.
   if (Trim(Edit_Parcelas->Text()).empty())
     Recusa("Digite a quantidade de parcelas !", mtError, Edit_Parcelas);
+  if (RG_Vencimento->ItemIndex() == 1 && !Trim(Edit_Dia->Text()).empty() &&
+      (DiaFixo() < 1 || DiaFixo() > 31))
+    Recusa("Informe um dia do mês entre 1 e 31 !", mtError, Edit_Dia);
   const int n = static_cast<int>(TextoParaValor(Edit_Parcelas->Text(), 0));
   const int k = Contrato() ? 1 : 0;
   int contador = k;
@@ -284,9 +316,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   const double d = ValorContrato() - n * v;
   const Variant origemTitulo = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
   const TNumeroParcela numero = DecompoeNumeroParcela(t->FieldByName("NUMERO_TITULO")->AsString());
-  TDateTime primeiro;
-  if (!TryStrToDate(Trim(Edit_PrimeiroVencimento->Text()), primeiro))
-    primeiro = t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime();
+  const TDateTime primeiro = PrimeiroVencimento();
   TDateTime vencimento = primeiro;
   // 5.
   for (int i = 1; i <= n - k; ++i) {

@@ -49,6 +49,8 @@ class TF_GerarParcelasContasPagar : public TF_Single_Form {
   TLabel* lblDias{};
   TEdit* Edit_Dias{};
   TLabel* lblDia{};
+  // The day of the month of every instalment in "Dia Fixo"; it proposes the
+  // first due date's day.
   TNumEdit* Edit_Dia{};
   TRadioGroup* RG_Origem{};  // "Manter  Origem", "Previsão"
   TPanel* Panel_Local{};
@@ -83,6 +85,10 @@ class TF_GerarParcelasContasPagar : public TF_Single_Form {
                          const Variant& TituloOrigem);
 
  private:
+  // The day typed in "Dia Fixo", 0 when none.
+  int DiaFixo() const;
+  // The first due date typed, else the title's original due date.
+  TDateTime PrimeiroVencimento() const;
   TF_Titulo_Pagar_Detalhe* detalhe_ = nullptr;
   TDateTime Vencimento(int i, TDateTime anterior, TDateTime primeiro) const;
 };

@@ -202,6 +202,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void Define(const char* Campo, const Variant& Valor);
   void Limpa(std::initializer_list<const char*> Campos);
   std::string Texto(const char* Campo) const;
+  // Steps 3 to 5 of the split: the code's pieces into the row by the
+  // position table's rows.
+  void PartirCodigo(TQuery& Config, const std::string& Texto);
 
   // construction (Construcao*.cpp)
   void CriaBradescoPagFor();

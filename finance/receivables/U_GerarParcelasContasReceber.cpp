@@ -1,6 +1,7 @@
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 
-#include <cmath>
+#include <string>
+#include <vector>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -43,8 +44,9 @@ SELECT /*PRG #6085*/ COUNT(*) QTDE FROM VORTA_FIN.TITULO_RECEBER
    AND TRUNC(DATA_EMISSAO) = TRUNC(:DATA_EMISSAO)
 )sql";
 
-// A copy of the source title: its own key, number, due dates and share of
-// the value; nothing of the source's settlement.
+// A copy of the source title at its full value: its own key, number and due
+// dates; nothing of the source's settlement, and no bank number of its own
+// yet (the source's would make two boletos of one number).
 constexpr const char* kSqlInsereParcela = R"sql(
 INSERT /*PRG #6085*/ INTO VORTA_FIN.TITULO_RECEBER
   (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,
@@ -57,7 +59,7 @@ INSERT /*PRG #6085*/ INTO VORTA_FIN.TITULO_RECEBER
    BANCO_CORRESPONDENTE, OBSERVACAO, DATA_LUCRO_PERDA, CODIGO_INDICE_LUCRO_PERDA, VALOR_LUCRO_PERDA,
    ID_CONTRATO, ID_ESPECIE_COBRANCA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE_EMITENTE, CODIGO_OBJETO_CUSTO,
    SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_CRIACAO)
-SELECT :NOVO, :NUMERO_TITULO, TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), :VALOR,
+SELECT :NOVO, :NUMERO_TITULO, TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), VALOR,
        SEQUENCIAL_COBRANCA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_TRANSPORTADORA, CODIGO_EMPENHO, CODIGO_CLIENTE,
        SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, CODIGO_REPRESENTANTE, CODIGO_EMPRESA, SEQUENCIAL_TITULO_ANTERIOR,
        SEQUENCIAL_BORDERO, DATA_EMISSAO, MULTA, MORA_DIARIA, DESCONTO, DATA_DESCONTO, ORIGEM, MANUAL,
@@ -69,10 +71,6 @@ SELECT :NOVO, :NUMERO_TITULO, TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), TO_DATE(:VENCI
        SITUACAO_APROVACAO, USER, SYSDATE
   FROM VORTA_FIN.TITULO_RECEBER
  WHERE SEQUENCIAL_TITULO_RECEBER = :ORIGEM
-)sql";
-
-constexpr const char* kSqlValorDoTitulo = R"sql(
-UPDATE /*PRG #6085*/ VORTA_FIN.TITULO_RECEBER SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_RECEBER = :ORIGEM
 )sql";
 
 }  // namespace
@@ -94,17 +92,6 @@ TNumeroParcelaReceber DecompoeNumeroParcelaReceber(const std::string& Numero,
   }
   if (r.Parcela.empty()) r.Parcela = "1";
   return r;
-}
-
-std::vector<double> DivideValorParcelas(double Valor, int Partes) {
-  std::vector<double> partes;
-  if (Partes <= 0) return partes;
-  const int64_t total = Centavos(Valor);
-  const int64_t parte = total / Partes;
-  const int64_t resto = total - parte * Partes;
-  for (int i = 0; i < Partes; ++i)
-    partes.push_back(static_cast<double>(parte + (i == 0 ? resto : 0)) / 100.0);
-  return partes;
 }
 
 TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TComponent* owner)
@@ -149,13 +136,8 @@ void TF_GerarParcelasContasReceber::RadioGroup1Click(TObject*) {
 
 void TF_GerarParcelasContasReceber::Edit1Exit(TObject*) {
   if (Trim(Edit1->Text()).empty()) Recusa("Digite a quantidade de parcelas !", mtError, Edit1);
-  const int n = StrToInt(Trim(Edit1->Text()));
+  StrToInt(Trim(Edit1->Text()));
   Label4->SetVisible(true);
-  if (F_Titulo_Receber_Novo && n > 0) {
-    const std::vector<double> partes = DivideValorParcelas(
-        F_Titulo_Receber_Novo->Q_Titulo_Receber->FieldByName("VALOR")->AsFloat(), n + 1);
-    Label7->Caption = FormatFloat("##,###,##0.00", partes.back());
-  }
 }
 
 void TF_GerarParcelasContasReceber::B_OKClick(TObject*) {
@@ -210,8 +192,6 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*) {
           mtWarning);
     parcelas.push_back({v_numero_titulo, data});
   }
-  const std::vector<double> valores =
-      DivideValorParcelas(t->FieldByName("VALOR")->AsFloat(), n + 1);
   double ultimo = 0;
   try {
     NaTransacao(*t->Database(), [&] {
@@ -222,11 +202,9 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*) {
                    {{"NOVO", Variant(novo)},
                     {"NUMERO_TITULO", Variant(parcelas[i].Numero)},
                     {"VENCIMENTO", Variant(FormatDateTime("dd/mm/yyyy", parcelas[i].Vencimento))},
-                    {"VALOR", Variant(valores[i + 1])},
                     {"ORIGEM", origem}});
         ultimo = novo;
       }
-      ExecutaSQL(kSqlValorDoTitulo, {{"VALOR", Variant(valores[0])}, {"ORIGEM", origem}});
     });
   } catch (...) {
     v_new_sequencial = 0;

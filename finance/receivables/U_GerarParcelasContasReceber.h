@@ -1,19 +1,18 @@
 #pragma once
 // "Gerar Parcelas Contas Receber": the current title of the receivables
-// list becomes the first of a series of instalments. The title and its
-// instalments share its value, each carrying its own part to the cent (the
-// title keeps what the rounding leaves), and each instalment takes the next
-// instalment number and its own due date; what the title received or how it
-// was settled stays with the title. Every number is checked first, then the
-// instalments and the title's new value are written in one transaction, so
-// a refusal or an error leaves nothing half made. Each new key is also
+// list becomes the first of a series of instalments. Each instalment is a
+// copy of the title at its full value ("Valor Parcela": the count adds
+// instalments, it does not split the title, which stays as it is), with the
+// next instalment number and its own due date; what the title received or
+// how it was settled stays with the title. Every number is checked first,
+// then the instalments are written in one transaction, so a refusal or an
+// error leaves nothing half made. Each new key is also
 // listed under CLAUSULA_IN key 33, from where the list relates the titles
 // to the stand-alone note it serves.
 //
 // The detail creates the dialog once and shows it from "G&erar Parcelas";
 // afterwards it reopens the list on v_new_sequencial.
 #include <string>
-#include <vector>
 
 #include "frame/C_Form.h"
 #include "platform/core/DateTime.h"
@@ -31,9 +30,6 @@ struct TNumeroParcelaReceber {
 };
 TNumeroParcelaReceber DecompoeNumeroParcelaReceber(const std::string& Numero,
                                                    const std::string& Separador);
-// Each instalment's share of a value in cents, the first carrying what the
-// division leaves.
-std::vector<double> DivideValorParcelas(double Valor, int Partes);
 
 class TF_GerarParcelasContasReceber : public TF_Single_Form {
  public:

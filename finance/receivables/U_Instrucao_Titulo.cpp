@@ -56,6 +56,59 @@ constexpr const char* kSqlFiltroEmissao = R"sql(
    AND T.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL
 )sql";
 
+// The closed-folder titles: open titles of an order on a shipment whose
+// folder is closed, of a species sent in the collection remittance and a
+// collection species of the bank, that no instruction sent to the bank has
+// reached yet.
+constexpr const char* kSqlTitulosPastaFechada = R"sql(
+SELECT /*PRG #4052*/ T.SEQUENCIAL_TITULO_RECEBER "Chave", T.NUMERO_TITULO "Numero", T.CODIGO_EMPRESA "Codigo Empresa",
+       T.CODIGO_ESPECIE "Especie", SUBSTR(C.RAZAO_SOCIAL, 1, 40) "Favorecido", T.DATA_VENCIMENTO "Vencimento",
+       T.VALOR "Valor", T.CODIGO_CLIENTE "Codigo Cliente", T.DATA_EMISSAO "Data Emissão", T.ORIGEM "Origem",
+       T.CODIGO_BANCO "Codigo Banco", T.ABATIMENTO, T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_BORDERO "Borderô",
+       VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO
+  FROM VORTA_FIN.V_TITULO_RECEBER T, VORTA_FIN.CLIENTE C, VORTA_FIN.ESPECIE_TITULO E,
+       VORTA_FIN.ESPECIE_COBRANCA EC
+ WHERE C.CODIGO_CLIENTE (+) = T.CODIGO_CLIENTE
+   AND T.DATA_BAIXA IS NULL
+   AND T.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, T.CODIGO_EMPRESA, :EMPRESA)
+   AND (:LOCAL = 0 OR T.CODIGO_EMPRESA_LOCAL = :LOCAL)
+   AND T.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS P)
+   AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+   AND E.REMESSA_BANCARIA = 1
+   AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+   AND EC.TIPO = 'CO'
+   AND EXISTS (SELECT 1 FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_VEN.ITEM_ROMANEIO IR,
+                            VORTA_VEN.ROMANEIO R
+                WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+                  AND IR.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO
+                  AND R.SEQUENCIAL_ROMANEIO = IR.SEQUENCIAL_ROMANEIO
+                  AND R.DATA_BAIXA IS NOT NULL)
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.INSTRUCAO_TITULO IT, VORTA_FIN.INSTRUCAO_COBRANCA IC
+                    WHERE IT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+                      AND IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA
+                      AND IC.GERA_REMESSA = 1)
+)sql";
+
+constexpr const char* kSqlFiltroEspecieTitulo = R"sql(
+   AND E.CODIGO_ESPECIE = :CODIGO_ESPECIE
+)sql";
+
+constexpr const char* kSqlEspecieTitulo = R"sql(
+SELECT /*PRG #4052*/ DESCRICAO FROM VORTA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = :CODIGO_ESPECIE
+)sql";
+
+constexpr const char* kSqlPesquisaEspecieTitulo = R"sql(
+SELECT /*PRG #4052*/ DESCRICAO "Descrição", CODIGO_ESPECIE "Código"
+  FROM VORTA_FIN.ESPECIE_TITULO
+ WHERE DESCRICAO LIKE :wordsearch
+ ORDER BY DESCRICAO
+)sql";
+
+// The highest instruction code the company lets be given, when it limits them.
+constexpr const char* kSqlLimiteInstrucao = R"sql(
+SELECT /*PRG #4052*/ CODIGO_INSTRUCAO_COBRANCA FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
 constexpr const char* kSqlEmpresaLocal = R"sql(
 SELECT /*PRG #4052*/ RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
@@ -96,6 +149,7 @@ constexpr const char* kSqlPesquisaInstrucao = R"sql(
 SELECT /*PRG #4052*/ UPPER(DESCRICAO) "Descrição", CODIGO_INSTRUCAO_COBRANCA "Código"
   FROM VORTA_FIN.INSTRUCAO_COBRANCA
  WHERE VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) = 1
+   AND (:LIMITE IS NULL OR CODIGO_INSTRUCAO_COBRANCA <= :LIMITE)
    AND UPPER(DESCRICAO) LIKE :wordsearch
 )sql";
 
@@ -288,7 +342,41 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     if (periodo) {
       DateEdit_Inicial->SetText(DateToStr(Date()));
       DateEdit_Final->SetText(DateToStr(Date()));
+      CheckBox2->SetChecked(false);
     }
+  };
+  CheckBox2 = make<TCheckBox>(this, "CheckBox2", p);
+  CheckBox2->Caption = "Todos os Títulos de Pastas Fechadas";
+  CheckBox3 = make<TCheckBox>(this, "CheckBox3", p);
+  CheckBox3->Caption = "Espécie";
+  Edit_EspecieTitulo = make<TEdit>(this, "Edit_EspecieTitulo", p);
+  b_especie_titulo = Botao(this, "b_especie_titulo", p, "", "Pesquisa");
+  LigaF3(Edit_EspecieTitulo, b_especie_titulo);
+  Lb_EspecieTitulo = Rotulo(this, "Lb_EspecieTitulo", p, "");
+  for (TControl* c : std::initializer_list<TControl*>{CheckBox3, Edit_EspecieTitulo,
+                                                      b_especie_titulo, Lb_EspecieTitulo})
+    c->SetVisible(false);
+  CheckBox2->OnClick = [this](TObject*) {
+    const bool pastas = CheckBox2->Checked();
+    CheckBox3->SetChecked(false);
+    for (TControl* c : std::initializer_list<TControl*>{CheckBox3, Edit_EspecieTitulo,
+                                                        b_especie_titulo, Lb_EspecieTitulo})
+      c->SetVisible(pastas);
+    HabilitaCampo(Edit_EspecieTitulo, false);
+    b_especie_titulo->SetEnabled(false);
+    if (pastas) CheckBox1->SetChecked(false);
+  };
+  CheckBox3->OnClick = [this](TObject*) {
+    HabilitaCampo(Edit_EspecieTitulo, CheckBox3->Checked());
+    b_especie_titulo->SetEnabled(CheckBox3->Checked());
+  };
+  Edit_EspecieTitulo->OnExit = [this](TObject* s) { Edit_EspecieTituloExit(s); };
+  b_especie_titulo->OnClick = [this](TObject*) {
+    FocaControle(Edit_EspecieTitulo);
+    const Variant v = PesquisaPalavra(kSqlPesquisaEspecieTitulo, 2);
+    if (v.IsNull()) return;
+    Edit_EspecieTitulo->SetText(v.AsString());
+    Edit_EspecieTituloExit(nullptr);
   };
   B_Pesquisa = Botao(this, "B_Pesquisa", p, "&Pesquisar");
   B_PesquisaIncluir = Botao(this, "B_PesquisaIncluir", p, "Pesquisar e &Incluir");
@@ -335,7 +423,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   Edit_Especie->OnExit = [this](TObject* s) { Edit_EspecieExit(s); };
   b_instrucao->OnClick = [this](TObject*) {
     FocaControle(Edit_Instrucao);
-    const Variant v = PesquisaPalavra(kSqlPesquisaInstrucao, 2);
+    const Variant v = PesquisaPalavra(kSqlPesquisaInstrucao, 2, {{"LIMITE", limiteInstrucao_}});
     if (v.IsNull()) return;
     Edit_Instrucao->SetText(v.AsString());
     Edit_InstrucaoExit(nullptr);
@@ -415,6 +503,10 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
                       static_cast<TControl*>(B_PesquisaIncluir), static_cast<TControl*>(CheckBox1),
                       static_cast<TControl*>(b_seleciona), static_cast<TControl*>(Word_Search)})
     c->SetEnabled(!devolucao);
+  CheckBox2->SetEnabled(!devolucao);
+  auto limite = AbreQuery(kSqlLimiteInstrucao, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+  limiteInstrucao_ =
+      limite->IsEmpty() ? Variant() : limite->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsVariant();
   if (!Edit_Instrucao->Text().empty()) Edit_InstrucaoExit(nullptr);
 }
 
@@ -454,6 +546,8 @@ void TF_Instrucao_Titulo::LigaParametros(TQuery* Q, const std::string& Valor) co
       TryStrToDate(Trim(campo->Text()), data);
       d->SetValue(Variant(data));
     }
+  if (TParam* e = Q->Params.FindParam("CODIGO_ESPECIE"))
+    e->SetAsString(Trim(Edit_EspecieTitulo->Text()));
   if (TParam* v = Q->Params.FindParam("VALOR")) v->SetAsString(Valor);
 }
 
@@ -514,8 +608,13 @@ void TF_Instrucao_Titulo::OrdenaTitulos(const std::string& Campo) {
 }
 
 std::string TF_Instrucao_Titulo::TextoBase() const {
-  if (!CheckBox1->Checked()) return sql_anterior_titulo;
-  return sql_anterior_titulo + (RadioEmissao->Checked() ? kSqlFiltroEmissao : kSqlFiltroVencimento);
+  if (CheckBox1->Checked())
+    return sql_anterior_titulo +
+           (RadioEmissao->Checked() ? kSqlFiltroEmissao : kSqlFiltroVencimento);
+  if (CheckBox2->Checked())
+    return std::string(kSqlTitulosPastaFechada) +
+           (CheckBox3->Checked() ? kSqlFiltroEspecieTitulo : "");
+  return sql_anterior_titulo;
 }
 
 std::string TF_Instrucao_Titulo::TextoPesquisa(std::string& valor) const {
@@ -690,6 +789,16 @@ void TF_Instrucao_Titulo::Edit_EspecieExit(TObject*) {
     Panel_Conta->SetVisible(conta);
     if (!conta) LimpaConta();
   }
+}
+
+void TF_Instrucao_Titulo::Edit_EspecieTituloExit(TObject*) {
+  const std::string especie = Trim(Edit_EspecieTitulo->Text());
+  if (especie.empty()) {
+    Lb_EspecieTitulo->Caption = "";
+    return;
+  }
+  auto q = AbreQuery(kSqlEspecieTitulo, {{"CODIGO_ESPECIE", Variant(especie)}});
+  Lb_EspecieTitulo->Caption = q->IsEmpty() ? "" : q->FieldByName("DESCRICAO")->AsString();
 }
 
 void TF_Instrucao_Titulo::AtualizaBotoes() {

@@ -79,6 +79,11 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   TcxDateEdit* DateEdit_Final{};
   TRadioButton* RadioVencimento{};
   TRadioButton* RadioEmissao{};
+  TCheckBox* CheckBox2{};  // "Todos os Títulos de Pastas Fechadas"
+  TCheckBox* CheckBox3{};  // "Espécie": of one title species only
+  TEdit* Edit_EspecieTitulo{};
+  TSpeedButton* b_especie_titulo{};
+  TLabel* Lb_EspecieTitulo{};
   // The account of a species change, shown for species of collection type.
   TPanel* Panel_Conta{};
   TEdit* EdtEmpresaLocal{};  // "Local "
@@ -112,6 +117,7 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void FormShow(TObject* Sender) override;
   void Edit_InstrucaoExit(TObject* Sender);
   void Edit_EspecieExit(TObject* Sender);
+  void Edit_EspecieTituloExit(TObject* Sender);
   void B_PesquisaClick(TObject* Sender);
   void B_PesquisaIncluirClick(TObject* Sender);
   // A click on a column title of the titles grid.
@@ -146,6 +152,9 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   std::string PendentesTexto() const;
   TF_Instrucao_Titulo_Detalhe* detalhe_ = nullptr;
   Variant tipoComplemento_, temComplemento_, campoModificacao_;
+  // The highest instruction code the current company lets be given (Null:
+  // no limit).
+  Variant limiteInstrucao_;
   std::vector<double> pendentes_;
 };
 

@@ -70,8 +70,10 @@ execute_process(COMMAND pdftotext -layout ${pdfs} - OUTPUT_VARIABLE texto RESULT
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "pdftotext could not read ${pdfs}")
 endif()
-foreach(esperado "${impressa}" "00/00000000501-0" "Casa de Carnes Central Ltda" "100,00"
-        "Cobrança Filial" "0123 / 000056781")
+# The bank's number with its portfolio (09) and digit; the agency and the
+# account with its digit, as the bank's layout prints them; the branch's CNPJ.
+foreach(esperado "${impressa}" "09/00000000501-3" "Casa de Carnes Central Ltda" "100,00"
+        "Cobrança Filial CNPJ: 11.222.333/0002-62" "0123 / 0056781-3")
   string(FIND "${texto}" "${esperado}" onde)
   if(onde EQUAL -1)
     message(FATAL_ERROR "The printed boleto lacks \"${esperado}\":\n${texto}")

@@ -61,25 +61,35 @@ TEST_F(CustoTest, ANewRowProposesWhatIsLeftAndTakesAChargeableCommitment) {
   EXPECT_EQ(db.value("SELECT SUM(VALOR) FROM VORTA_FIN.CUSTO_TITULO_PAGAR").AsFloat(), 1000);
 }
 
-// The days from issue to due date against the plant's minimum term: the
-// title below is due 30 days after its issue.
+// The days from issue to due date against the plant's minimum term, which
+// the commitment's own minimum replaces when it has one: the title below is
+// due 30 days after its issue.
 TEST_F(CustoTest, AShortTermIsRefusedAndALongerOnePasses) {
   db.exec("UPDATE VORTA_FIN.PARAMETROS SET ID_PARAMETRO = 1 WHERE CODIGO_EMPRESA = 1");
   struct Caso {
     int minimo;
-    bool recusa;
+    int doEmpenho;  // -1: the commitment has none
+    int recusa;     // the minimum the refusal names, 0 when it passes
   };
-  for (const Caso caso : {Caso{10, false}, Caso{30, false}, Caso{31, true}}) {
-    SCOPED_TRACE(caso.minimo);
+  for (const Caso caso : {Caso{10, -1, 0}, Caso{30, -1, 0}, Caso{31, -1, 31}, Caso{40, 0, 0},
+                          Caso{40, 20, 0}, Caso{10, 31, 31}}) {
+    SCOPED_TRACE(testing::Message() << caso.minimo << " " << caso.doEmpenho);
     db.exec("DELETE FROM VORTA_FIN.CUSTO_TITULO_PAGAR");
+    db.exec("DELETE FROM VORTA_FIN.PARAMETROS_EMPENHO");
     db.exec("UPDATE VORTA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = :M",
             {{"M", Variant(caso.minimo)}});
+    if (caso.doEmpenho >= 0)
+      db.exec(
+          "INSERT INTO VORTA_FIN.PARAMETROS_EMPENHO (CODIGO_EMPRESA, ID_PARAMETRO, "
+          "CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO) VALUES (1, 1, 4100, :M)",
+          {{"M", Variant(caso.doEmpenho)}});
     NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
       ui.onModal<Custo>([&](Custo& c) {
         c.DBEdit_Empenho->typeAndLeave("4100");
         c.DBEdit_ObjetoCusto->typeAndLeave("10");
         if (caso.recusa) {
-          ui.expectDlg(mtInformation, "O prazo de vencimento deve ser maior que 31 dias!");
+          ui.expectDlg(mtInformation, "O prazo de vencimento deve ser maior que " +
+                                          std::to_string(caso.recusa) + " dias!");
           c.B_Grava->userClick();
           EXPECT_TRUE(c.Visible());
           ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
@@ -93,6 +103,46 @@ TEST_F(CustoTest, AShortTermIsRefusedAndALongerOnePasses) {
     });
     EXPECT_EQ(Quantos("VORTA_FIN.CUSTO_TITULO_PAGAR"), caso.recusa ? 0 : 1);
   }
+}
+
+// Who may touch the split: a user without the right to it, and one who may
+// not change the split of an approved title.
+TEST_F(CustoTest, TheSplitChangesOnlyForAUserWithTheRight) {
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 0");
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheet2);
+    ui.expectDlg(mtInformation,
+                 "Usuário não possui permissão para adicionar a Distribuição Financeira !");
+    d.B_AdicionaCusto->userClick();
+  });
+  db.exec(
+      "UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1, ALTERAR_DISTRIBUICAO = 0");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET APROVACAO_PAGAMENTO = 1");
+  db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'V'");
+  InsereCusto(1, 10, 600);
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheet2);
+    ui.expectDlg(mtInformation,
+                 "Usuário não possui permissão para excluir a Distribuição Financeira de "
+                 "Títulos Aprovados ou Vistados !");
+    d.B_ExcluiCusto->userClick();
+  });
+  EXPECT_EQ(Quantos("VORTA_FIN.CUSTO_TITULO_PAGAR"), 1);
+}
+
+TEST_F(CustoTest, DeletingARowTellsWhatIsLeftToSplit) {
+  InsereCusto(1, 10, 600);
+  InsereCusto(2, 10, 400);
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheet2);
+    d.Q_Custo_Titulo_Pagar->Locate("ID_CUSTO_TITULO_PAGAR", Variant(2));
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    ui.expectDlg(mtWarning,
+                 "Atenção! Faltam 400,00 a serem distribuídos na apuração dos custos!!!");
+    d.B_ExcluiCusto->userClick();
+    EXPECT_EQ(d.lblADistribuir->Caption, "A Distribuir 400,00");
+  });
+  EXPECT_EQ(Quantos("VORTA_FIN.CUSTO_TITULO_PAGAR"), 1);
 }
 
 TEST_F(CustoTest, ASpeciesThatRequiresTheSplitKeepsTheTitleUntilItAddsUp) {

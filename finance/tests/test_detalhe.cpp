@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/core/DateTime.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -158,6 +161,96 @@ TEST_F(Detalhe, TheSettlementsListAllOrThoseOutsideTheModalityRowsAsAsked) {
     d.AbreBaixas();
     EXPECT_EQ(d.Q_Baixa->RecordCount(), 2);
   });
+}
+
+// The amount due the screen shows after the fine is left, on the
+// workstation's day: charges from the original due date (a Monday pays
+// without them what fell due on the weekend), discounts until their limit,
+// a rebate that takes one discount only, and the boleto fee on top.
+TEST_F(Detalhe, TheAmountDueCountsChargesAndDiscountsOnTheDay) {
+  struct Caso {
+    const char* nome;
+    double hoje;  // the workstation's day
+    std::string colunas;
+    double devido;
+  };
+  const double sexta = EncodeDate(2024, 3, 15).Value, segunda = EncodeDate(2024, 3, 18).Value;
+  for (const Caso& caso : std::vector<Caso>{
+           {"overdue", sexta, "DATA_VENCIMENTO_ORIGINAL = DATE '2024-03-10', MORA_DIARIA = 1.5",
+            1000 + 20 + 5 * 1.5},
+           {"not yet due", sexta, "DATA_VENCIMENTO_ORIGINAL = DATE '2024-03-20', MORA_DIARIA = 1.5",
+            1000},
+           {"percent discount and fee", sexta,
+            "DATA_VENCIMENTO_ORIGINAL = DATE '2024-03-20', DESCONTO = 10, TIPO_DESCONTO = 'P', "
+            "DATA_DESCONTO = DATE '2024-03-18', TAXA_BOLETO = 3.5",
+            1000 - 100 + 3.5},
+           {"discount past its limit", sexta,
+            "DATA_VENCIMENTO_ORIGINAL = DATE '2024-03-20', DESCONTO = 50, TIPO_DESCONTO = 'V', "
+            "DATA_DESCONTO = DATE '2024-03-14'",
+            1000},
+           {"daily discount", sexta,
+            "DATA_VENCIMENTO_ORIGINAL = DATE '2024-03-20', DESCONTO_DIARIO = 2", 1000 - 5 * 2},
+           {"rebate takes the discount only", sexta,
+            "DATA_VENCIMENTO_ORIGINAL = DATE '2024-03-20', ABATIMENTO = 100, DESCONTO = 10, "
+            "TIPO_DESCONTO = 'P', DATA_DESCONTO = DATE '2024-03-18', DESCONTO_DIARIO = 2",
+            1000 - 100 - 100},
+           {"Monday after a Saturday", segunda, "DATA_VENCIMENTO_ORIGINAL = DATE '2024-03-16'",
+            1000},
+           {"Monday after a Friday", segunda, "DATA_VENCIMENTO_ORIGINAL = DATE '2024-03-15'",
+            1000 + 20},
+       }) {
+    SCOPED_TRACE(caso.nome);
+    db.exec("DELETE FROM VORTA_FIN.TITULO_PAGAR");
+    InsereTitulo(10, 1000);
+    db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET " + caso.colunas);
+    clock.Set(caso.hoje + 10.0 / 24.0);
+    NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+      d.DBEdit_Multa->typeAndLeave("20");
+      EXPECT_NEAR(d.Titulo()->FieldByName("VALOR_LIQUIDO")->AsFloat(), caso.devido, 1e-9);
+    });
+  }
+}
+
+TEST_F(Detalhe, ATitleIsSavedOnlyWithItsNumber) {
+  NovoTitulo({{"CODIGO_FORNECEDOR", Variant(kFornecedor)}}, [&](TF_Titulo_Pagar_Detalhe& d) {
+    d.DBEdit_VencimentoOriginal->typeAndLeave("15/04/2024");
+    ui.expectDlg(mtError, "Numero do Titulo Precisa Ser Preenchido !");
+    d.B_Grava->userClick();
+    EXPECT_TRUE(d.Visible());
+    d.DBEdit4->typeAndLeave("FAT-9");
+    d.B_Grava->userClick();
+    EXPECT_FALSE(d.Visible());
+  });
+  EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR", "NUMERO_TITULO = 'FAT-9'"), 1);
+}
+
+// A return's title left with its changes saved at the question still keeps
+// the plant's minimum term: the detail stays open on the due date until it
+// is far enough.
+TEST_F(Detalhe, AReturnsTitleSavedOnLeavingKeepsTheMinimumTerm) {
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = 10");
+  TDatabase& base = *DataModule_Library->Database1;
+  base.StartTransaction();
+  ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+    d.DBEdit4->typeAndLeave("DEV-78");
+    d.DBEdit_VencimentoOriginal->typeAndLeave("20/03/2024");
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+    ui.expectDlg(mtInformation, "O prazo de vencimento deve ser maior que 10 dias!");
+    d.B_Sair->userClick();
+    ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit_VencimentoOriginal);
+    d.DBEdit_VencimentoOriginal->typeAndLeave("25/03/2024");
+    d.DBEdit_Vencimento->typeAndLeave("25/03/2024");
+    d.B_Grava->userClick();
+    EXPECT_FALSE(d.Visible());
+  });
+  TAberturaTituloPagar abertura;
+  const Variant chave = abertura.NovoTituloDevolucao(1, 50, 180);
+  base.Commit();
+  ASSERT_FALSE(chave.IsNull());
+  EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR"), 1);
+  EXPECT_EQ(db.value("SELECT DATA_VENCIMENTO FROM VORTA_FIN.TITULO_PAGAR").AsDateTime(),
+            EncodeDate(2024, 3, 25));
 }
 
 }  // namespace

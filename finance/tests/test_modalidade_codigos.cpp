@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "finance/tests/FinanceTest.h"
+#include "frame/Boleto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/ComCtrls.h"
@@ -107,6 +108,28 @@ TEST_F(Codigos, ATypedBoletoLineFillsTheRowByItsPositionTable) {
     // Splitting the same line again gives the same row.
     m.Controle<TEdit>("edtCodBarSantander")->typeAndLeave(kLinhaBoleto);
     EXPECT_EQ(Campo(m, "CAMPO_LIVRE")->AsString(), "1571234567890123456789012");
+  });
+}
+
+// The boleto field grid shows each configured piece with the row's value,
+// a number with its decimal comma, and a value typed into it is the row's
+// as soon as the clerk moves to another piece.
+TEST_F(Codigos, TheBoletoFieldGridShowsAndTakesTheRowsValues) {
+  db.exec("UPDATE VORTA_FIN.CONFIG_BOLETO SET DESCRICAO = 'Nosso ''Número''' WHERE ORDEM = 5");
+  NovaModalidade([&](Modalidade& m) {
+    Santander(m, "Liquidação de Títulos outros Bancos");
+    m.Controle<TDBEdit>("dbtCodBancoFornSantander")->typeAndLeave("341");
+    m.Controle<TRadioGroup>("rgTipoLayoutSantander")->userSelect("Linha Digitável");
+    m.Controle<TEdit>("edtCodBarSantander")->typeAndLeave(kLinhaBoleto);
+    TQuery* g = m.Q_Grid;
+    ASSERT_TRUE(g->Locate("NOME_CAMPO", Variant("VALOR_DOCUMENTO")));
+    EXPECT_EQ(g->FieldByName("VALOR_CAMPO")->AsString(), "1234,56");
+    EXPECT_TRUE(g->Locate("DESCRICAO_CAMPO", Variant("Nosso 'Número'")));
+    ASSERT_TRUE(g->Locate("NOME_CAMPO", Variant("FATOR_VENCIMENTO")));
+    m.Controle<TDBEdit>("dbeCampoBoletoSantander")->typeAndLeave("9877");
+    g->First();
+    EXPECT_EQ(Campo(m, "FATOR_VENCIMENTO")->AsString(), "9877");
+    EXPECT_THROW(g->Append(), EAbort);
   });
 }
 
@@ -241,3 +264,137 @@ TEST_F(Codigos, ABillCodeThatFailsItsDigitsIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A boleto of each bank that has a tab on the form, its general digit other
+// than 1 (a digit of 1 stands for three remainders, so one change in a
+// hundred or so would pass unseen by any reader).
+std::vector<std::string> BoletosDeCadaBanco() {
+  std::vector<std::string> codigos;
+  for (int banco : {1, 33, 41, 237, 341, 356, 399, 409, 422, 637, 745, 756})
+    for (int livre = 1;; ++livre) {
+      const std::string campo = std::string(20, '0') + std::to_string(10000 + livre);
+      const std::string codigo =
+          CodigoBarrasBoleto(banco, "9876", Currency::FromDouble(1234.56), campo);
+      if (codigo[4] == '1') continue;
+      codigos.push_back(codigo);
+      break;
+    }
+  return codigos;
+}
+
+}  // namespace
+
+// Typed into the Santander tab, which keeps the bar code of the row: a code
+// of every bank goes through as bar code and as line, and no code that
+// differs from a right one in one digit, is cut short, runs long or is all
+// zeros does, nor leaves a bar code on the row.
+TEST_F(Codigos, ABoletoCodeIsCheckedWholeAsBarCodeAndAsLine) {
+  const std::string barra =
+      "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
+  const std::string dacs =
+      "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
+  const std::string tamanhoBarra = "Atenção! Quantidade de dígitos do Código de Barra Incorreta!";
+  const std::string tamanhoLinha = "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!";
+  NovaModalidade([&](Modalidade& m) {
+    Santander(m, "Liquidação de Títulos outros Bancos");
+    m.Controle<TDBEdit>("dbtCodBancoFornSantander")->typeAndLeave("237");
+    auto* caixa = m.Controle<TEdit>("edtCodBarSantander");
+    auto* layout = m.Controle<TRadioGroup>("rgTipoLayoutSantander");
+    const auto recusado = [&](const std::string& texto, const std::string& mensagem) {
+      SCOPED_TRACE(texto);
+      ui.expectDlg(mtError, mensagem);
+      caixa->typeText(texto);
+      EXPECT_THROW(m.EditValor()->SetFocus(), EAbort);
+      EXPECT_TRUE(Campo(m, "CODIGO_BARRA_BOLETO")->IsNull());
+      caixa->typeText("");
+      m.EditValor()->SetFocus();
+    };
+    const auto aceito = [&](const std::string& texto, const Variant& codigo) {
+      SCOPED_TRACE(texto);
+      caixa->typeText(texto);
+      m.EditValor()->SetFocus();
+      EXPECT_EQ(Campo(m, "CODIGO_BARRA_BOLETO")->Value(), codigo);
+      Campo(m, "CODIGO_BARRA_BOLETO")->Clear();
+      caixa->typeText("");
+      m.EditValor()->SetFocus();
+    };
+
+    const std::vector<std::string> codigos = BoletosDeCadaBanco();
+    for (const std::string& codigo : codigos) {
+      const std::string linha = LinhaDigitavelBoleto(codigo);
+      layout->userSelect("Código de Barra");
+      for (size_t pos = 0; pos < codigo.size(); ++pos) recusado(Troca(codigo, pos), barra);
+      aceito(codigo, Variant(codigo));
+      layout->userSelect("Linha Digitável");
+      // The field digits catch a change in the first three fields, the
+      // general digit one in the factor, the value or itself.
+      for (size_t pos = 0; pos < linha.size(); ++pos) recusado(Troca(linha, pos), dacs);
+      aceito(linha, Variant(codigo));
+    }
+
+    // The box takes 47 characters: what is typed past them is not there.
+    EXPECT_EQ(caixa->MaxLength, 47);
+    const std::string codigo = codigos.front(), linha = LinhaDigitavelBoleto(codigo);
+    for (size_t n = 30; n <= 50; ++n) {
+      const std::string c = (codigo + std::string(10, '0')).substr(0, n);
+      const std::string l = (linha + std::string(10, '0')).substr(0, n);
+      layout->userSelect("Código de Barra");
+      if (n == 44)
+        aceito(c, Variant(c));
+      else
+        recusado(c, tamanhoBarra);
+      layout->userSelect("Linha Digitável");
+      if (n >= 47)
+        aceito(l, Variant(codigo));
+      else if (n == 33)
+        // The line without its fifth field (factor and value) is taken: its
+        // field digits are checked, and it gives no bar code.
+        aceito(l, Variant());
+      else
+        recusado(l, tamanhoLinha);
+    }
+    layout->userSelect("Código de Barra");
+    recusado(std::string(44, '0'), barra);
+    layout->userSelect("Linha Digitável");
+    recusado(std::string(47, '0'), dacs);
+    recusado(std::string(33, '0'), dacs);
+  });
+}
+
+// A bill's code that is not 44 digits long, is not a collection code (8
+// first) or differs from a right one in one digit is refused and leaves the
+// row as it was.
+TEST_F(Codigos, ABillCodeIsCheckedWhole) {
+  NovaModalidade([&](Modalidade& m) {
+    Santander(m, "Pagamento de Contas e Tributos com Código de Barras");
+    auto* codigo = m.Controle<TDBEdit>("edtCodBarraSantanderCtaTriComCodigoBarra");
+    const auto recusado = [&](const std::string& texto, const std::string& mensagem) {
+      SCOPED_TRACE(texto);
+      ui.expectDlg(mtError, mensagem);
+      codigo->typeText(texto);
+      EXPECT_THROW(m.EditValor()->SetFocus(), EAbort);
+      for (const char* campo : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "VALOR_DOCUMENTO"})
+        EXPECT_TRUE(Campo(m, campo)->IsNull()) << campo;
+      codigo->typeText("");
+      m.EditValor()->SetFocus();
+    };
+    for (const std::string& conta : {kCodigoConta, kCodigoConta11}) {
+      for (size_t pos = 0; pos < conta.size(); ++pos)
+        if (pos != 0) recusado(Troca(conta, pos), "Atenção! Dígito Verificador não confere!");
+      for (size_t n = 30; n <= 50; ++n)
+        if (n != 44)
+          recusado((conta + std::string(10, '0')).substr(0, n),
+                   "Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+    }
+    const std::string naoArrecadacao =
+        "Atenção! Código de Barra Incorreto!\rO código de Contas e Tributos começa com o dígito 8.";
+    recusado(Troca(kCodigoConta, 0), naoArrecadacao);
+    recusado(kCodigoBoleto, naoArrecadacao);
+    recusado(std::string(44, '0'), naoArrecadacao);
+    // The whole code still goes through.
+    codigo->typeAndLeave(kCodigoConta);
+    EXPECT_EQ(Campo(m, "LINHA_DIGITAVEL_BOLETO")->AsString(), kLinhaConta);
+  });
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "finance/tests/FinanceTest.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -92,6 +93,55 @@ TEST_F(Contas, AnAccountWithLettersIsRefused) {
   });
   EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR_MODALIDADE"), 0);
   EXPECT_EQ(Conta("VORTA_MAT.FORNECEDOR", kFornecedor, "CODIGO_FORNECEDOR = 50"), "0012-3 00345-X");
+}
+
+// A PIX row gives the supplier its key instead of an account; a declined
+// confirmation writes nothing.
+TEST_F(Contas, APixRowGivesTheSupplierItsKey) {
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<Modalidade>([&](Modalidade& m) {
+      m.DBEdit2->typeAndLeave("341");
+      dynamic_cast<TComboBox*>(m.EscolhaModalidade())->userSelect("PIX TRANSFERÊNCIA");
+      m.Controle<TDBRadioGroup>("cxTipoChave")->userSelect("Chave Aleatória");
+      m.Controle<TCustomEdit>("memoChave")->typeAndLeave("123e4567-e89b-12d3-a456-426614174000");
+      const std::string pergunta =
+          "Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+          "cadastro do fornecedor?";
+      ui.expectDlg(mtInformation, pergunta).reply(mrNo);
+      m.B_AtualizaCadForn->userClick();
+      EXPECT_EQ(Conta("VORTA_MAT.FORNECEDOR", "TIPO_CHAVE", "CODIGO_FORNECEDOR = 50"), "02");
+      ui.expectDlg(mtInformation, pergunta).reply(mrYes);
+      m.B_AtualizaCadForn->userClick();
+      SaiSemGravar(m);
+    });
+    d.PageControl1->userSelect(d.TabSheet4);
+    d.B_AdicionaModalidade->userClick();
+  });
+  EXPECT_EQ(
+      Conta("VORTA_MAT.FORNECEDOR", "TIPO_CHAVE || ' ' || CHAVE_PIX", "CODIGO_FORNECEDOR = 50"),
+      "04 123e4567-e89b-12d3-a456-426614174000");
+  EXPECT_EQ(Conta("VORTA_MAT.FORNECEDOR", kFornecedor, "CODIGO_FORNECEDOR = 50"), "0012-3 00345-X");
+}
+
+// A paying bank that sends no electronic payments is no paying bank.
+TEST_F(Contas, APayingBankWithoutElectronicPaymentsIsRefused) {
+  db.exec("UPDATE VORTA_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = NULL WHERE CODIGO_BANCO = 33");
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<Modalidade>([&](Modalidade& m) {
+      m.DBEdit2->typeAndLeave("341");
+      TWinControl* valor = m.EditValor();
+      ui.expectDlg(mtError, "Banco não Localizado! Por favor, verifique!");
+      m.DBEdit2->typeText("33");
+      EXPECT_THROW(valor->SetFocus(), EAbort);
+      EXPECT_FALSE(m.TabSantander->TabVisible);
+      EXPECT_FALSE(m.TabItau->TabVisible);
+      m.DBEdit2->typeAndLeave("341");
+      EXPECT_TRUE(m.TabItau->TabVisible);
+      SaiSemGravar(m);
+    });
+    d.PageControl1->userSelect(d.TabSheet4);
+    d.B_AdicionaModalidade->userClick();
+  });
 }
 
 }  // namespace

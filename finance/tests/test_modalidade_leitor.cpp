@@ -9,6 +9,7 @@
 
 #include "finance/tests/FinanceTest.h"
 #include "frame/RotinasSistema.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/os/tests/PseudoTerminal.h"
 #include "platform/ui/ComPort.h"
@@ -92,6 +93,57 @@ TEST_F(Leitor, EachCodeReadGoesIntoTheBoxOfTheRowsPaymentForm) {
       });
 }
 
+// What the reader sends is checked as what is typed: a boleto's code when
+// the box is left, a bill's code at once, since its box gives the row the
+// code as it is read.
+TEST_F(Leitor, ACodeReadIsCheckedAsATypedOne) {
+  PseudoTerminal leitor;
+  Parametros(leitor.Path());
+  const auto le = [&](Modalidade& m, const std::string& codigo) {
+    leitor.Send(codigo + "\r\n");
+    m.ComPortLeitor->Poll();
+  };
+  std::string trocado = kBoletoLido;
+  trocado[10] = trocado[10] == '9' ? '0' : static_cast<char>(trocado[10] + 1);
+  std::string contaTrocada = kContaLida;
+  contaTrocada[20] = contaTrocada[20] == '9' ? '0' : static_cast<char>(contaTrocada[20] + 1);
+  NovaModalidade([&](Modalidade& m) {
+    TQuery* r = m.Detalhe()->Q_Titulo_Modalidade;
+    Forma(m, "33", "Liquidação de Títulos outros Bancos");
+    auto* caixa = m.Controle<TEdit>("edtCodBarSantander");
+    le(m, trocado);
+    caixa->SetFocus();
+    ui.expectDlg(
+        mtError,
+        "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+    EXPECT_THROW(m.EditValor()->SetFocus(), EAbort);
+    EXPECT_TRUE(r->FieldByName("CODIGO_BARRA_BOLETO")->IsNull());
+    le(m, kBoletoLido);
+    m.EditValor()->SetFocus();
+    EXPECT_EQ(r->FieldByName("CODIGO_BARRA_BOLETO")->AsString(), kBoletoLido);
+
+    Forma(m, "33", "Pagamento de Contas e Tributos com Código de Barras");
+    r->FieldByName("CODIGO_BARRA_BOLETO")->Clear();
+    for (const auto& [lido, mensagem] : std::vector<std::pair<std::string, std::string>>{
+             {contaTrocada, "Atenção! Dígito Verificador não confere!"},
+             {kContaLida.substr(0, 43),
+              "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+             {kBoletoLido,
+              "Atenção! Código de Barra Incorreto!\rO código de Contas e Tributos começa com o "
+              "dígito 8."}}) {
+      SCOPED_TRACE(lido);
+      ui.expectDlg(mtError, mensagem);
+      le(m, lido);
+      for (const char* campo : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "VALOR_DOCUMENTO"})
+        EXPECT_TRUE(r->FieldByName(campo)->IsNull()) << campo;
+    }
+    le(m, kContaLida);
+    EXPECT_EQ(r->FieldByName("CODIGO_BARRA_BOLETO")->AsString(), kContaLida);
+    EXPECT_EQ(r->FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString().size(), 48u);
+    EXPECT_DOUBLE_EQ(r->FieldByName("VALOR")->AsFloat(), 123.45);
+  });
+}
+
 TEST_F(Leitor, APortThatCannotOpenIsReportedAndTheFormGoesOn) {
   Parametros("/dev/nao-existe");
   ui.expectDlg(
@@ -101,6 +153,27 @@ TEST_F(Leitor, APortThatCannotOpenIsReportedAndTheFormGoesOn) {
     EXPECT_FALSE(m.ComPortLeitor->Connected());
     Forma(m, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
     EXPECT_TRUE(m.Controle<TTabSheet>("TabDupBancariaItau")->TabVisible);
+  });
+}
+
+// The settings the workstation has are taken where the reader knows them:
+// a speed it has not, stop bits other than 1 and 1,5 and a parity it does
+// not name leave the speed as it was, give two stop bits and space parity.
+TEST_F(Leitor, TheWorkstationsSettingsAreTakenAsTheReaderKnowsThem) {
+  PseudoTerminal leitor;
+  db.exec(
+      "INSERT INTO VORTA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, "
+      "BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, "
+      "CONTROLE_FLUXO_LEITOR) VALUES (1, :E, :P, 57600, 7, 2, 'Impar', 'Software')",
+      {{"E", Variant(NomeEstacao())}, {"P", Variant(leitor.Path())}});
+  NovaModalidade([&](Modalidade& m) {
+    const SerialSettings& s = m.ComPortLeitor->Settings;
+    EXPECT_TRUE(m.ComPortLeitor->Connected());
+    EXPECT_EQ(s.BaudRate, 9600);
+    EXPECT_EQ(s.DataBits, 7);
+    EXPECT_EQ(s.Stop, SerialSettings::StopBits::Two);
+    EXPECT_EQ(s.Parity_, SerialSettings::Parity::Space);
+    EXPECT_EQ(s.FlowControl, SerialSettings::Flow::Software);
   });
 }
 

@@ -122,6 +122,34 @@ TEST(Boleto, EachBankGivesTheCodesItsLayoutPublishes) {
   }
 }
 
+// What the slip prints beside the code: the "Agência/Código do
+// Beneficiário" box as each layout publishes it and the portfolio the code
+// carries (bank 33 and 756 their usual one when none is given, bank 104 its
+// kind of collection, bank 422 the one given, its code carrying none).
+TEST(Boleto, EachBankGivesTheAgencyBoxAndPortfolioItsLayoutPrints) {
+  const std::pair<const char*, const char*> esperados[] = {
+      {"", "17"},
+      {"1234 / 00056789", "18"},
+      {"1234 / 00056789", "18"},
+      {"0282033", "101"},
+      {"005507-7", "RG"},
+      {"3381 / 0012345", "09"},
+      {"3381 / 0012345", "19"},
+      {"0057 / 12345-7", "109"},
+      {"0057 / 12345-7", "126"},
+      {"0040-0 / 00123456-7", ""},
+      {"4327 / 0123456", "1"},
+  };
+  const std::vector<TituloCase> titulos = Titulos();
+  ASSERT_EQ(titulos.size(), std::size(esperados));
+  for (size_t i = 0; i < titulos.size(); ++i) {
+    SCOPED_TRACE(titulos[i].nome);
+    const BoletoGerado b = GeraBoleto(titulos[i].dados);
+    EXPECT_EQ(b.AgenciaCodigoBeneficiario, esperados[i].first);
+    EXPECT_EQ(b.Carteira, esperados[i].second);
+  }
+}
+
 TEST(Boleto, DueDateFactorStartsAgainAfterItsLastDay) {
   EXPECT_EQ(FatorVencimento(TDateTime()), "0000");
   EXPECT_EQ(FatorVencimento(EncodeDate(2000, 7, 3)), "1000");

@@ -26,6 +26,9 @@ TEST(Dinheiro, SumsThatPrintAlikeHaveTheSameCents) {
   EXPECT_EQ(Centavos(0.1 + 0.2), Centavos(0.3));
   EXPECT_EQ(Centavos(1691.25 + 1691.25), 338250);
   EXPECT_EQ(Centavos(-0.005), -1);
+  EXPECT_NE(0.7 + 0.1, 0.8);
+  EXPECT_EQ(Milesimos(0.7 + 0.1), Milesimos(0.8));
+  EXPECT_EQ(Milesimos(-1234.5675), -1234568);
 }
 
 TEST(Dinheiro, DocumentAmountsInCents) {

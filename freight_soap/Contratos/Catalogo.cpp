@@ -1,6 +1,7 @@
 #include "freight_soap/Contratos/Catalogo.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -10,9 +11,10 @@
 
 namespace vorta {
 
+// Freed with the library at unload; the SOAP registries point into it until then.
 const TSoapCatalogo& CatalogoFretes() {
-  static const TSoapCatalogo* catalogo = [] {
-    auto* c = new TSoapCatalogo;
+  static const std::unique_ptr<const TSoapCatalogo> catalogo = [] {
+    auto c = std::make_unique<TSoapCatalogo>();
     c->Carrega({kContratosEnvelopes, kContratosRegistrosCarga, kContratosDominioCarga,
                 kContratosPessoasLocais, kContratosFrota, kContratosPedidosProdutosNotas,
                 kContratosDadosCTe, kContratosRegistrosCTe, kContratosValoresFrete,

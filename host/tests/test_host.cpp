@@ -294,6 +294,27 @@ TEST(HostTest, AnEntryThatRefusesToOpenEndsTheRunNormally) {
   ExpectInOrder(r.output, {"<< error: Atenção! Host não configurado!\n   ", "> answer ok"});
 }
 
+// A statement that fails while a screen opens (the stand-alone note list
+// reads a column this database lacks) is shown on the library's error
+// dialog, and once the person has read it the run ends normally: the error
+// never unwinds into the host, which would read it from a library that is
+// gone by then.
+TEST(HostTest, AStatementFailingWhileAScreenOpensIsShownAndTheRunEnds) {
+  std::string db = Folders::TempFolder() + "sem_coluna.db";
+  ASSERT_EQ(RunProgram({VORTA_SQL_PATH, "--demo", db, "-e",
+                        "ALTER TABLE VORTA_VEN.PARAMETROS RENAME COLUMN TIPO_EMISSOR TO EMISSOR"})
+                .status,
+            0);
+  std::string script = Script("nota_avulsa.txt", "answer ok\n");
+  RunResult r = RunHost(
+      {"--db", db, "--company", "2", "--script", script, "PatchVendas", "ex_nota_avulsa"},
+      {"VORTA_PASSWORD=demo"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  ExpectInOrder(r.output,
+                {"<< error: Campo inexistente no banco de dados.", "answers: ok", "> answer ok"});
+  EXPECT_EQ(r.output.find("== "), std::string::npos) << r.output;  // no screen was shown
+}
+
 // A new file given with --db gets the schema; its first user is made with
 // --create-user. Without one nobody can log in, so the run removes the file
 // it made instead of leaving an empty database behind.

@@ -332,7 +332,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaTotaisCusto() {
         2, Numero(nota, "DESCONTOS") * (Numero(item, "VALOR_MERCADORIA") * 100 / produtos) / 100);
   const double aDistribuir = Numero(item, "VALOR_TOTAL") + Numero(item, "DESPESAS_ACESSORIAS") +
                              Numero(item, "VALOR_FRETE") - parteDesconto;
-  a_distribuir = Arredonda(2, aDistribuir) - valor_distribuido;
+  // To the cent: the difference of two amounts as doubles keeps a residue
+  // (1 234,56 less the rows 1 234,43 and 0,13 is -2,27E-13, not 0).
+  a_distribuir = Arredonda(2, Arredonda(2, aDistribuir) - valor_distribuido);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& ds) {
@@ -441,7 +443,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
   GravaItemParcial();
   gravadoParcial_ = true;
   AtualizaTotaisCusto();
-  if (a_distribuir == 0 && valor_distribuido > 0)
+  if (Centavos(a_distribuir) == 0 && Centavos(valor_distribuido) > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!", mtWarning);
   ValidaNotaAlmoxarifado();
   if (!Q_Objeto_Custo_Empenho->Active()) ReabreDistribuicao();

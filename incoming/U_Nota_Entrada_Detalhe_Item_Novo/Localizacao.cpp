@@ -14,6 +14,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -383,7 +384,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SomaLocalizacoes() {
     soma += ValorOuZero(Q_Localizacao_Bem->RowValue(linha, quantidade->Index()));
   // Like the grid's footer: no rows, no sum.
   qtde_objeto = Q_Localizacao_Bem->IsEmpty() ? Variant() : Variant(soma);
-  if (soma > 0 && soma > Numero(MainTable, "QUANTIDADE_CONVERSAO")) {
+  if (Milesimos(soma) > 0 &&
+      Milesimos(soma) > Milesimos(Numero(MainTable, "QUANTIDADE_CONVERSAO"))) {
     MessageDlg(
         "A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ",
         mtError, {mbOK});

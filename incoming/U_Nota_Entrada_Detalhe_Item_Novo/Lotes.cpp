@@ -12,6 +12,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
@@ -345,7 +346,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforePost(TDataSet& ds) {
                         {{"SEQUENCIAL_PRODUTO", ds.FieldByName("SEQUENCIAL_PRODUTO")->Value()},
                          {"QUANTIDADE", Variant(Numero(&ds, "QUANTIDADE"))}});
   const double total = Numero(outros.get(), "QUANTIDADE") + Numero(este.get(), "QUANTIDADE");
-  if (total > Numero(MainTable, "QUANTIDADE_UND") + 1e-9)
+  if (Milesimos(total) > Milesimos(Numero(MainTable, "QUANTIDADE_UND")))
     RecusaLote(DBGrid2, "Quantidade do Lote não pode ser maior que a Quantidade da Nota !", 4);
 }
 

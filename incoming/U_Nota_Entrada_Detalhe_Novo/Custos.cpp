@@ -13,6 +13,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
@@ -184,7 +185,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet& d) {
   TQuery* n = Nota();
   if (!NoSistemaDeCusto(*n)) return;
   grd_Titulo_Pagar->SetEnabled(true);
-  const bool pendente = !d.IsEmpty() && ValorCustos(&d, "A_DISTRIBUIR") != 0;
+  const bool pendente = !d.IsEmpty() && Centavos(ValorCustos(&d, "A_DISTRIBUIR")) != 0;
   const bool ativoPermanente = v_credito_icms_ativo_permanente == 0;
   bool adiciona, modifica, exclui;
   if (pendente) {
@@ -211,8 +212,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {
   GravaNotaAntes(*this);
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-  if (!Q_Total_Custo->IsEmpty() && ValorCustos(Q_Total_Custo, "A_DISTRIBUIR") == 0 &&
-      ValorCustos(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
+  if (!Q_Total_Custo->IsEmpty() && Centavos(ValorCustos(Q_Total_Custo, "A_DISTRIBUIR")) == 0 &&
+      Centavos(ValorCustos(Q_Total_Custo, "VALOR_DISTRIBUIDO")) > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!");
   Q_DistribuicaoCusto->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
   F_Nota_Entrada_Detalhe_Custo_Novo->NovoRegistro(Q_DistribuicaoCusto);

@@ -115,8 +115,9 @@ TEST_F(InvoicesTest, AnInvoiceGoesOncePerNoteAndTheSumMayReachButNotPassTheNoteT
   EXPECT_EQ(Linhas(2), 1);
 }
 
-// Amounts that make the total to the cent close without a question, though
-// their float sum is not exactly the total.
+// Amounts that make the total to the cent close without a question: their
+// sum is the total exactly, as the database sums decimals (added as doubles,
+// 32.12 + 33.33 + 34.55 is not 100).
 TEST_F(InvoicesTest, InvoicesThatMakeTheTotalToTheCentCloseWithoutAQuestion) {
   db.exec(
       "INSERT INTO VORTA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES "
@@ -125,7 +126,8 @@ TEST_F(InvoicesTest, InvoicesThatMakeTheTotalToTheCentCloseWithoutAQuestion) {
     Adiciona(d, 1, "32,12");
     Adiciona(d, 2, "33,33");
     Adiciona(d, 3, "34,55");
-    ASSERT_NE(d.valor_total_invoice.AsFloat(), 100.0);
+    EXPECT_NE(32.12 + 33.33 + 34.55, 100.0);
+    EXPECT_EQ(d.valor_total_invoice.AsFloat(), 100.0);
   });
   EXPECT_EQ(Linhas(1), 3);
 }

@@ -110,6 +110,38 @@ TEST_F(ItemDistribuicaoTest, ARowTakesTheBalanceAndGoesWithTheItemWhenItIsDroppe
   EXPECT_EQ(Linhas(), 0);
 }
 
+// Rows of 1 234,43 and 0,13 distribute an item of 1 234,56 to the cent:
+// the second row is proposed with 0,13 and nothing is left after it, so
+// no third row is proposed or stored.
+TEST_F(ItemDistribuicaoTest, RowsThatMakeTheItemToTheCentLeaveNothing) {
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO_ITEM = 123.456, VALOR_MERCADORIA = "
+      "1234.56, VALOR_TOTAL = 1234.56, VALOR_FRETE = 0 WHERE SEQUENCIAL_ITEM_ENTRADA = 500");
+  NaDistribuicao([&](Item& i) {
+    ui.onModal<Linha>([&](Linha& l) {
+      EXPECT_EQ(l.MainTable->FieldByName("VALOR")->AsFloat(), 1234.56);
+      l.edtValor->typeAndLeave("1234,43");
+      l.edtEmpenho->typeAndLeave("300");
+      l.B_Grava->userClick();
+    });
+    i.b_add_obj_custo_empenho->userClick();
+    ui.onModal<Linha>([&](Linha& l) {
+      EXPECT_EQ(l.MainTable->FieldByName("VALOR")->AsFloat(), 0.13);
+      l.edtValor->typeAndLeave("0,13");
+      l.edtEmpenho->typeAndLeave("301");
+      l.B_Grava->userClick();
+    });
+    i.b_add_obj_custo_empenho->userClick();
+    ui.expectDlg(mtWarning, "Não há mais Saldo a ser Distribuído!!!");
+    i.b_add_obj_custo_empenho->userClick();
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Linhas(), 2);
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE VALOR = 0.13")
+                .AsFloat(),
+            1);
+}
+
 TEST_F(ItemDistribuicaoTest, ARateTableSpreadsTheItemAndIsSavedWithIt) {
   // rate tables belong to the unified chart of accounts
   db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1");

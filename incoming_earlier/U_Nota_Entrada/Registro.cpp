@@ -279,6 +279,7 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& n) {
   c.buscaNFOrigem = [this](const TRetornoNFOrigem& nota) { return BuscaNFOrigem(nota); };
   c.bloqueiaNumeracaoDevolucao = utiliza_nfe == 1 && tipo_ambiente == 1;
   c.origemComplementoAoFechar = true;
+  c.municipiosFreteEmAberto = true;
   VerificaCabecalhoNotaEntrada(n, c);
 }
 

@@ -12,6 +12,7 @@
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 
@@ -135,6 +136,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   if (!c->IsEmpty()) {
     auto um = [&c](const char* campo) { return Valor(c.get(), campo) == 1; };
     tsDocumentosRelacionados->TabVisible = um("RELACIONAR_DOCUMENTOS");
+    TabInvoice->TabVisible = um("UTILIZA_INVOICE");
     vNFE_Produtor_Rural = static_cast<int>(Valor(c.get(), "NFE_PRODUTOR_RURAL"));
     utiliza_registroc100 = static_cast<int>(Valor(c.get(), "EFD_REGISTROC100"));
     vObrigatorioTituloPagar = static_cast<int>(Valor(c.get(), "OBRIGATORIO_TITULO_PAGAR"));
@@ -178,7 +180,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
     for (TDBEdit* e : {DBEdit7, DBEdit8, DBEdit9, DBEditServico, DBEdit10})
       HabilitaCampoCategoria(e, !ativoPermanente);
     Estoque = c->FieldByName("ESTOQUE")->AsString();
-    if (Valor(c.get(), "FRETE") != 1) n->FieldByName("UF_DESTINO")->Clear();
+    AplicaAreasDaCategoria(*c);
 
     solicita_boletim_ocorrencia = 0;
     exige_ordem_abastecimento = 0;
@@ -230,7 +232,13 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
       DBEditRazaoFornecedor->SetDataField("RAZAO_SOCIAL_FORNECEDOR");
       n->FieldByName("CODIGO_CLIENTE")->Clear();
     }
-    if (!um("NOTA_COMPLEMENTO")) {
+    // The origin note is a complement's alone.
+    const bool complemento = um("NOTA_COMPLEMENTO");
+    for (const char* nome :
+         {"dbNFOrigem", "lbldbNFOrigem", "b_NF_Origem", "dbSerieOrigem", "lbldbSerieOrigem"})
+      if (auto* controle = dynamic_cast<TControl*>(FindComponent(nome)))
+        controle->SetVisible(complemento);
+    if (!complemento) {
       n->FieldByName("NOTA_COMPLEMENTO")->Clear();
       n->FieldByName("SERIE_COMPLEMENTO")->Clear();
     }
@@ -277,6 +285,7 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   if (c->IsEmpty()) {
     // The screen is reused note after note: no category, no locks the last
     // note's category left.
+    TabInvoice->TabVisible = false;
     for (TDBEdit* e : {DBEdit7, DBEdit8, DBEdit9, DBEditServico, DBEdit10, DBEditEspecie, DBEdit3,
                        DBEdit4, DBEdit25, DBEdit30})
       HabilitaCampoCategoria(e, true);
@@ -297,6 +306,55 @@ void TF_Nota_Entrada_Detalhe::DBEdit28Exit(TObject* Sender) {
   configuraAbaEnergia();
   exibePageControlInferior();
   ExibeAreasCategoria();
+}
+
+void TF_Nota_Entrada_Detalhe::AplicaAreasDaCategoria(TQuery& c) {
+  TQuery* n = Nota();
+  auto um = [&c](const char* campo) { return Valor(&c, campo) == 1; };
+  // A fixed asset's ICMS credit takes no titles from this screen.
+  const bool titulos = !um("CREDITO_ICMS_ATIVO_PERMANENTE") && v_credito_icms_ativo_permanente == 0;
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+    b->SetEnabled(titulos);
+  for (TMenuItem* m : {AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1})
+    m->Enabled = titulos;
+  DBGrid2->SetEnabled(true);
+  PnRecepcao->SetVisible(um("SOLICITA_NUMERO_RECEPCAO"));
+  // A freight note spreads over the goods notes whose freight it carries,
+  // to the state it is destined to.
+  const bool frete = um("FRETE");
+  TabSheetFrete->TabVisible = frete;
+  lbUFDestino->SetVisible(frete);
+  DBLookupUFDestino->SetVisible(frete);
+  if (frete) {
+    Q_UF->Close();
+    Q_UF->Open();
+  } else {
+    Q_UF->Close();
+    n->FieldByName("UF_DESTINO")->Clear();
+  }
+  const bool livro = um("LIVRO_FISCAL"), contaDebito = um("CONTA_DEBITO");
+  TabSheetImpostos->TabVisible = livro || contaDebito;
+  if (TabSheetImpostos->TabVisible) {
+    GroupBox1->SetVisible(livro || um("INCLUIR_ESC_PIS_COFINS"));
+    if (auto* outros = dynamic_cast<TControl*>(FindComponent("GroupBox2")))
+      outros->SetVisible(contaDebito);
+  }
+  TabSheetEquipamento->TabVisible = um("INFORMAR_EQUIPAMENTO_ITEM");
+  // What the reception grid compares: pieces and kilos, or quantities
+  // alone for a material reception.
+  const bool material = um("POSSUI_RECEPCAO_MATERIAL");
+  grdRecepcaoFisica->SetVisible(um("POSSUI_RECEPCAO_FISICA") ||
+                                um("SOLICITAR_BOLETIM_OCORRENCIA") || material);
+  if (grdRecepcaoFisica->Visible()) {
+    for (const char* coluna : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO",
+                               "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
+      if (TcxGridDBColumn* col = cxGridDBRecepcaoFisica->GetColumnByFieldName(coluna))
+        col->Visible = !material;
+    for (const char* coluna : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO",
+                               "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+      if (TcxGridDBColumn* col = cxGridDBRecepcaoFisica->GetColumnByFieldName(coluna))
+        col->Caption = material ? "Quantidade" : "Kg";
+  }
 }
 
 }  // namespace vorta

@@ -15,6 +15,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
@@ -306,7 +307,7 @@ void TF_Nota_Entrada_Detalhe::Q_Total_CustoAfterOpen(TDataSet& d) {
   TQuery* n = Nota();
   if (!NoSistemaDeCusto(*n)) return;
   const bool semCredito = v_credito_icms_ativo_permanente == 0;
-  if (!d.IsEmpty() && Valor(&d, "A_DISTRIBUIR") != 0) {
+  if (!d.IsEmpty() && Centavos(Valor(&d, "A_DISTRIBUIR")) != 0) {
     // Titles wait until the whole value is distributed.
     DBGrid2->SetEnabled(true);
     HabilitaBotoesVencimento(false, false, false);
@@ -324,8 +325,8 @@ void TF_Nota_Entrada_Detalhe::b_AdicionaCustoClick(TObject*) {
   if (EmEdicao(n)) GravaNotaAntes();
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   Reabre(Q_Total_Custo, nota);
-  if (!Q_Total_Custo->IsEmpty() && Valor(Q_Total_Custo, "A_DISTRIBUIR") == 0 &&
-      Valor(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
+  if (!Q_Total_Custo->IsEmpty() && Centavos(Valor(Q_Total_Custo, "A_DISTRIBUIR")) == 0 &&
+      Centavos(Valor(Q_Total_Custo, "VALOR_DISTRIBUIDO")) > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!");
   if (!Q_DistribuicaoCusto->Active()) Reabre(Q_DistribuicaoCusto, nota);
   F_Nota_Entrada_Detalhe_Custo->NovoRegistro(Q_DistribuicaoCusto);

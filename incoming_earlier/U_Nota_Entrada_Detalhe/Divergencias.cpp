@@ -89,19 +89,6 @@ void TF_Nota_Entrada_Detalhe::EntraAbaConferencia() {
     q->ParamByName(parametro).SetValue(nota);
     q->Open();
   }
-  // A return from bulletins is compared with the outgoing note it returns;
-  // other notes with their complement and return notes.
-  const bool boletim = FsolicitarBoletimOcorrencia == 1;
-  TcxGridDBBandedTableView* v = cxGridDBRecepcaoFisica;
-  for (TcxGridBand& b : v->Bands) {
-    if (b.Caption == "NF Saída") b.Visible = boletim;
-    if (b.Caption == "NF Compl." || b.Caption == "NF Dev.") b.Visible = !boletim;
-  }
-  for (const char* campo : {"QUANTIDADE_SAIDA", "PESO_SAIDA"})
-    v->GetColumnByFieldName(campo)->Visible = boletim;
-  for (const char* campo :
-       {"QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"})
-    v->GetColumnByFieldName(campo)->Visible = !boletim;
   grdRecepcaoFisica->SetLevelVisible(cxGridDBRecepcaoFisicaDet, existemItensCompostos());
 }
 

@@ -43,6 +43,8 @@ namespace {
 
 using detalhe_entrada_antiga::Ativa;
 using detalhe_entrada_antiga::EmEdicao;
+using detalhe_entrada_antiga::Valor;
+using detalhe_entrada_antiga::Vazio;
 
 constexpr const char* kSqlParametrosFinanceiro = R"sql(
 SELECT /*PRG #1754*/ p.dias_minimo_vencimento, :data_entrada + nvl(p.dias_minimo_vencimento,0) data_vencimento, p.aprova_titulo_fechamento_nota, P.Permite_Aprovacao_Criador FROM vorta_fin.parametros p WHERE p.codigo_empresa = :codigo_empresa
@@ -130,6 +132,12 @@ void TF_Nota_Entrada_Detalhe::Grava() {
 void TF_Nota_Entrada_Detalhe::B_GravaClick(TObject* Sender) {
   TQuery* n = Nota();
   if (Ativa(n->FieldByName("SITUACAO")->AsString())) {
+    // The requester stands for the purchase order the note does not name.
+    if (GroupOrdemCompra->Visible() && panel_Solicitante->Visible() &&
+        Vazio(Q_Ordem_Compra_Entregue) && n->FieldByName("CODIGO_FUNCIONARIO")->IsNull()) {
+      PageControl1->SetActivePage(TabSheetDados);
+      Recusa("Informe o solicitante da ordem de compra!", mtError, DBEdit11);
+    }
     if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     if (n->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->Enabled())
       b_conferir_notaClick(b_conferir_nota);
@@ -178,6 +186,19 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   Tipo_Operacao = "N";
   EnviaWebHooks = "N";
   const bool fechar = b_conferir_nota->Caption == "&Fechar Nota";
+  // A return whose weight loss no physical reception counts is adjusted in
+  // stock before the note closes.
+  if (fechar && gbBoletimOcorrencia->Visible()) {
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+    Q_Parametros->Open();
+    const double limite = Q_Parametros->IsEmpty() ? 0 : Valor(Q_Parametros, "LIMITE_QUEBRA_PESO");
+    if (QuebraPesoSemRecepcao(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(), limite))
+      Recusa(
+          "Existe divergência, por favor verificar na aba conferência, detalhes da recepção "
+          "física (Diferença)!",
+          mtError);
+  }
   if (!n->FieldByName("IMPORTACAO_CORVELLA_API")->IsNull())
     Recusa(
         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção "
@@ -293,7 +314,12 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
     q->Open();
   }
   ativaDesativaTela(Ativa(situacao));
+  if (PageControl1->ActivePage() == TabSheetCusto) {
+    ReabreTitulos();
+    controlaBotoesTitulosPagar();
+  }
   b_baixar->SetEnabled(situacao == "D" || situacao == "V");
+  ExibeConsultaSefaz();
 }
 
 }  // namespace vorta

@@ -2,7 +2,6 @@
 // dialog that adds and changes them, the manual apportionment of the
 // note's value over the related incoming notes and the checks a related row
 // passes before the dialog's save writes it.
-#include <memory>
 #include <string>
 
 #include "frame/BotoesToolBar.h"
@@ -14,7 +13,7 @@
 #include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
-#include "incoming_earlier/U_Nota_entrada_Detalhe_Documento_Referenciados.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Documentos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -30,17 +29,17 @@ std::string TextoRelacionado(TDataSet& d, const char* campo) {
   return Trim(d.FieldByName(campo)->AsString());
 }
 
-// The dialog lives only during one add or change.
-using TDialogoRelacionado =
-    std::unique_ptr<TF_Nota_entrada_Detalhe_Documento_Referenciados, void (*)(TForm*)>;
-
-TDialogoRelacionado CriaDialogoRelacionado(TF_Nota_Entrada_Detalhe* tela) {
-  TDialogoRelacionado dialogo(make<TF_Nota_entrada_Detalhe_Documento_Referenciados>(
-                                  tela, "F_Nota_entrada_Detalhe_Documento_Referenciados"),
-                              [](TForm* f) { f->Free(); });
-  F_Nota_entrada_Detalhe_Documento_Referenciados = dialogo.get();
-  return dialogo;
-}
+// The screen's dialog stands for the one being shown only while it adds or
+// changes a row: a row posted otherwise takes the header's kind.
+class TDialogoEmUso {
+ public:
+  TDialogoEmUso() {
+    F_Nota_entrada_Detalhe_Documento_Referenciados = F_Nota_Entrada_Detalhe_Documentos;
+  }
+  ~TDialogoEmUso() { F_Nota_entrada_Detalhe_Documento_Referenciados = nullptr; }
+  TDialogoEmUso(const TDialogoEmUso&) = delete;
+  TDialogoEmUso& operator=(const TDialogoEmUso&) = delete;
+};
 
 }  // namespace
 
@@ -104,6 +103,8 @@ void TF_Nota_Entrada_Detalhe::ConstroiAbaRelacionados() {
       ItemMenu(this, PopupMenuDocRelacionados, "ExcluiDocRelacionado1", "Exclui", "Ctrl+Del",
                [this](TObject* s) { b_delDocumentosRelacionadosClick(s); });
   cxGridDocRelacionados->PopupMenu = PopupMenuDocRelacionados;
+  F_Nota_Entrada_Detalhe_Documentos =
+      make<TF_Nota_Entrada_Detalhe_Documentos>(this, "F_Nota_Entrada_Detalhe_Documentos");
 }
 
 std::string TF_Nota_Entrada_Detalhe::TipoDocRelacionadoEscolhido() const {
@@ -171,8 +172,8 @@ void TF_Nota_Entrada_Detalhe::AtualizaDocumentosRelacionados() {
 void TF_Nota_Entrada_Detalhe::b_addDocumentosRelacionadosClick(TObject*) {
   if (!b_addDocumentosRelacionados->Enabled()) return;
   if (EmEdicao(Nota())) GravaNotaAntes();
-  TDialogoRelacionado dialogo = CriaDialogoRelacionado(this);
-  dialogo->NovoRegistro(q_DocumentosRelacionados);
+  TDialogoEmUso emUso;
+  F_Nota_Entrada_Detalhe_Documentos->NovoRegistro(q_DocumentosRelacionados);
   AtualizaDocumentosRelacionados();
 }
 
@@ -184,8 +185,8 @@ void TF_Nota_Entrada_Detalhe::B_modificaRefClick(TObject*) {
     Recusa(
         "Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no sistema após a importação!Por favor, exclua e lance-o novamente!");
   GravaNotaAntes();
-  TDialogoRelacionado dialogo = CriaDialogoRelacionado(this);
-  dialogo->AlteraRegistro(q_DocumentosRelacionados);
+  TDialogoEmUso emUso;
+  F_Nota_Entrada_Detalhe_Documentos->AlteraRegistro(q_DocumentosRelacionados);
   AtualizaDocumentosRelacionados();
 }
 

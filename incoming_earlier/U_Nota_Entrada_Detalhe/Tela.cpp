@@ -2,11 +2,13 @@
 // what it does when shown and closed, and which controls the note's
 // situation leaves editable.
 #include "frame/ConstroiTela.h"
+#include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
@@ -25,6 +27,7 @@ TF_Nota_Entrada_Detalhe* F_Nota_Entrada_Detalhe = nullptr;
 namespace {
 
 using detalhe_entrada_antiga::Ativa;
+using detalhe_entrada_antiga::EmEdicao;
 
 constexpr const char* kSqlParametros = R"sql(
 SELECT P.SERIE_MATERIA_PRIMA, P.ESPECIE_MATERIA_PRIMA, P.CONTROLA_NUMERACAO_NOTA,
@@ -33,6 +36,14 @@ SELECT P.SERIE_MATERIA_PRIMA, P.ESPECIE_MATERIA_PRIMA, P.CONTROLA_NUMERACAO_NOTA
        NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE
   FROM VORTA_VEN.PARAMETROS P
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The states a freight note may be destined to, and none.
+constexpr const char* kSqlUF = R"sql(
+SELECT UF FROM VORTA_MAT.ESTADO
+UNION ALL
+SELECT NULL UF FROM DUAL
+ ORDER BY 1
 )sql";
 
 constexpr const char* kSqlEspecieSerie = R"sql(
@@ -121,6 +132,14 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   DBMemoObservacao->bind(fonte, "OBSERVACOES");
   RotuloDe(this, "lblDBMemoObservacao", DBMemoObservacao, "Observação");
 
+  DBLookupUFDestino = make<TDBLookupComboBox>(this, "DBLookupUFDestino", PnlDados);
+  DBLookupUFDestino->bind(fonte, "UF_DESTINO");
+  lbUFDestino = RotuloDe(this, "lbUFDestino", DBLookupUFDestino, "UF Destino");
+  Q_UF = QueryDaTela(this, "Q_UF", kSqlUF);
+  DS_UF = FonteDe(this, "DS_UF", Q_UF);
+  DBLookupUFDestino->ListSource = DS_UF;
+  DBLookupUFDestino->KeyField = "UF";
+  DBLookupUFDestino->ListField = "UF";
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_NumeroNFe = QueryDaTela(this, "Q_NumeroNFe", kSqlNumeroNFeNotaEntrada);
   Q_EspecieSerie = QueryDaTela(this, "Q_EspecieSerie", kSqlEspecieSerie);
@@ -140,17 +159,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
   CriaAbaEnergia();
   CriaWorkflow();
   ConstroiAbaRelacionados();
-  PageControl1->OnChange = [this](TObject*) {
-    if (PageControl1->ActivePage() == TabSheetImpostos) EntraAbaImpostos();
-    if (PageControl1->ActivePage() == TabSheetConferencia) EntraAbaConferencia();
-    if (PageControl1->ActivePage() == tsDocumentosRelacionados) EntraAbaRelacionados();
-    if (PageControl1->ActivePage() == TabSheetAnexos) EntraAbaAnexos();
-    if (PageControl1->ActivePage() == TabSheetCusto) {
-      ReabreTitulos();
-      controlaBotoesTitulosPagar();
-    }
-    verificaWorkflow();
-  };
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 }
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
@@ -188,6 +197,7 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   V_Carrega_CPF_CNPJ = false;
   WindowState = wsMaximized;
   utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
+  v_credito_icms_ativo_permanente = 0;
   vCGCFornecedorold = n->FieldByName("CODIGO_FORNECEDOR")->AsString();
   TF_DetailGrid2::FormShow(Sender);
   vNFE_Produtor_Rural = 0;
@@ -218,8 +228,16 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
     DBEdit25->Left = 316;
     DBEdit25->TabOrder = 4;
   }
-  // A note the system generated keeps the values it was generated with.
-  PnlDados->SetEnabled(n->FieldByName("ORIGEM")->AsString() != "R");
+  // A note of origin "R" keeps the values and orders it came with; its
+  // titles can still be browsed.
+  const bool naoR = n->FieldByName("ORIGEM")->AsString() != "R";
+  for (TControl* c : {static_cast<TControl*>(GroupOrdemCompra), static_cast<TControl*>(Panel24),
+                      static_cast<TControl*>(b_add_item), static_cast<TControl*>(b_exclui_item),
+                      static_cast<TControl*>(B_SelecionarTodos)})
+    c->SetEnabled(naoR);
+  DBGrid2->SetEnabled(true);
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+    b->SetEnabled(naoR && v_credito_icms_ativo_permanente == 0);
 
   DBEdit28Exit(this);
   LeCategoria();
@@ -252,6 +270,9 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   }
   ReabreItens();
   if (F_Nota_Entrada_Detalhe_Item) F_Nota_Entrada_Detalhe_Item->configurarCampoDesconto("N", 0, 0);
+  // A note with items or titles keeps the number, issuer and dates they
+  // were made for.
+  habilitaDesabilitaCampos();
   ativaDesativaTela(Ativa(n->FieldByName("SITUACAO")->AsString()));
   v_codigo_modelo_documento_old = n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
   v_sequencial_categoria_entrada_old = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
@@ -262,32 +283,6 @@ void TF_Nota_Entrada_Detalhe::FormShow(TObject* Sender) {
   MostraAnexosEnergia();
   MostraBaixaDivergencias();
   MostraDocumentosRelacionados();
-}
-
-void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
-  ativa_ = Ativa;
-  TQuery* n = Nota();
-  // A closed note can be reopened; a cancelled or denied one cannot.
-  const std::string situacaoNota = n->FieldByName("SITUACAO")->AsString();
-  b_conferir_nota->Caption = Ativa ? "&Fechar Nota" : "&Reabrir Nota";
-  FecharNota1->Caption = Ativa ? "Fechar Nota" : "Reabrir Nota";
-  b_conferir_nota->SetEnabled(situacaoNota != "C" && situacaoNota != "R");
-  // Only a closed note's titles are passed to the payment desk.
-  btnProtocolo->SetEnabled(situacaoNota == "F");
-  Protocolo1->Enabled = situacaoNota == "F";
-  HabilitaControles(Panel1, Ativa);
-  HabilitaControles(TabSheetDados, Ativa);
-  Panel1->SetEnabled(Ativa);
-  for (TSpeedButton* b : {b_add_item, b_exclui_item}) b->SetEnabled(Ativa);
-  if (ValorOuZero(n->FieldByName("IMPORTADA")->Value()) == 1) {
-    HabilitaControles(PnlDados, false);
-    HabilitaControles(PnlPeso, false);
-    const std::string situacao = n->FieldByName("SITUACAO")->AsString();
-    if (situacao != "C" && situacao != "F" && situacao != "R") {
-      DBEdit27->SetEnabled(true);
-      DBEdit27->ReadOnly = false;
-    }
-  }
 }
 
 void TF_Nota_Entrada_Detalhe::Valor_Total() {
@@ -317,6 +312,17 @@ void TF_Nota_Entrada_Detalhe::DBEditValorExit(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   TQuery* n = Nota();
+  // No invoices at all differ from the total as much as a wrong sum does.
+  if (TabInvoice->TabVisible &&
+      (valor_total_invoice.IsNull() ||
+       Centavos(valor_total_invoice.AsFloat()) !=
+           Centavos(ValorOuZero(n->FieldByName("VALOR_TOTAL")->Value()))) &&
+      MessageDlg("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! "
+                 "Deseja continuar?",
+                 mtConfirmation, mbYesNo) != mrYes) {
+    Action = caNone;
+    return;
+  }
   if (!(F_Nota_Entrada && F_Nota_Entrada->v_AprovacaoTituloPagar) &&
       n->FieldByName("SITUACAO")->AsString() == "D" &&
       MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?",
@@ -327,13 +333,32 @@ void TF_Nota_Entrada_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   }
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action != caNone) {
+    for (TQuery* q : {Q_Item_Entrada, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
+      q->Close();
     // The list shows what was stored.
     n->Close();
     n->Open();
+    TimerSefaz->SetEnabled(false);
   }
 }
 
 void TF_Nota_Entrada_Detalhe::B_NovoClick(TObject* Sender) {
+  TQuery* n = Nota();
+  if (Ativa(n->FieldByName("SITUACAO")->AsString())) {
+    for (TDBEdit* e : {DBEdit1, DBEdtCNPJPessoa}) e->SetEnabled(true);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    Edit1->Items.Clear();
+    Edit1->SetText("");
+    // The note is closed before the next one starts; one left with
+    // divergences stays on the screen to be dealt with.
+    if (n->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->Enabled()) {
+      b_conferir_notaClick(b_conferir_nota);
+      if (n->FieldByName("SITUACAO")->AsString() == "D") {
+        if (!EmEdicao(n)) n->Edit();
+        Abort();
+      }
+    }
+  }
   ativaDesativaTela(true);
   TF_DetailGrid2::B_NovoClick(Sender);
   DBEdit5->Color = clWindow;

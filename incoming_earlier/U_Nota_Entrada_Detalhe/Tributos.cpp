@@ -6,15 +6,18 @@
 #include <string>
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
@@ -68,20 +71,39 @@ SELECT P.CODIGO_PAIS FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P
  WHERE P.ID_PAIS = E.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+constexpr const char* kSqlGeraItensNota = R"sql(
+BEGIN vorta_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota); COMMIT; END;
+)sql";
+
 constexpr const char* kSqlNomeNatureza = R"sql(
-SELECT NOME FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+SELECT NOME, TIPO_NATUREZA FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+)sql";
+
+// Entry natures; outside freight notes only those of the states of the
+// company and the issuer.
+constexpr const char* kSqlPesquisaNatureza = R"sql(
+SELECT /*PRG #1754*/ NOME "Descrição", CODIGO_NATUREZA_OPERACAO "Código"
+  FROM VORTA_MAT.NATUREZA_OPERACAO
+ WHERE OPERACAO = 'E'
+   AND (:TIPO_NATUREZA IS NULL OR TIPO_NATUREZA = :TIPO_NATUREZA)
+   AND UPPER(NOME) LIKE UPPER(:wordsearch)
+ ORDER BY NOME
 )sql";
 
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe::CriaTributos() {
   TabSheetImpostos = Pagina(this, "TabSheetImpostos", PageControl1, "Imp&ostos");
-  auto* grupoIcms = Grupo(this, "GroupBox1", TabSheetImpostos, "ICMS/IPI/PIS/COFINS/ISS");
+  GroupBox1 = Grupo(this, "GroupBox1", TabSheetImpostos, "ICMS/IPI/PIS/COFINS/ISS");
+  TGroupBox* grupoIcms = GroupBox1;
   Panel8 = Painel(this, "Panel8", grupoIcms, alTop);
   Edit1 = make<TComboBox>(this, "Edit1", Panel8);
   RotuloDe(this, "lblEdit1", Edit1, "Natureza Operação");
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
   Label32 = Rotulo(this, "Label32", Panel8, "");
+  SpeedButton1 = Botao(this, "SpeedButton1", Panel8, "", "Pesquisa Natureza Operação");
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  LigaF3(Edit1, SpeedButton1);
   b_gera_tributacao = Botao(this, "b_gera_tributacao", Panel8, "Processar");
   b_gera_tributacao->OnClick = [this](TObject* s) { b_gera_tributacaoClick(s); };
   PanelBotoesTributacao = Painel(this, "PanelBotoesTributacao", grupoIcms, alRight);
@@ -239,8 +261,53 @@ void TF_Nota_Entrada_Detalhe::Edit1Exit(TObject*) {
     Label32->Caption.clear();
     return;
   }
+  // Refused with the focus back in the box; run by the grid's refresh while
+  // the box cannot take it, the nature is only told.
+  auto recusa = [this](const std::string& mensagem) {
+    MessageDlg(mensagem, mtError, {mbOK});
+    if (Edit1->CanFocus()) {
+      Edit1->SetFocus();
+      Abort();
+    }
+  };
+  TQuery* n = Nota();
   auto nome = AbreQuery(kSqlNomeNatureza, {{"CODIGO_NATUREZA_OPERACAO", NaturezaDoCombo()}});
-  Label32->Caption = nome->IsEmpty() ? std::string() : nome->Fields(0)->AsString();
+  if (nome->IsEmpty()) {
+    Label32->Caption.clear();
+    recusa("CFOP inexistente !");
+    return;
+  }
+  const std::string tipo = nome->FieldByName("TIPO_NATUREZA")->AsString();
+  const std::string ufEmpresa = n->FieldByName("UF_EMPRESA")->AsString();
+  const std::string ufEmitente = n->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
+  const bool exterior =
+      F_Nota_Entrada &&
+      ValorOuZero(F_Nota_Entrada->Q_ConfigVorta->FieldByName("CODIGO_PAIS_EMPRESA")->Value()) ==
+          5860;
+  if (ValorOuZero(n->FieldByName("EH_FRETE")->Value()) == 0 && !exterior) {
+    if (ufEmpresa == ufEmitente && tipo != "DE")
+      recusa("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
+    else if (ufEmitente == "EX" && tipo != "EI")
+      recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
+    else if (ufEmpresa != ufEmitente && ufEmitente != "EX" && tipo != "FE")
+      recusa("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
+  }
+  Label32->Caption = nome->FieldByName("NOME")->AsString();
+}
+
+void TF_Nota_Entrada_Detalhe::SpeedButton1Click(TObject*) {
+  if (Edit1->CanFocus()) Edit1->SetFocus();
+  TQuery* n = Nota();
+  Variant tipo;
+  if (ValorOuZero(n->FieldByName("EH_FRETE")->Value()) != 1) {
+    const std::string ufEmpresa = n->FieldByName("UF_EMPRESA")->AsString();
+    const std::string ufEmitente = n->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
+    tipo = Variant(ufEmpresa == ufEmitente ? "DE" : ufEmitente == "EX" ? "EI" : "FE");
+  }
+  const Variant escolha = PesquisaPalavra(kSqlPesquisaNatureza, 2, {{"TIPO_NATUREZA", tipo}});
+  if (escolha.IsNull()) return;
+  Edit1->SetText(escolha.AsString());
+  Edit1Exit(Edit1);
 }
 
 void TF_Nota_Entrada_Detalhe::b_gera_tributacaoClick(TObject*) {
@@ -252,8 +319,11 @@ void TF_Nota_Entrada_Detalhe::b_gera_tributacaoClick(TObject*) {
   Lista_Natureza(Edit1);
 }
 
-void TF_Nota_Entrada_Detalhe::ds_grid_tributacaoDataChange() {
+void TF_Nota_Entrada_Detalhe::ds_grid_tributacaoDataChange() { EstadoExclusaoTributacao(false); }
+
+void TF_Nota_Entrada_Detalhe::EstadoExclusaoTributacao(bool TrocaDeAba) {
   if (AbaItensVisivel()) {
+    // Generated lines go only through "Processar".
     const bool manual = !Q_Grid_Tributacao->Active() || Q_Grid_Tributacao->IsEmpty() ||
                         Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString() != "A";
     b_exclui_tributacao->SetEnabled(manual);
@@ -261,6 +331,10 @@ void TF_Nota_Entrada_Detalhe::ds_grid_tributacaoDataChange() {
   } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
     b_exclui_tributacao->SetEnabled(true);
     MenuItem3->Enabled = true;
+    // Without the items tab the note's items come from its orders alone.
+    if (TrocaDeAba)
+      ExecutaSQL(kSqlGeraItensNota,
+                 {{"sequencial_nota", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   } else {
     for (TSpeedButton* b : {b_adiciona_tributacao, b_exclui_tributacao}) b->SetEnabled(true);
     MenuItem1->Enabled = MenuItem3->Enabled = true;

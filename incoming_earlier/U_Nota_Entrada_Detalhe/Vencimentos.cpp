@@ -254,8 +254,9 @@ void TF_Nota_Entrada_Detalhe::habilitaDesabilitaCampos() {
                             "TOTAL") > 0;
   for (TWinControl* c :
        {static_cast<TWinControl*>(DBEdit25), static_cast<TWinControl*>(DBEdit30),
-        static_cast<TWinControl*>(DBEdit1), static_cast<TWinControl*>(DBEdit31),
-        static_cast<TWinControl*>(DBEditEspecie), static_cast<TWinControl*>(DBEdit3)})
+        static_cast<TWinControl*>(DBEdit1), static_cast<TWinControl*>(DBEdtCNPJPessoa),
+        static_cast<TWinControl*>(DBEdit31), static_cast<TWinControl*>(DBEditEspecie),
+        static_cast<TWinControl*>(DBEdit3)})
     c->SetEnabled(!travar);
   if (travar || DBEdit28->Enabled()) DBEdit4->SetEnabled(!travar);
   DBDateEdit1->SetEnabled(!travar);

@@ -28,6 +28,21 @@ where sequencial_categoria_entrada = :sequencial_categoria_entrada
 void TF_Nota_Entrada_Detalhe_Item::B_GravaClick(TObject* Sender) {
   Valor_Total(this);
   Valor_Unitario(this);
+  // The note's cost totals follow what its items now hold.
+  if (detalhe_->Q_Total_Custo) {
+    TQuery* total = detalhe_->Q_Total_Custo;
+    total->Close();
+    total->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+        .SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    total->Open();
+  }
+  // A retention is declared with the tax and the service it is for.
+  if (chkPossuiContribuicao->Checked() && (NumeroCampo(MainTable, "CODIGO_TIPO_IMPOSTO") == 0 ||
+                                           NumeroCampo(MainTable, "CODIGO_TIPO_SERVICO") == 0))
+    Recusa(
+        "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota "
+        "de Entrada!",
+        mtWarning);
   TF_DetailGrid2::B_GravaClick(Sender);
 }
 

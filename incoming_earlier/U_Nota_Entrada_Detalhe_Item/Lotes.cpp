@@ -13,6 +13,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
@@ -376,7 +377,7 @@ void TF_Nota_Entrada_Detalhe_Item::Q_LoteValidadeAfterPost(TDataSet& d) {
   const double total =
       TotalLoteCom(d.FieldByName("ID_LOTE_VALIDADE")->Value(),
                    d.FieldByName("SEQUENCIAL_PRODUTO")->Value(), NumeroCampo(&d, "QUANTIDADE"));
-  if (total > NumeroCampo(MainTable, "QUANTIDADE_UND")) {
+  if (Milesimos(total) > Milesimos(NumeroCampo(MainTable, "QUANTIDADE_UND"))) {
     Q_LoteValidade->CancelUpdates();
     MessageDlg("Quantidade do Lote não pode ser maior que a Quantidade da Nota !", mtError, {mbOK});
     Abort();

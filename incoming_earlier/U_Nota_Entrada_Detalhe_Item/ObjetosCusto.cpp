@@ -19,10 +19,10 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTextoNumero.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
-#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item/Tributos.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Despesa.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -413,7 +413,8 @@ void TF_Nota_Entrada_Detalhe_Item::b_add_obj_custo_empenhoClick(TObject*) {
   }
   PreGravaItemDistribuicao(true);
   ReabreTotalCusto();
-  if (N(Q_Total_Custo, "A_DISTRIBUIR") == 0 && N(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
+  if (Centavos(N(Q_Total_Custo, "A_DISTRIBUIR")) == 0 &&
+      Centavos(N(Q_Total_Custo, "VALOR_DISTRIBUIDO")) > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!", mtWarning);
   ValidaNotaAlmoxarifado();
   if (!Q_Objeto_Custo_Empenho->Active()) ReabreDistribuicao();
@@ -553,9 +554,9 @@ void TF_Nota_Entrada_Detalhe_Item::b_exc_obj_custo_empenhoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item::btnDespesaClick(TObject*) {
   if (!btnDespesa->Enabled()) return;
   PreGravaItemDistribuicao(true);
-  auto* despesas = make<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
+  auto* despesas = make<TF_Nota_Entrada_Detalhe_Item_Despesa>(
       this, "F_Nota_Entrada_Detalhe_Item_Despesa", nullptr, MainTable);
-  F_Nota_Entrada_Detalhe_Item_Despesa_Novo = despesas;
+  F_Nota_Entrada_Detalhe_Item_Despesa = despesas;
   ScopeExit libera([&] {
     despesas->Free();
     ReabreDistribuicao();

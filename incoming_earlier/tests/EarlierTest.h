@@ -144,11 +144,11 @@ class EarlierTest : public IncomingTest {
 
   // ---- the documents a note relates ----
   // Note 101 (sequence 1) relating incoming notes, of a category that
-  // relates documents; `rateio` is its RATEIO_MANUAL.
+  // relates documents typed by the clerk; `rateio` is its RATEIO_MANUAL.
   void NotaQueRelacionaDocumentos(int rateio) {
     db.exec(
-        "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
-        "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+        "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1, "
+        "PERMITIR_DIGITACAO_MANUAL = '1' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
     InsereNota(
         {1,
          101,

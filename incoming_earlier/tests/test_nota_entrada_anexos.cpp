@@ -166,8 +166,8 @@ TEST_F(NotaEntradaAnexosTest, AClosedNotesTitleFilesCannotBeChangedEither) {
       "SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO) VALUES (3, 8, 'Boleto', 'b.pdf')");
   NaAba([&](TF_Nota_Entrada_Detalhe& d) {
     ASSERT_EQ(d.Q_NotaEntradaAnexos->RecordCount(), 1);
-    d.B_ModificaAnexos->userClick();
-    d.B_ExcluiAnexos->userClick();
+    EXPECT_FALSE(d.B_ModificaAnexos->Enabled());
+    EXPECT_FALSE(d.B_ExcluiAnexos->Enabled());
   });
   EXPECT_EQ(db.value("SELECT DESCRICAO FROM VORTA_FIN.TITULO_PAGAR_ANEXOS").AsString(), "Boleto");
   ui.verifyAllConsumed();

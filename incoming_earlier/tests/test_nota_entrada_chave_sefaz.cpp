@@ -91,4 +91,25 @@ TEST_F(NotaEntradaChaveSefazTest, AnUnfoundKeyIsReportedAndTheNoteNotSaved) {
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
 }
 
+// The synchronisation button asks the document manager and tells what it
+// answered; a company without its delimiter is told before anything is
+// asked.
+TEST_F(NotaEntradaChaveSefazTest, SynchronisingTellsWhatTheManagerAnswered) {
+  xmldb.Documentos = {{chave, "AUTORIZADA"}};
+  manager.Programa("nfe", "envia", ManagerEdocStandIn::Responder("656|Consumo indevido"));
+  NovaNota([&](TF_Nota_Entrada_Detalhe& d) {
+    d.DBEdit_ChaveAcessoNFe->typeAndLeave(chave);
+    d.SBConsultaSEFAZ->userClick();
+    EXPECT_EQ(d.LblResultadoSefaz->Caption, "Consumo indevido, tente mais tarde.");
+    EXPECT_EQ(d.LblResultadoSefaz->Font.Color, clRed);
+    db.exec("UPDATE VORTA_NFE.PARAMETROS SET EDOC_DELIMITADOR = NULL");
+    d.SBConsultaSEFAZ->userClick();
+    EXPECT_EQ(d.LblResultadoSefaz->Caption, "Atenção! Delimitador não configurado!");
+    const auto erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Raw, "Atenção! Host não configurado para CNPJ 11222333000181");
+  });
+  EXPECT_EQ(manager.Requisicoes("nfe", "envia").size(), 1u);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The earlier incoming-note detail screen as the clerk drives it from the
 // list: a new note saved with its defaults, the header rules refusing what
 // the note may not hold, and what the note's situation leaves editable.
+#include <functional>
+
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -304,6 +306,131 @@ TEST_F(NotaEntradaDetalheTest, AStoredNoteKeepsItsSeriesWhenOpened) {
   });
   antiga->B_Altera->userClick();
   EXPECT_EQ(db.value("SELECT SERIE FROM VORTA_MAT.NOTA_ENTRADA").AsString(), "7");
+}
+
+}  // namespace
+
+namespace {
+
+// A stored CT-e needs its freight towns while it is open; a closed one is
+// reopened without them.
+TEST_F(NotaEntradaDetalheTest, AnOpenCTeNeedsItsFreightTowns) {
+  // A paper CT-e: no key is asked before the towns.
+  db.exec("UPDATE VORTA_FIS.MODELO_DOCUMENTO_EFD SET ELETRONICO = 0 WHERE CODIGO = '57'");
+  InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, kCompra, {{"ID_MODELO_DOCUMENTO_EFD", "3"}}});
+  InsereNota({2, 102, "F", kHoje, kBoiGordo, 1, kCompra, {{"ID_MODELO_DOCUMENTO_EFD", "3"}}});
+  NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    ASSERT_EQ(d.MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString(), "57");
+    d.DBMemoObservacao->typeAndLeave("CTE DE IDA");
+    ui.expectDlg(mtError,
+                 "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo "
+                 "Município Origem. Por favor, verifique!");
+    d.B_Grava->userClick();
+    EXPECT_TRUE(d.Visible());
+  });
+  NaNotaAntigaSemGravar(102, [&](TF_Nota_Entrada_Detalhe& d) { d.b_conferir_nota->userClick(); });
+  ui.verifyAllConsumed();
+  EXPECT_EQ(
+      db.value("SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 102").AsString(),
+      "A");
+  EXPECT_TRUE(
+      db.value("SELECT OBSERVACOES FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 101").IsNull());
+}
+
+// A note of origin "R" keeps its values and orders as they came; its titles
+// stay to be looked at. The screen, used next for a typed note, gives them
+// back.
+TEST_F(NotaEntradaDetalheTest, ANoteOfOriginRKeepsItsValuesAndOrders) {
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE NOTA_ENTRADA = 101");
+  for (int numero : {101, 102}) {
+    SCOPED_TRACE(numero);
+    const bool r = numero == 101;
+    NaNotaAntigaSemGravar(numero, [&](TF_Nota_Entrada_Detalhe& d) {
+      EXPECT_EQ(d.Panel24->Enabled(), !r);
+      EXPECT_EQ(d.GroupOrdemCompra->Enabled(), !r);
+      EXPECT_TRUE(d.DBGrid2->Enabled());
+    });
+  }
+}
+
+// What a category switches on for a note: its tabs, groups and fields.
+TEST_F(NotaEntradaDetalheTest, TheCategoryShowsTheTabsAndGroupsItAsksFor) {
+  struct Caso {
+    const char* colunas;
+    std::function<bool(TF_Nota_Entrada_Detalhe&)> visivel;
+  };
+  const Caso casos[] = {
+      {"LIVRO_FISCAL = 1", [](auto& d) { return d.TabSheetImpostos->TabVisible; }},
+      {"LIVRO_FISCAL = 0, CONTA_DEBITO = 0",
+       [](auto& d) { return !d.TabSheetImpostos->TabVisible; }},
+      {"CONTA_DEBITO = 1",
+       [](auto& d) {
+         return d.FindComponent("GroupBox2") &&
+                dynamic_cast<TControl*>(d.FindComponent("GroupBox2"))->Visible() &&
+                !d.GroupBox1->Visible();
+       }},
+      {"INFORMAR_EQUIPAMENTO_ITEM = 1", [](auto& d) { return d.TabSheetEquipamento->TabVisible; }},
+      {"INFORMAR_EQUIPAMENTO_ITEM = 0", [](auto& d) { return !d.TabSheetEquipamento->TabVisible; }},
+      {"UTILIZA_INVOICE = 1", [](auto& d) { return d.TabInvoice->TabVisible; }},
+      {"FRETE = 1",
+       [](auto& d) { return d.TabSheetFrete->TabVisible && d.DBLookupUFDestino->Visible(); }},
+      {"FRETE = 0",
+       [](auto& d) { return !d.TabSheetFrete->TabVisible && !d.DBLookupUFDestino->Visible(); }},
+      {"SOLICITA_NUMERO_RECEPCAO = 1", [](auto& d) { return d.PnRecepcao->Visible(); }},
+      {"SOLICITA_NUMERO_RECEPCAO = 0", [](auto& d) { return !d.PnRecepcao->Visible(); }},
+      {"NOTA_COMPLEMENTO = 1",
+       [](auto& d) { return d.dbNFOrigem->Visible() && d.b_NF_Origem->Visible(); }},
+      {"NOTA_COMPLEMENTO = 0", [](auto& d) { return !d.dbNFOrigem->Visible(); }},
+      {"CREDITO_ICMS_ATIVO_PERMANENTE = 1",
+       [](auto& d) { return !d.b_add_vencimento->Enabled() && !d.DBEdit7->Enabled(); }},
+  };
+  InsereNota({1, 101});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.colunas);
+    db.exec(std::string("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ") + c.colunas +
+            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
+      EXPECT_TRUE(c.visivel(d));
+      // A note without invoices asks before it goes.
+      if (d.TabInvoice->TabVisible)
+        ui.expectDlg(mtConfirmation,
+                     "A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! "
+                     "Deseja continuar?")
+            .reply(mrYes);
+    });
+    db.exec(
+        "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET LIVRO_FISCAL = NULL, CONTA_DEBITO = NULL, "
+        "INFORMAR_EQUIPAMENTO_ITEM = NULL, UTILIZA_INVOICE = NULL, FRETE = NULL, "
+        "SOLICITA_NUMERO_RECEPCAO = NULL, NOTA_COMPLEMENTO = NULL, "
+        "CREDITO_ICMS_ATIVO_PERMANENTE = NULL");
+  }
+}
+
+// Once the note has items or titles its number, issuer, currency, kind,
+// series and dates are those they were made for; without any they are
+// typed.
+TEST_F(NotaEntradaDetalheTest, ItemsOrTitlesFixTheNotesIdentity) {
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  ItemConferido(1, 100);
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, "
+      "SEQUENCIAL_NOTA_ENTRADA) VALUES (8, '102/1', 2)");
+  InsereNota({3, 103});
+  for (int numero : {101, 102, 103}) {
+    SCOPED_TRACE(numero);
+    const bool fixa = numero != 103;
+    NaNotaAntigaSemGravar(numero, [&](TF_Nota_Entrada_Detalhe& d) {
+      for (TWinControl* c :
+           {static_cast<TWinControl*>(d.DBEdit4), static_cast<TWinControl*>(d.DBEdit1),
+            static_cast<TWinControl*>(d.DBEdtCNPJPessoa), static_cast<TWinControl*>(d.DBEdit3),
+            static_cast<TWinControl*>(d.DBEdit31)})
+        EXPECT_EQ(c->Enabled(), !fixa) << c->Name();
+      EXPECT_EQ(d.DBDateEdit2->ReadOnly, fixa);
+    });
+  }
 }
 
 }  // namespace

@@ -65,6 +65,88 @@ TEST_F(NotaEntradaFechamentoTest, ClosingTakesTheSituationTheValidationGives) {
   ui.verifyAllConsumed();
 }
 
+// A return of weight loss that no physical reception counts is not closed
+// while the reception comparison leaves a unit to adjust by hand.
+TEST_F(NotaEntradaFechamentoTest, AWeightLossNotAdjustedInStockStopsTheClose) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1",
+           "UPDATE VORTA_VEN.PARAMETROS SET LIMITE_QUEBRA_PESO = 5 WHERE CODIGO_EMPRESA = 1",
+           "INSERT INTO VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (ID_MOTIVO_DEVOLUCAO_VENDA, "
+           "CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO, QUEBRA_PESO) VALUES (3, 3, 'QUEBRA', 1)",
+       })
+    db.exec(sql);
+  // The item is on the note and nothing was received: a unit to adjust.
+  for (int recepcao : {0, 1}) {
+    SCOPED_TRACE(recepcao);
+    const int n = recepcao + 1;
+    InsereNota({n, 100 + n});
+    ItemConferido(n, 100);
+    db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET QUANTIDADE = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+            {{"S", Variant(n)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+        "SEQUENCIAL_NOTA_ENTRADA, GERA_RECEPCAO_FISICA, CODIGO_MOTIVO_DEVOLUCAO_VENDA) "
+        "VALUES (:B, :S, :R, 3)",
+        {{"B", Variant(70 + n)}, {"S", Variant(n)}, {"R", Variant(recepcao)}});
+    NaNotaAntiga(100 + n, [&](TF_Nota_Entrada_Detalhe& d) {
+      if (recepcao == 0)
+        ui.expectDlg(mtError,
+                     "Existe divergência, por favor verificar na aba conferência, detalhes da "
+                     "recepção física (Diferença)!");
+      d.b_conferir_nota->userClick();
+      SaiSemGravar(d, d.MainTable);
+    });
+    ui.verifyAllConsumed();
+    EXPECT_EQ(Situacao(n), recepcao == 0 ? "A" : "F");
+  }
+}
+
+// Closed on the financial tab, a note of a category whose titles come from
+// elsewhere offers none of its due-date buttons.
+TEST_F(NotaEntradaFechamentoTest, ClosingOnTheFinancialTabAppliesTheTitlesRule) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_TITULO_PAGAR = 2");
+  InsereNota({1, 101});
+  ItemConferido(1, 100);
+  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetCusto);
+    d.b_conferir_nota->userClick();
+    ASSERT_TRUE(d.NotaFechada());
+    EXPECT_FALSE(d.b_modifica_vencimento->Enabled());
+    SaiSemGravar(d, d.MainTable);
+  });
+  EXPECT_EQ(Situacao(), "F");
+}
+
+// With the purchase workflow on, a note of a category that needs no order
+// names its requester before it is saved; one that delivers an order does
+// not.
+TEST_F(NotaEntradaFechamentoTest, ANoteWithoutOrderIsNotSavedWithoutItsRequester) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_GER.GRUPO_WORKFLOW (ID_GRUPO_WORKFLOW, ID_TABELA_BASE, ATIVO) "
+           "VALUES (1, 1, 1)",
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0",
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES "
+           "(400, 400, 'COMPRADOR', 1)",
+           "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES "
+           "(9, 'COMPRADOR', 400)",
+       })
+    db.exec(sql);
+  InsereNota({1, 101});
+  ItemConferido(1, 100);
+  NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
+    ASSERT_TRUE(d.panel_Solicitante->Visible());
+    d.PageControl1->userSelect(d.TabSheetItens);
+    ui.expectDlg(mtError, "Informe o solicitante da ordem de compra!");
+    d.B_Grava->userClick();
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheetDados);
+    d.DBEdit11->typeAndLeave("9");
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(Situacao(), "F");
+  EXPECT_EQ(db.value("SELECT CODIGO_FUNCIONARIO FROM VORTA_MAT.NOTA_ENTRADA").AsInteger(), 9);
+}
+
 // "&Grava" on an open note closes it first, unless its divergences were
 // settled.
 TEST_F(NotaEntradaFechamentoTest, SavingAnOpenNoteRunsTheConferenceFirst) {
@@ -90,11 +172,12 @@ class NotaEntradaAuditoriaTest : public EarlierTest {
   ~NotaEntradaAuditoriaTest() override { PermiteLogAuditoria = false; }
 };
 
+// The number is typed while the note has no items yet.
 TEST_F(NotaEntradaAuditoriaTest, ANewNumberIsWrittenToTheAuditOnce) {
   InsereNota({1, 101});
-  ItemConferido(1, 100);
   NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {
     d.DBEdit4->typeAndLeave("111");
+    AceitaDivergencias();
     d.B_Grava->userClick();
   });
   EXPECT_EQ(db.value("SELECT NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA").AsInteger(), 111);

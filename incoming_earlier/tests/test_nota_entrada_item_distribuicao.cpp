@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Despesa.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
@@ -116,6 +116,32 @@ TEST_F(ItemDistribuicaoAntigoTest, LinesAreHeldToTheItemsBalance) {
             2);
 }
 
+// Lines of 1 234,43 and 0,13 distribute an item of 1 234,56 to the cent:
+// nothing is left, so no third line is proposed.
+TEST_F(ItemDistribuicaoAntigoTest, LinesThatMakeTheItemToTheCentLeaveNothing) {
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO_ITEM = 617.28, VALOR_MERCADORIA = "
+      "1234.56, VALOR_TOTAL = 1234.56 WHERE SEQUENCIAL_ITEM_ENTRADA = 900");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 1234.56");
+  NoItem([&](Item& i) {
+    i.PageControl1->userSelect(i.TabSheet2);
+    NovaLinha(i, "500", "1234,43");
+    ui.onModal<Linha>([&](Linha& l) {
+      EXPECT_EQ(l.MainTable->FieldByName("VALOR")->AsFloat(), 0.13);
+      l.DBEdit1->typeAndLeave("501");
+      l.DBEdit3->typeAndLeave("0,13");
+      l.B_Grava->userClick();
+    });
+    i.b_add_obj_custo_empenho->userClick();
+    ui.expectDlg(mtWarning, "Não há mais Saldo a ser Distribuído!!!");
+    i.b_add_obj_custo_empenho->userClick();
+    EXPECT_EQ(i.cxGridDistribuicaoDBTableView1->DataController.FooterSummaryText(0), "1.234,56");
+  });
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), 2);
+  EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE VALOR = 0.13"),
+            1);
+}
+
 // A category that charges equipment asks each line for an asset in use, and
 // for a cost object none of whose assets was written off.
 TEST_F(ItemDistribuicaoAntigoTest, AnEquipmentCategoryAsksEachLineForAnAssetInUse) {
@@ -177,12 +203,11 @@ TEST_F(ItemDistribuicaoAntigoTest, DeletedLinesFreeTheirTripExpenseAndTablesFill
     i.b_exc_obj_custo_empenho->userClick();
     EXPECT_TRUE(i.Q_Objeto_Custo_Empenho->IsEmpty());
     EXPECT_TRUE(i.DBEdit1->Enabled());
-    ui.onModal<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
-        [&](TF_Nota_Entrada_Detalhe_Item_Despesa_Novo& f) {
-          ASSERT_EQ(f.Q_ViagemDespesa->RecordCount(), 1);
-          f.btnMarcarTodosImportar->userClick();
-          f.btnGravar->userClick();
-        });
+    ui.onModal<TF_Nota_Entrada_Detalhe_Item_Despesa>([&](TF_Nota_Entrada_Detalhe_Item_Despesa& f) {
+      ASSERT_EQ(f.Q_ViagemDespesa->RecordCount(), 1);
+      f.btnMarcarTodosImportar->userClick();
+      f.btnGravar->userClick();
+    });
     i.btnDespesa->userClick();
     EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_FIS.CTE_VIAGEM_DESPESA D, "
                      "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = "

@@ -566,6 +566,12 @@ TEST_F(RetencaoItemAntigoTest, TheRetentionIsComputedFromTheItemAndSavedWithIt) 
     EXPECT_EQ(Valor(i, "PREV_ALIQUOTA"), 11);
     EXPECT_EQ(Valor(i, "PREV_RETENCAO_PRINCIPAL"), 112.2);
     EXPECT_TRUE(i.edtPrincipalAliq->ReadOnly);
+    // Not without the service it retains for.
+    ui.expectDlg(mtWarning,
+                 "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do "
+                 "item da Nota de Entrada!");
+    i.B_Grava->userClick();
+    EXPECT_TRUE(i.Visible());
     i.edtTipoServico->typeAndLeave("100000001");
     EXPECT_EQ(Campo(i, "DESCRICAO_TIPO_SERVICO"), "Limpeza, conservação ou zeladoria");
     i.edtPrincipalSub->typeAndLeave("20");
@@ -649,6 +655,7 @@ TEST_F(RetencaoItemAntigoTest, ReleasedRetentionsAndProcessesMakeTheTotals) {
     i.chkLiberaRetencaoPrincipal->userClick();
     EXPECT_TRUE(i.edtPrincipalRetApurada->ReadOnly);
     EXPECT_EQ(Valor(i, "PREV_RETENCAO_PRINCIPAL"), 220);
+    i.edtTipoServico->typeAndLeave("100000001");
     i.B_Grava->userClick();
   });
   EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_PROCESSO"), 2);

@@ -190,11 +190,23 @@ TEST_F(ItensAntigosTest, AnItemIsRefusedForWhatItMayNotHold) {
        [](Item& i) { i.MainTable->FieldByName("VALOR_ICMS_ST")->SetValue(Variant(3)); }, mtError,
        "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é "
        "Obrigatório Informar o Formato!"},
+      {"the books' observation without the supplier's ICMS", "",
+       [](Item& i) { i.MainTable->FieldByName("IMPRIME_OBS_LIVROS")->SetValue(Variant(1)); },
+       mtError,
+       "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos "
+       "referente ao ICMS da nota do fornecedor!"},
+      {"a double-base rate difference without the internal rate",
+       "UPDATE VORTA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'D'",
+       [](Item& i) { i.MainTable->FieldByName("DIFERENCIAL_ALIQUOTA")->SetValue(Variant(6)); },
+       mtError,
+       "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna "
+       "referente ao Diferencial de Alíquota."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
     db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 0");
+    db.exec("UPDATE VORTA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = NULL");
     Item_(900, 10, 2, 20);
     if (!c.preparo.empty()) db.exec(c.preparo);
     NoItem(900, [&](Item& i) {

@@ -93,6 +93,8 @@ TEST_F(LacunasDetalheTest, TheItemsSearchFindsByCodeOrByTheStartOfTheName) {
 // Another supplier picked from the search drops the origin note with a
 // warning; picking the same supplier again keeps it.
 TEST_F(LacunasDetalheTest, AnotherIssuerFromTheSearchDropsTheOriginNote) {
+  // The issuer is chosen while the note has no items yet.
+  db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
   NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
     EscolheFornecedor("FRIGORIFICO", kBoiGordo);
     d.b_fornecedor->userClick();
@@ -114,6 +116,10 @@ TEST_F(LacunasDetalheTest, AnotherIssuerFromTheSearchDropsTheOriginNote) {
 // again brings in those of the lines it kept.
 TEST_F(LacunasDetalheTest, TheNatureBoxFollowsTheNotesTaxLines) {
   db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, "
+      "OPERACAO) VALUES ('2102', 'COMPRA FORA DO ESTADO', 'FE', 'E'), ('2556', 'USO E CONSUMO "
+      "FORA DO ESTADO', 'FE', 'E')");
+  db.exec(
       "UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 2102 WHERE "
       "SEQUENCIAL_NOTA_ENTRADA = 1");
   db.exec(
@@ -127,11 +133,11 @@ TEST_F(LacunasDetalheTest, TheNatureBoxFollowsTheNotesTaxLines) {
     db.exec(
         "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
         "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
-        "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ORIGEM) VALUES (91, 1, 1, 2, 1556, 10, 'M')");
+        "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ORIGEM) VALUES (91, 1, 1, 2, 2556, 10, 'M')");
     d.b_gera_tributacao->userClick();
     ASSERT_EQ(d.Edit1->Items.Count(), 2);
-    EXPECT_TRUE((d.Edit1->Items[0] == "1556" && d.Edit1->Items[1] == "2102") ||
-                (d.Edit1->Items[0] == "2102" && d.Edit1->Items[1] == "1556"));
+    EXPECT_TRUE((d.Edit1->Items[0] == "2556" && d.Edit1->Items[1] == "2102") ||
+                (d.Edit1->Items[0] == "2102" && d.Edit1->Items[1] == "2556"));
   });
   ui.verifyAllConsumed();
 }

@@ -119,6 +119,7 @@ TEST_F(NotaEntradaPedidosTest, AFreightNoteSpreadsOverNotesOfItsDayOrAsks) {
 TEST_F(NotaEntradaPedidosTest, InvoiceExpensesReachButDoNotPassTheNoteTotal) {
   for (const char* sql : {
            "UPDATE VORTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 100",
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_INVOICE = 1",
            "INSERT INTO VORTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, CODIGO_EMPRESA) "
            "VALUES (5, 'EXPORTACAO CHILE', 1)",
            "INSERT INTO VORTA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES "
@@ -126,7 +127,7 @@ TEST_F(NotaEntradaPedidosTest, InvoiceExpensesReachButDoNotPassTheNoteTotal) {
        })
     db.exec(sql);
   NaNotaAntigaSemGravar(101, [&](TF_Nota_Entrada_Detalhe& d) {
-    d.PageControl1->SetActivePage(d.TabInvoice);
+    d.PageControl1->userSelect(d.TabInvoice);
     TcxGridDBTableView* v = d.view_NotaEntradaInvoice;
     auto adiciona = [&](int invoice, const std::string& valor) {
       d.SpeedButton4->userClick();
@@ -149,6 +150,11 @@ TEST_F(NotaEntradaPedidosTest, InvoiceExpensesReachButDoNotPassTheNoteTotal) {
     ui.expectDlg(mtError,
                  "A soma das despesas por Invoice não pode ultrapassar o Valor Total da Nota! ");
     v->userTypeCell(v->FocusedRowIndex(), v->GetColumnByFieldName("VALOR"), "40,01");
+    // Leaving with a sum other than the total asks first.
+    ui.expectDlg(mtConfirmation,
+                 "A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! "
+                 "Deseja continuar?")
+        .reply(mrYes);
   });
   ui.verifyAllConsumed();
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA_INVOICE"), 2);

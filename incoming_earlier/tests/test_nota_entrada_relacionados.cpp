@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "incoming_earlier/U_Nota_entrada_Detalhe_Documento_Referenciados.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Documentos.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBGrids.h"
@@ -16,7 +16,7 @@ using namespace vorta;
 
 namespace {
 
-using Dialogo = TF_Nota_entrada_Detalhe_Documento_Referenciados;
+using Dialogo = TF_Nota_Entrada_Detalhe_Documentos;
 
 class RelacionadosAntigaTest : public EarlierTest {
  protected:

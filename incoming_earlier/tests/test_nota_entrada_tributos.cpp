@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe_Outra_Tributacao.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -97,6 +99,57 @@ TEST_F(NotaEntradaTributosTest, ProcessarMakesTheLinesAgainAndKeepsTheTypedOnes)
     SaiSemGravar(d, d.MainTable);
   });
   EXPECT_EQ(Gravadas(), (std::vector<std::string>{"1/2/30/M", "1/1/100/A", "11/1/100/A"}));
+}
+
+// A line the database made goes only with "Processar"; a typed one is
+// deleted from the grid with its key, the buttons being hidden.
+TEST_F(NotaEntradaTributosTest, OnlyATypedLineIsDeletedFromTheGrid) {
+  Linhas("(90, 1, 1, 1, 2102, 100, 12, 12, 'A'), (91, 1, 2, 2, 2102, 30, 0, 0, 'M')");
+  NaNotaAntiga(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetImpostos);
+    ASSERT_TRUE(d.Q_Grid_Tributacao->Locate("SEQUENCIAL_TRIBUTACAO_ENTRADA", Variant(90)));
+    EXPECT_FALSE(d.MenuItem3->Enabled);
+    ASSERT_TRUE(d.Q_Grid_Tributacao->Locate("SEQUENCIAL_TRIBUTACAO_ENTRADA", Variant(91)));
+    EXPECT_TRUE(d.MenuItem3->Enabled);
+    d.DBGrid4->userFocus();
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.pressKey(VK_DELETE, ssCtrl);
+    SaiSemGravar(d, d.MainTable);
+  });
+  EXPECT_EQ(Gravadas(), (std::vector<std::string>{"1/1/100/A"}));
+}
+
+// The nature typed in the box must exist and fit the states of the company
+// (MG) and the supplier (SP); the search offers those from outside the
+// state.
+TEST_F(NotaEntradaTributosTest, TheNatureMustFitTheStatesOfTheNote) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, "
+      "OPERACAO) VALUES ('1102', 'COMPRA DENTRO DO ESTADO', 'DE', 'E')");
+  NaNotaAntiga(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetImpostos);
+    // What the clerk types in the box, then a click on the grid.
+    auto digita = [&](const char* natureza) {
+      d.Edit1->userFocus();
+      d.Edit1->SetText(natureza);
+      d.DBGrid4->userClickRow(1);
+    };
+    ui.expectDlg(mtError, "CFOP inexistente !");
+    digita("9999");
+    EXPECT_TRUE(d.Edit1->Focused());
+    ui.expectDlg(mtError, "Não pode utilizar esta CFOP, pois não é Fora do Estado!");
+    digita("1102");
+    EXPECT_TRUE(d.Edit1->Focused());
+    ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+      EXPECT_EQ(p.Query->RecordCount(), 1);
+      p.B_OK->userClick();
+    });
+    d.SpeedButton1->userClick();
+    EXPECT_EQ(d.Edit1->Text(), "2102");
+    EXPECT_EQ(d.Label32->Caption, "COMPRA FORA DO ESTADO");
+    SaiSemGravar(d, d.MainTable);
+  });
+  ui.verifyAllConsumed();
 }
 
 // An other tax typed on "Detalhes Imposto": the note's category and country

@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "frame/U_Login_Confirmacao.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -255,6 +257,39 @@ TEST_F(NotaEntradaWorkflowTest, AComposedProductOpensIntoItsComponents) {
     d.PageControl1->userSelect(d.TabSheetConferencia);
     EXPECT_TRUE(d.grdRecepcaoFisica->LevelVisible(d.cxGridDBRecepcaoFisicaDet));
   });
+}
+
+// Physical-reception divergences are not written off while stock is
+// controlled by reception; where the company lists who may write off, a
+// user not listed is refused after proving their password.
+TEST_F(NotaEntradaWorkflowTest, WhoAndWhatMayBeWrittenOff) {
+  ValidacaoEncontra({{"A", "RF"}});
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET VERSAO_CONTROLE_ESTOQUE = 2");
+  NaNotaAntigaSemGravar(101, [&](Detalhe& d) {
+    ui.expectDlg(mtWarning, "Não é possível baixar divergências do tipo Recepção Física.");
+    d.b_baixar->userClick();
+  });
+  EXPECT_EQ(Coluna("SITUACAO").AsString(), "V");
+
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET VERSAO_CONTROLE_ESTOQUE = NULL");
+  db.exec(
+      "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA) SELECT 1 FROM DUAL WHERE NOT "
+      "EXISTS (SELECT 1 FROM VORTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 1)");
+  db.exec("UPDATE VORTA_MAT.PARAMETRO_MATERIAIS SET PERMITE_BAIXAR_DIVERGENCIA_NE = 1");
+  db.addUser("JOAO", "segredo");
+  NaNotaAntigaSemGravar(101, [&](Detalhe& d) {
+    ui.onModal<TF_Login_Confirmacao>([](TF_Login_Confirmacao& l) {
+      l.Usuario->typeAndLeave("JOAO");
+      l.Senha->typeText("segredo");
+      l.pressKey(VK_RETURN);
+    });
+    ui.expectDlg(mtWarning,
+                 "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em "
+                 "Parâmetros de Materiais, aba Compras, sub-aba Usuários!");
+    d.b_baixar->userClick();
+  });
+  EXPECT_EQ(Coluna("SITUACAO").AsString(), "V");
+  ui.verifyAllConsumed();
 }
 
 }  // namespace

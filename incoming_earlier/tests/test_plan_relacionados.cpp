@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/tests/PlanCheck.h"
-#include "incoming_earlier/U_Nota_entrada_Detalhe_Documento_Referenciados.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Documentos.h"
 #include "incoming_earlier/tests/EarlierTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/StdCtrls.h"
@@ -15,7 +15,7 @@
 namespace vorta {
 namespace {
 
-using DialogoPlano = TF_Nota_entrada_Detalhe_Documento_Referenciados;
+using DialogoPlano = TF_Nota_Entrada_Detalhe_Documentos;
 
 class IncomingEarlierRelacionadosPlan : public EarlierTest {
  protected:

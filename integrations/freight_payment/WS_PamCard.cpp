@@ -1,5 +1,6 @@
 #include "integrations/freight_payment/WS_PamCard.h"
 
+#include <memory>
 #include <mutex>
 
 #include "platform/core/Exceptions.h"
@@ -29,13 +30,14 @@ array P:responseTO of P:fieldTO unqualified WS_PamCard=responseTO
 )cat";
 // clang-format on
 
+// Freed with the library at unload; the SOAP registries point into it until then.
 const TSoapCatalogo& Catalogo() {
-  static const TSoapCatalogo* catalogo = [] {
+  static const std::unique_ptr<const TSoapCatalogo> catalogo = [] {
     static std::string texto = kTipos;
     const std::string ns = NamespacePamCard() + ":";
     for (size_t p = texto.find(" P:"); p != std::string::npos; p = texto.find(" P:", p + ns.size()))
       texto.replace(p + 1, 2, ns);
-    auto* c = new TSoapCatalogo;
+    auto c = std::make_unique<TSoapCatalogo>();
     c->Carrega({texto});
     return c;
   }();

@@ -12,6 +12,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Library.h"
@@ -811,7 +812,9 @@ void TF_Faturamento::VerificaPesagem(double Romaneio) {
     }
     double diferenca = Q_Pesagem->FieldByName("PESO_LIQUIDO")->AsFloat() -
                        Q_PesoRomaneios->FieldByName("PESO_TOTAL_EXPEDIDO")->AsFloat();
-    GravaDiferencaPeso(diferenca > maximo || diferenca < -minimo ? diferenca : 0, pesagem);
+    const bool foraDaFaixa =
+        Milesimos(diferenca) > Milesimos(maximo) || Milesimos(diferenca) < -Milesimos(minimo);
+    GravaDiferencaPeso(foraDaFaixa ? diferenca : 0, pesagem);
   }
   auto r = AbreQuery(kSqlDiferencaPeso, {{"ROMANEIO", Variant(Romaneio)}});
   if (!r->IsEmpty() && r->FieldByName("DIFERENCA_PESO")->AsFloat() != 0 &&

@@ -857,7 +857,8 @@ bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteDia(double valorPendente)
   // refuses any increase.
   if (limite <= 0) return false;
   const double saldo = limite - Q_Pedidos_Dia->FieldByName("VALOR_PEDIDOS_DIA")->AsFloat();
-  return saldo < Q_Item_Pedido->FieldByName("VALOR_TOTAL")->AsFloat() + valorPendente;
+  return Centavos(saldo) <
+         Centavos(Q_Item_Pedido->FieldByName("VALOR_TOTAL")->AsFloat() + valorPendente);
 }
 
 // ---- the Ulvenor no-reader list -----------------------------------------------------------

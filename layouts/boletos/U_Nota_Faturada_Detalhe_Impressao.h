@@ -143,7 +143,10 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   void ListaNotasSelecionadas(bool todas);
   void ReabreNotas();
   void ImprimeBoletoCobreBemX();
+  // Fills a fresh boleto from the title query's row; the number is set and
+  // the boleto printed by ImprimeBoletoKit once it is checked.
   void PreencheBoletoKit();
+  void ImprimeBoletoKit();
 
   std::unique_ptr<TgbTitulo> gbBoleto_;
 };

@@ -6,6 +6,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
@@ -280,7 +281,7 @@ class ItensFormularioBrantel {
     double total = 0;
     for (; !q_.Eof(); q_.Next()) {
       ++linha;
-      if (pendente && total > 0) {
+      if (pendente && Centavos(total) > 0) {
         rd_.Imp(linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,##0.00", total));
         transportado = 1;
         pendente = false;

@@ -4,6 +4,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
@@ -229,7 +230,7 @@ struct Corrida {
     Cabecalho();
     for (itens.First(); !itens.Eof(); itens.Next()) {
       ++linha;
-      if (pendente && transportado != 0) {
+      if (pendente && Centavos(transportado) != 0) {
         rd.Imp(linha, 32, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", transportado));
         linhaTransporte = true;
         pendente = false;

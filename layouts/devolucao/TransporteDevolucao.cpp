@@ -1,5 +1,6 @@
 #include "layouts/devolucao/TransporteDevolucao.h"
 
+#include "frame/RotinasNumeros.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -69,7 +70,7 @@ int TransportaItens(TQuery& Itens, const TTransporteDevolucao& r, int& Linha) {
   Linha = r.Inicio;
   for (Itens.First(); !Itens.Eof(); Itens.Next()) {
     ++Linha;
-    if (pendente && (r.TransportaNegativo ? total != 0 : total > 0)) {
+    if (pendente && (r.TransportaNegativo ? Centavos(total) != 0 : Centavos(total) > 0)) {
       r.Entrada(Linha, total);
       pendente = false;
       transportou = true;

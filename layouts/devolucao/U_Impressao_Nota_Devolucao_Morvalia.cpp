@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/RotinasFiscais.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
@@ -105,7 +106,7 @@ void AreaItensMorvalia(TNotaDevolucao& n) {
       }
     }
     ++linha;
-    if (pendente && transportado > 0) {
+    if (pendente && Centavos(transportado) > 0) {
       rd.Imp(linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,##0.00", transportado));
       linhaTransporte = true;
       pendente = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "layouts/entradas/NotaEntradaLayout.h"
@@ -186,7 +187,7 @@ class Ulvenor {
     double total = 0;
     for (itens.First(); !itens.Eof(); itens.Next()) {
       ++linha_;
-      if (pendente && total != 0) {
+      if (pendente && Centavos(total) != 0) {
         rd_.Imp(linha_, 32, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
         continuada = 1;
         pendente = false;

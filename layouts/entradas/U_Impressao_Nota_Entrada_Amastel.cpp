@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/entradas/NotaEntradaLayout.h"
 #include "platform/core/DateTime.h"
@@ -130,7 +131,7 @@ class Amastel {
       auto t = [&](const char* c) { return itens.FieldByName(c)->AsString(); };
       auto v = [&](const char* c) { return itens.FieldByName(c)->AsFloat(); };
       ++linha_;
-      if (continua && total != 0) {
+      if (continua && Centavos(total) != 0) {
         rd_.Imp(linha_, 1, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
         transportado = 1;
         continua = false;

@@ -6,6 +6,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
@@ -246,7 +247,7 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
     for (; !item.Eof(); item.Next()) {
       if (lacreSemNumero()) continue;
       ++linha_;
-      if (carrega_ && total_ > 0) {
+      if (carrega_ && Centavos(total_) > 0) {
         rd.Imp(
             linha_, 10,
             "DE TRANSPORTE .....  " + FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, total_));

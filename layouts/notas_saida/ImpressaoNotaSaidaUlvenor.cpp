@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
@@ -260,7 +261,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     };
     for (item->First(); !item->Eof(); item->Next()) {
       ++linha_;
-      if (carrega_ && total_ != 0) {
+      if (carrega_ && Centavos(total_) != 0) {
         rd.Imp(linha_, 32,
                kTrazTexto + FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, total_));
         trazido_ = true;

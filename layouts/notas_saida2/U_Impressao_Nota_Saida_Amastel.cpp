@@ -2,6 +2,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/certificados/ModeloNestavo.h"
@@ -189,7 +190,7 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
     bool continuado = false;
     total_ = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-      if (continuado && total_ > 0) {
+      if (continuado && Centavos(total_) > 0) {
         rd.Imp(linha_, 1, "DE TRANSPORTE .....  " + FormatFloat(kValor, total_));
         carregado = 1;
         continuado = false;

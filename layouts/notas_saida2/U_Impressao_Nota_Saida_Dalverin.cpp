@@ -1,6 +1,7 @@
 #include "layouts/notas_saida2/U_Impressao_Nota_Saida_Dalverin.h"
 
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/notas_saida2/ImpressaoNotaSaidaPropria.h"
@@ -149,7 +150,7 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
     TRDprint& rd = Impressora();
     ++linha_;
     if (transporta_) {
-      if (total_ > 0)
+      if (Centavos(total_) > 0)
         rd.Imp(linha_, 10, "DE TRANSPORTE .....  " + FormatFloat(kValorDalverin, total_));
       continuado_ = 1;
       transporta_ = false;

@@ -16,13 +16,13 @@
 // Always modal, as the dialog is. A company without its XML server's settings
 // is told so on the error screen: no error may cross into the host.
 LIB_EXPORT void executa_dados_xml(void*, bool) {
-  vorta::Application().Dispatch([] { vorta::ExecutaDadosXML(); });
+  vorta::RunExport([&] { vorta::ExecutaDadosXML(); });
 }
 
 // The earlier incoming-note list, as the ERP's menu opens it; the list
 // itself refuses while the unified incoming-note screens are on.
 LIB_EXPORT void executa_nota_entrada(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_Nota_Entrada, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Nota_Entrada, modal); });
 }
 
 namespace vorta {

@@ -26,80 +26,80 @@
 
 LIB_EXPORT void ex_ImprimeNotaEntradaEkron(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                            double Nota) {
-  vorta::ImpressaoNotaEntradaEkron(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::ImpressaoNotaEntradaEkron(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_lumbrel(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                 double Nota) {
-  vorta::Impressao_Nota_Entrada_Lumbrel(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Lumbrel(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_gorvane_belquino(vorta::TComponent* Owner,
                                                          vorta::TRDprint* RD, double Nota) {
-  vorta::Impressao_Nota_Entrada_Gorvane_Belquino(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Gorvane_Belquino(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_gorvane_carvessi(vorta::TComponent* Owner,
                                                          vorta::TRDprint* RD, double Nota) {
-  vorta::Impressao_Nota_Entrada_Gorvane_Carvessi(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Gorvane_Carvessi(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                 double Nota) {
-  vorta::Impressao_Nota_Entrada_Gorvane(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Gorvane(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_ImpressaoNotaEntradaZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                double Nota) {
-  vorta::ImpressaoNotaEntradaZolvita(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::ImpressaoNotaEntradaZolvita(Owner, RD, Nota); });
 }
 
 LIB_EXPORT void ex_ImpressaoNotaEntradaKantremoIlvaro(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                       double Nota) {
-  vorta::ImpressaoNotaEntradaKantremoIlvaro(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::ImpressaoNotaEntradaKantremoIlvaro(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_gorvane_continuo(vorta::TComponent* Owner,
                                                          vorta::TRDprint* RD, double Nota) {
-  vorta::Impressao_Nota_Entrada_Gorvane_Continuo(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Gorvane_Continuo(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_gorvane_plimvar(vorta::TComponent* Owner,
                                                         vorta::TRDprint* RD, double Nota) {
-  vorta::Impressao_Nota_Entrada_Gorvane_Plimvar(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Gorvane_Plimvar(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_gorvane_hostrava(vorta::TComponent* Owner,
                                                          vorta::TRDprint* RD, double Nota) {
-  vorta::Impressao_Nota_Entrada_Gorvane_Hostrava(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Gorvane_Hostrava(Owner, RD, Nota); });
 }
 
 LIB_EXPORT void ex_imprime_nota_entrada_brantelCP(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                   double Nota) {
-  vorta::Impressao_Nota_Entrada_BrantelCP(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_BrantelCP(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_fenwald(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                 double Nota) {
-  vorta::Impressao_Nota_Entrada_Fenwald(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Fenwald(Owner, RD, Nota); });
 }
 
 LIB_EXPORT void ex_imprime_nota_entrada_yorvela(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                 double Nota) {
-  vorta::Impressao_Nota_Entrada_Yorvela(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Yorvela(Owner, RD, Nota); });
 }
 
 LIB_EXPORT void ex_imprime_nota_entrada_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                 double Nota) {
-  vorta::Impressao_Nota_Entrada_Tavessa(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Tavessa(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                 double Nota) {
-  vorta::Impressao_Nota_Entrada_Pirulan(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Pirulan(Owner, RD, Nota); });
 }
 
 LIB_EXPORT void ex_imprime_nota_entrada_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                 double Nota) {
-  vorta::Impressao_Nota_Entrada_Amastel(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Amastel(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_imprime_nota_entrada_ulvenor(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                 double Nota) {
-  vorta::Impressao_Nota_Entrada_Ulvenor(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Entrada_Ulvenor(Owner, RD, Nota); });
 }
 LIB_EXPORT void ex_ImprimeNotaEntradaUlvenorNovo(vorta::TComponent* Owner, vorta::TRDprint* RD,
                                                  double Nota) {
-  vorta::ImpressaoNotaEntradaUlvenorNovo(Owner, RD, Nota);
+  vorta::RunExport([&] { vorta::ImpressaoNotaEntradaUlvenorNovo(Owner, RD, Nota); });
 }
 
 namespace {

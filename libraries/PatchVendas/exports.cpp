@@ -32,155 +32,157 @@
 #include "standalone/returns/U_ExportacaoProdutosExpedidos.h"
 
 LIB_EXPORT void executa_faturamento(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_Faturamento, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Faturamento, modal); });
 }
 
 // The sales-order list as a screen of its own: no screen of the library opens
 // it for display, so the host's menu reaches it here.
 LIB_EXPORT void executa_digitacao_pedido(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_DigitacaoPedido, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_DigitacaoPedido, modal); });
 }
 
 // The e-Doc console on the company's closed CT-e that wait to be sent or
 // resolved, as the CT-e screens hand them over (key 15); always modal.
-LIB_EXPORT void executa_edoc_cte(void*, bool) { vorta::GerenciaCTePendentes(); }
+LIB_EXPORT void executa_edoc_cte(void*, bool) {
+  vorta::RunExport([&] { vorta::GerenciaCTePendentes(); });
+}
 
 // The unified incoming-note list, as the ERP's menu opens it; the list
 // itself refuses unless the unified screens are switched on.
 LIB_EXPORT void executa_nota_entrada(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_Nota_Entrada_Novo, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Nota_Entrada_Novo, modal); });
 }
 
 // The stand-alone outgoing notes.
 LIB_EXPORT void ex_nota_avulsa(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_Nota_Avulsa, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Nota_Avulsa, modal); });
 }
 
 // A customer's goods return, through its wizard.
 LIB_EXPORT void executa_devolucao_mercadoria(void*, bool modal) {
-  vorta::ExecutaForm(vorta::F_DevolucaoMercadoria, modal);
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_DevolucaoMercadoria, modal); });
 }
 
 // Sanitary certificates, by the name CONFIG_VORTA.imprime_certificado_inspecao holds.
 using FormCertificado = vorta::TF_Rel_Nota_Avulsa_Certificado_Inspecao**;
 LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Gorvane(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Gorvane(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane_plimvar(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Gorvane_Plimvar(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Gorvane_Plimvar(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_gorvane_hostrava(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Gorvane_Hostrava(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Gorvane_Hostrava(f); });
 }
 LIB_EXPORT void ex_ImpressaoCertificadoSanitarioGorvaneAldrevo(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoGorvaneAldrevo(f);
+  vorta::RunExport([&] { vorta::ImpressaoCertificadoAvulsoGorvaneAldrevo(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_ondrea(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Ondrea(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Ondrea(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_nestavo(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Nestavo(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Nestavo(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_nestavonorte(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_NestavoNorte(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_NestavoNorte(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_brantel(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Brantel(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Brantel(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_tavessa(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Tavessa(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Tavessa(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_rusmelo(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Rusmelo(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Rusmelo(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_nestavo(FormCertificado f) {
-  vorta::Impressao_Guia_Transito_Avulso_Nestavo(f);
+  vorta::RunExport([&] { vorta::Impressao_Guia_Transito_Avulso_Nestavo(f); });
 }
 
 // Transit permits, by the name CONFIG_VORTA.imprime_guia_transito holds.
 LIB_EXPORT void ex_impressao_guia_transito_gorvane(FormCertificado f) {
-  vorta::Impressao_Guia_Transito_Avulso_Gorvane(f);
+  vorta::RunExport([&] { vorta::Impressao_Guia_Transito_Avulso_Gorvane(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_gorvane_plimvar(FormCertificado f) {
-  vorta::Impressao_Guia_Transito_Avulso_Gorvane_Plimvar(f);
+  vorta::RunExport([&] { vorta::Impressao_Guia_Transito_Avulso_Gorvane_Plimvar(f); });
 }
 LIB_EXPORT void ex_ImpressaoGuiaTransitoGorvaneAldrevo(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoGorvaneAldrevo(f);
+  vorta::RunExport([&] { vorta::ImpressaoGuiaTransitoAvulsoGorvaneAldrevo(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_aldrevo(FormCertificado f) {
-  vorta::Impressao_Guia_Transito_Avulso_Aldrevo(f);
+  vorta::RunExport([&] { vorta::Impressao_Guia_Transito_Avulso_Aldrevo(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_kantrem(FormCertificado f) {
-  vorta::Impressao_Guia_Transito_Avulso_Kantrem(f);
+  vorta::RunExport([&] { vorta::Impressao_Guia_Transito_Avulso_Kantrem(f); });
 }
 
 // Certificates and permits of further customers.
 LIB_EXPORT void ex_impressao_certificado_sanitario_wistral(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoWistral(f);
+  vorta::RunExport([&] { vorta::ImpressaoCertificadoAvulsoWistral(f); });
 }
 LIB_EXPORT void ex_ImpressaoGuiaTransitoWistral(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoWistral(f);
+  vorta::RunExport([&] { vorta::ImpressaoGuiaTransitoAvulsoWistral(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_driscan(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoDriscan(f);
+  vorta::RunExport([&] { vorta::ImpressaoCertificadoAvulsoDriscan(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_driscan(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoDriscan(f);
+  vorta::RunExport([&] { vorta::ImpressaoGuiaTransitoAvulsoDriscan(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_velmora(FormCertificado f) {
-  vorta::Impressao_Certificado_Avulso_Velmora(f);
+  vorta::RunExport([&] { vorta::Impressao_Certificado_Avulso_Velmora(f); });
 }
 LIB_EXPORT void ex_impressaoGuiaTransitoFenwald(FormCertificado f) {
-  vorta::impressaoGuiaTransitoAvulsoFenwald(f);
+  vorta::RunExport([&] { vorta::impressaoGuiaTransitoAvulsoFenwald(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_fenwald_urbenta(FormCertificado f) {
-  vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f);
+  vorta::RunExport([&] { vorta::impressaoGuiaTransitoAvulsoFenwaldUrbenta(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_teskaro(FormCertificado f) {
-  vorta::Impressao_Guia_Transito_Avulso_Teskaro(f);
+  vorta::RunExport([&] { vorta::Impressao_Guia_Transito_Avulso_Teskaro(f); });
 }
 
 LIB_EXPORT void ex_impressao_certificado_sanitario_cortalvo(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoCortalvo(f);
+  vorta::RunExport([&] { vorta::ImpressaoCertificadoAvulsoCortalvo(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_avulso_sabrekbeef(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoSabrekBeef(f);
+  vorta::RunExport([&] { vorta::ImpressaoCertificadoAvulsoSabrekBeef(f); });
 }
 LIB_EXPORT void ex_impressao_certificado_sanitario_lorcavi_alimentos(FormCertificado f) {
-  vorta::ImpressaoCertificadoAvulsoLorcaviAlimentos(f);
+  vorta::RunExport([&] { vorta::ImpressaoCertificadoAvulsoLorcaviAlimentos(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_cortalvo(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoCortalvo(f);
+  vorta::RunExport([&] { vorta::ImpressaoGuiaTransitoAvulsoCortalvo(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_avulso_sabrekbeef(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f);
+  vorta::RunExport([&] { vorta::ImpressaoGuiaTransitoAvulsoSabrekBeef(f); });
 }
 LIB_EXPORT void ex_impressao_guia_transito_lorcavi_alimentos(FormCertificado f) {
-  vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f);
+  vorta::RunExport([&] { vorta::ImpressaoGuiaTransitoAvulsoLorcaviAlimentos(f); });
 }
 
 // Stand-alone note layouts, called by the host with an owner and its
 // printer component.
 LIB_EXPORT void ex_impressao_nota_avulsa_pexaron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Pexaron(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Pexaron(Owner, RD); });
 }
 LIB_EXPORT void ex_ImpressaoNotaAvulsaZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::ImpressaoNotaAvulsaZolvita(Owner, RD);
+  vorta::RunExport([&] { vorta::ImpressaoNotaAvulsaZolvita(Owner, RD); });
 }
 LIB_EXPORT void ex_ImpressaoNotaAvulsaKantremoIlvaro(vorta::TComponent* Owner,
                                                      vorta::TRDprint* RD) {
-  vorta::ImpressaoNotaAvulsaKantremoIlvaro(Owner, RD);
+  vorta::RunExport([&] { vorta::ImpressaoNotaAvulsaKantremoIlvaro(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Gorvane(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Gorvane(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_carvessi(vorta::TComponent* Owner,
                                                           vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Gorvane_Carvessi(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Gorvane_Carvessi(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_belquino(vorta::TComponent* Owner,
                                                           vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Gorvane_Belquino(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Gorvane_Belquino(Owner, RD); });
 }
 
 namespace vorta {

@@ -28,71 +28,71 @@
 
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_continuo(vorta::TComponent* Owner,
                                                           vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Gorvane_Continuo(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Gorvane_Continuo(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_plimvar(vorta::TComponent* Owner,
                                                          vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Gorvane_Plimvar(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Gorvane_Plimvar(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_gorvane_hostrava(vorta::TComponent* Owner,
                                                           vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Gorvane_Hostrava(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Gorvane_Hostrava(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_morvalia(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Morvalia(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Morvalia(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_nestavo(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Nestavo(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Nestavo(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_nestavonorte(vorta::TComponent* Owner,
                                                       vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_NestavoNorte(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_NestavoNorte(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_rusmelo(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Rusmelo(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Rusmelo(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_yorvela(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Yorvela(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Yorvela(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_ulvenor(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Ulvenor(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Ulvenor(Owner, RD); });
 }
 LIB_EXPORT void ex_ImpressaoNotaAvulsaUlvenorNovo(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::ImpressaoNotaAvulsaUlvenorNovo(Owner, RD);
+  vorta::RunExport([&] { vorta::ImpressaoNotaAvulsaUlvenorNovo(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_brantel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Brantel(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Brantel(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_brantelcp(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_BrantelCP(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_BrantelCP(Owner, RD); });
 }
 
 LIB_EXPORT void ex_impressao_nota_avulsa_lumbrel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Lumbrel(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Lumbrel(Owner, RD); });
 }
 LIB_EXPORT void ex_ImpressaoNotaAvulsaEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::ImpressaoNotaAvulsaEkron(Owner, RD);
+  vorta::RunExport([&] { vorta::ImpressaoNotaAvulsaEkron(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_quilbra(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Quilbra(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Quilbra(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Tavessa(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Tavessa(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Pirulan(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Pirulan(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_dalverin(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Dalverin(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Dalverin(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_jolvent(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Jolvent(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Jolvent(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Amastel(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Amastel(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_avulsa_velmora(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Avulsa_Velmora(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Avulsa_Velmora(Owner, RD); });
 }
 
 namespace {

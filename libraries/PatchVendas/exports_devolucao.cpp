@@ -37,114 +37,114 @@ using BoletosBanco = vorta::TQuery**;
 using ImpressoraBoletos = vorta::TRDprint**;
 LIB_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(BoletosBanco q,
                                                               ImpressoraBoletos rd) {
-  vorta::Imprime_Boletos_Nota_Saida_Banco_do_Brasil(q, rd);
+  vorta::RunExport([&] { vorta::Imprime_Boletos_Nota_Saida_Banco_do_Brasil(q, rd); });
 }
 LIB_EXPORT void ex_imprime_boletos_nota_saida_bradesco(BoletosBanco q, ImpressoraBoletos rd) {
-  vorta::Imprime_Boletos_Nota_Saida_Bradesco(q, rd);
+  vorta::RunExport([&] { vorta::Imprime_Boletos_Nota_Saida_Bradesco(q, rd); });
 }
 LIB_EXPORT void ex_imprime_boletos_nota_saida_credinosp(BoletosBanco q, ImpressoraBoletos rd) {
-  vorta::Imprime_Boletos_Nota_Saida_Credinosp(q, rd);
+  vorta::RunExport([&] { vorta::Imprime_Boletos_Nota_Saida_Credinosp(q, rd); });
 }
 LIB_EXPORT void ex_imprime_boletos_nota_saida_real(BoletosBanco q, ImpressoraBoletos rd) {
-  vorta::Imprime_Boletos_Nota_Saida_Real(q, rd);
+  vorta::RunExport([&] { vorta::Imprime_Boletos_Nota_Saida_Real(q, rd); });
 }
 LIB_EXPORT void ex_impressao_boleto_velmora(BoletosBanco q, ImpressoraBoletos rd) {
-  vorta::Impressao_Boleto_Velmora(q, rd);
+  vorta::RunExport([&] { vorta::Impressao_Boleto_Velmora(q, rd); });
 }
 
 // Duplicatas, by the name CONFIG_VORTA.IMPRIME_DUPLICATA holds: the address
 // of the caller's invoiced-note form variable.
 using TelaDuplicatas = vorta::TF_Nota_Faturada**;
 LIB_EXPORT void ex_impressao_duplicata_rusmelo(TelaDuplicatas f) {
-  vorta::Impressao_Duplicata_Rusmelo(f);
+  vorta::RunExport([&] { vorta::Impressao_Duplicata_Rusmelo(f); });
 }
 LIB_EXPORT void ex_impressao_duplicata_ulvenor(TelaDuplicatas f) {
-  vorta::Impressao_Duplicata_Ulvenor(f);
+  vorta::RunExport([&] { vorta::Impressao_Duplicata_Ulvenor(f); });
 }
 LIB_EXPORT void ex_impressao_duplicata_ostravel(TelaDuplicatas f) {
-  vorta::Impressao_Duplicata_Ostravel(f);
+  vorta::RunExport([&] { vorta::Impressao_Duplicata_Ostravel(f); });
 }
 LIB_EXPORT void ex_impressao_duplicata_amastel(TelaDuplicatas f) {
-  vorta::Impressao_Duplicata_Amastel(f);
+  vorta::RunExport([&] { vorta::Impressao_Duplicata_Amastel(f); });
 }
 LIB_EXPORT void ex_impressao_duplicata_velmora(TelaDuplicatas f) {
-  vorta::Impressao_Duplicata_Velmora(f);
+  vorta::RunExport([&] { vorta::Impressao_Duplicata_Velmora(f); });
 }
 
 // Return notes: the return-notes screen and its printer component.
 LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_carvessi(vorta::TComponent* Owner,
                                                              vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Gorvane_Carvessi(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Gorvane_Carvessi(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_belquina(vorta::TComponent* Owner,
                                                              vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Gorvane_Belquino(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Gorvane_Belquino(Owner, RD); });
 }
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoZolvita(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::ImpressaoNotaDevolucaoZolvita(Owner, RD);
+  vorta::RunExport([&] { vorta::ImpressaoNotaDevolucaoZolvita(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_nestavonorte(vorta::TComponent* Owner,
                                                          vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_NestavoNorte(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_NestavoNorte(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_morvalia(vorta::TComponent* Owner,
                                                      vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Morvalia(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Morvalia(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_ulvenor(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Ulvenor(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Ulvenor(Owner, RD); });
 }
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoUlvenorNovo(vorta::TComponent* Owner,
                                                      vorta::TRDprint* RD) {
-  vorta::ImpressaoNotaDevolucaoUlvenorNovo(Owner, RD);
+  vorta::RunExport([&] { vorta::ImpressaoNotaDevolucaoUlvenorNovo(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_gorvane(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Gorvane(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Gorvane(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_continuo(vorta::TComponent* Owner,
                                                              vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Gorvane_Continuo(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Gorvane_Continuo(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_plimvar(vorta::TComponent* Owner,
                                                             vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Gorvane_Plimvar(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Gorvane_Plimvar(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_gorvane_hostrava(vorta::TComponent* Owner,
                                                              vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Gorvane_Hostrava(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Gorvane_Hostrava(Owner, RD); });
 }
 
 LIB_EXPORT void ex_impressao_nota_devolucao_brantel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Brantel(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Brantel(Owner, RD); });
 }
 
 LIB_EXPORT void ex_impressao_nota_devolucao_brantelcp(vorta::TComponent* Owner,
                                                       vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_BrantelCP(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_BrantelCP(Owner, RD); });
 }
 
 LIB_EXPORT void ex_impressao_nota_devolucao_lumbrel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Lumbrel(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Lumbrel(Owner, RD); });
 }
 
 LIB_EXPORT void ex_ImpressaoNotaDevolucaoEkron(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::ImpressaoNotaDevolucaoEkron(Owner, RD);
+  vorta::RunExport([&] { vorta::ImpressaoNotaDevolucaoEkron(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_tavessa(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Tavessa(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Tavessa(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_pirulan(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Pirulan(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Pirulan(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_dalverine(vorta::TComponent* Owner,
                                                       vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Dalverine(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Dalverine(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_amastel(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Amastel(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Amastel(Owner, RD); });
 }
 LIB_EXPORT void ex_impressao_nota_devolucao_velmora(vorta::TComponent* Owner, vorta::TRDprint* RD) {
-  vorta::Impressao_Nota_Devolucao_Velmora(Owner, RD);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Devolucao_Velmora(Owner, RD); });
 }
 
 namespace {

@@ -26,64 +26,64 @@
 // The invoiced-notes list hands over the address of its form variable.
 using FormNotaFaturada = vorta::TF_Nota_Faturada**;
 LIB_EXPORT void ex_ImpressaoNotaSaidaZolvita(FormNotaFaturada f) {
-  vorta::ImpressaoNotaSaidaZolvita(f);
+  vorta::RunExport([&] { vorta::ImpressaoNotaSaidaZolvita(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_lumbrel(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Lumbrel(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Lumbrel(f); });
 }
 LIB_EXPORT void ex_ImpressaoNotaSaidaEkron(FormNotaFaturada f) {
-  vorta::ImpressaoNotaSaidaEkron(f);
+  vorta::RunExport([&] { vorta::ImpressaoNotaSaidaEkron(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_nestavo(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Nestavo(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Nestavo(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_nestavonorte(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_NestavoNorte(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_NestavoNorte(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_gorvane(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Gorvane(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Gorvane(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_gorvane_carvessi(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Gorvane_Carvessi(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Gorvane_Carvessi(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_gorvane_belquino(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Gorvane_Belquino(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Gorvane_Belquino(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_gorvane_continuo(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Gorvane_Continuo(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Gorvane_Continuo(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_plimvar(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Gorvane_Plimvar(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Gorvane_Plimvar(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_gorvane_hostrava(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Gorvane_Hostrava(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Gorvane_Hostrava(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_brantel(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Brantel(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Brantel(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_brantelcp(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_BrantelCP(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_BrantelCP(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_ulvenor(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Ulvenor(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Ulvenor(f); });
 }
 LIB_EXPORT void ex_ImpressaoNotaSaidaUlvenorNovo(FormNotaFaturada f) {
-  vorta::ImpressaoNotaSaidaUlvenorNovo(f);
+  vorta::RunExport([&] { vorta::ImpressaoNotaSaidaUlvenorNovo(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_tavessa(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Tavessa(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Tavessa(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_pirulan(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Pirulan(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Pirulan(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_morvalia(FormNotaFaturada f) {
-  vorta::Impressao_Nota_Saida_Morvalia(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Morvalia(f); });
 }
 
 // Service notes: the stand-alone-notes form itself and the print component.
 LIB_EXPORT void ex_impressao_nota_saida_avulsa_servico_Kantremo(vorta::TF_Nota_Avulsa* f,
                                                                 vorta::TRDprint* rd) {
-  vorta::ImpressaoNotaSaidaAvulsaServicoKantremo(f, rd);
+  vorta::RunExport([&] { vorta::ImpressaoNotaSaidaAvulsaServicoKantremo(f, rd); });
 }
 
 namespace {

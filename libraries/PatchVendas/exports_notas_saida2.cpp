@@ -13,19 +13,19 @@
 // The invoiced-notes list hands over the address of its form variable.
 using FormNotaFaturada2 = vorta::TF_Nota_Faturada**;
 LIB_EXPORT void ex_impressao_nota_saida_velmora(FormNotaFaturada2 f) {
-  vorta::Impressao_Nota_Saida_Velmora(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Velmora(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_ostravel(FormNotaFaturada2 f) {
-  vorta::Impressao_Nota_Saida_Ostravel(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Ostravel(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_quilbra(FormNotaFaturada2 f) {
-  vorta::Impressao_Nota_Saida_Quilbra(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Quilbra(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_dalverin(FormNotaFaturada2 f) {
-  vorta::Impressao_Nota_Saida_Dalverin(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Dalverin(f); });
 }
 LIB_EXPORT void ex_impressao_nota_saida_amastel(FormNotaFaturada2 f) {
-  vorta::Impressao_Nota_Saida_Amastel(f);
+  vorta::RunExport([&] { vorta::Impressao_Nota_Saida_Amastel(f); });
 }
 
 namespace {

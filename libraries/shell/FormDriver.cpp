@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "libraries/shell/ExportGuard.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
@@ -564,6 +565,9 @@ class Driver : public FormDriver {
   }
 
   std::string Execute(TForm& form, const std::string& line) override {
+    // The person's action is the library's own: the exports it reaches
+    // (a layout printed by name) let their errors through to it.
+    LibraryEntry entry;
     try {
       return run(form, line);
     } catch (const ScriptFailure& e) {

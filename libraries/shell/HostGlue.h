@@ -14,6 +14,7 @@
 //   void LibExit();
 //   void <screen export>(void* ignored, bool modal);
 //   vorta::FormDriver* vorta_host_attach(vorta::Interaction* interaction);
+//   void vorta_host_detach();
 //   const vorta::ExportEntry* vorta_own_exports(size_t* count);
 #include <cstddef>
 #include <string>
@@ -53,6 +54,11 @@ using DBSyncFn = void(void* ignored, Connection* hostHandle, void* ignored2);
 using LibExitFn = void();
 using ScreenExportFn = void(void* ignored, bool modal);
 using HostAttachFn = FormDriver*(Interaction* interaction);
+// Right before the host unloads the library: the library lets go of its
+// screens, its data module and what its application owns, as its finaliser
+// does at unload, while the host's console and connection still stand. A
+// library kept mapped at unload runs no finaliser then.
+using HostDetachFn = void();
 using OwnExportsFn = const ExportEntry*(size_t* count);
 
 // Library side: installs the host's interaction and answers the driver.

@@ -1,7 +1,9 @@
 #pragma once
 // What each plug-in library gives the shared shell. A library's exports.cpp
 // holds its exports and its table of them, and its main block calls
-// LibraryLoaded with that table.
+// LibraryLoaded with that table. Every export's body runs through
+// RunExport (ExportGuard.h): no error leaves the library through it.
+#include "libraries/shell/ExportGuard.h"
 #include "platform/os/Exports.h"
 
 // A symbol the host sees: a plain C name, visible although the library is

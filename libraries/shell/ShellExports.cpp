@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/U_Library.h"
+#include "libraries/shell/ExportGuard.h"
 #include "libraries/shell/HostGlue.h"
 #include "libraries/shell/Shell.h"
 #include "platform/net/Smtp.h"
@@ -51,15 +52,17 @@ void RunMainBlock() {
     vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {
     loadError() = e.what();
+    vorta::SetStartupFailure(loadError());
     std::fprintf(stderr, "%s\n", e.what());
   }
 }
 
-// The library's finaliser. At unload the loader runs it before it destroys
-// the library's statics, so the forms go while everything they reach back
-// to still stands. A library the host never called has nothing to let go.
-__attribute__((destructor)) void LibraryFinalizer() {
-  if (!mainBlockRan()) return;
+// Lets go of everything the library holds, once. A library the host never
+// called has nothing to let go.
+void Finalize() {
+  static bool finalized = false;
+  if (!mainBlockRan() || finalized) return;
+  finalized = true;
   try {
     vorta::LibraryFinalization();
   } catch (const std::exception& e) {
@@ -67,23 +70,45 @@ __attribute__((destructor)) void LibraryFinalizer() {
   }
 }
 
+// The library's finaliser. At unload the loader runs it before it destroys
+// the library's statics, so the forms go while everything they reach back
+// to still stands. A library kept mapped at unload (the sanitizer build's
+// host keeps it so that its leaks are reported by name) runs it only at
+// the process's end, after its statics: that host lets go of the library
+// first, through vorta_host_detach, and this finds nothing left.
+__attribute__((destructor)) void LibraryFinalizer() { Finalize(); }
+
 }  // namespace
 
 void vorta::LibraryLoaded(ExportTable ownExports) { ownTable() = ownExports; }
 
+// A failed start-up is shown here, and again by each screen asked for after
+// it: a library that is not on the host's connection has nothing to show.
 LIB_EXPORT void DBSync(void* ignored, vorta::Connection* hostHandle, void* ignored2) {
-  RunMainBlock();
-  if (!loadError().empty()) throw vorta::Exception(loadError());
-  vorta::DBSync(ignored, hostHandle, ignored2);
+  vorta::RunEntry([&] {
+    RunMainBlock();
+    if (!loadError().empty()) throw vorta::Exception(loadError());
+    try {
+      vorta::DBSync(ignored, hostHandle, ignored2);
+    } catch (const std::exception& e) {
+      vorta::SetStartupFailure(e.what());
+      throw;
+    }
+    vorta::SetStartupFailure("");
+  });
 }
 
-LIB_EXPORT void LibExit() { vorta::LibExit(); }
+LIB_EXPORT void LibExit() {
+  vorta::RunEntry([] { vorta::LibExit(); });
+}
 
 // Platform glue for the host stand-in (see HostGlue.h), not a system export.
 LIB_EXPORT vorta::FormDriver* vorta_host_attach(vorta::Interaction* interaction) {
   RunMainBlock();
   return vorta::AttachHost(interaction);
 }
+
+LIB_EXPORT void vorta_host_detach() { Finalize(); }
 
 LIB_EXPORT const vorta::ExportEntry* vorta_own_exports(size_t* count) {
   vorta::ExportTable table = ownTable();

@@ -48,13 +48,25 @@ bool IsEntryPoint(const std::string& name) {
   return false;
 }
 
+// The sanitizer build keeps a library mapped at unload, as its host does, so
+// that its leaks are reported by name. Such a library runs no finaliser at
+// dlclose and is let go of first, as the host lets go of it; elsewhere
+// dlclose runs the finaliser, as for a host that knows nothing of the glue.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKeptMapped = RTLD_NODELETE;
+#else
+constexpr int kKeptMapped = 0;
+#endif
+
 class Library {
  public:
-  explicit Library(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
+  explicit Library(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL | kKeptMapped)) {
     if (!handle_) ADD_FAILURE() << dlerror();
   }
   ~Library() {
-    if (handle_) dlclose(handle_);
+    if (!handle_) return;
+    if (kKeptMapped) get<HostDetachFn>("vorta_host_detach")();
+    dlclose(handle_);
   }
   template <class Fn>
   Fn* get(const char* name) {
@@ -130,17 +142,40 @@ TEST(LibraryExportsTest, UnloadingWithoutLibExitFreesTheOpenScreenFirst) {
   EXPECT_TRUE(ui.log().empty());
 }
 
-TEST(LibraryExportsTest, DBSyncPassesADatabaseFailureToTheHost) {
-  TestDatabase db;
-  db.exec("DROP TABLE VORTA.VORTA_SESSION");
-  Library lib(PATCH_VENDAS_PATH);
-  try {
+// A start-up step that fails (the session rows cannot be read) is shown on
+// the library's error dialog and DBSync returns. After it every export of
+// the library, screens and print layouts alike, shows the same error and
+// returns before it reads its arguments: each runs through the shell's
+// guard, and no error unwinds into the host. (An export takes at most two
+// pointers, a flag and a number: zeros in one shape reach every one.)
+TEST(LibraryExportsTest, AFailedStartUpIsShownAndEveryExportRefusesAfterIt) {
+  using AnyExport = void(void*, void*, double);
+  for (const char* path : kLibraries) {
+    SCOPED_TRACE(path);
+    TestDatabase db;
+    db.exec("DROP TABLE VORTA.VORTA_SESSION");
+    ScriptedInteraction ui;
+    Library lib(path);
+    FormDriver* driver = lib.get<HostAttachFn>("vorta_host_attach")(&ui);
+    std::vector<std::string> shown;
+    ui.onModal(
+        "TF_Erro",
+        [&](TForm& f) {
+          shown.push_back(driver->DialogText(f));
+          f.Close();
+        },
+        true);
     lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
-    ADD_FAILURE() << "DBSync did not fail";
-  } catch (const EDatabaseError& e) {
-    EXPECT_NE(std::string(e.what()).find("VORTA_SESSION"), std::string::npos) << e.what();
+    ASSERT_EQ(shown, std::vector<std::string>{"Tabela ou visão inexistente no banco de dados."});
+    for (const ExportEntry& e : lib.table()) {
+      shown.clear();
+      reinterpret_cast<AnyExport*>(e.Address)(nullptr, nullptr, 0);
+      EXPECT_EQ(shown, std::vector<std::string>{"Tabela ou visão inexistente no banco de dados."})
+          << e.Name;
+    }
+    lib.get<LibExitFn>("LibExit")();
+    ui.verifyAllConsumed();
   }
-  lib.get<LibExitFn>("LibExit")();
 }
 
 }  // namespace

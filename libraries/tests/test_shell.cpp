@@ -4,10 +4,13 @@
 
 #include "database/TestDatabase.h"
 #include "frame/U_Library.h"
+#include "libraries/shell/ExportGuard.h"
+#include "libraries/shell/HostGlue.h"
 #include "platform/core/Clock.h"
 #include "platform/i18n/Translation.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 namespace {
@@ -152,6 +155,68 @@ TEST(ShellTest, LayoutsAreFoundByExactNameAmongOwnExports) {
     }
   }
   LibExit();
+}
+
+// An error that would leave the library through an export is shown and the
+// export returns; one the library calls itself (a layout found by name)
+// lets the error through to the code that called it; a silent abort shows
+// nothing; a broken console script passes on to the host.
+TEST(ShellTest, AnExportShowsItsErrorAndReturnsUnlessTheLibraryCalledIt) {
+  ScriptedInteraction ui;
+  RunExport([] { throw Exception("Falha ao abrir a tela"); });
+  EXPECT_TRUE(ui.wasShown("Falha ao abrir a tela"));
+
+  bool passou = false;
+  RunEntry([&] {
+    try {
+      RunExport([] { throw Exception("Falha na impressão"); });
+    } catch (const Exception&) {
+      passou = true;
+    }
+  });
+  EXPECT_TRUE(passou);
+  EXPECT_FALSE(ui.wasShown("Falha na impressão"));
+
+  RunExport([] { Abort(); });
+  EXPECT_THROW(RunExport([] { throw ScriptFailure("no control B_Nada"); }), ScriptFailure);
+  EXPECT_EQ(ui.log().size(), 1u);
+  ui.verifyAllConsumed();
+}
+
+// After a failed start-up the screens open nothing and say why; a start-up
+// that succeeds again opens them.
+TEST(ShellTest, ScreensRefuseAfterAFailedStartUp) {
+  ScriptedInteraction ui;
+  bool aberta = false;
+  SetStartupFailure("no such table: vorta_session");
+  RunExport([&] { aberta = true; });
+  EXPECT_FALSE(aberta);
+  EXPECT_TRUE(ui.wasShown("no such table: vorta_session"));
+  SetStartupFailure("");
+  RunExport([&] { aberta = true; });
+  EXPECT_TRUE(aberta);
+}
+
+// A command of the host's console is the library's own action: an export
+// the button's handler reaches fails the handler, whose error the
+// application-wide handler then shows once.
+TEST(ShellTest, AConsoleCommandIsTheLibrarysOwnAction) {
+  ScriptedInteraction ui;
+  FormDriver* driver = AttachHost(&ui);
+  TForm* form = make<TForm>(&Application(), "F_Tela");
+  auto* imprime = make<TButton>(form, "B_Imprime", form);
+  imprime->Caption = "Imprime";
+  bool marcada = false;
+  imprime->OnClick = [&](TObject*) {
+    RunExport([] { throw Exception("Falha na impressão"); });
+    marcada = true;
+  };
+  form->Show();
+  EXPECT_EQ(driver->Execute(*form, "click Imprime"), "");
+  EXPECT_FALSE(marcada);
+  EXPECT_TRUE(ui.wasShown("Falha na impressão"));
+  EXPECT_EQ(ui.log().size(), 1u);
+  form->Free();
 }
 
 }  // namespace

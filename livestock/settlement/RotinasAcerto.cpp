@@ -1,14 +1,14 @@
-#include "frame/RotinasAuditoria.h"
-#include "frame/RotinasNumeros.h"
-#include "frame/RotinasTextoSQL.h"
 #include "livestock/settlement/RotinasAcerto.h"
 
 #include <cmath>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasAuditoria.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasTextoSQL.h"
 #include "livestock/settlement/U_LoginFaturamento.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -103,17 +103,26 @@ bool DireitoFuncionario(const std::string& Usuario, const char* Coluna) {
   return !q->IsEmpty() && ValorOuZero(q->FieldByName("DIREITO")->Value()) == 1;
 }
 
-bool ConfirmaSupervisorAcerto(TComponent* Owner, const char* Direito, const std::string& Acao) {
+std::string SupervisorAcerto(TComponent* Owner, const char* Direito) {
   auto* login = make<TF_LoginFaturamento>(Owner, "F_LoginFaturamento");
   ScopeExit libera([login] { login->Free(); });
   login->ShowModal();
-  if (!login->conectou) return false;
+  if (!login->conectou) return {};
   if (!DireitoFuncionario(login->current_user, Direito)) {
     MessageDlg("Usuário sem permissão para esta operação!", mtWarning, {mbOK});
-    return false;
+    return {};
   }
-  GravaLogAuditoria(Acao + " - liberado por " + login->current_user, "ACESSO",
-                    "TF_LoginFaturamento");
+  return login->current_user;
+}
+
+void GravaLiberacaoSupervisor(const std::string& Acao, const std::string& Supervisor) {
+  GravaLogAuditoria(Acao + " - liberado por " + Supervisor, "ACESSO", "TF_LoginFaturamento");
+}
+
+bool ConfirmaSupervisorAcerto(TComponent* Owner, const char* Direito, const std::string& Acao) {
+  const std::string supervisor = SupervisorAcerto(Owner, Direito);
+  if (supervisor.empty()) return false;
+  GravaLiberacaoSupervisor(Acao, supervisor);
   return true;
 }
 

@@ -29,10 +29,16 @@ bool PaisEspanhol();
 bool DireitoFuncionario(const std::string& Usuario, const char* Coluna);
 
 // The settlement login: the person at the keyboard types a user of the
-// store and its password; the user must hold Direito. Each confirmed use
-// is written to the audit log under that user with Acao. True when both the
-// password and the right were confirmed; a missing right is told.
+// store and its password; the user must hold Direito. The user who
+// confirmed both, or empty (a missing right is told).
+std::string SupervisorAcerto(TComponent* Owner, const char* Direito);
+// The access a confirmed supervisor grants (a window of shortcuts, a view):
+// written to the audit log under that user with Acao as it is granted.
+// True when both the password and the right were confirmed.
 bool ConfirmaSupervisorAcerto(TComponent* Owner, const char* Direito, const std::string& Acao);
+// The audit line of what a supervisor's confirmation let through: written
+// by the action itself, in its transaction, once it is decided.
+void GravaLiberacaoSupervisor(const std::string& Acao, const std::string& Supervisor);
 
 // The advances this connection chose for an order (:id_ordem_compra_gado)
 // in the work table TEMP_ADIANTAMENTO_NOTA_ENTRADA: codigo_empenho, valor,

@@ -1,8 +1,9 @@
-#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalheSituacao.h"
@@ -53,7 +54,8 @@ void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit3Exit(TObject*) {
   const double porcentagem = NumeroCampo(linha, "PERCENTAGEM");
   const bool inserindo = F_ItemFaturamentoDetalheSituacao->situacao_pagamento == "N";
   const double total = inserindo ? gravadas + porcentagem : gravadas - valor_anterior + porcentagem;
-  if (total > 100) {
+  // Shares of two decimals, compared in hundredths of a percent.
+  if (Centavos(total) > 10000) {
     MessageDlg("Porcentagem não deve ultrapassar a 100% !", mtInformation, {mbOK});
     if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
     throw EAbort();

@@ -11,6 +11,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/CalculoAcerto.h"
@@ -246,7 +247,9 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
   Q_TempAdiantamentoNotaEntrada->BeforePost = [](TDataSet& ds) {
     const double valor = ValorOuZero(ds.FieldByName("VALOR")->Value());
     const double maximo = ValorOuZero(ds.FieldByName("VALOR_MAXIMO")->Value());
-    if (ds.State() == dsEdit && valor > maximo) {
+    // The most is what is left of the advance, a difference: compared in
+    // cents.
+    if (ds.State() == dsEdit && Centavos(valor) > Centavos(maximo)) {
       Application().MessageBox("Operação não permitida! O Valor informado " + ValorDesconto(valor) +
                                    " é maior que o valor máximo " + ValorDesconto(maximo) +
                                    " (Valor - Ressarcimento em Aberto).",
@@ -459,7 +462,7 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
     PJ = F_ItemFaturamentoDetalhe->valorAdiantamentoNotaFiscalPessoaJuridica(
              F_ItemFaturamentoDetalhe->NotaAtual(), ValorOuZero(id)) +
          NumEdit3->Value();
-  if (D + P + I <= 0) {
+  if (Centavos(D + P + I) <= 0) {
     confirmado_ = true;
     return;
   }
@@ -494,11 +497,11 @@ void TF_FaturamentoDetalheDesconto::SpeedButton1Click(TObject*) {
       if (funruralLivre) acerto->FieldByName("ALIQUOTA_FUNRURAL")->SetValue(Variant(0));
       if (pessoaJuridica) {
         const double nota = NumeroCampo(item->Q_AcertoNotaFiscal, "VALOR");
-        if (nota < PJ)
+        if (Centavos(nota) < Centavos(PJ))
           throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
                           ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
                           ValorDesconto(nota) + kFimMensagem);
-        if (NumeroCampo(acerto, "VALOR_LIQUIDO") < PJ)
+        if (Centavos(NumeroCampo(acerto, "VALOR_LIQUIDO")) < Centavos(PJ))
           throw Exception("Operação não permitida! O Valor do Adiantamento (" + ValorDesconto(PJ) +
                           ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" +
                           ValorDesconto(nota) + ") e/ou maior que o valor liquido do Acerto (" +
@@ -617,7 +620,7 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
   const double I = NumeroCampo(acerto, "VALOR_ADIANTAMENTO") -
                    NumeroCampo(acerto, "ADIANTAMENTO_COMPRA") + NumEdit2->Value();
   const double P = NumeroCampo(acerto, "ADIANTAMENTO_COMPRA") + NumEdit3->Value();
-  if (D + P + I <= 0) {
+  if (Centavos(D + P + I) <= 0) {
     confirmado_ = true;
     return;
   }
@@ -637,12 +640,12 @@ void TF_FaturamentoDetalheDesconto::ConfirmaReal() {
                 NumeroCampo(item->Q_Quantidade_Itens, "quantidade_item"), 0, false, acessorias,
                 NumeroCampo(lista->Q_Parametros, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1);
       double S = s.SubtotalNota;
-      if (I == 0) S += NumeroCampo(acerto, "ICMS_ORIGEM");
+      if (Centavos(I) == 0) S += NumeroCampo(acerto, "ICMS_ORIGEM");
       const double L = acessorias ? S - P - I : S - P;
       lista->situacao_outroacerto = "A";
       if (!acerto->Editing()) acerto->Edit();
-      if (S + D < P + I + D) {
-        if (D == 0)
+      if (Centavos(S + D) < Centavos(P + I + D)) {
+        if (Centavos(D) == 0)
           throw Exception("Operação não permitida! O Valor do Adiantamento (" +
                           ValorDesconto(P + I) + ") é maior que o Valor Bruto do Acerto (" +
                           ValorDesconto(S) + kFimMensagem);

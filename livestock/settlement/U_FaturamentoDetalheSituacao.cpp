@@ -1,6 +1,3 @@
-#include "frame/RotinasSequencia.h"
-#include "frame/RotinasSessao.h"
-#include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 
 #include "frame/AtualizacaoQuery.h"
@@ -13,6 +10,9 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasSequencia.h"
+#include "frame/RotinasSessao.h"
+#include "frame/RotinasTransacao.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
@@ -442,11 +442,15 @@ void TF_FaturamentoDetalheSituacao::Q_OutroAcertoAfterPost(TDataSet&) {
 void TF_FaturamentoDetalheSituacao::SpeedButton3Click(TObject*) {
   if (Q_OutroAcerto->IsEmpty()) return;
   // Reopening a closed settlement asks the same supervisor as releasing a
-  // fiscal one.
-  if (!ConfirmaSupervisorAcerto(this, "LIBERAR_ACERTO", "Liberar Acerto Real")) return;
+  // fiscal one; the audit tells of the release with the release.
+  const std::string supervisor = SupervisorAcerto(this, "LIBERAR_ACERTO");
+  if (supervisor.empty()) return;
   if (MessageDlg("Deseja liberar o Acerto selecionado? ", mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
-  ExecutaSQL(kSqlLibera, {{"id_acerto", Q_OutroAcerto->FieldByName("ID_ACERTO")->AsVariant()}});
+  NaTransacao(*Q_OutroAcerto->Database(), [&] {
+    ExecutaSQL(kSqlLibera, {{"id_acerto", Q_OutroAcerto->FieldByName("ID_ACERTO")->AsVariant()}});
+    GravaLiberacaoSupervisor("Liberar Acerto Real", supervisor);
+  });
   MessageDlg("Acerto Liberado! ", mtInformation, {mbOK});
   AtivaQueryAcerto();
 }

@@ -1,4 +1,3 @@
-#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_FaturamentoEntrada.h"
 
 #include "frame/BotoesToolBar.h"
@@ -7,6 +6,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
+#include "frame/RotinasSessao.h"
 #include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
@@ -396,7 +397,9 @@ void TF_FaturamentoEntrada::DBGrid1GetCellFont(TDBGrid* Sender, int RecNo, TColu
   const double ordens = valor("ORDENS_COMPRA");
   const double canceladas = valor("CANCELADA");
   const double impressas = valor("IMPRESSA");
-  if (ordens == 0 || (valor("VL_LIQUIDO") == 0 && valor("QTD_LT_ABATE") == 0))
+  // The settlements' net values are a sum: none is left when it is none in
+  // cents.
+  if (ordens == 0 || (Centavos(valor("VL_LIQUIDO")) == 0 && valor("QTD_LT_ABATE") == 0))
     Font.Color = clBlack;
   else if (ordens == canceladas)
     Font.Color = kCancelada;

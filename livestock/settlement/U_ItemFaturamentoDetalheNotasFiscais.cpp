@@ -151,7 +151,13 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
   DBLookupComboBox1->ListSource = DS_documentoFiscal;
   DBLookupComboBox1->KeyField = "CODIGO";
   DBLookupComboBox1->ListField = "DESCRICAO";
-  DBLookupComboBox1->OnCloseUp = [this](TObject*) { RegrasModelo(); };
+  // The rules read the model the clerk picked: the row takes it first.
+  DBLookupComboBox1->OnCloseUp = [this](TObject*) {
+    TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+    if (nota->Editing())
+      nota->FieldByName("MODELO_DOCUMENTO_FISCAL")->SetValue(DBLookupComboBox1->KeyValue());
+    RegrasModelo();
+  };
   DBLookupComboBox1->OnExit = [this](TObject*) { RegrasModelo(); };
   struct Campo {
     TDBEdit** edit;

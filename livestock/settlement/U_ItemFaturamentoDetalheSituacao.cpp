@@ -11,6 +11,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/RotinasAcerto.h"
@@ -1072,8 +1073,9 @@ void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoBeforePost(TDataSet& d
   const double valor = NumeroCampo(&ds, "VALOR");
   const double efeito = q->FieldByName("TIPO")->AsString() == "C" ? valor : -valor;
   const double balanco = NumeroCampo(saldo.get(), "SALDO") + efeito;
-  if (balanco < 0 &&
-      balanco + NumeroCampo(AcertoItemFaturamentoDetalheSituacao(), "VALOR_LIQUIDO") < 0) {
+  if (Centavos(balanco) < 0 &&
+      Centavos(balanco + NumeroCampo(AcertoItemFaturamentoDetalheSituacao(), "VALOR_LIQUIDO")) <
+          0) {
     Aviso(
         "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
     throw EAbort();

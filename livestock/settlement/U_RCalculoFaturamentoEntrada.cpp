@@ -1,6 +1,6 @@
-#include "frame/RotinasSessao.h"
 #include "livestock/settlement/U_RCalculoFaturamentoEntrada.h"
 
+#include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "platform/report/Banded.h"
@@ -44,6 +44,7 @@ SELECT /*PRG# 3294*/ F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, '
 TF_RCalculoFaturamentoEntrada::TF_RCalculoFaturamentoEntrada(TComponent* owner)
     : TCF_RFaturamentoEntrada(owner, kSqlFormasReaisRCalculoFaturamentoEntrada) {
   F_RCalculoFaturamentoEntrada = this;
+  EmPortugues = true;
   RadioButton2->SetEnabled(false);
   RadioButton3->SetEnabled(false);
 }

@@ -9,6 +9,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/RotinasAcerto.h"
@@ -97,16 +98,16 @@ SELECT F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, 'DD/MM/YYYY') D
  ORDER BY X.ID_ACERTO_FORMA_PAGAMENTO DESC
 )sql";
 
-// The company of the header: the settlement's, or its head office's for
-// the companies of country 5860.
+// The company of the header: the settlement's, or for the companies of
+// country 5860 the one the settlement's company is a branch of.
 const char* const kSqlEmpresaRFaturamentoEntrada = R"sql(
 SELECT /*PRG# 3321*/ E.RAZAO_SOCIAL, E.UF, E.ENDERECO || ', ' || E.NUMERO "Filial",
        E.CIDADE || ' - ' || E.CEP "Endereço", E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF,
        E.TELEFONE FAX, E.CGC, E.INSCRICAO_ESTADUAL
   FROM VORTA_FIS.EMPRESA E
  WHERE E.CODIGO_EMPRESA = CASE WHEN :PAIS = 5860
-                               THEN NVL((SELECT MAX(F.CODIGO_EMPRESA_FILIAL) FROM VORTA_FIS.FILIAL F
-                                          WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA), :CODIGO_EMPRESA)
+                               THEN NVL((SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                          WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA), :CODIGO_EMPRESA)
                                ELSE :CODIGO_EMPRESA END
 )sql";
 
@@ -287,7 +288,20 @@ void TF_RFaturamentoEntrada::MontaDatasets() {
 }
 
 std::string TCF_RFaturamentoEntrada::DiaExtenso(int Dia) const {
-  return vorta::DiaExtenso(Dia, PaisEspanhol());
+  return vorta::DiaExtenso(Dia, !EmPortugues && PaisEspanhol());
+}
+
+namespace {
+
+const char* const kMesesEspanhol[12] = {"Enero",     "Febrero", "Marzo",     "Abril",
+                                        "Mayo",      "Junio",   "Julio",     "Agosto",
+                                        "Setiembre", "Octubre", "Noviembre", "Diciembre"};
+
+}  // namespace
+
+std::string TCF_RFaturamentoEntrada::NomeMesDocumento(int Mes) const {
+  if (EmPortugues) return AnsiUpperCase(NomeMes(Mes));
+  return PaisEspanhol() ? kMesesEspanhol[Mes - 1] : NomeMes(Mes);
 }
 
 std::string TCF_RFaturamentoEntrada::Palavras(double Valor) const {
@@ -440,32 +454,40 @@ void TF_RFaturamentoEntrada::Imprime(TObject* Sender) {
 
 namespace {
 
-const char* const kMesesEspanhol[12] = {"Enero",     "Febrero", "Marzo",     "Abril",
-                                        "Mayo",      "Junio",   "Julio",     "Agosto",
-                                        "Setiembre", "Octubre", "Noviembre", "Diciembre"};
-
-std::string NomeDoMes(int Mes, bool Espanhol) {
-  return Espanhol ? kMesesEspanhol[Mes - 1] : NomeMes(Mes);
-}
-
 // "DD de <month> de YYYY" of a date written DD/MM/YYYY.
-std::string DataPorExtenso(const std::string& Data) {
+std::string DataPorExtenso(const TCF_RFaturamentoEntrada& f, const std::string& Data) {
   TDateTime d{};
   if (!TryStrToDate(Data, d)) return {};
   uint16_t ano, mes, dia;
   DecodeDate(d, ano, mes, dia);
-  return (dia < 10 ? "0" : "") + std::to_string(dia) + " de " + NomeDoMes(mes, PaisEspanhol()) +
-         " de " + std::to_string(ano);
+  return (dia < 10 ? "0" : "") + std::to_string(dia) + " de " + f.NomeMesDocumento(mes) + " de " +
+         std::to_string(ano);
 }
 
 // The due text of a payment form: its day in words, then month and year.
+// Day and month are in the company's language; `Espanhol` picks the words
+// between them, which only the rural note writes in Spanish.
 std::string TextoVencimento(const TCF_RFaturamentoEntrada& f, TDataSet& d, bool Espanhol) {
   const TDateTime data = StrToDate(d.FieldByName("DATA")->AsString());
   uint16_t ano, mes, dia;
   DecodeDate(data, ano, mes, dia);
-  const std::string nome = NomeDoMes(mes, Espanhol);
+  const std::string nome = f.NomeMesDocumento(mes);
   return f.DiaExtenso(dia) + (Espanhol ? " dia(s) del mes de " : " dia(s) do mes de ") + nome +
          " de " + std::to_string(ano);
+}
+
+// The payable title's issue date in words, as every document prints it.
+std::function<void(TReportItem&, std::string&)> EmissaoPorExtenso(const TCF_RFaturamentoEntrada& f,
+                                                                  TQuery* Formas) {
+  return [&f, Formas](TReportItem&, std::string& t) {
+    t = DataPorExtenso(f, Formas->FieldByName("Emissão")->AsString());
+  };
+}
+
+// A company CNPJ or a producer registration on the rural note and the
+// receipt: the companies of country 5860 print it with their own mask.
+std::string DocumentoDoPais(const std::string& Valor) {
+  return PaisEspanhol() ? FormatMaskText("00000000-0;0", Valor) : Valor;
 }
 
 }  // namespace
@@ -488,7 +510,7 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
     d.AddLabel("lblVencimento" + s, "Vencimento", 80, y + 10);
     d.AddLabel("txtVencimento" + s, "", 105, y + 10, 80).OnGetText = [this](TReportItem&,
                                                                             std::string& t) {
-      t = DataPorExtenso(Q_AcertoFormaPagamento->FieldByName("DATA")->AsString());
+      t = DataPorExtenso(*this, Q_AcertoFormaPagamento->FieldByName("DATA")->AsString());
     };
     d.AddDBText("txtSifrao" + s, "SIFRAO", 150, y + 18, 10);
     d.AddDBText("txtValor" + s, "VALOR", 160, y + 18, 30).DisplayFormat = "##,###,##0.00";
@@ -540,17 +562,15 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
     local.OnGetText = [this](TReportItem&, std::string& t) {
       t = Q_Empresa->FieldByName("CIDADE")->AsString() + ", ";
     };
-    d.AddLabel("txtEmissao" + s, "", 70, y + 88, 60).OnGetText = [this](TReportItem&,
-                                                                        std::string& t) {
-      t = DataPorExtenso(Q_AcertoFormaPagamento->FieldByName("Emissão")->AsString());
-    };
+    d.AddLabel("txtEmissao" + s, "", 70, y + 88, 60).OnGetText =
+        EmissaoPorExtenso(*this, Q_AcertoFormaPagamento);
     d.AddLabel("lblVia" + s, via == 0 ? "1ª Via" : "2ª Via", 170, y + 100);
     if (via == 1) d.AddLabel("lblCopia", "Cópia", 185, y + 100);
   }
 }
 
 void TF_RFaturamentoEntrada::BlocoEmpresa(TReportBand& d, const std::string& s, double y,
-                                          TQuery* origem) {
+                                          TQuery* origem, bool MascaraDoPais) {
   auto texto = [origem](const char* campo) {
     return [origem, campo](TReportItem&, std::string& t) {
       t = origem->FieldByName(campo)->AsString();
@@ -566,7 +586,15 @@ void TF_RFaturamentoEntrada::BlocoEmpresa(TReportBand& d, const std::string& s, 
   d.AddLabel("lblFone" + s, "Fone/Fax", 100, y + 15);
   d.AddLabel("txtFone" + s, "", 120, y + 15, 40).OnGetText = texto("FAX");
   d.AddLabel("lblCnpjEmpresa" + s, "CNPJ", 10, y + 20);
-  d.AddLabel("txtCnpjEmpresa" + s, "", 30, y + 20, 60).OnGetText = texto("CGC");
+  d.AddLabel("txtCnpjEmpresa" + s, "", 30, y + 20, 60).OnGetText =
+      [origem, MascaraDoPais](TReportItem&, std::string& t) {
+        t = origem->FieldByName("CGC")->AsString();
+        if (MascaraDoPais) t = DocumentoDoPais(t);
+      };
+}
+
+void TF_RFaturamentoEntrada::Logotipo(TReportBand& d, const std::string& nome, double y) {
+  logotipos_.push_back(&d.Add(TItemKind::Image, nome, 0, y, 40, 15));
 }
 
 void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
@@ -581,13 +609,14 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
   for (int via = 0; via < 2; ++via) {
     const double y = via * 130;
     const std::string s = std::to_string(via + 1);
-    d.AddLabel("lblTitulo" + s, "   Nota Promissória Rural ", 10, y + 2);
+    Logotipo(d, "ppImageNPR" + s, y);
+    d.AddLabel("lblTitulo" + s, "   Nota Promissória Rural ", 45, y + 2);
     auto empresa = [this](const char* campo) {
       return [this, campo](TReportItem&, std::string& t) {
         t = Q_Empresa->FieldByName(campo)->AsString();
       };
     };
-    BlocoEmpresa(d, s, y + 10, Q_Empresa);
+    BlocoEmpresa(d, s, y + 10, Q_Empresa, true);
     d.AddLabel("lblVencimento" + s, "Vencimento", 150, y + 10);
     d.AddDBText("txtData" + s, "DATA", 150, y + 15, 30);
     d.AddDBText("txtSifrao" + s, "SIFRAO", 150, y + 22, 10);
@@ -625,7 +654,8 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
                                                                       std::string& t) {
       t = Q_Empresa->FieldByName("CIDADE")->AsString() + ", ";
     };
-    d.AddDBText("txtEmissao" + s, "Emissão", 70, y + 88, 40);
+    d.AddLabel("txtEmissao" + s, "", 70, y + 88, 60).OnGetText =
+        EmissaoPorExtenso(*this, Q_AcertoFormaPagamento);
     d.AddLabel("lblCobranca1" + s, "Não tendo sido descontada ou colocada em", 10, y + 96);
     d.AddLabel("lblCobranca2" + s, "cobrança em Banco, esta N.P.R. será liquidada", 10, y + 101);
     d.AddLabel("lblCobranca3" + s, "em escritório na praça de sua emissão.", 10, y + 106);
@@ -655,9 +685,10 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
     // band laid out twice gives the same text.
     ValorTotal = NumeroCampo(Q_AcertoFormaPagamento, "ACUMULADO");
     const double Q = NumeroCampo(Q_ContaFormaPagamento, "QUANTIDADE");
-    const double L = Redonda(2, NumeroCampo(Q_AcertoFormaPagamento, "VALOR_LIQUIDO"));
-    const double R = Redonda(2, ValorTotal);
-    const double N = Redonda(2, NumeroCampo(Q_AcertoFormaPagamento, "VALOR NOTA ENTRADA"));
+    // The net value, the running total and the note's value, in cents.
+    const int64_t L = Centavos(NumeroCampo(Q_AcertoFormaPagamento, "VALOR_LIQUIDO"));
+    const int64_t R = Centavos(ValorTotal);
+    const int64_t N = Centavos(NumeroCampo(Q_AcertoFormaPagamento, "VALOR NOTA ENTRADA"));
     const bool espanhol = PaisEspanhol();
     const std::string tipo = utilizaNfe_ == 0 || ambienteNfe_ == 2 ? "NFF" : "NFe";
     TDateTime emissao(Q_AcertoFormaPagamento->FieldByName("EMISSAO NOTA ENTRADA")->AsFloat());
@@ -691,14 +722,9 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
         t = Q_Empresa->FieldByName(campo)->AsString();
       };
     };
-    d.AddLabel("lblTitulo" + s, "  Recibo", 10, y + 2);
-    d.AddLabel("lblEmpresa" + s, "Empresa:", 10, y + 10);
-    d.AddLabel("txtEmpresa" + s, "", 30, y + 10, 120).OnGetText = empresa("RAZAO_SOCIAL");
-    d.AddLabel("lblFilial" + s, "Filial:", 10, y + 15);
-    d.AddLabel("txtFilial" + s, "", 30, y + 15, 120).OnGetText = empresa("Filial");
-    d.AddLabel("txtEnderecoEmpresa" + s, "", 30, y + 20, 120).OnGetText = empresa("Endereço");
-    d.AddLabel("lblCnpjEmpresa" + s, "CNPJ", 10, y + 25);
-    d.AddLabel("txtCnpjEmpresa" + s, "", 30, y + 25, 60).OnGetText = empresa("CGC");
+    Logotipo(d, "ppImageRecibo" + s, y);
+    d.AddLabel("lblTitulo" + s, "  Recibo", 45, y + 2);
+    BlocoEmpresa(d, s, y + 10, Q_Empresa, true);
     d.AddLabel("lblValorRecebido" + s, "Valor Recebido", 150, y + 10);
     d.AddDBText("txtSifrao" + s, "SIFRAO", 150, y + 15, 10);
     d.AddDBText("txtValor" + s, "VALOR", 160, y + 15, 30).DisplayFormat = "##,###,##0.00";
@@ -725,7 +751,9 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
     d.AddLabel("lblNegocio" + s, "relativo ao negócio de compra de gado de", 10, y + 64);
     d.AddDBText("txtNome" + s, "NOME", 80, y + 64, 110);
     d.AddLabel("lblIE" + s, ".E.Nº ", 10, y + 70);
-    d.AddDBText("txtRG" + s, "RG_INSCRICAO", 25, y + 70, 40);
+    d.AddLabel("txtRG" + s, "", 25, y + 70, 40).OnGetText = [this](TReportItem&, std::string& t) {
+      t = DocumentoDoPais(Q_AcertoFormaPagamento->FieldByName("RG_INSCRICAO")->AsString());
+    };
     d.AddLabel("lblUF" + s, "UF", 70, y + 70);
     d.AddDBText("txtUF" + s, "UF", 78, y + 70, 10);
     d.AddLabel(
@@ -736,7 +764,8 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
                                                                       std::string& t) {
       t = Q_Empresa->FieldByName("CIDADE")->AsString() + " ,";
     };
-    d.AddDBText("txtEmissao" + s, "Emissão", 70, y + 88, 40);
+    d.AddLabel("txtEmissao" + s, "", 70, y + 88, 60).OnGetText =
+        EmissaoPorExtenso(*this, Q_AcertoFormaPagamento);
     d.AddLabel("lblAssinatura" + s, "Assinatura", 120, y + 96);
     d.AddLabel("lblNome" + s, "Nome", 10, y + 102);
     d.AddDBText("txtNomeAssinatura" + s, "NOME", 30, y + 102, 100);
@@ -774,16 +803,12 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRuralModelo2() {
     i.DataPipeline = pipeline_.get();
     return i;
   };
-  auto logo = [this](TReportBand& b, const std::string& nome) {
-    TReportItem& i = b.Add(TItemKind::Image, nome, 0, 0, 40, 15);
-    logotipos_.push_back(&i);
-  };
   for (int via = 0; via < 2; ++via) {
     const double y = via * 130;
     const std::string s = std::to_string(via + 1);
-    logo(d, "ppImageModelo2" + s);
+    Logotipo(d, "ppImageModelo2" + s, y);
     d.AddLabel("lblTitulo" + s, "   Nota Promissória Rural ", 45, y + 2);
-    BlocoEmpresa(d, s, y + 18, Q_Recibo);
+    BlocoEmpresa(d, s, y + 18, Q_Recibo, false);
     d.AddLabel("lblVencimento" + s, "Vencimento", 150, y + 10);
     d.AddDBText("txtVencimento" + s, "Vencimento", 150, y + 15, 50);
     d.AddLabel("lblSifrao" + s, "R$", 150, y + 22);
@@ -828,7 +853,7 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRuralModelo2() {
   TReportBand& c = r.SummaryBand();
   c.NewPage = true;
   c.Height = 270;
-  logo(c, "ppImageContrato");
+  Logotipo(c, "ppImageContrato", 0);
   c.AddLabel("lblContrato1", "INSTRUMENTO PARTICULAR DE COMPRA E", 50, 2, 110);
   c.AddLabel("lblContrato2", "VENDA DE GADO PARA ABATE QUE ENTRE SI FAZEM", 45, 8, 120);
   c.AddLabel("lblContrato3", "", 45, 14, 120).OnGetText = [this](TReportItem&, std::string& t) {

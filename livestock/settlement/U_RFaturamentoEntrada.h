@@ -48,7 +48,12 @@ class TCF_RFaturamentoEntrada : public TF_Print_Form5 {
 
   std::unique_ptr<TBandedReport> ppReportNPRelatorio;
 
+  // The due day in words and a month's name, as the document writes them:
+  // in the company's language, or with EmPortugues in Portuguese, the month
+  // in capitals (the promissory notes of the calculation and of the real
+  // settlement).
   std::string DiaExtenso(int Dia) const;
+  std::string NomeMesDocumento(int Mes) const;
 
   virtual void SpeedButton2Click(TObject* Sender);
   virtual void NumEdit1Exit(TObject* Sender);
@@ -61,6 +66,7 @@ class TCF_RFaturamentoEntrada : public TF_Print_Form5 {
   std::string Palavras(double Valor) const;
   void PropoeEmitente();
   std::unique_ptr<TDataSetPipeline> pipeline_;
+  bool EmPortugues = false;
 
  private:
   void MontaNotaPromissoria();
@@ -94,8 +100,12 @@ class TF_RFaturamentoEntrada : public TCF_RFaturamentoEntrada {
  private:
   void MontaDatasets();
   // The company's name, branch, address, registration, phone and CNPJ of a
-  // rural note's copy, read from `origem` at `y`.
-  void BlocoEmpresa(TReportBand& d, const std::string& s, double y, TQuery* origem);
+  // rural note's or a receipt's copy, read from `origem` at `y`; with
+  // MascaraDoPais the CNPJ takes the mask of country 5860.
+  void BlocoEmpresa(TReportBand& d, const std::string& s, double y, TQuery* origem,
+                    bool MascaraDoPais);
+  // The company's logo at the top of a copy, filled at each showing.
+  void Logotipo(TReportBand& d, const std::string& nome, double y);
   void MontaNotaPromissoriaRural();
   // Model 2 reads the first payable title (Q_Recibo); its summary page is
   // the purchase contract.
@@ -104,7 +114,8 @@ class TF_RFaturamentoEntrada : public TCF_RFaturamentoEntrada {
   void Imprime(TObject* Sender);
   bool GrupoIcmsConfigurado();
   std::unique_ptr<TDataSetPipeline> pipelineRecibo_;
-  // The company's logo on the model-2 pages, filled once per showing.
+  // The company's logo on the rural notes, the receipts and the contract,
+  // filled once per showing.
   std::vector<TReportItem*> logotipos_;
   bool modeloNPR_ = false;
   int utilizaNfe_ = 0;

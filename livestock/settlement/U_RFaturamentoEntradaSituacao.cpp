@@ -37,6 +37,7 @@ SELECT /*PRG# 3424*/ O.ID_ORDEM_COMPRA_GADO, AP.ID_ACERTO_FORMA_PAGAMENTO, AP.ID
 TF_RFaturamentoEntradaSituacao::TF_RFaturamentoEntradaSituacao(TComponent* owner)
     : TCF_RFaturamentoEntrada(owner, kSqlFormasReaisEntradaSituacao) {
   F_RFaturamentoEntradaSituacao = this;
+  EmPortugues = true;
   ppReportNPRelatorio->Name = "ppReportNPRelatorioSituacao";
 }
 

@@ -11,6 +11,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTransacao.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
@@ -246,7 +247,8 @@ double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const Variant& novoVal
 void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna) {
   TQuery* q = Q_ItemDistribuicaoRede;
   TField* f = q->FieldByName(Slot("QUANTIDADE_", coluna));
-  if (calculaTotalDistribuido(f->AsVariant(), coluna) <= Num(q, "QUANTIDADE")) return;
+  if (Milesimos(calculaTotalDistribuido(f->AsVariant(), coluna)) <= Milesimos(Num(q, "QUANTIDADE")))
+    return;
   f->SetValue(f->OldValue());
   throw Exception(kErroTotal);
 }
@@ -254,7 +256,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna) {
 void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeBeforePost(TDataSet& ds) {
   double total = 0;
   for (int n = 1; n <= kSlots; ++n) total += Num(&ds, Slot("QUANTIDADE_", n).c_str());
-  if (Num(&ds, "QUANTIDADE") < total) {
+  if (Milesimos(Num(&ds, "QUANTIDADE")) < Milesimos(total)) {
     MessageDlg(kErroTotal, mtError, {mbOK}, 0);
     Abort();
   }

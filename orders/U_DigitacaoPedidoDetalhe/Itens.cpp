@@ -375,9 +375,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
       caixa("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
     }
   }
-  // 15. The order's total.
-  if (!EmEdicao(p)) p->Edit();
-  p->FieldByName("VALOR_TOTAL")->SetAsFloat(Num(p, "VALOR_TOTAL") + acrescimo);
+  // 15. The order's total grows only once every check below has accepted the
+  // item (the end of this handler): the limits read it, and a refused item
+  // must leave it as it was.
   // 16.
   if (Valor(kSqlProdutoNaTabela, {{"TABELA", Variant(tabela)},
                                   {"PRODUTO", ds.FieldByName("SEQUENCIAL_PRODUTO")->AsVariant()}})
@@ -499,6 +499,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
     ds.FieldByName("TIPO_UNIDADE_MEDIDA")->SetAsString("P");
   if (Txt(&ds, "TIPO_UNIDADE_MEDIDA") == "UN")
     ds.FieldByName("TIPO_UNIDADE_MEDIDA")->SetAsString("U");
+  if (!EmEdicao(p)) p->Edit();
+  p->FieldByName("VALOR_TOTAL")->SetAsFloat(Num(p, "VALOR_TOTAL") + acrescimo);
 }
 
 // The item reaches the database at once: applied and taken off the cache,
@@ -520,7 +522,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet& ds) {
       disponivel = Num(
           estoque, Txt(&ds, "TIPO_UNIDADE_MEDIDA") == "U" ? "DISPONIVEL_CAIXA" : "DISPONIVEL_PESO");
     if (modifica_item) disponivel += ValorOuZero(ds.FieldByName("QUANTIDADE")->OldValue());
-    if (Num(&ds, "QUANTIDADE") > disponivel)
+    if (Milesimos(Num(&ds, "QUANTIDADE")) > Milesimos(disponivel))
       MessageDlg(
           "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!",
           mtInformation, {mbOK}, 0);

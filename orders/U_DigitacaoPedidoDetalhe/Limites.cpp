@@ -6,6 +6,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
@@ -269,7 +270,7 @@ double TF_DigitacaoPedidoDetalhe::LimitePedido() {
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente) {
   if (Txt(MainTable, "TIPO_ESPECIE_COBRANCA") == "CT") return false;
   double limite = LimitePedido();
-  return limite > 0 && Num(MainTable, "VALOR_TOTAL") + valorPendente > limite;
+  return limite > 0 && Centavos(Num(MainTable, "VALOR_TOTAL") + valorPendente) > Centavos(limite);
 }
 
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
@@ -283,8 +284,8 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
        {"P_DATA_EMISSAO", Variant(TDateTime(DateOf(p->FieldByName("DATA_EMISSAO")->AsDateTime())))},
        {"LIMITE_REDE", Variant(Num(Q_Credito_Cliente, "VALOR_LIMITE_PEDIDO_REDE"))}});
   double resta = LimitePedido() - Num(dia.get(), "VALOR_TOTAL");
-  if (resta <= 0) return false;
-  return Num(p, "VALOR_TOTAL") + valorPendente > resta;
+  if (Centavos(resta) <= 0) return false;
+  return Centavos(Num(p, "VALOR_TOTAL") + valorPendente) > Centavos(resta);
 }
 
 bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido) {

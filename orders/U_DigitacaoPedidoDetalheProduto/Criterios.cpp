@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
@@ -218,7 +219,7 @@ void TF_DigitacaoPedidoDetalheProduto::Q_CriterioExpedicaoBeforePost(TDataSet& d
       {{"SEQUENCIAL_ITEM_PEDIDO", MainTable->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsVariant()}}));
   if (situacao_alteracao == 1) total -= peso_anterior;
   total += Num(&ds, "QUANTIDADE");
-  if (total > quantidade_pedido) {
+  if (Milesimos(total) > Milesimos(quantidade_pedido)) {
     MessageDlg("Quantidade do critério(" + FloatToStr(total) +
                    ") deve ser menor ou igual a quantidade do Pedido(" +
                    FloatToStr(quantidade_pedido) +

@@ -337,3 +337,31 @@ TEST_F(PedidoItemTest, PriceReleaseOfTheCurrentItemGoesThroughTheReleaseDialog) 
 }
 
 }  // namespace
+
+namespace {
+
+// The order's total, which the credit and per-order limits read, grows only
+// with an item that is accepted: one refused by a later check leaves it as
+// it was, and the accepted one then raises it once.
+TEST_F(PedidoItemTest, ARefusedItemLeavesTheOrdersTotalAsItWas) {
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    const double antes = d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat();
+    ui.onModal<TF_DigitacaoPedidoDetalheProduto>([&](TF_DigitacaoPedidoDetalheProduto& f) {
+      f.edtProduto->typeAndLeave("100");
+      f.edtQuantidade->typeAndLeave("10");
+      // Invoiced meanwhile from another workstation.
+      db.exec("UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 7");
+      ui.expectDlg(mtError, "Alteração não permitida! O Pedido já foi faturado!");
+      f.B_Grava->userClick();
+      EXPECT_TRUE(f.Modal());
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), antes);
+      db.exec("UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'E' WHERE SEQUENCIAL_PEDIDO = 7");
+      f.B_Grava->userClick();
+      EXPECT_FALSE(f.Modal());
+    });
+    d.B_Adiciona->userClick();
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), antes + 270);
+  });
+}
+
+}  // namespace

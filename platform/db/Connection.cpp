@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/oracle/Functions.h"
@@ -166,6 +167,8 @@ void resultVariant(sqlite3_context* ctx, const Variant& v) {
       break;
     case VarType::Double:
     case VarType::Currency:
+      sqlite3_result_double(ctx, Decimal15(v.AsFloat()));
+      break;
     case VarType::DateTime:
       sqlite3_result_double(ctx, v.AsFloat());
       break;
@@ -201,6 +204,44 @@ Variant valueOf(sqlite3_value* v) {
     default:
       return Variant();
   }
+}
+
+// The adapter's type of result column `c` of `cols`, by position: all of
+// them without a star; with stars, those before the first from the left
+// and those after the last from the right.
+TFieldType adapterTypeAt(const oracle::Translation& tr, int c, int cols) {
+  const int items = static_cast<int>(tr.ColumnTypes.size());
+  const int before = tr.FirstStar < 0 ? (items == cols ? items : 0) : tr.FirstStar;
+  const int after = tr.LastStar < 0 ? 0 : items - tr.LastStar - 1;
+  if (c < before) return tr.ColumnTypes[c];
+  if (tr.LastStar >= 0 && c >= cols - after && cols - after >= before)
+    return tr.ColumnTypes[items - (cols - c)];
+  return ftUnknown;
+}
+
+bool isDateType(TFieldType t) { return t == ftDate || t == ftTime || t == ftDateTime; }
+
+// Which result columns hold dates: declared DATE, or an expression the
+// adapter knows to be one. Their day numbers are read as they stand (a time
+// of day is no decimal); every other fraction as the decimal it stands for.
+std::vector<bool> dateColumns(sqlite3_stmt* stmt, const oracle::Translation& tr, int cols) {
+  std::vector<bool> dates(cols, false);
+  for (int c = 0; c < cols; ++c) {
+    const char* decl = sqlite3_column_decltype(stmt, c);
+    dates[c] = decl ? isDateType(Connection::MapDeclaredType(decl, nullptr))
+                    : isDateType(adapterTypeAt(tr, c, cols));
+  }
+  return dates;
+}
+
+// A result value: a number with a fraction as the decimal it stands for, a
+// date as a date (bound again, it keeps its time of day to the last digit).
+Variant resultValue(sqlite3_value* v, bool date) {
+  const int type = sqlite3_value_type(v);
+  if (date && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
+    return Variant(TDateTime(sqlite3_value_double(v)));
+  if (type == SQLITE_FLOAT) return Variant(Decimal15(sqlite3_value_double(v)));
+  return valueOf(v);
 }
 
 // Oracle's code from a text that starts with "ORA-nnnnn", else 0.
@@ -486,10 +527,12 @@ std::optional<StatementResult> SnapshotReader::RunNested(Connection& c,
     const int cols = sqlite3_column_count(stmt);
     for (int col = 0; col < cols; ++col)
       result.Columns.emplace_back(sqlite3_column_name(stmt, col));
+    const std::vector<bool> dates = dateColumns(stmt, tr, cols);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       std::vector<Variant> row(cols);
-      for (int col = 0; col < cols; ++col) row[col] = valueOf(sqlite3_column_value(stmt, col));
+      for (int col = 0; col < cols; ++col)
+        row[col] = resultValue(sqlite3_column_value(stmt, col), dates[col]);
       result.Rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) c.Fail(rc, &tr, reader->Db);
@@ -1174,10 +1217,12 @@ StatementResult Connection::RunTranslated(const oracle::Translation& tr, const B
       int cols = sqlite3_column_count(stmt);
       if (first)
         for (int c = 0; c < cols; ++c) result.Columns.emplace_back(sqlite3_column_name(stmt, c));
+      const std::vector<bool> dates = cols ? dateColumns(stmt, tr, cols) : std::vector<bool>();
       int rc;
       while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::vector<Variant> row(cols);
-        for (int c = 0; c < cols; ++c) row[c] = valueOf(sqlite3_column_value(stmt, c));
+        for (int c = 0; c < cols; ++c)
+          row[c] = resultValue(sqlite3_column_value(stmt, c), dates[c]);
         result.Rows.push_back(std::move(row));
       }
       if (rc != SQLITE_DONE) Fail(rc, &tr);
@@ -1321,19 +1366,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(SqlText oracleSql, const BindValu
           MapDeclaredType(columns[c].DeclaredType, &columns[c].DeclaredSize);
     }
   }
-  // The adapter's types by position: all of them without a star; with
-  // stars, those before the first from the left and those after the last
-  // from the right.
-  const int items = static_cast<int>(tr.ColumnTypes.size());
-  const int before = tr.FirstStar < 0 ? (items == cols ? items : 0) : tr.FirstStar;
-  const int after = tr.LastStar < 0 ? 0 : items - tr.LastStar - 1;
-  for (int c = 0; c < cols; ++c) {
-    columns[c].AdapterType = ftUnknown;
-    if (c < before)
-      columns[c].AdapterType = tr.ColumnTypes[c];
-    else if (tr.LastStar >= 0 && c >= cols - after && cols - after >= before)
-      columns[c].AdapterType = tr.ColumnTypes[items - (cols - c)];
-  }
+  for (int c = 0; c < cols; ++c) columns[c].AdapterType = adapterTypeAt(tr, c, cols);
   return std::unique_ptr<Cursor>(
       new Cursor(*this, reader, stmt, tr.SqlHash, std::move(columns), expected));
 }

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
@@ -273,8 +274,11 @@ bool TQuery::ReadRows(size_t count) {
         case ftFloat:
         case ftCurrency:
         case ftBCD:
+          // A fraction as the decimal it stands for, as Oracle's NUMBER holds it.
           cell.Type = Cell::Float;
-          cell.Number = kind == 3 ? StrToFloatDef(std::string(value.Text()), 0) : value.Double();
+          cell.Number = kind == 2   ? Decimal15(value.Double())
+                        : kind == 3 ? Decimal15(StrToFloatDef(std::string(value.Text()), 0))
+                                    : value.Double();
           break;
         case ftSmallint:
         case ftInteger:

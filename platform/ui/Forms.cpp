@@ -199,9 +199,18 @@ void TForm::doClose(TCloseAction& action) {
 }
 
 void TForm::EndModalIfRequested() {
-  if (!modal_ || modalResult_ == mrNone) return;
+  if (!modal_ || modalResult_ == mrNone || closeQuerying_) return;
   bool canClose = true;
-  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  if (OnCloseQuery) {
+    closeQuerying_ = true;
+    try {
+      OnCloseQuery(this, canClose);
+    } catch (...) {
+      closeQuerying_ = false;
+      throw;
+    }
+    closeQuerying_ = false;
+  }
   TCloseAction action = canClose ? caHide : caNone;
   if (canClose) doClose(action);
   if (action == caNone) {

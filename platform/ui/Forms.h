@@ -107,11 +107,14 @@ class TForm : public TWinControl {
   void handleCreateError(const std::function<void()>& step);
 
   TWinControl* active_ = nullptr;
-  TWinControl* exiting_ = nullptr;  // whose exit is running
-  bool refocused_ = false;          // that exit asked for the focus back
+  TWinControl* exiting_ = nullptr;           // whose exit is running
+  bool refocused_ = false;                   // that exit asked for the focus back
   std::optional<std::string> enteredValue_;  // the active control's value when entered
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
+  // OnCloseQuery of the modal loop is running: a modal form it opens ends
+  // its own loop, not this one's again.
+  bool closeQuerying_ = false;
   bool shown_ = false;
 };
 

@@ -198,6 +198,7 @@ void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick(TObject*) {
     F_DevolucaoMercadoriaAssistente = nullptr;
   });
   assistente->AbrePedido(ValorOuZero(Q_Detalhes->FieldByName("SEQUENCIAL_PEDIDO")->Value()));
+  pedido->Consulta = true;
   HabilitaControles(pedido, false);
   pedido->B_Sair->SetEnabled(true);
   pedido->AlteraRegistro(assistente->Q_Pedido);

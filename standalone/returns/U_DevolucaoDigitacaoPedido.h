@@ -97,6 +97,10 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   std::string vTipoRepresentante;
   int efetivado = 0;
   int sequencial_linha = 0;
+  // Set by an opener that shows an existing order (the return detail): the
+  // controls stay disabled, showing changes nothing and leaving neither
+  // deletes the order nor ships it.
+  bool Consulta = false;
 
   // VISUALIZAR_PEDIDOS of the user (0 limits the regions).
   double VisualizarPedidos();
@@ -124,6 +128,10 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void CriaPaginas();
   void CriaDatasets();
   bool Editando() const;
+  // The order's lines in the database.
+  double ItensDoPedido();
+  // Refuses `novos` more lines when they take the order past its limit.
+  void VerificaLimiteItens(double novos);
   // A check that runs only for a code that is set on a record with changes.
   bool Verificar(const char* Campo);
   void Escolhe(TDBEdit* Edit, const char* Campo, const Variant& Escolha);
@@ -138,7 +146,8 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void EquipeExit();
   void RegiaoExit();
   void DataEntregaClick();
-  void Pesquisa(TDBEdit* Edit, const char* Campo, const std::string& Sql);
+  // The lookup's ColunaCodigo (1-based) is the code written into Campo.
+  void Pesquisa(TDBEdit* Edit, const char* Campo, const std::string& Sql, int ColunaCodigo = 1);
 };
 
 extern TF_DevolucaoDigitacaoPedido* F_DevolucaoDigitacaoPedido;

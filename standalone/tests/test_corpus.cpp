@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
@@ -72,6 +75,37 @@ TEST_F(StandaloneCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
 
 TEST_F(StandaloneCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
   EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
+}
+
+// A sequence is looked up only when a row is keyed from it: every one the
+// area's sources name exists on the schema.
+TEST_F(StandaloneCorpus, EverySequenceTheAreaDrawsFromExists) {
+  const std::regex nome(
+      R"re(([A-Za-z_0-9]+\.[A-Za-z_0-9]+)\.NEXTVAL|ProximoSequencial\("([^"]+)")re",
+      std::regex::icase);
+  std::set<std::string> sequencias;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(kArea)) {
+    if (!e.is_regular_file() || e.path().parent_path().filename() == "tests") continue;
+    std::ifstream f(e.path());
+    for (std::string linha; std::getline(f, linha);) {
+      if (linha.find("NEXTVAL") == std::string::npos &&
+          linha.find("nextval") == std::string::npos &&
+          linha.find("ProximoSequencial(\"") == std::string::npos)
+        continue;
+      for (std::sregex_iterator m(linha.begin(), linha.end(), nome), fim; m != fim; ++m)
+        sequencias.insert((*m)[1].matched ? (*m)[1].str() : (*m)[2].str());
+    }
+  }
+  ASSERT_FALSE(sequencias.empty());
+  std::vector<std::string> faltam;
+  for (const std::string& s : sequencias) {
+    try {
+      db.value("SELECT " + s + ".NEXTVAL FROM DUAL");
+    } catch (const Exception&) {
+      faltam.push_back(s);
+    }
+  }
+  EXPECT_THAT(faltam, IsEmpty());
 }
 
 TEST(StandaloneCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {

@@ -1,5 +1,6 @@
-// The bank register the payables open: a bank with its default account and
-// cheque positions, its boleto fields, and their copy to another bank.
+// The bank registers the payables open: the livestock library's, a bank with
+// its default account and cheque positions, its boleto fields and their
+// copy to another bank; and the cheque tab of the receivables register's.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,15 +14,26 @@
 #include "finance/bancos/U_BancoDetalhe.h"
 #include "finance/bancos/U_BancoDetalheCheque.h"
 #include "finance/bancos/U_BancoDetalheChequeValores.h"
+#include "finance/bancos/U_Banco_Detalhe.h"
+#include "finance/bancos/U_Detalhe_Banco_Cheque.h"
 #include "frame/tests/FrameTest.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
 
-using Banco = FrameTest;
+// The livestock library's register, as its main block chooses it.
+class Banco : public FrameTest {
+ protected:
+  Banco() { DefineCadastroBancos(TCadastroBancos::Pecuaria); }
+  ~Banco() override { DefineCadastroBancos(TCadastroBancos::Recebiveis); }
+};
+using BancoRecebiveis = FrameTest;
 
 // Account 12345-6 exists at bank 1 (seq 8) and at bank 341 (seq 7): the
 // bank's own is taken.
+// "Grava" shows the cheque layout and then stores the bank with what was
+// typed there; a position typed and cancelled stays in the row, as every
+// value typed does until the bank is saved or left.
 TEST_F(Banco, ANewBankKeepsItsDefaultAccountAndTheChequePositionsTypedBeforeItsSave) {
   for (const char* sql :
        {"INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA) VALUES "
@@ -35,28 +47,30 @@ TEST_F(Banco, ANewBankKeepsItsDefaultAccountAndTheChequePositionsTypedBeforeItsS
     db.exec(sql);
   auto* lista = make<TF_Banco>(&Application(), "F_Banco");
   lista->Show();
-  ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
+  EXPECT_EQ(lista->F_Banco_Detalhe, nullptr);
+  ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
+    EXPECT_EQ(d.Caption, "Banco Detalhe");
     d.DBEdit1->typeAndLeave("341");
     d.DBEdit2->typeAndLeave("BANCO ITAU");
     d.DBEdit4->typeAndLeave("12345-6");
     EXPECT_EQ(d.DBText1->Text(), "MOVIMENTO");
     ui.onModal<TF_BancoDetalheCheque>([&](TF_BancoDetalheCheque& c) {
       c.DBEdit1->typeText("30");
-      ui.onModal<TF_Detalhe_Banco_Cheque_Valores>([](TF_Detalhe_Banco_Cheque_Valores& v) {
+      ui.onModal<TF_BancoDetalheChequeValores>([](TF_BancoDetalheChequeValores& v) {
+        EXPECT_EQ(v.Caption, "Informe os valores...");
         v.SpinEdit1->typeAndLeave("2");
         v.SpinEdit2->typeAndLeave("50");
         v.B_Ok->userClick();
       });
       c.B_Valor->userClick();
-      ui.onModal<TF_Detalhe_Banco_Cheque_Nominal>([](TF_Detalhe_Banco_Cheque_Nominal& v) {
+      ui.onModal<TF_BancoDetalheChequeNominal>([](TF_BancoDetalheChequeNominal& v) {
+        EXPECT_EQ(v.Caption, "Informe o Valor...");
         v.SpinEdit1->typeAndLeave("9");
         v.B_Cancela->userClick();
       });
       c.B_Nominal->userClick();
       c.B_Sair->userClick();
     });
-    d.PageControl1->userSelect(d.TabSheet2);
-    d.B_Cheque->userClick();
     d.B_Grava->userClick();
   });
   lista->B_Novo->userClick();
@@ -70,48 +84,42 @@ TEST_F(Banco, ANewBankKeepsItsDefaultAccountAndTheChequePositionsTypedBeforeItsS
   EXPECT_EQ(linha[0][0].AsString(), "BANCO ITAU");
   std::vector<double> numeros;
   for (size_t i = 1; i < linha[0].size(); ++i) numeros.push_back(linha[0][i].AsFloat());
-  // One cheque per sheet and zeros where nothing was typed; the cancelled
-  // payee line stays 0.
-  EXPECT_EQ(numeros, (std::vector<double>{7, 30, 1, 0, 2, 50, 0}));
+  // One cheque per sheet and zeros where nothing was typed.
+  EXPECT_EQ(numeros, (std::vector<double>{7, 30, 1, 0, 2, 50, 9}));
   EXPECT_TRUE(lista->MainTable->Locate("CODIGO_BANCO", Variant(341)));
 }
 
-// The year and due-date dialogs carry a third column each; a cancel gives
-// all three back, and the payment-file settings are stored in lower case.
-TEST_F(Banco, TheYearAndDueDateDialogsStoreTheirOwnColumnsAndACancelKeepsNone) {
+// The receivables register draws the cheque on a tab of its detail: the
+// year and due-date dialogs carry a third column each, and the payment-file
+// settings are stored in lower case.
+TEST_F(BancoRecebiveis, TheChequeTabStoresEachFieldsPositionWithTheBank) {
   db.exec(
       "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, ANO_QUANTIDADE_CASAS, "
       "DESCRICAO_VENCIMENTO) VALUES (1, 'BANCO UM', 4, 'BOM PARA ')");
   auto* lista = make<TF_Banco>(&Application(), "F_Banco");
   lista->Show();
+  EXPECT_EQ(lista->F_BancoDetalhe, nullptr);
   ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
+    EXPECT_EQ(d.Caption, "Detalhes do Banco");
+    EXPECT_EQ(d.PageControl1->ActivePage(), d.TabCheque);
+    d.DBEdit_DigitoImpressora->typeAndLeave("7");
+    d.DBEdit_QuantidadeCheques->typeAndLeave("3");
+    ui.onModal<TF_Detalhe_Banco_Cheque_Ano>([](TF_Detalhe_Banco_Cheque_Ano& a) {
+      EXPECT_EQ(a.Caption, "Detalhes do Ano...");
+      a.SpinEdit1->typeAndLeave("4");
+      a.RG_Casas->userSelect("2 - AA");
+      a.B_Sair->userClick();
+    });
+    d.B_Ano->userClick();
+    ui.onModal<TF_Detalhe_Banco_Cheque_Vencimento>([](TF_Detalhe_Banco_Cheque_Vencimento& v) {
+      v.SpinEdit2->typeText("40");
+      v.DBEdit_Descricao->typeText("PARA O DIA ");
+      v.B_Sair->userClick();
+    });
+    d.B_Vencimento->userClick();
     d.PageControl1->userSelect(d.TabSheet1);
     d.DBEdit_Remessa->typeAndLeave("REM");
     d.DBEdit_Retorno->typeAndLeave("Ret");
-    ui.onModal<TF_BancoDetalheCheque>([&](TF_BancoDetalheCheque& c) {
-      c.DBEdit3->typeAndLeave("7");
-      c.DBEdit4->typeAndLeave("3");
-      ui.onModal<TF_Detalhe_Banco_Cheque_Ano>([](TF_Detalhe_Banco_Cheque_Ano& a) {
-        a.SpinEdit1->typeAndLeave("4");
-        a.RG_Casas->userSelect("2 - AA");
-        a.B_Ok->userClick();
-      });
-      c.B_Ano->userClick();
-      ui.onModal<TF_Detalhe_Banco_Cheque_Vencimento>([](TF_Detalhe_Banco_Cheque_Vencimento& v) {
-        v.SpinEdit1->typeAndLeave("12");
-        v.DBEdit_Descricao->typeAndLeave("PARA O DIA ");
-        v.B_Cancela->userClick();
-      });
-      c.B_Vencimento->userClick();
-      ui.onModal<TF_Detalhe_Banco_Cheque_Vencimento>([](TF_Detalhe_Banco_Cheque_Vencimento& v) {
-        v.SpinEdit2->typeAndLeave("40");
-        v.B_Ok->userClick();
-      });
-      c.B_Vencimento->userClick();
-      c.B_Sair->userClick();
-    });
-    d.PageControl1->userSelect(d.TabSheet2);
-    d.B_Cheque->userClick();
     d.B_Grava->userClick();
   });
   lista->B_Altera->userClick();
@@ -127,7 +135,7 @@ TEST_F(Banco, TheYearAndDueDateDialogsStoreTheirOwnColumnsAndACancelKeepsNone) {
   std::vector<std::string> valores;
   for (const auto& v : linha[0]) valores.push_back(v.AsString());
   EXPECT_EQ(valores,
-            (std::vector<std::string>{"7", "3", "4", "2", "0", "40", "BOM PARA ", "rem", "ret"}));
+            (std::vector<std::string>{"7", "3", "4", "2", "0", "40", "PARA O DIA ", "rem", "ret"}));
 }
 
 // The fields of a boleto name columns of the payable titles; the first row
@@ -139,7 +147,7 @@ TEST_F(Banco, BoletoFieldsNameTitleColumnsInOrder) {
   lista->Show();
   auto novoCampo = [&](int banco, const char* campo, const char* tipo) {
     ASSERT_TRUE(lista->MainTable->Locate("CODIGO_BANCO", Variant(banco)));
-    ui.onModal<TF_Banco_Detalhe>([&](TF_Banco_Detalhe& d) {
+    ui.onModal<TF_BancoDetalhe>([&](TF_BancoDetalhe& d) {
       ui.onModal<TF_BancoConfigBoleto>([&](TF_BancoConfigBoleto& c) {
         if (std::string(campo) == "VALOR") {
           ui.expectDlg(mtError, "Nome de Campo Inválido!");

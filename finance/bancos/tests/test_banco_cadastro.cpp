@@ -8,11 +8,12 @@
 #include <string>
 
 #include "finance/bancos/U_Banco.h"
-#include "finance/bancos/U_BancoDetalhe.h"
+#include "finance/bancos/U_Banco_Detalhe.h"
 #include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/tests/FinanceTest.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 
 using namespace vorta;
@@ -65,6 +66,7 @@ TEST_F(Cadastro, ANewBankTakesItsDefaultsAndItsStoredName) {
     EXPECT_EQ(d.DBEdit2->Text(), "BRADESCO");
     d.DBEdit1->typeAndLeave("756");
     d.DBEdit2->typeAndLeave("SICOOB");
+    d.PageControl1->userSelect(d.TabSheet1);
     d.DBEdit_NumeroInicial->typeAndLeave("0");
     d.B_Grava->userClick();
   });
@@ -193,7 +195,14 @@ TEST_F(Cadastro, ThePaymentModalityOpensTheRegister) {
 TEST_F(Cadastro, EveryStatementOfTheRegisterPreparesOnTheSchema) {
   const auto area = std::filesystem::path(VORTA_SOURCE_DIR) / "finance" / "bancos";
   EXPECT_THAT(ConstantFailures(db.connection(), area.string()), ::testing::IsEmpty());
-  const std::vector<CorpusScreen> telas = {CorpusScreenOf<TF_Banco>("U_Banco")};
+  // The livestock library's register over the same list.
+  const std::vector<CorpusScreen> telas = {
+      CorpusScreenOf<TF_Banco>("U_Banco"),
+      {"U_Banco", [] {
+         DefineCadastroBancos(TCadastroBancos::Pecuaria);
+         ScopeExit volta([] { DefineCadastroBancos(TCadastroBancos::Recebiveis); });
+         return static_cast<TComponent*>(make<TF_Banco>(&Application(), "Corpus"));
+       }}};
   EXPECT_THAT(ScreensFailures(db.connection(), telas), ::testing::IsEmpty());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "finance/bancos/U_Banco.h"
-#include "finance/bancos/U_BancoDetalhe.h"
+#include "finance/bancos/U_Banco_Detalhe.h"
 #include "finance/bancos/U_Config_Boleto.h"
 #include "finance/bancos/U_Copia_Config_Boleto.h"
 #include "finance/bancos/U_TipoCodBar.h"

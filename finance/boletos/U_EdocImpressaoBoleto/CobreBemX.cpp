@@ -16,9 +16,7 @@
 
 namespace vorta {
 
-void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
-  TQuery& q = *Q_Impressao_Boleto_Laser;
-  // ConfiguraContaCobreBemX.
+void TF_eDocImpressaoBoleto::ConfereCaminhoCobreBemX() {
   if (Q_ParametrosFinanceiro->IsEmpty() ||
       Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->IsNull()) {
     if (ImpressaoBoletoPelaTelaTituloReceber)
@@ -27,6 +25,12 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
                {mbOK});
     throw EAbort();
   }
+}
+
+void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
+  TQuery& q = *Q_Impressao_Boleto_Laser;
+  // ConfiguraContaCobreBemX.
+  ConfereCaminhoCobreBemX();
   // The number is checked before anything is printed.
   if (NumeroBoletoTitulo.empty() || StrToFloatDef(NumeroBoletoTitulo, 0) == 0)
     recusa("Nosso Número em branco ou Inválido (" + NumeroBoletoTitulo + ")");

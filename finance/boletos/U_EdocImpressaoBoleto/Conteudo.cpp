@@ -1,8 +1,10 @@
 // What a boleto carries: the boleto filled from the title's row per bank,
 // the bank's instruction text with its tags and the eight stored lines.
+#include "finance/boletos/ConferenciaBoleto.h"
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/Boleto.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasSistema.h"
 #include "frame/RotinasTexto.h"
@@ -127,6 +129,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   TContaBancariaBoleto& conta = ced.ContaBancaria;
   const int banco = static_cast<int>(Codigo_Banco);
   textoBancoSubstituido_.clear();
+  // The flags of the bank text's tags are this title's: a title without a
+  // text of its own has none, whatever the title before it had.
+  ObservacaoValorAbatimento = 0;
+  ObservacaoDiasProtesto = 0;
 
   // 1-2.
   if (!q.FieldByName("local_pagamento")->IsNull())
@@ -201,7 +207,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
     conta.NumeroContrato = Copy(id, 7, 7);
     conta.DigitoContrato = Copy(id, 14, 1);
   }
-  // 12-13.
+  // 12-13. The slip names the beneficiary with its CNPJ: the company's,
+  // unless the correspondent bank's rule below gives its own.
+  ced.TipoInscricao = tiPessoaJuridica;
+  ced.NumeroCPFCGC = TextoConteudo(*Q_DadosCedente, "cgc");
   if (conta.BancoCorrespondente == "320") {
     ced.RazaoSocial = TextoConteudo(*Q_DadosCedente, "cedente");
     ced.NumeroCPFCGC = NumeroZeros15(TextoConteudo(*Q_DadosCedente, "cgc"));
@@ -237,7 +246,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   b.DataDocumento = q.FieldByName("DATA_EMISSAO")->AsDateTime();
   b.NumeroDocumento = NomeArquivoValido(TextoConteudo(q, "NUMERO_TITULO"));
   b.DataProcessamento = Now();
-  b.NossoNumero = NumeroBoletoTitulo;
+  // NossoNumero: the number is drawn once the filled boleto is checked
+  // (NumeraTitulo).
   b.Carteira =
       CarteiraBoleto(banco, Trim(TextoConteudo(q, "carteira_impressao")),
                      TextoConteudo(q, "CARTEIRA"), Num(q, "COBRANCA_REGISTRADA") == 1,
@@ -367,6 +377,16 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   if (!Q_ParametrosFinanceiro->IsEmpty())
     b.ImprimeComprovanteEntrega =
         NumeroCampo(Q_ParametrosFinanceiro, "IMPRIME_COMPROVANTE_ENTREGA") == 1 ? aSim : aNao;
+}
+
+void TF_eDocImpressaoBoleto::ConfereBoleto(TQuery& q) {
+  try {
+    ConfereBoletoDoTitulo(*gbBoleto_, q, Codigo_Banco);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    recusa(e.Message());
+  }
 }
 
 std::vector<std::string> TF_eDocImpressaoBoleto::LinhasInstrucao() const {

@@ -97,7 +97,7 @@ void TF_eDocImpressaoBoleto::recusaPrimeiroTitulo(TQuery& q, bool SoSemAutorizac
     recusa("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
 }
 
-bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q) {
+bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q, int OpcaoValor, bool Laser) {
   Seq_Titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
   Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsFloat();
   Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
@@ -108,7 +108,12 @@ bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q) {
   Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")
       .SetValue(q.FieldByName("seq_conta_correspondente")->Value());
   Q_AgenciaBoleto->Open();
+  PreencheBoleto(OpcaoValor, Laser);
+  ConfereBoleto(q);
+  const bool componente = q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() == 1;
+  if (componente) ConfereCaminhoCobreBemX();
   NumeroBoletoTitulo = GeraNossoNumero();
+  gbBoleto_->NossoNumero = NumeroBoletoTitulo;
   if (!Banco_Correspondente.IsNull()) {
     banco_NN = Banco_Correspondente;
     sequencial_conta = q.FieldByName("seq_conta_correspondente")->Value();
@@ -117,7 +122,7 @@ bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q) {
     sequencial_conta = q.FieldByName("seq_conta_corrente_default")->Value();
   }
   if (AvisoFaixaNossoNumero) AvisoFaixaNossoNumero(banco_NN, sequencial_conta);
-  if (q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() != 1) return false;
+  if (!componente) return false;
   if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
   ImprimeBoletoCobreBemX();
   return true;
@@ -227,9 +232,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     }
     if (regerar || caminho.empty()) {
       // Printed at once and not stored; the titles after it go on.
-      if (NumeraTitulo(q)) continue;
+      if (NumeraTitulo(q, OpcaoValor, false)) continue;
 
-      PreencheBoleto(OpcaoValor, false);
       const std::string linhaDigitavel = gbBoleto_->GetCodigoBarra().GetLinhaDigitavel();
       const std::string localPagamento = Copy(gbBoleto_->LocalPagamento, 1, 70);
       const std::vector<std::string> linhas = LinhasInstrucao();

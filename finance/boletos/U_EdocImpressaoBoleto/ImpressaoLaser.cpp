@@ -14,13 +14,12 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(TObject*) {
   recusaPrimeiroTitulo(q, false);
   abreParametros(q);
   for (q.First(); !q.Eof(); q.Next()) {
-    if (NumeraTitulo(q)) continue;
     // The delivery receipt follows the row's own company.
     Q_ParametrosFinanceiro->Close();
     Q_ParametrosFinanceiro->ParamByName("CODIGO_EMPRESA")
         .SetValue(q.FieldByName("codigo_empresa")->Value());
     Q_ParametrosFinanceiro->Open();
-    PreencheBoleto(0, true);
+    if (NumeraTitulo(q, 0, true)) continue;
     std::string arquivo;
     std::vector<std::string> texto;
     gbBoleto().GerarPDF(Imprimir != 0 ? "I" : "V", "", arquivo, texto);

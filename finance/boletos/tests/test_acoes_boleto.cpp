@@ -66,6 +66,21 @@ TEST_F(AcoesBoleto, ViewOffersANewBoletoWhichTheDialogGeneratesAndViewShowsAfter
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "JUSTIFICATIVA = 'primeira emissao'"), 1);
 }
 
+// A title paid through the card checkout gets no new boleto: of the tab's
+// buttons only "Visualiza" and "Envia" stay.
+TEST_F(AcoesBoleto, ACardAuthorisedTitleKeepsOnlyViewAndSend) {
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET SUPPLIER_CODIGO_AUTORIZACAO = 'A1B2'");
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->userSelect(d.TabBoleto);
+    TAcoesBoletoTitulo& a = *d.AcoesBoleto;
+    EXPECT_TRUE(a.btnVisualizaBoleto->Enabled());
+    EXPECT_TRUE(a.btnEnvia->Enabled());
+    EXPECT_FALSE(a.btnNovoBoleto->Enabled());
+    EXPECT_FALSE(a.btnComplementar->Enabled());
+    EXPECT_FALSE(a.btnSubstituirBoleto->Enabled());
+  });
+}
+
 TEST_F(AcoesBoleto, AnAccountNotHomologatedOpensNoDialog) {
   db.exec("DELETE FROM VORTA_FIN.HOMOLOGACAO_BOLETO");
   NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
@@ -204,6 +219,64 @@ void Boleto(TestDatabase& db, int id, int titulo, const std::string& arquivo, in
        {"A", Variant(arquivo)},
        {"B", Variant(Bytes{'%', 'P', 'D', 'F', static_cast<uint8_t>('0' + id)})},
        {"D", Variant(dias)}});
+}
+
+// The batch checks each title as the title's boleto tab does: a title of a
+// note whose NF-e is not authorised gets no boleto, and a stored boleto that
+// can no longer be printed is a reason the clerk sees.
+TEST_F(AcoesBoleto, TheBatchChecksEachTitleAsTheTabDoes) {
+  for (int t : {2, 3})
+    InsereTitulo(t, 150, "NF" + std::to_string(t) + "-1", 30,
+                 {{"ID_ESPECIE_COBRANCA", "7"},
+                  {"CODIGO_BANCO", "237"},
+                  {"SEQUENCIAL_CONTA_CORRENTE", "31"}});
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO) VALUES (5, "
+      "'P', '4321')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, ID_NOTA_FISCAL) VALUES (900, 4321, 1, 10, 5)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (2, 900)");
+  Boleto(db, 1, 3, "Tit3.pdf", 0);
+  // The account is in homologation, so each boleto made says so.
+  db.exec("UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL");
+  setenv("VORTA_CHAVE_CRIPTOGRAFA", "chave-da-instalacao", 1);
+  TListaTituloReceber lista;
+  lista.Abre(Variant(0), Variant(0), "S", "S", "S");
+  TF_Titulo_Receber_Novo& l = lista.Lista();
+  l.b_SelecionarTodos->userClick();
+  // Title 3's boleto goes while the list is on screen.
+  db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER_BOLETO");
+  ui.expectDlg(mtConfirmation, "Confirma a geração dos boletos dos Títulos selecionados?")
+      .reply(mrYes);
+  ui.expectBox("ATENÇÃO! Conta Corrente em Homologação!");
+  ui.onModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](TF_Titulo_Receber_Novo_Detalhe_Boleto& f) {
+    f.mmJustificativa->SetText("lote de boletos");
+    f.B_Imprime->userClick();
+  });
+  l.LoteBoleto->b_Boleto->userClick();
+  unsetenv("VORTA_CHAVE_CRIPTOGRAFA");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "SEQUENCIAL_TITULO_RECEBER = 1"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "SEQUENCIAL_TITULO_RECEBER = 2"), 0);
+  EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER WHERE "
+                     "SEQUENCIAL_TITULO_RECEBER = 2")
+                .AsString(),
+            ".");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEB_INCONSISTENCIA",
+                     "SEQUENCIAL_TITULO_RECEBER = 2 AND MENSAGEM = 'Só é possível visualizar o "
+                     "boleto se a Nota Fiscal 4321 estiver Autorizada!'"),
+            1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEB_INCONSISTENCIA",
+                     "SEQUENCIAL_TITULO_RECEBER = 3 AND MENSAGEM = 'Não foi possível imprimir o "
+                     "boleto gerado do título!'"),
+            1);
+  // The list shows the two titles with their reasons.
+  ASSERT_TRUE(l.Q_Titulo_Receber->Locate("CHAVE", Variant(2)));
+  EXPECT_EQ(l.Q_Titulo_Receber->FieldByName("QTDE_INCONSISTENCIAS")->AsInteger(), 1);
+  ASSERT_TRUE(l.Q_Titulo_Receber->Locate("CHAVE", Variant(3)));
+  EXPECT_EQ(l.Q_Titulo_Receber->FieldByName("QTDE_INCONSISTENCIAS")->AsInteger(), 1);
 }
 
 TEST_F(AcoesBoleto, SendAttachesTheNewestBoletoToTheClientsNotification) {

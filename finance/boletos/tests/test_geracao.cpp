@@ -2,6 +2,10 @@
 // merged print and the refusals.
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "finance/boletos/tests/BoletoTest.h"
 #include "frame/tests/PdfText.h"
 #include "platform/core/Exceptions.h"
@@ -173,11 +177,131 @@ TEST_F(Geracao, AComponentAccountPrintsItsTitleAndTheRunGoesOn) {
   ASSERT_EQ(Impressos().size(), 2u);
   EXPECT_THAT(PdfFileText(Impressos()[0]), HasSubstr("ACOUGUE BOA CARNE LTDA"));
 
-  // Without the images folder the account is refused.
+  // Without the images folder the account is refused, before its title is
+  // given a number.
   db.exec("UPDATE VORTA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = NULL");
+  const Variant antes = db.value(
+      "SELECT NUMERO_BOLETO FROM VORTA_FIN.CONTA_CORRENTE WHERE "
+      "SEQUENCIAL_CONTA_CORRENTE = 33");
   ui.expectDlg(mtError, "É necessário informar o caminho das imagens nos Parâmetros Financeiro! ");
   EXPECT_THROW(Gerador()->GerarBoleto("M", "N", 0, TDateTime(45366), "", true, false, false),
                EAbort);
+  EXPECT_EQ(db.value("SELECT NUMERO_BOLETO FROM VORTA_FIN.CONTA_CORRENTE WHERE "
+                     "SEQUENCIAL_CONTA_CORRENTE = 33"),
+            antes);
+}
+
+}  // namespace
+}  // namespace vorta
+
+namespace vorta {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The electronic-document console in front with its NF-e tab: the
+// generator reads the titles of notes by its note-bound text.
+struct ConsoleNaFrente : TConsoleBoleto {
+  ConsoleNaFrente() { F_eDocBoleto = this; }
+  ~ConsoleNaFrente() override { F_eDocBoleto = nullptr; }
+  bool ConsoleExibindo() const override { return true; }
+  bool AbaNFeVisivel() const override { return true; }
+  bool AbaNFSeVisivel() const override { return false; }
+  void exibirLog(const std::string&, TColor) override {}
+};
+
+class ConteudoBoleto : public BoletoTest {
+ protected:
+  ConteudoBoleto() {
+    // Title 1 belongs to note 4321, as the console's titles do.
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE) VALUES (900, 4321, 1, 10)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_NOTA_SAIDA) VALUES (1, 900)");
+    Titulo(1);
+    Lista({1});
+  }
+  // The text of title 1's boleto made by the general text and by the
+  // note-bound one.
+  std::vector<std::string> PorCadaTexto() {
+    std::vector<std::string> textos;
+    for (bool console : {false, true}) {
+      std::unique_ptr<ConsoleNaFrente> frente;
+      if (console) frente = std::make_unique<ConsoleNaFrente>();
+      EXPECT_TRUE(Gerador()->GerarBoleto("M", "N", 0, TDateTime(45366), "", true, false, false));
+      textos.push_back(PdfText(BoletoGuardado(1)));
+    }
+    return textos;
+  }
+};
+
+// A payer billed at another address is billed in its district too.
+TEST_F(ConteudoBoleto, TheBillingAddressComesWithItsDistrict) {
+  db.exec(
+      "UPDATE VORTA_FIN.CLIENTE SET ENDERECO_COBRANCA = 'RUA DA COBRANCA', NUMERO_COBRANCA = "
+      "'10', BAIRRO_COBRANCA = 'DISTRITO INDUSTRIAL', CEP_COBRANCA = 14001000");
+  for (const std::string& texto : PorCadaTexto()) {
+    EXPECT_THAT(texto, HasSubstr("RUA DA COBRANCA 10 - DISTRITO INDUSTRIAL - 14001000"));
+    EXPECT_THAT(texto, Not(HasSubstr("JARDIM")));
+  }
+}
+
+// Abatements typed with the decimal comma, and with a blank between the
+// thousands, are read as their values: 12,50 and 1 250,00 abate 1.262,50.
+TEST_F(ConteudoBoleto, AnAbatementWithACommaOrBlanksIsReadAsItsValue) {
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, "
+      "CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO) VALUES (20, 'ABATIMENTO', 'A', "
+      "'N', 'A')");
+  for (const char* complemento : {"12,50", "1 250,00"})
+    db.exec(
+        "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (CODIGO_INSTRUCAO_COBRANCA, "
+        "SEQUENCIAL_TITULO_RECEBER, COMPLEMENTO) VALUES (20, 1, :C)",
+        {{"C", Variant(complemento)}});
+  for (const std::string& texto : PorCadaTexto()) EXPECT_THAT(texto, HasSubstr("1.262,50"));
+}
+
+// The note-bound text takes a bank's operation and beneficiary code from the
+// account's collection parameters.
+TEST_F(ConteudoBoleto, TheNoteBoundTextReadsTheAccountsCollectionParameters) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.PARAMETROS_COBRANCA (SEQUENCIAL_CONTA_CORRENTE, CODIGO_OPERACAO, "
+      "CODIGO_CEDENTE, DIGITO_CEDENTE) VALUES (31, '3021', '778899', '4')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE) VALUES (707, "
+      "'DAYCOVAL', 31)");
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 707");
+  ConsoleNaFrente frente;
+  auto g = Gerador();
+  // The bank has no boleto layout here: the title is refused once filled.
+  ui.expectDlg(mtError, "Boleto: o banco 707 não tem leiaute de código de barras nesta versão.");
+  EXPECT_THROW(g->GerarBoleto("M", "N", 0, TDateTime(45366), "", true, false, false), EAbort);
+  EXPECT_EQ(g->gbBoleto().Cedente.CodigoCedente, "000778899");
+  EXPECT_EQ(g->gbBoleto().Cedente.DigitoCodigoCedente, "4");
+  EXPECT_EQ(g->gbBoleto().Cedente.CodigoConvenio, "3021");
+}
+
+// Under invoicing method E a title without an observation of its own gets
+// the protest line, whatever the title before it in the run had.
+TEST_F(ConteudoBoleto, EachTitlesProtestLineFollowsItsOwnObservation) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+      "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, NUMERO_BOLETO, "
+      "CODIGO_CEDENTE, UTILIZA_OBSERVACAO_BOLETO, OBSERVACAO_BOLETO) VALUES (32, 237, 3, 1, "
+      "'0054321', '0', 'CONTA COM TEXTO', 10, '12345', 1, 'Protestar em <dias protesto> dias.')");
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = 32");
+  Titulo(2);
+  Lista({1, 2});
+  ASSERT_TRUE(Gerador()->GerarBoleto("M", "N", 0, TDateTime(45366), "", false, false, false));
+  EXPECT_THAT(PdfText(BoletoGuardado(1)), Not(HasSubstr("Sujeito a protesto")));
+  const std::string segundo = PdfText(BoletoGuardado(2));
+  EXPECT_THAT(segundo, HasSubstr("***Ordem de pagamento nao quita o boleto***"));
+  EXPECT_THAT(segundo, HasSubstr("Sujeito a protesto apos 03 dias do vencimento"));
 }
 
 }  // namespace

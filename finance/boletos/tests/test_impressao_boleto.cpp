@@ -17,10 +17,10 @@ using Dialogo = TF_Titulo_Receber_Novo_Detalhe_Boleto;
 class ImpressaoBoleto : public BoletoTest {
  protected:
   // The dialog shown for title 1, the clerk's work done on it.
-  void NoDialogo(const std::function<void(Dialogo&)>& clerk) {
+  void NoDialogo(const std::function<void(Dialogo&)>& clerk, double vencimento = kVencimento) {
     Owned<Dialogo> d = Create<Dialogo>();
     d->setSequencialTitulo(1);
-    d->DataVencimentoOriginal = TDateTime(kVencimento);
+    d->DataVencimentoOriginal = TDateTime(vencimento);
     d->Escolhas = &escolhas;
     ui.onModal<Dialogo>([&](Dialogo& f) {
       clerk(f);
@@ -62,6 +62,18 @@ TEST_F(ImpressaoBoleto, AnUpdatedValueCannotStartBeforeTheDueDateOrToday) {
     ui.expectDlg(mtInformation, "A Data Base não pode ser menor que a data de vencimento!");
     f.B_Imprime->userClick();
   });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 0);
+  // A title already past its due date starts from today, and not before.
+  NoDialogo(
+      [&](Dialogo& f) {
+        f.mmJustificativa->SetText("valor atualizado");
+        f.rdgValorDocumento->SetItemIndex(2);
+        EXPECT_EQ(f.edtDataBase->Text().substr(0, 10), "15/03/2024");
+        f.edtDataBase->SetText("14/03/2024");
+        ui.expectDlg(mtInformation, "A Data Base não pode ser menor que a data corrente!");
+        f.B_Imprime->userClick();
+      },
+      kVencimento - 20);
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO"), 0);
 }
 

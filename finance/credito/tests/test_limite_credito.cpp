@@ -117,3 +117,31 @@ TEST_F(LimiteCredito, EveryStatementPreparesOnTheSchema) {
 }
 
 }  // namespace
+
+namespace {
+
+// A request made from another screen for its client: the client is fixed,
+// the origin is the caller's, and the client's situation sums as "Saldo".
+TEST_F(LimiteCredito, ARequestForAGivenClientKeepsItAndTheCallersOrigin) {
+  auto* lista = make<TF_Solicita_Alteracao_Limite_Credito>(&Application(),
+                                                           "F_Solicita_Alteracao_Limite_Credito");
+  ui.onModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>(
+      [&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& d) {
+        EXPECT_FALSE(d.DBE_Codigo->Enabled());
+        EXPECT_FALSE(d.B_ProcuraCliente->Enabled());
+        EXPECT_FALSE(d.B_Novo->Enabled());
+        EXPECT_EQ(d.lblRazaoSocial->Caption, "Razão Social ");
+        EXPECT_EQ(d.lblTolerancia->Caption, "0,00");
+        d.DBE_LimiteSolicitado->typeAndLeave("7500");
+        d.DBM_Motivo->typeAndLeave("AUMENTO DE VOLUME");
+        d.B_Grava->userClick();
+      });
+  F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente("PD", 70);
+  EXPECT_EQ(db.count("VORTA_FIN.LIMITE_SOLICITACAO",
+                     "CODIGO_CLIENTE = 70 AND ORIGEM = 'PD' AND SITUACAO = 'P' AND "
+                     "VALOR_SOLICITADO = 7500 AND MOTIVO = 'AUMENTO DE VOLUME' AND USUARIO = USER"),
+            1);
+  lista->Free();
+}
+
+}  // namespace

@@ -122,6 +122,13 @@ double NumeroRegistro(TDataSet& d, const char* nome) {
   return ValorOuZero(d.FieldByName(nome)->Value());
 }
 
+// A date column as its day number (0 when empty): a date is no number to
+// ValorOuZero.
+double DiaRegistro(TDataSet& d, const char* nome) {
+  TField* f = d.FieldByName(nome);
+  return f->IsNull() ? 0 : std::floor(f->AsFloat());
+}
+
 std::string TextoRegistro(TDataSet& d, const char* nome) {
   return Trim(d.FieldByName(nome)->AsString());
 }
@@ -280,8 +287,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
     auto q = AbreQuery(kSqlPrazoFuturo,
                        {{"CODIGO_EMPRESA", d.FieldByName("CODIGO_EMPRESA_LOCAL")->Value()}});
     const double limite = q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
-    const double dias = std::floor(NumeroRegistro(d, "DATA_VENCIMENTO")) -
-                        std::floor(NumeroRegistro(d, "DATA_EMISSAO"));
+    const double dias = DiaRegistro(d, "DATA_VENCIMENTO") - DiaRegistro(d, "DATA_EMISSAO");
     if (limite > 0 && dias > limite)
       Recusa("Data vencimento maior que " + FormatFloat("0", limite) + " dias!", mtInformation);
   }
@@ -446,7 +452,7 @@ bool TF_Titulo_Pagar::ValidaDataEmissao() {
   if (!habilitarDataEmissao(Q_TituloPagar)) return true;
   const double hoje = Date().Value;
   const int dias = DiasEmissaoTituloAvulso();
-  const double emissao = std::floor(NumeroRegistro(*Q_TituloPagar, "DATA_EMISSAO"));
+  const double emissao = DiaRegistro(*Q_TituloPagar, "DATA_EMISSAO");
   if (hoje - dias <= emissao && emissao <= hoje) {
     if (detalhe_) {
       detalhe_->DBEdit_Emissao->SetEnabled(false);

@@ -6,12 +6,10 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
-#include "frame/RotinasConsulta.h"
+#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasTextoSQL.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
-#include "platform/db/Params.h"
 
 namespace vorta {
 
@@ -27,12 +25,18 @@ SELECT /*PRG #4044*/ F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Socia
    AND CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE
 )sql";
 
-// The payee's row, written as the table list and condition of a lookup by
-// the payee's code.
-const char* const kTabelasFavorecido =
-    "VORTA_FIN.CONTA_CORRENTE_ENTIDADE CCE, VORTA_MAT.FORNECEDOR F, VORTA_MAT.FORNECEDOR F2, VORTA_FIN.BANCO B";
-const char* const kColunasFavorecido =
-    "F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA, CCE.DIGITO_AGENCIA, CCE.CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO, CCE.TIPO_PESSOA_FAVORECIDO";
+// The payee's row: the favoured supplier on an account of the title's
+// supplier's entity, with the account's bank.
+constexpr const char* kSqlFavorecido = R"sql(
+SELECT /*PRG #4044*/ F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA,
+       CCE.DIGITO_AGENCIA, CCE.CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO, CCE.TIPO_PESSOA_FAVORECIDO
+  FROM VORTA_FIN.CONTA_CORRENTE_ENTIDADE CCE, VORTA_MAT.FORNECEDOR F, VORTA_MAT.FORNECEDOR F2, VORTA_FIN.BANCO B
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO
+   AND CCE.CODIGO_BANCO = B.CODIGO_BANCO
+   AND CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE
+   AND CCE.ID_ENTIDADE = F2.ID_ENTIDADE
+   AND F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
 
 }  // namespace
 
@@ -52,20 +56,17 @@ void TF_Titulo_Pagar_Detalhe::b_FavorecidoClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject*) {
   TQuery* t = Titulo();
   if (ValorOuZero(t->FieldByName("CODIGO_FAVORECIDO")->Value()) == 0) return;
-  // The supplier's code is a number read from the record, never typed text.
-  const std::string condicao =
-      "CCE.CODIGO_BANCO = B.CODIGO_BANCO AND CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE AND CCE.ID_ENTIDADE = F2.ID_ENTIDADE AND F2.CODIGO_FORNECEDOR = " +
-      NumeroSQL(ValorOuZero(t->FieldByName("CODIGO_FORNECEDOR")->Value()));
-  auto linha = BuscaRegistro(kTabelasFavorecido, kColunasFavorecido, "F.CODIGO_FORNECEDOR",
-                             t->FieldByName("CODIGO_FAVORECIDO")->Value(), condicao);
+  auto linha = AbreQuery(kSqlFavorecido,
+                         {{"CODIGO_FAVORECIDO", t->FieldByName("CODIGO_FAVORECIDO")->Value()},
+                          {"CODIGO_FORNECEDOR", t->FieldByName("CODIGO_FORNECEDOR")->Value()}});
   EditaTitulo();
-  if (!linha) {
+  if (linha->IsEmpty()) {
     for (const char* campo : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV",
                               "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
       t->FieldByName(campo)->Clear();
     Recusa("Favorecido inválido, ou não ativo no Sistema!");
   }
-  auto valor = [&linha](int i) { return (*linha)[i].AsString(); };
+  auto valor = [&linha](int i) { return linha->Fields(i)->AsString(); };
   t->FieldByName("RAZAO_FAVORECIDO")->SetAsString(valor(1));
   t->FieldByName("CGC_FAVORECIDO")->SetAsString(valor(2));
   t->FieldByName("BANCO_FAV")->SetAsString(valor(4) + "-" + valor(9));

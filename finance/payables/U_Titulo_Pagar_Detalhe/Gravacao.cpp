@@ -135,20 +135,23 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   TQuery* t = Titulo();
   if (!t || !t->Active()) return;
   auto pendente = [this] { return Alterado(); };
-  // 1.
-  bool perguntou = false;
+  // 1. A return's changes go into the wizard's transaction; the cache
+  // takes them as applied, so that a save after a refused close writes the
+  // title again instead of inserting it twice.
+  bool aplicadoNaPergunta = false;
   if (ModoDevolucao()) {
     if (pendente()) {
-      perguntou = true;
       if (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNo) ==
           mrYes) {
         t->Post();
         t->ApplyUpdates();
         DesvinculaNotas();
+        t->CommitUpdates();
+        retrato_.clear();
+        aplicadoNaPergunta = true;
       }
     }
   } else if (MainTable && !NO_Update && pendente()) {
-    perguntou = true;
     switch (
         MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrYes:
@@ -188,9 +191,11 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
       lista_->B_Pesquisa->Click();
     }
   }
-  // 3. The minimum term of a title whose changes went to the caller's
-  // transaction without a question of this screen.
-  if (AtivaOuDesativa && !perguntou && t->Active() && t->UpdatesPending()) {
+  // 3. The minimum term of a title whose changes are still pending here:
+  // went to the caller's transaction without a question of this screen, or
+  // applied there at the question of a return's close.
+  if (AtivaOuDesativa && t->Active() && (t->UpdatesPending() || aplicadoNaPergunta) &&
+      !t->Modified()) {
     auto prazo = AbreQuery(kSqlPrazoMinimoGravacao,
                            {{"data_vencimento", t->FieldByName("DATA_VENCIMENTO")->Value()},
                             {"data_emissao", t->FieldByName("DATA_EMISSAO")->Value()},

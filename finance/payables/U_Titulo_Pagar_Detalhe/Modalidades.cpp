@@ -20,6 +20,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasDigitos.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoNumero.h"
@@ -218,6 +219,12 @@ SELECT /*PRG #4044*/ TIPO_CONTA FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDO
 
 double Numero(TDataSet& d, const char* c) { return ValorOuZero(d.FieldByName(c)->Value()); }
 std::string Texto(TDataSet& d, const char* c) { return Trim(d.FieldByName(c)->AsString()); }
+// A date column as its day number, 0 when empty: a date is no number to
+// ValorOuZero.
+double Dia(TDataSet& d, const char* c) {
+  TField* f = d.FieldByName(c);
+  return f->IsNull() ? 0 : std::floor(f->AsFloat());
+}
 
 double ArredondaValor(double x, int casas) {
   const double escala = std::pow(10.0, casas);
@@ -302,16 +309,16 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& d) {
   const double rejeitado = d.IsEmpty() ? 0 : Numero(d, "VALOR_TOTAL_REJEITADO");
   const double r = (a - p) - (lancado - rejeitado);
   // 3.
-  B_AdicionaModalidade->SetEnabled(r > 0 && !v_nota_entrada_fechado);
+  B_AdicionaModalidade->SetEnabled(Centavos(r) > 0 && !v_nota_entrada_fechado);
   // 4. While the screen shows a title or its tab it derives the portfolio
   // value only into a record being entered or changed, and writes nothing:
   // looking at a title does not store it. After a change of the rows the
   // value is the title's and it is stored with them.
-  if (t->FieldByName("DATA_BAIXA")->IsNull() && (d.IsEmpty() || a - p > 0)) {
+  if (t->FieldByName("DATA_BAIXA")->IsNull() && (d.IsEmpty() || Centavos(a - p) > 0)) {
     if (!olhando_ || t->Editing()) {
       EditaTitulo();
       double carteira = d.IsEmpty() ? a - p : r;
-      if (carteira < 0) carteira = 0;
+      if (Centavos(carteira) < 0) carteira = 0;
       t->FieldByName("VALOR_CARTEIRA")->SetValue(Variant(carteira));
       Calcula_Valor_Liquido();
       if (!olhando_ && t->State() == dsEdit) GravaTitulo();
@@ -508,10 +515,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& d) {
     if (Texto(d, "CODIGO_BARRA_BOLETO").empty())
       Recusa("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.",
              mtError);
-    if (Numero(d, "DATA_VENCIMENTO_BOLETO") == 0)
+    if (Dia(d, "DATA_VENCIMENTO_BOLETO") == 0)
       Recusa("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.",
              mtError);
-    if (Numero(d, "DATA_PAGAMENTO_BOLETO") == 0)
+    if (Dia(d, "DATA_PAGAMENTO_BOLETO") == 0)
       Recusa("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.",
              mtError);
   };

@@ -56,6 +56,12 @@ double NumeroValores(TQuery* t, const char* campo) {
   return ValorOuZero(t->FieldByName(campo)->Value());
 }
 
+// A date column as its day number: a date is no number to ValorOuZero.
+double DiaValores(TQuery* t, const char* campo) {
+  TField* f = t->FieldByName(campo);
+  return f->IsNull() ? 0 : std::floor(f->AsFloat());
+}
+
 void Escreve(TQuery* t, const char* campo, double valor) {
   if (NumeroValores(t, campo) != valor || t->FieldByName(campo)->IsNull())
     t->FieldByName(campo)->SetValue(Variant(valor));
@@ -133,7 +139,7 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorDevido() {
   // 1.
   const double base = abatimento > 0 ? valor - abatimento : valor;
   // 2. A Monday pays, without charges, what fell due on the weekend.
-  const double original = std::floor(NumeroValores(t, "DATA_VENCIMENTO_ORIGINAL"));
+  const double original = DiaValores(t, "DATA_VENCIMENTO_ORIGINAL");
   double referencia = original;
   if (DayOfWeek(TDateTime(hoje)) == 2) {
     const int dia = DayOfWeek(TDateTime(original));
@@ -151,8 +157,8 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorDevido() {
   const double juros = NumeroValores(t, "VALOR_JUROS") > 0 ? NumeroValores(t, "VALOR_JUROS") : 0;
   // 6.
   double desconto = 0;
-  if (!t->FieldByName("DATA_DESCONTO")->IsNull() &&
-      std::floor(NumeroValores(t, "DATA_DESCONTO")) >= hoje && NumeroValores(t, "DESCONTO") > 0)
+  if (!t->FieldByName("DATA_DESCONTO")->IsNull() && DiaValores(t, "DATA_DESCONTO") >= hoje &&
+      NumeroValores(t, "DESCONTO") > 0)
     desconto = t->FieldByName("DESC_TIPO_DESCONTO")->AsString() == "%"
                    ? NumeroValores(t, "DESCONTO") / 100 * valor
                    : NumeroValores(t, "DESCONTO");

@@ -52,9 +52,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DecompoeCodBarFEBRABAN(const std::strin
                                                                 TCodBarFEBRABAN& Resultado) {
   // 1.
   Resultado = TCodBarFEBRABAN{};
-  // 2.
-  if (CodigoBarra.size() > 44)
+  // 2. A code cut short would be paid as another: only the whole code goes
+  // through, and only a collection code (product 8; a boleto starts with
+  // its bank).
+  if (CodigoBarra.size() != 44)
     Recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!", mtError);
+  if (CodigoBarra[0] != '8')
+    Recusa(
+        "Atenção! Código de Barra Incorreto!\rO código de Contas e Tributos começa com o dígito 8.",
+        mtError);
   // 3.
   Resultado.codigoBarra = CodigoBarra;
   const auto parte = [&](size_t de, size_t n) {

@@ -43,6 +43,9 @@ constexpr const char* kSqlDescricaoTipo = R"sql(
 SELECT /*PRG #6018*/ DESCRICAO FROM VORTA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND CODIGO_BANCO = :CODIGO_BANCO
 )sql";
 
+constexpr size_t kLinhaDigitavelInteira = 47;
+constexpr size_t kLinhaDigitavelSemValor = 33;
+
 bool LeiauteBoletos(TLeiaute l, bool cnab240) {
   return l == TLeiaute::Qualquer || (l == TLeiaute::CNAB240) == cnab240;
 }
@@ -90,22 +93,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCaixaBoleto(const TPaginaCobranca& P
   const bool linha = layout->ItemIndex() != 0;
   if (verifica && !texto.empty()) {
     const auto recusa = [&](const std::string& mensagem) { Recusa(mensagem, mtError, caixa); };
+    // A code of zeros names no bank: its digits would pass where the
+    // general digit cannot be checked.
+    const bool zeros = texto.find_first_not_of('0') == std::string::npos;
     if (linha) {
-      if (texto.size() >= 48)
+      // The whole line, or the line without its fifth field (the factor and
+      // the value), which some slips print; anything between is a line cut
+      // short.
+      if (texto.size() != kLinhaDigitavelInteira && texto.size() != kLinhaDigitavelSemValor)
         recusa("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
-      if (!ValidaLinhaDigitavel(texto))
+      // The whole line stands for a bar code: its general digit is checked
+      // too, so a wrong factor or value does not pass.
+      if (!ValidaLinhaDigitavel(texto) || zeros ||
+          (texto.size() == kLinhaDigitavelInteira &&
+           !ValidaCodigoBarras(LinhaDigitavelParaCodigoBarra(texto))))
         recusa(
             "Atenção! Linha Digitável Incorreta!\r"
             "Dac´s da Linha Digitável não conferem!");
     } else {
-      if (texto.size() > 44) recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-      if (!ValidaCodigoBarras(texto))
+      if (texto.size() != 44)
+        recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+      if (!ValidaCodigoBarras(texto) || zeros)
         recusa(
             "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
     }
-    // 3.
+    // 3. A line without its fifth field gives no bar code.
     if (Pagina.GuardaCodigoBarra)
-      Define("CODIGO_BARRA_BOLETO", Variant(linha ? LinhaDigitavelParaCodigoBarra(texto) : texto));
+      Define("CODIGO_BARRA_BOLETO", !linha ? Variant(texto)
+                                    : texto.size() == kLinhaDigitavelInteira
+                                        ? Variant(LinhaDigitavelParaCodigoBarra(texto))
+                                        : Variant());
   }
   // 4.
   if (linha) {
@@ -133,13 +150,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   auto config = AbreQuery(
       kSqlConfigBoleto,
       {{"ID_TIPO_CODBAR", r->FieldByName("ID_TIPO_CODBAR")->Value()}, {"TIPO", Variant(tipo)}});
-  struct TGrade {
-    TF_Titulo_Pagar_Detalhe_Modalidade& f;
-    ~TGrade() { f.MontaCamposBoleto(); }
-  } grade{*this};
-  if (config->IsEmpty()) return;
+  // 6. The grid is rebuilt whatever became of the split: an explicit step,
+  // not a destructor, since it reads the database and may raise.
+  try {
+    PartirCodigo(*config, texto);
+  } catch (...) {
+    MontaCamposBoleto();
+    throw;
+  }
+  MontaCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PartirCodigo(TQuery& config, const std::string& texto) {
+  TQuery* r = Registro();
+  if (config.IsEmpty()) return;
   // 3.
-  const int maxima = static_cast<int>(ValorOuZero(config->FieldByName("posicao_maxima")->Value()));
+  const int maxima = static_cast<int>(ValorOuZero(config.FieldByName("posicao_maxima")->Value()));
   if (static_cast<int>(texto.size()) < maxima) {
     MessageDlg(
         "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r\nExistem campos parametrizados que vão até a posição " +
@@ -150,13 +176,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   }
   if (!EmEdicao()) r->Edit();
   // 4.
-  for (config->First(); !config->Eof(); config->Next())
-    r->FieldByName(config->FieldByName("NOME_CAMPO")->AsString())->Clear();
+  for (config.First(); !config.Eof(); config.Next())
+    r->FieldByName(config.FieldByName("NOME_CAMPO")->AsString())->Clear();
   // 5.
-  for (config->First(); !config->Eof(); config->Next()) {
-    const std::string campo = config->FieldByName("NOME_CAMPO")->AsString();
-    const int posicao = static_cast<int>(ValorOuZero(config->FieldByName("POSICAO")->Value()));
-    const int tamanho = static_cast<int>(ValorOuZero(config->FieldByName("TAMANHO")->Value()));
+  for (config.First(); !config.Eof(); config.Next()) {
+    const std::string campo = config.FieldByName("NOME_CAMPO")->AsString();
+    const int posicao = static_cast<int>(ValorOuZero(config.FieldByName("POSICAO")->Value()));
+    const int tamanho = static_cast<int>(ValorOuZero(config.FieldByName("TAMANHO")->Value()));
     const std::string pedaco = posicao >= 1 && static_cast<size_t>(posicao) <= texto.size()
                                    ? texto.substr(posicao - 1, tamanho)
                                    : "";

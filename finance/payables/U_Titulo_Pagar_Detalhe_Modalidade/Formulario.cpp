@@ -289,6 +289,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(TObject* Sender, TCloseAction
         r->CommitUpdates();
       }
     }
+  } else if (detalhe_->v_nota_entrada_fechado) {
+    // The modality of a closed note is only shown: what showing it derived
+    // is no change to save, and nothing of it is saved.
+    TDetailGridBase::FormClose(Sender, Action);
   } else {
     TF_DetailGrid2::FormClose(Sender, Action);
   }
@@ -321,7 +325,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject* Sender) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
   if (BancoModalidade() == 41) {
-    auto* camara = Controle<TRadioGroup>("rgpBanrisulCamaraCompensacao");
+    auto* camara = Controle<TCustomRadioGroup>("rgpBanrisulCamaraCompensacao");
     const std::string forma = ModalidadePagamento();
     const auto recusa = [](const std::string& texto) {
       Application().MessageBox(texto, ".:: Opção Não Disponível ::.", MB_OK | MB_ICONINFORMATION);
@@ -331,7 +335,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
       recusa(
           "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
     if (forma == "45") {
-      auto* tipo = Controle<TRadioGroup>("ckb_Banrisul_tipo_chave_pix");
+      auto* tipo = Controle<TCustomRadioGroup>("ckb_Banrisul_tipo_chave_pix");
       if (tipo->ItemIndex() < 0)
         recusa(
             "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique");
@@ -517,7 +521,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
             ->SetAsString(Controle<TDBLookupComboBox>(controle)->Text());
       MostraPaginaModalidade();
     });
-    Controle<TDBLookupComboBox>(controle)->OnCloseUp = [this, nome](TObject* s) {
+    // The row takes the type picked before the page is arranged for it.
+    Controle<TDBLookupComboBox>(controle)->OnCloseUp = [this, nome, controle](TObject* s) {
+      auto* l = Controle<TDBLookupComboBox>(controle);
+      if (EmEdicao() && l->Field() && l->Field()->Value() != l->KeyValue())
+        l->Field()->SetValue(l->KeyValue());
       Evento(nome)(s);
     };
   };
@@ -599,7 +607,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFamilias() {
   });
   saida("dbeFilialCitiBank", "dbeFilialCitiBankExit", [this](TObject*) { MostraFilialCitiBank(); });
   Registra("rgpBanrisulCamaraCompensacaoClick", [this](TObject*) {
-    auto* camara = Controle<TRadioGroup>("rgpBanrisulCamaraCompensacao");
+    auto* camara = Controle<TCustomRadioGroup>("rgpBanrisulCamaraCompensacao");
     const bool pix = camara->ItemIndex() == 2;
     if (camara->Enabled())
       for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix",

@@ -10,6 +10,7 @@
 #include "frame/RotinasLeitor.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasSistema.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
@@ -98,10 +99,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(TObject*,
     if (c.Leiaute != TLeiaute::Qualquer && (c.Leiaute == TLeiaute::CNAB240) != CNAB240()) continue;
     auto* caixa = Controle<TCustomEdit>(contas ? c.Contas : c.Outras);
     caixa->SetText(codigo);
-    // A box bound to the row gives the row its code at once: the save takes
-    // it even when the person never enters the box.
-    if (auto* ligada = dynamic_cast<TDBEdit*>(caixa); ligada && ligada->Field() && EmEdicao())
+    // A box bound to the row gives the row its code at once, so the code is
+    // checked and decoded at once, as when the person leaves the box: the
+    // save would take it even when the person never enters the box.
+    if (auto* ligada = dynamic_cast<TDBEdit*>(caixa); ligada && ligada->Field() && EmEdicao()) {
+      codigoAntes_ = ligada->Field()->Value();
       ligada->Field()->SetAsString(codigo);
+      if (const TPaginaArrecadacao* p = ArrecadacaoDoBanco(banco);
+          p && ligada->Name() == p->Codigo) {
+        try {
+          SaiCodigoArrecadacao(*p);
+        } catch (const EAbort&) {
+          // Refused with its message; the row keeps the code it had.
+        }
+      }
+    }
     return;
   }
   MessageDlg("Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!", mtError, {mbOK});

@@ -310,7 +310,7 @@ void Reinicia(TForm_Listados& f, const TAbaListada& a, const TReset& z) {
     f.V_ModalidadePagamento = c;
     if (a.Banco == 41 && NaLista(c, "45")) {
       Compensacao(f, "009");
-      const int tipo = f.Controle<TRadioGroup>("ckb_Banrisul_tipo_chave_pix")->ItemIndex();
+      const int tipo = f.Controle<TCustomRadioGroup>("ckb_Banrisul_tipo_chave_pix")->ItemIndex();
       if (tipo < 4)
         for (const char* campo :
              {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",

@@ -95,7 +95,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::ValidaChavePix() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ClicaTipoChaveBanrisul() {
-  auto* tipo = Controle<TRadioGroup>("ckb_Banrisul_tipo_chave_pix");
+  auto* tipo = Controle<TCustomRadioGroup>("ckb_Banrisul_tipo_chave_pix");
   const bool chave = tipo->Enabled() && tipo->ItemIndex() >= 0 && tipo->ItemIndex() < 4;
   for (const char* e : {"edtBanrisulBancoFornecedor", "edtBanrisulAgencia",
                         "edtBanrisulDigitoAgencia", "edtBanrisulConta", "edtBanrisulDigitoConta"})

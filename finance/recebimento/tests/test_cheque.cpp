@@ -187,3 +187,29 @@ TEST_F(Cheque, TheChequeSettlementIsWholeOrNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cheque falls due today or later: yesterday is told and not taken as
+// the due date; today is.
+TEST_F(Cheque, AChequeFallsDueTodayOrLater) {
+  TF_Recebimento_Titulo& f = Tela({10});
+  ui.onModal<TF_Recebimento_Titulo_Cheque>([&](TF_Recebimento_Titulo_Cheque& c) {
+    ui.onModal<TF_Recebimento_Titulo_Cheque_Detalhe>([&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+      TDataSet* q = d.MainTable;
+      ui.expectDlg(mtError, "Data de vencimento não pode ser menor que a data atual!");
+      d.DBDateEdit1->typeAndLeave(DateToStr(TDateTime(Date() - 1)));
+      EXPECT_TRUE(q->FieldByName("VENCIMENTO")->IsNull());
+      d.DBDateEdit1->typeAndLeave(DateToStr(Date()));
+      EXPECT_EQ(q->FieldByName("VENCIMENTO")->AsFloat(), Date().Value);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      d.B_Sair->userClick();
+    });
+    c.SpeedButton1->userClick();
+    c.B_Cancela->userClick();
+  });
+  f.b_baixar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.CHEQUE_PRE"), 0);
+}
+
+}  // namespace

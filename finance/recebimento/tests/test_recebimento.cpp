@@ -10,6 +10,7 @@
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Fields.h"
@@ -329,6 +330,145 @@ TEST_F(Recebimento, DetailsShowTheOpenTitleInTheReceivablesListReadOnly) {
   f.DBGrid3DBTableView1->userDblClickRow(0);
   EXPECT_EQ(vistos, 2);
   EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The titles of a client by the month they fall due (0 for every month), a
+// title picked twice listed once, and the local company chosen as the
+// company too.
+TEST_F(Recebimento, TheSearchPanelFindsWhatTheClerkAsks) {
+  Titulo(10, 300, 70, 5);   // 20/03/2024
+  Titulo(11, 200, 70, 20);  // 04/04/2024
+  Titulo(12, 100, 71, 5);
+  TF_Recebimento_Titulo& f = Tela();
+  f.ComboBox1->userSelect("Cliente");
+  f.Edit2->typeAndLeave("70");
+  EXPECT_EQ(f.Label2->Caption, "ACOUGUE CENTRAL LTDA");
+  f.Edit_Mes->typeAndLeave("3");
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
+  EXPECT_EQ(f.Q_Titulo_Aberto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat(), 10);
+  f.Edit_Mes->typeAndLeave("0");
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 2);
+
+  f.ComboBox1->userSelect("Chave");
+  for (const char* chave : {"12", "12"}) f.Edit1->typeAndLeave(chave);
+  EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
+
+  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'FILIAL')");
+  f.Q_Local->Close();
+  f.Q_Local->Open();
+  f.DBLookupComboBox1->userSelect("(02) FILIAL");
+  EXPECT_EQ(ValorOuZero(f.DBLookupComboBox3->KeyValue()), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The values' detail computes the net from the gross, or the gross from the
+// net, to the cent; the first surcharge or discount without its account is
+// the one reported.
+TEST_F(Recebimento, TheDetailComputesNetOrGrossAndAsksForTheFirstMissingAccount) {
+  Titulo(10, 100, 70, 5);
+  db.exec(
+      "UPDATE VORTA_FIN.PARAMETROS SET REC_DESCONTO1_PERMITE_CONTA = 1, "
+      "REC_DESCONTO1_PERMITE_VALOR = 1, REC_ACRESCIMO1_MULTA = 0, REC_ACRESCIMO2_MORA = 0, "
+      "REC_ACRESCIMO1 = NULL, REC_ACRESCIMO2 = NULL");
+  TF_Recebimento_Titulo& f = Tela();
+  Escolhe(f, {10}, 1);
+  ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    TDataSet* w = f.Q_Recebimento_Titulo;
+    EXPECT_FALSE(d.DBEdit10->Enabled());  // the company does not allow discount 2
+    d.DBEdit1->typeAndLeave("100,00");
+    d.DBEdit7->typeAndLeave("2,00");
+    d.DBEdit8->typeAndLeave("0,50");
+    d.DBEdit9->typeAndLeave("1,00");
+    EXPECT_EQ(FormatFloat("0.00", w->FieldByName("VALOR_LIQUIDO")->AsFloat()), "101,50");
+    d.Radio_Liquido->userClick();
+    EXPECT_TRUE(d.DBEdit6->Enabled());
+    EXPECT_FALSE(d.DBEdit1->Enabled());
+    d.DBEdit6->typeAndLeave("90,00");
+    EXPECT_EQ(FormatFloat("0.00", w->FieldByName("VALOR_BRUTO")->AsFloat()), "88,50");
+    ui.expectDlg(mtError, "Falta Conta Acréscimo 1 !");
+    d.B_Grava->userClick();
+    d.DBEdit11->typeAndLeave("3102");
+    ui.expectDlg(mtError, "Falta Conta Acréscimo 2 !");
+    d.B_Grava->userClick();
+    d.DBEdit12->typeAndLeave("3101");
+    ui.expectDlg(mtError, "Falta Conta Desconto 1 !");
+    d.B_Grava->userClick();
+    d.DBEdit13->typeAndLeave("3101");
+    d.B_Grava->userClick();
+  });
+  f.b_baixar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA",
+                     "SEQUENCIAL_TITULO_RECEBER = 10 AND VALOR_LIQUIDO = 90 AND VALOR_BRUTO = 88.5 "
+                     "AND CONTA_ACRESCIMO1 = 802 AND CONTA_DESCONTO1 = 801"),
+            1);
+}
+
+}  // namespace
+
+namespace {
+
+// Numbered by sequence, the movement offers its future key as the document
+// and keeps that key whatever document is typed; a document already used
+// for the account and species is refused.
+TEST_F(RecebimentoBanco, ASequenceNumberedMovementKeepsItsKeyAndRefusesAUsedDocument) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET GERA_DOC_SEQUENCIAL_BANCARIO = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+      "SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO, CODIGO_ESPECIE_MOVIMENTO, VALOR, DATA) VALUES "
+      "(9001, 900, 'DEP-77', 'DEP', 10, 45366)");
+  TF_Recebimento_Titulo& f = Tela();
+  std::string proposto;
+  Baixa(f, [&](TF_Recebimento_Titulo_Banco& b) {
+    proposto = b.Edit7->Text();
+    EXPECT_NE(proposto, "DIVERSOS");
+    ui.expectDlg(mtError,
+                 "ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !");
+    b.Edit7->typeAndLeave("DEP-77");
+    b.Edit7->typeAndLeave("DEP-78");
+    b.B_OK->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.MOVIMENTO_BANCARIO",
+                     "DOCUMENTO = 'DEP-78' AND SEQUENCIAL_MOVIMENTO_BANCARIO = " + proposto),
+            1);
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO", "SEQUENCIAL_MOVIMENTO_BANCARIO = " + proposto),
+            2);
+}
+
+}  // namespace
+
+namespace {
+
+// The early-payment discount is offered up to its date and no later; the
+// abatement whatever the base date.
+TEST_F(Recebimento, TheDiscountHoldsUntilItsDateAndTheAbatementAlways) {
+  Titulo(10, 200, 70, 5);
+  db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DESCONTO = 5, ABATIMENTO = 3, DATA_DESCONTO = :D",
+          {{"D", Variant(TDateTime(kHoje))}});
+  db.exec(
+      "UPDATE VORTA_FIN.PARAMETROS SET REC_DESCONTO1_DESCONTO_ATE = 1, "
+      "REC_DESCONTO1_ABATIMENTO = 1");
+  for (auto [dias, desconto] : {std::pair{0, 13.0}, std::pair{1, 3.0}}) {
+    TF_Recebimento_Titulo& f = Tela();
+    f.DataBase->typeAndLeave(DateToStr(TDateTime(kHoje + dias)));
+    Escolhe(f, {10}, 1);
+    double preparado = -1;
+    ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+      preparado = f.Q_Recebimento_Titulo->FieldByName("DESCONTO1")->AsFloat();
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      d.B_Sair->userClick();
+    });
+    f.b_baixar->userClick();
+    EXPECT_DOUBLE_EQ(preparado, desconto) << dias;
+    f.Free();
+  }
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA"), 0);
 }
 
 }  // namespace

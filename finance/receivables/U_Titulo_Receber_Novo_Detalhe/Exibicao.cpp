@@ -177,9 +177,13 @@ void TF_Titulo_Receber_Novo_Detalhe::DesabilitaControles() {
   B_Sair->SetEnabled(true);
 }
 
+// A title paid by card through the checkout has no boleto to make again:
+// its boleto can still be seen and sent.
 void TF_Titulo_Receber_Novo_Detalhe::TravaBoletoAutorizado() {
   if (Titulo()->FieldByName("SUPPLIER_CODIGO_AUTORIZACAO")->IsNull()) return;
   HabilitaControles(Panel_Boleto, false);
+  AcoesBoleto->btnVisualizaBoleto->SetEnabled(true);
+  AcoesBoleto->btnEnvia->SetEnabled(true);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FocaPrimeiroCampo() {

@@ -8,6 +8,7 @@
 
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "finance/receivables/tests/ReceberTest.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -199,6 +200,77 @@ TEST_F(InstrucaoLote, ThePeriodAndTheGatheringSearches) {
   EXPECT_EQ(f->Q_Instrucao->RecordCount(), 2);
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 0 AND NUMERO IN (1, 2)"), 2);
   EXPECT_EQ(f->Lb_Total->Caption, "300,00");
+}
+
+// The closed-folder search: open titles of an order on a closed shipment,
+// of a species sent to the bank and a collection species, that no
+// instruction sent to the bank has reached, of one species when asked.
+TEST_F(InstrucaoLote, TheClosedFolderSearchFindsTheTitlesTheBankHasNotHadYet) {
+  for (
+      const char* sql : {
+          "UPDATE VORTA_FIN.ESPECIE_TITULO SET REMESSA_BANCARIA = 1",
+          "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+          "DESCRICAO, REMESSA_BANCARIA) VALUES (2, 'NP', 'NOTA PROMISSORIA', 1)",
+          "UPDATE VORTA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 4",
+          "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA_BAIXA) VALUES (70, TRUNC(SYSDATE))",
+          "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (71)",
+          "INSERT INTO VORTA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO) VALUES (70, 50)",
+          "INSERT INTO VORTA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO) VALUES (71, 51)",
+          "UPDATE VORTA_FIN.INSTRUCAO_COBRANCA SET GERA_REMESSA = 1 WHERE CODIGO_INSTRUCAO_COBRANCA = 6",
+      })
+    db.exec(sql);
+  // 1 and 4 are on the closed shipment, 2 on the open one, 5 on the closed
+  // one but already given an instruction sent to the bank; 4 is a promissory
+  // note.
+  InsereTitulo(4, 400, "D-1", 30, {{"ID_ESPECIE_COBRANCA", "4"}});
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET SEQUENCIAL_ESPECIE_TITULO = 2, CODIGO_ESPECIE = 'NP' "
+      "WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+  InsereTitulo(5, 500, "E-1", 30, {{"ID_ESPECIE_COBRANCA", "4"}});
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA) "
+      "VALUES (5, 6)");
+  for (auto [titulo, pedido] :
+       {std::pair{1, 50}, std::pair{2, 51}, std::pair{4, 50}, std::pair{5, 50}})
+    db.exec(
+        "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_PEDIDO) VALUES (" +
+        std::to_string(titulo) + ", " + std::to_string(pedido) + ")");
+
+  f->CheckBox1->userClick();
+  f->CheckBox2->userClick();
+  EXPECT_FALSE(f->CheckBox1->Checked());
+  EXPECT_TRUE(f->CheckBox3->Visible());
+  EXPECT_FALSE(f->b_especie_titulo->Enabled());
+  f->B_Pesquisa->userClick();
+  EXPECT_EQ(f->Q_Titulo->RecordCount(), 2);
+  EXPECT_TRUE(f->Q_Titulo->Locate("Chave", Variant(1)));
+  EXPECT_TRUE(f->Q_Titulo->Locate("Chave", Variant(4)));
+
+  f->CheckBox3->userClick();
+  EXPECT_TRUE(f->b_especie_titulo->Enabled());
+  f->Edit_EspecieTitulo->typeAndLeave("NP");
+  EXPECT_EQ(f->Lb_EspecieTitulo->Caption, "NOTA PROMISSORIA");
+  f->B_Pesquisa->userClick();
+  EXPECT_EQ(f->Q_Titulo->RecordCount(), 1);
+  EXPECT_EQ(f->Q_Titulo->FieldByName("Numero")->AsString(), "D-1");
+}
+
+// The instruction search offers only the codes up to the company's limit.
+TEST_F(InstrucaoLote, TheInstructionSearchStopsAtTheCompanysLimit) {
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET CODIGO_INSTRUCAO_COBRANCA = 6 WHERE CODIGO_EMPRESA = 1");
+  f->Hide();
+  Application().Dispatch([this] { f->Show(); });
+  Application().ProcessMessages();
+  int linhas = -1;
+  ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+    linhas = p.Query->RecordCount();
+    EXPECT_TRUE(p.Query->Locate("Código", Variant(6)));
+    p.B_OK->userClick();
+  });
+  f->b_instrucao->userClick();
+  EXPECT_EQ(linhas, 1);
+  EXPECT_EQ(f->Lb_Instrucao->Caption, "PROTESTAR");
 }
 
 }  // namespace

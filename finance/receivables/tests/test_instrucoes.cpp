@@ -201,3 +201,46 @@ TEST_F(Instrucoes, ACooperativesObservationsAreKeptOnlyWithTheirDayAndValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// An instruction already sent to the bank cannot be deleted, and only a
+// clerk allowed to delete instructions may delete the others.
+TEST_F(Instrucoes, OnlyAnUnsentInstructionIsDeletedAndOnlyByWhoMay) {
+  db.exec("INSERT INTO VORTA_FIN.REMESSA (ID_REMESSA, NUMERO_REMESSA, DATA) VALUES (9, 41, 45366)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+      "CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO, DATA, DATA_CRIACAO, ID_REMESSA) VALUES (1, 1, 5, '.', "
+      "45366, 45366, 9)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+      "CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO, DATA, DATA_CRIACAO) VALUES (2, 1, 5, '.', 45367, 45367)");
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_INSTRUCOES = 0");
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabInstrucoes);
+    d.Q_Instrucao->First();
+    EXPECT_FALSE(d.b_del_instrucao->Enabled());
+    d.Q_Instrucao->Last();
+    ASSERT_TRUE(d.b_del_instrucao->Enabled());
+    ui.expectDlg(mtInformation, "Usuário não possui permissão para excluir a Instrução !");
+    d.b_del_instrucao->userClick();
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.INSTRUCAO_TITULO"), 2);
+}
+
+// A settled title is not sent for approval: the clerk is told before any
+// question.
+TEST_F(Instrucoes, ASettledTitleIsNotSentForApproval) {
+  db.exec("UPDATE VORTA_FIN.PARAMETROS SET OBRIG_APROV_RECEBER_MANUAIS = 1");
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P', DATA_BAIXA = TRUNC(SYSDATE)");
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    ASSERT_TRUE(d.B_EnviarAprovacao->Visible());
+    ui.expectDlg(mtError, "Operação não permitida! O Título já foi baixado.");
+    d.B_EnviarAprovacao->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT SITUACAO_APROVACAO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "P");
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // Instalments of a receivable title: numbered after the title's own number,
-// falling due by the chosen mode, sharing the title's value to the cent and
+// falling due by the chosen mode, each a copy of the title at its full value
 // carrying nothing of its settlement; a refused run writes nothing.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,6 @@ TEST(NumeroParcelaReceber, ThePrefixAndTheInstalmentOfANumber) {
     EXPECT_EQ(n.Prefixo, c.prefixo) << c.numero;
     EXPECT_EQ(n.Parcela, c.parcela) << c.numero;
   }
-  EXPECT_EQ(DivideValorParcelas(100, 3), (std::vector<double>{33.34, 33.33, 33.33}));
 }
 
 class ParcelasReceber : public ReceberTest {
@@ -36,7 +35,7 @@ class ParcelasReceber : public ReceberTest {
   // A new title numbered 123-1 worth 100, due today, then its instalments
   // from "G&erar Parcelas".
   void Gera(const std::string& quantidade, const std::vector<std::string>& mensagens,
-            bool confirma = true) {
+            bool confirma = true, bool fixo = false) {
     NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
       d.DBEdit_Numero->typeAndLeave("123-1");
       d.DBEdit_Cliente->typeAndLeave("10");
@@ -47,6 +46,13 @@ class ParcelasReceber : public ReceberTest {
       d.MainTable->FieldByName("USUARIO_BAIXA")->SetValue(Variant("CAIXA"));
       d.MainTable->FieldByName("CODIGO_TIPO_BAIXA")->SetValue(Variant(5));
       ui.onModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& g) {
+        // Each instalment is worth what the title is.
+        EXPECT_EQ(g.Label7->Caption, "100,00");
+        if (fixo) {
+          g.RadioGroup1->userSelect("Fixo");
+          EXPECT_TRUE(g.Label3->Visible());
+          EXPECT_FALSE(g.Edit2->Visible());
+        }
         g.Edit1->typeAndLeave(quantidade);
         if (confirma) ui.expectDlg(mtConfirmation, "Confirma a criação das parcelas?").reply(mrYes);
         for (const std::string& m : mensagens) {
@@ -72,11 +78,17 @@ class ParcelasReceber : public ReceberTest {
   }
 };
 
-TEST_F(ParcelasReceber, TheTitleAndItsInstalmentsShareItsValue) {
+TEST_F(ParcelasReceber, EachInstalmentIsTheTitlesValueOnePeriodLater) {
   Gera("3", {"Parcelas geradas com sucesso !"});
-  EXPECT_EQ(Titulos(), (std::vector<std::string>{"123-1 0 25 5CAIXA", "123-2 30 25 --",
-                                                 "123-3 60 25 --", "123-4 90 25 --"}));
+  EXPECT_EQ(Titulos(), (std::vector<std::string>{"123-1 0 100 5CAIXA", "123-2 30 100 --",
+                                                 "123-3 60 100 --", "123-4 90 100 --"}));
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 33"), 3);
+}
+
+TEST_F(ParcelasReceber, FixedModeGivesEveryInstalmentTheTitlesDueDate) {
+  Gera("2", {"Parcelas geradas com sucesso !"}, true, true);
+  EXPECT_EQ(Titulos(),
+            (std::vector<std::string>{"123-1 0 100 5CAIXA", "123-2 0 100 --", "123-3 0 100 --"}));
 }
 
 TEST_F(ParcelasReceber, ARefusedRunWritesNothing) {

@@ -9,6 +9,7 @@
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/tests/ReceberTest.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "platform/db/Fields.h"
 
 using namespace vorta;
@@ -264,3 +265,193 @@ TEST_F(Titulo, TheDetailShowsTitleAfterTitleWithOneFollowUpScreen) {
                            " AND COMENTARIO = 'LIGAR " + std::to_string(chave) + "'"),
               2);
 }
+
+namespace {
+
+// A title due on a day the company does not work is stored due on the next
+// working day, the save posting it once more with the new date.
+TEST_F(Titulo, ADueDateOnAWeekendIsStoredOnTheNextWorkingDay) {
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.DBEdit_Numero->typeAndLeave("778");
+    d.DBEdit_Cliente->typeAndLeave("10");
+    d.DBEdit_Empenho->typeAndLeave("3100");
+    d.DBEdit_VencimentoOriginal->typeAndLeave("12/01/2030");  // a Saturday
+    d.DBEdit_Valor->typeAndLeave("150,00");
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM VORTA_FIN.TITULO_RECEBER")
+                .AsString(),
+            "14/01/2030");
+}
+
+// A title that reimburses a supplier advance may bring the reimbursements
+// to the advance's value to the cent, never past it.
+TEST_F(Titulo, AnAdvancesReimbursementsMayReachItsValueButNotPassIt) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, "
+           "SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO, DATA_CRIACAO) VALUES (9, 90, 1000.30, "
+           "TO_DATE('05/02/2024', 'DD/MM/YYYY'))",
+           "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
+           "SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (1, 90, 500.10)",
+           "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
+           "SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (2, 90, 0.10)",
+           "INSERT INTO VORTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, "
+           "SEQUENCIAL_TITULO_RECEBER) VALUES (9, 5)",
+       })
+    db.exec(sql);
+  InsereTitulo(5, 199.90, "R-1");
+  // paid 500.20 + the other reimbursement 199.90 + this title.
+  auto ressarce = [&](const std::string& numero, const std::string& valor) {
+    NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      db.exec(
+          "INSERT INTO VORTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, "
+          "SEQUENCIAL_TITULO_RECEBER) VALUES (9, :C)",
+          {{"C", d.MainTable->FieldByName("CHAVE")->Value()}});
+      d.DBEdit_Numero->typeAndLeave(numero);
+      d.DBEdit_Cliente->typeAndLeave("10");
+      d.DBEdit_Empenho->typeAndLeave("3100");
+      d.DBEdit_VencimentoOriginal->typeAndLeave("10/01/2030");
+      d.DBEdit_Valor->typeAndLeave(valor);
+      d.B_Grava->userClick();
+    });
+  };
+  ui.expectDlg(mtError,
+               "Este título pertence a um Adiantamento de Fornecedores do dia 05/02/2024.A "
+               "somatória dos ressarcimentos: 500,11 com valor compensado :500,20, ultrapassa o "
+               "valor do adiantamento:1000,30. Por Favor, verifique!");
+  ressarce("R-2", "300,21");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 1);
+  db.exec("DELETE FROM VORTA_FIN.ADIANTAMENTO_RESARCIMENTO WHERE SEQUENCIAL_TITULO_RECEBER <> 5");
+  ressarce("R-3", "300,20");
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "NUMERO_TITULO = 'R-3' AND VALOR = 300.2"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the detail lets the clerk change follows where the title came from:
+// an invoice's title keeps its value unless it is opened from its note, a
+// shipment's title keeps its client and companies, and a manual title in
+// approval keeps its keys even for a clerk who may change titles.
+TEST_F(Titulo, WhatMayBeChangedFollowsTheTitlesOrigin) {
+  InsereTitulo(1, 100, "F-1", 30, {{"ORIGEM", "'F'"}});
+  InsereTitulo(2, 100, "R-1", 30, {{"SEQUENCIAL_ROMANEIO", "77"}});
+  InsereTitulo(3, 100, "M-1", 30, {{"SITUACAO_APROVACAO", "'N'"}});
+  InsereTitulo(4, 100, "D-1", 30, {{"SITUACAO_APROVACAO", "'P'"}});
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_TRUE(d.DBEdit_Valor->ReadOnly);
+    EXPECT_TRUE(d.DBEdit_Cliente->ReadOnly);
+    EXPECT_FALSE(d.DBEdit_Banco->ReadOnly);
+  });
+  {
+    TListaTituloReceber lista;
+    lista.Lista().FaturamentoNotaSaida = true;
+    lista.Abre(Variant(0), Variant(1), "S", "S", "S");
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      EXPECT_FALSE(d.DBEdit_Valor->ReadOnly);
+      SaiSemGravar(d);
+    });
+    lista.Lista().B_Altera->userClick();
+  }
+  NoTitulo(2, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_TRUE(d.DBEdit_Cliente->ReadOnly);
+    EXPECT_TRUE(d.DBEdit11->ReadOnly);
+    EXPECT_TRUE(d.DBEdit30->ReadOnly);
+    EXPECT_FALSE(d.b_cliente->Enabled());
+    for (int i = 0; i < d.RuzaviDBRadioGroup1->Items.Count(); ++i)
+      EXPECT_FALSE(d.RuzaviDBRadioGroup1->ItemEnabled(i)) << i;
+  });
+  NoTitulo(3, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    for (TDBEdit* e : {d.DBEdit_Numero, d.DBEdit_Cliente, d.DBEdit_Empenho, d.DBEdit_Vencimento})
+      EXPECT_TRUE(e->ReadOnly) << e->Name();
+  });
+  NoTitulo(4, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    for (TDBEdit* e : {d.DBEdit_Numero, d.DBEdit_Cliente, d.DBEdit_Empenho, d.DBEdit_Vencimento})
+      EXPECT_FALSE(e->ReadOnly) << e->Name();
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A "Diversos" title of a collection-type species takes the species' bank,
+// locked, and its daily interest and fine from the species when the value
+// is left: "METODO_C" keeps the interest's percentage and applies the
+// fine's to the value, any other method the other way round.
+TEST_F(Conta, ACollectionSpeciesGivesItsBankInterestAndFine) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, "
+      "PERCENTUAL_MORA_DIARIA, MULTA) VALUES (4, 'BOLETO ITAU', 'CO', 341, 0.1, 2)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (5, "
+      "'CARTEIRA', 'CA')");
+  const struct {
+    const char* metodo;
+    const char* numero;
+    double mora, multa;
+  } casos[] = {{"METODO_C", "801", 0.1, 3}, {"METODO_A", "802", 0.15, 2}};
+  for (const auto& c : casos) {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_MORA = :M, CALCULO_MULTA = :M",
+            {{"M", Variant(c.metodo)}});
+    NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+      Preenche(d);
+      d.DBEdit_Numero->typeAndLeave(c.numero);
+      d.DBEdit_EspecieCobranca->typeAndLeave("4");
+      EXPECT_EQ(d.MainTable->FieldByName("CODIGO_BANCO")->AsFloat(), 341);
+      EXPECT_FALSE(d.DBEdit_Banco->Enabled());
+      d.DBEdit_Valor->typeAndLeave("150,00");
+      EXPECT_FALSE(d.DBEdit_Mora->Enabled());
+      EXPECT_FALSE(d.DBEdit_Multa->Enabled());
+      d.DBEdit_Conta->typeAndLeave("12345");
+      d.B_Grava->userClick();
+    });
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER",
+                       std::string("NUMERO_TITULO = '") + c.numero + "' AND ABS(MORA_DIARIA - " +
+                           std::to_string(c.mora) + ") < 1e-9 AND ABS(MULTA - " +
+                           std::to_string(c.multa) + ") < 1e-9"),
+              1)
+        << c.metodo;
+  }
+  // A species of another kind leaves the bank, interest and fine to the clerk.
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d);
+    d.DBEdit_EspecieCobranca->typeAndLeave("5");
+    d.DBEdit_Valor->typeAndLeave("150,00");
+    EXPECT_TRUE(d.DBEdit_Banco->Enabled());
+    EXPECT_TRUE(d.DBEdit_Mora->Enabled());
+    EXPECT_TRUE(d.DBEdit_Multa->Enabled());
+  });
+}
+
+// An account number the bank has twice for the company is chosen in the
+// search; giving the search up leaves no account.
+TEST_F(Conta, ATwiceKnownAccountNumberIsChosenInTheSearch) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "
+      "CODIGO_BANCO, NUMERO_CONTA, NOME, CODIGO_EMPRESA, ATIVA) VALUES (502, 1, 341, '12345', "
+      "'ITAU FOLHA', 1, 'S')");
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    Preenche(d);
+    d.DBEdit_Banco->typeAndLeave("341");
+    ui.expectDlg(mtWarning,
+                 "Existem várias contas correntes com o número informado..\r Informe a conta "
+                 "corrente desejada na pesquisa a seguir!");
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) { p.B_Cancela->userClick(); });
+    d.DBEdit_Conta->typeAndLeave("12345");
+    EXPECT_TRUE(d.MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->IsNull());
+    EXPECT_TRUE(d.MainTable->FieldByName("NUMERO_CONTA")->IsNull());
+    ui.expectDlg(mtWarning,
+                 "Existem várias contas correntes com o número informado..\r Informe a conta "
+                 "corrente desejada na pesquisa a seguir!");
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ASSERT_TRUE(p.Query->Locate("ID", Variant(502)));
+      p.B_OK->userClick();
+    });
+    d.DBEdit_Conta->typeAndLeave("12345");
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat(), 502);
+  });
+}
+
+}  // namespace

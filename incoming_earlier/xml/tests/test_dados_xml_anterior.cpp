@@ -13,9 +13,10 @@ namespace {
 
 class DadosXMLAnterior : public ImportacaoXMLAnteriorTest {
  protected:
-  // The clerk works the dialog the list opened, then closes it.
-  void NoDialogo(const std::function<void(TF_Dados_XML&)>& pessoa) {
-    ui.onModal<TF_Dados_XML>([&](TF_Dados_XML& d) {
+  // The clerk works the dialog the list opened, then closes it. The handler
+  // runs after this returns, so it keeps its own copy of what the clerk does.
+  void NoDialogo(std::function<void(TF_Dados_XML&)> pessoa) {
+    ui.onModal<TF_Dados_XML>([pessoa = std::move(pessoa)](TF_Dados_XML& d) {
       pessoa(d);
       d.Close();
     });

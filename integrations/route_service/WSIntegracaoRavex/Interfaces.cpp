@@ -1,4 +1,5 @@
 // The service's three interfaces, their registration and the factory.
+#include <memory>
 #include <mutex>
 
 #include "integrations/route_service/WSIntegracaoRavex.h"
@@ -185,11 +186,12 @@ std::string HostServicoRavex() { return VORTA_RAVEX_HOST; }
 
 std::string NamespaceRavex() { return "http://" + HostServicoRavex() + "/sivirafull/Service.asmx"; }
 
+// Freed with the library at unload; the SOAP registries point into it until then.
 const TSoapCatalogo& CatalogoRavex() {
-  static const TSoapCatalogo* catalogo = [] {
+  static const std::unique_ptr<const TSoapCatalogo> catalogo = [] {
     static const std::string tipos = ComNamespace(kTiposViagemRavex);
     static const std::string mensagens = ComNamespace(kMensagensRavex);
-    auto* c = new TSoapCatalogo;
+    auto c = std::make_unique<TSoapCatalogo>();
     c->Carrega({tipos, mensagens});
     return c;
   }();

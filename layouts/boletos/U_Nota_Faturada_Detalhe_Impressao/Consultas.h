@@ -155,7 +155,9 @@ SELECT DISTINCT /*PRG# 4493*/ :numero_primeiro_boleto numero_primeiro_boleto,
        CASE WHEN cli.endereco_cobranca IS NOT NULL
             THEN cli.endereco_cobranca || ' ' || cli.numero_cobranca
             ELSE cli.endereco || ' ' || cli.numero END endereco,
-       cli.bairro, NVL(TO_CHAR(cli.cep_cobranca), cli.cep) cep,
+       CASE WHEN cli.endereco_cobranca IS NOT NULL THEN cli.bairro_cobranca
+            ELSE cli.bairro END bairro,
+       NVL(TO_CHAR(cli.cep_cobranca), cli.cep) cep,
        cli.razao_social || ', ' || VORTA.FORMATA_CNPJ(cli.cgc) nome_cgc_cliente,
        cli.codigo_cliente || '/' || pedido.codigo_representante codigo_cliente_representante,
        NVL(cd.uf, cli.uf) uf, pedido.codigo_representante, cli.codigo_cliente,
@@ -198,7 +200,9 @@ SELECT DISTINCT /*PRG# 4493*/ :numero_primeiro_boleto numero_primeiro_boleto,
        CASE WHEN cli.endereco_cobranca IS NOT NULL
             THEN cli.endereco_cobranca || ' ' || cli.numero_cobranca
             ELSE cli.endereco || ' ' || cli.numero END endereco,
-       cli.bairro, NVL(TO_CHAR(cli.cep_cobranca), cli.cep) cep,
+       CASE WHEN cli.endereco_cobranca IS NOT NULL THEN cli.bairro_cobranca
+            ELSE cli.bairro END bairro,
+       NVL(TO_CHAR(cli.cep_cobranca), cli.cep) cep,
        cli.razao_social || ', ' || VORTA.FORMATA_CNPJ(cli.cgc) nome_cgc_cliente,
        cli.codigo_cliente || '/' || titulo_receber.codigo_representante codigo_cliente_representante,
        NVL(cd.uf, cli.uf) uf, titulo_receber.codigo_representante, cli.codigo_cliente,
@@ -254,7 +258,8 @@ SELECT DISTINCT /*PRG# 4493*/ TR.SEQUENCIAL_TITULO_RECEBER, TR.DATA_EMISSAO, TR.
        CASE WHEN TRIM(CLI.ENDERECO_COBRANCA || CLI.NUMERO_COBRANCA) IS NOT NULL
             THEN CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA
             ELSE CLI.ENDERECO || ' ' || CLI.NUMERO END ENDERECO,
-       CLI.BAIRRO,
+       CASE WHEN TRIM(CLI.ENDERECO_COBRANCA || CLI.NUMERO_COBRANCA) IS NOT NULL
+            THEN CLI.BAIRRO_COBRANCA ELSE CLI.BAIRRO END BAIRRO,
        VORTA.SO_NUMERO(CASE WHEN TRIM(CLI.ENDERECO_COBRANCA || CLI.NUMERO_COBRANCA) IS NOT NULL
                             THEN TO_CHAR(CLI.CEP_COBRANCA) ELSE CLI.CEP END) CEP,
        NVL(CD.UF, CLI.UF) UF, NVL(CD.DESCRICAO, CLI.CIDADE) CIDADE,
@@ -358,7 +363,8 @@ SELECT DISTINCT /*PRG# 4493*/ TR.SEQUENCIAL_TITULO_RECEBER, TR.DATA_EMISSAO, TR.
        CASE WHEN CLI.ENDERECO_COBRANCA IS NOT NULL
             THEN CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA
             ELSE CLI.ENDERECO || ' ' || CLI.NUMERO END ENDERECO,
-       CLI.BAIRRO,
+       CASE WHEN TRIM(CLI.ENDERECO_COBRANCA || CLI.NUMERO_COBRANCA) IS NOT NULL
+            THEN CLI.BAIRRO_COBRANCA ELSE CLI.BAIRRO END BAIRRO,
        VORTA.SO_NUMERO(CASE WHEN CLI.ENDERECO_COBRANCA IS NOT NULL
                             THEN TO_CHAR(CLI.CEP_COBRANCA) ELSE CLI.CEP END) CEP,
        NVL(CD.UF, CLI.UF) UF, NVL(CD.DESCRICAO, CLI.CIDADE) CIDADE,

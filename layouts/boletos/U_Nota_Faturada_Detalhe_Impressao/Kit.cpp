@@ -59,7 +59,11 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheBoletoKit() {
                                                          : Campo(*Q_DadosCedente, "cedente");
   if (Numero(q, "IMPRIME_ENDERECO_CEDENTE") == 1)
     cedente.EnderecoCedente = Campo(q, "ENDERECO_CEDENTE");
-  cedente.CodigoCedente = FormatFloat("000000000", StrToFloatDef(Campo(q, "CODIGO_CEDENTE"), 0));
+  // A code with letters stays as kept, to be refused as such.
+  double codigo = 0;
+  cedente.CodigoCedente = TryStrToFloat(Trim(Campo(q, "CODIGO_CEDENTE")), codigo)
+                              ? FormatFloat("000000000", codigo)
+                              : Trim(Campo(q, "CODIGO_CEDENTE"));
   cedente.DigitoCodigoCedente = Campo(q, "DIGITO_CEDENTE");
   cedente.IdentificacaoEmpresa = Campo(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
   cedente.CodigoConvenio = Campo(q, "CODIGO_EMPRESA_BANCO");
@@ -79,6 +83,9 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheBoletoKit() {
     conta.NumeroContrato = Copy(id, 7, 7);
     conta.DigitoContrato = Copy(id, 14, 1);
   }
+  // The slip names the beneficiary with its CNPJ.
+  cedente.TipoInscricao = tiPessoaJuridica;
+  cedente.NumeroCPFCGC = Campo(*Q_DadosCedente, "cgc");
   const bool correspondente320 = conta.BancoCorrespondente == "320";
   if (correspondente320) {
     cedente.RazaoSocial = Campo(*Q_DadosCedente, "cedente");
@@ -101,7 +108,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheBoletoKit() {
   b.DataDocumento = Data(q, "DATA_EMISSAO");
   b.NumeroDocumento = Campo(q, "NUMERO_TITULO");
   b.DataProcessamento = Now();
-  b.NossoNumero = NumeroBoletoTitulo;
+  // NossoNumero: drawn once the filled boleto is checked (ImprimeBoletoKit).
   b.Carteira =
       CarteiraBoleto(bancoTitulo, Trim(Campo(q, "carteira_impressao")), Campo(q, "CARTEIRA"),
                      Numero(q, "COBRANCA_REGISTRADA") == 1,
@@ -191,6 +198,10 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheBoletoKit() {
         Numero(*Q_ParametrosFinanceiro, "IMPRIME_COMPROVANTE_ENTREGA") == 1 ? aSim : aNao;
 
   gbBoleto_ = std::move(novo);
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoKit() {
+  gbBoleto_->NossoNumero = NumeroBoletoTitulo;
   std::string arquivo;
   std::vector<std::string> texto;
   gbBoleto_->GerarPDF("I", "", arquivo, texto);

@@ -3,6 +3,7 @@
 // through the component road or filled into the boleto kit's title.
 #include <algorithm>
 
+#include "finance/boletos/ConferenciaBoleto.h"
 #include "frame/Boleto.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -218,7 +219,6 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
       Q_DadosCedente->ParamByName("EMPRESA").SetValue(q.FieldByName("EMPRESA_LOCAL")->Value());
       Q_DadosCedente->Open();
 
-      NumeroBoletoTitulo = GeraNossoNumero();
       if (!Banco_Correspondente.IsNull()) {
         banco_NN = ValorOuZero(Banco_Correspondente);
         sequencial_conta = NumeroLaser(q, "seq_conta_correspondente");
@@ -226,13 +226,27 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
         banco_NN = Codigo_Banco;
         sequencial_conta = NumeroLaser(q, "seq_conta_corrente_default");
       }
+      // A boleto its bank would not take is refused before a number is
+      // spent on it.
+      const bool componente = NumeroLaser(q, "UTILIZA_COBREBEMX") == 1;
+      if (!componente) {
+        PreencheBoletoKit();
+        try {
+          ConfereBoletoDoTitulo(*gbBoleto_, q, Codigo_Banco);
+        } catch (const EAbort&) {
+          throw;
+        } catch (const Exception& e) {
+          Recusa(e.Message(), mtError);
+        }
+      }
+      NumeroBoletoTitulo = GeraNossoNumero();
       AcabouFaixaNN(Variant(banco_NN), Variant(sequencial_conta));
 
-      if (NumeroLaser(q, "UTILIZA_COBREBEMX") == 1) {
+      if (componente) {
         if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty()) NumeroBoletoTitulo.erase(0, 1);
         ImprimeBoletoCobreBemX();
       } else {
-        PreencheBoletoKit();
+        ImprimeBoletoKit();
       }
     }
   }

@@ -30,6 +30,7 @@ using Dialogo = TF_Nota_Faturada_Detalhe_Impressao;
 struct LayoutChamado {
   int vezes = 0;
   std::vector<std::string> titulos;
+  std::vector<std::string> bairros;
   double primeiro = 0;
   bool comImpressora = false;
 };
@@ -42,6 +43,7 @@ void LayoutDoBanco(TQuery** boletos, TRDprint** impressora) {
   q.Open();
   for (q.First(); !q.Eof(); q.Next()) {
     layout.titulos.push_back(q.FieldByName("numero_titulo")->AsString());
+    layout.bairros.push_back(q.FieldByName("bairro")->AsString());
     layout.primeiro = q.FieldByName("numero_primeiro_boleto")->AsFloat();
   }
   q.Close();
@@ -186,6 +188,28 @@ TEST_F(BoletosNotaFaturada, TheLaserRunNumbersEachTitleAndPrintsItsBoleto) {
   EXPECT_THAT(primeiro, HasSubstr("NF 4321 PEDIDO 5550 CLIENTE 10 MULTA 3"));
   EXPECT_THAT(primeiro, HasSubstr("150,00"));
   EXPECT_THAT(TextoImpresso(1), HasSubstr("80,00"));
+}
+
+// A payer billed at another address is billed in that address's district,
+// on the plain-paper boleto and in what the bank's own layout receives.
+TEST_F(BoletosNotaFaturada, ABillingAddressComesWithItsDistrict) {
+  Titulo(1);
+  Relaciona(1);
+  db.exec(
+      "UPDATE VORTA_FIN.CLIENTE SET ENDERECO_COBRANCA = 'RUA DA COBRANCA', NUMERO_COBRANCA = "
+      "'10', BAIRRO_COBRANCA = 'DISTRITO INDUSTRIAL', CEP_COBRANCA = 14001000");
+  Laser();
+  NoDialogo([&](Dialogo& f) { f.B_ImpressaoLaser->userClick(); });
+  ASSERT_EQ(Impressos().size(), 1u);
+  EXPECT_THAT(TextoImpresso(0), HasSubstr("RUA DA COBRANCA 10 - DISTRITO INDUSTRIAL"));
+  Laser(0);
+  db.exec("UPDATE VORTA_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = 'ex_boleto_teste'");
+  NoDialogo([&](Dialogo& f) {
+    f.boleto_1->SetValue(501);
+    f.boleto_2->SetValue(501);
+    f.b_imprime->userClick();
+  });
+  EXPECT_EQ(layout.bairros, std::vector<std::string>{"DISTRITO INDUSTRIAL"});
 }
 
 TEST_F(BoletosNotaFaturada, TheLaserRunRefusesWhatItCannotPrint) {
@@ -359,6 +383,27 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(b.Instrucoes, (std::vector<std::string>{"  ", "PAGAR NA REDE"}));
                 }}),
     [](const ::testing::TestParamInfo<CasoKit>& i) { return std::string(i.param.nome); });
+
+// The plain-paper run refuses a boleto its bank would not take before the
+// title is given a number at the bank.
+TEST_F(BoletosNotaFaturada, ABoletoTheBankCannotTakeIsRefusedBeforeItsNumber) {
+  Titulo(1);
+  Relaciona(1);
+  Laser();
+  db.exec("UPDATE VORTA_FIN.AGENCIA SET NUMERO_AGENCIA = '12A4'");
+  NoDialogo([&](Dialogo& f) {
+    f.CurrencyEdit1->SetValue(237);
+    ui.expectDlg(mtError,
+                 "Boleto: agência deve conter apenas dígitos (12A4). Cadastro: "
+                 "VORTA_FIN.AGENCIA.NUMERO_AGENCIA da agência da conta corrente 31.");
+    f.B_ImpressaoLaser->userClick();
+  });
+  EXPECT_TRUE(Impressos().empty());
+  EXPECT_EQ(db.value("SELECT NUMERO_BOLETO FROM VORTA_FIN.CONTA_CORRENTE WHERE "
+                     "SEQUENCIAL_CONTA_CORRENTE = 31")
+                .AsInteger(),
+            0);
+}
 
 TEST_F(BoletosNotaFaturada, AGuarantorOfOneTitleIsNotPrintedOnTheNext) {
   db.exec(

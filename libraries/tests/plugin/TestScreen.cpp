@@ -89,7 +89,9 @@ TF_Tela_Teste* F_Tela_Teste = nullptr;
 
 }  // namespace vorta
 
-LIB_EXPORT void ex_tela_teste(void*, bool modal) { vorta::ExecutaForm(vorta::F_Tela_Teste, modal); }
+LIB_EXPORT void ex_tela_teste(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Tela_Teste, modal); });
+}
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace vorta {
 
-PurchasingTest::PurchasingTest() {
+PurchasingTest::PurchasingTest(const std::string& usuario) : FrameTest(usuario) {
   for (
       const char* sql : {
           "INSERT INTO VORTA.CONFIG_VORTA (CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL, "

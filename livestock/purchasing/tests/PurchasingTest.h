@@ -20,7 +20,8 @@ class TF_OrdemCompraDetalhe;
 
 class PurchasingTest : public FrameTest {
  protected:
-  PurchasingTest();
+  // `usuario`: whom the session's USER answers (see FrameTest).
+  explicit PurchasingTest(const std::string& usuario = "VORTA");
 
   // 15/03/2024, the day of FrameTest::kInicio.
   static constexpr double kHoje = 45366.0;

@@ -8,6 +8,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
@@ -396,7 +397,10 @@ void TF_FaturamentoDetalhe::Q_AcertoBeforePost(TDataSet& ds) {
   const double adiant = NumeroCampo(Q_Acerto, "VALOR_ADIANTAMENTO");
   const double bruto = NumeroCampo(Q_Acerto, "VALOR_BRUTO");
   const double despesas = NumeroCampo(Q_Acerto, "VALOR_DESPESAS");
-  if (liquido <= 0 && adiant > 0 && bruto - (despesas + adiant) < 0) {
+  // In cents: an advance and expenses that take exactly the gross value
+  // leave nothing, not a sliver below zero.
+  if (Centavos(liquido) <= 0 && Centavos(adiant) > 0 &&
+      Centavos(bruto) - (Centavos(despesas) + Centavos(adiant)) < 0) {
     auto q = AbreQuery(kSqlLotesFechadosSemAcerto, {{"ID_ORDEM_COMPRA_GADO", OrdemCompra()}});
     const double lotes = NumeroCampo(q.get(), "quantidade_lotes");
     if (lotes >= 1) {

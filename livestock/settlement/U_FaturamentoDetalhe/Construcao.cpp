@@ -331,6 +331,9 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(TComponent* owner) : TCF_Faturament
   F_FaturamentoDetalhe = this;
   MontaDatasets();
   MontaTela();
+  // Leaving asks for the order's undeducted advances and the seller
+  // firm's notes first.
+  OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
   AbreParametros();
   parametrosDaCriacao_ = true;
   AbreFormaPagamentoOC(DataFaturamento());

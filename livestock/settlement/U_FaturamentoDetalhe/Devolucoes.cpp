@@ -16,6 +16,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
@@ -369,7 +370,7 @@ void TF_FaturamentoDetalhe::GeraDevolucao() {
     Q_VenParametros->ParamByName("CODIGO_EMPRESA").SetValue(Empresa());
     Q_VenParametros->Open();
     Reabre(Q_Devolucoes, "ID_ACERTO", Q_Acerto->FieldByName("ID_ACERTO")->AsVariant());
-    if (Q_Devolucoes->IsEmpty() || NumeroCampo(Q_Devolucoes, "TOTAL_DEVOLUCAO") == 0) {
+    if (Q_Devolucoes->IsEmpty() || Centavos(NumeroCampo(Q_Devolucoes, "TOTAL_DEVOLUCAO")) == 0) {
       ExcluiNotaDevolucao();
       return;
     }

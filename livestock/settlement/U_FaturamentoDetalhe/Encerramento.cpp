@@ -1,8 +1,9 @@
 // Closing and releasing a settlement, and the e-document console that
 // closes every open settlement of the order first. Each change of state is
-// announced to the webhook service inside its transaction; a release asks
-// the purchasing login and the releasing user's right before anything,
-// the outside ERP included, is told.
+// announced to the webhook service just before its transaction, which a
+// refusal there keeps from running; a release asks the purchasing login
+// and the releasing user's right before anything, the outside ERP
+// included, is told.
 #include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
@@ -63,10 +64,12 @@ void TF_FaturamentoDetalhe::TransacaoEncerramento(const std::function<void()>& E
 }
 
 void TF_FaturamentoDetalhe::Encerra(double IdAcerto, double NotaEntrada) {
-  TransacaoEncerramento([&] {
-    ExecutaSQL(kSqlEncerra, {{"id_acerto", Variant(IdAcerto)}});
-    NotificaAcertoPecuarista(FormatFloat("0", IdAcerto), "I");
-  });
+  // The webhook service is told first, with no transaction open (the
+  // connector posts on no open transaction, and the document does not read
+  // whether the settlement is closed): its refusal leaves the settlement
+  // open, and no writer waits on the service.
+  NotificaAcertoPecuarista(FormatFloat("0", IdAcerto), "I");
+  TransacaoEncerramento([&] { ExecutaSQL(kSqlEncerra, {{"id_acerto", Variant(IdAcerto)}}); });
   CalculaTFSA(ValorOuZero(Empresa()), NotaEntrada);
   id_acerto = IdAcerto;
   AtivaQueryAcerto();
@@ -90,6 +93,7 @@ void TF_FaturamentoDetalhe::Libera() {
     throw EAbort();
   }
   if (VerificarNotasAutorizadas(true, acerto)) throw EAbort();
+  std::string liberadoPor;
   {
     auto* login = make<TF_LoginOrdemCompra>(&Application(), "F_LoginOrdemCompra");
     ScopeExit libera([login] { login->Free(); });
@@ -99,9 +103,7 @@ void TF_FaturamentoDetalhe::Libera() {
       MessageDlg("Usuário sem permissão para esta operação!", mtWarning, {mbOK});
       return;
     }
-    GravaLogAuditoria(
-        "Liberação do acerto " + FormatFloat("0", acerto) + " por " + login->current_user,
-        "LIBERAR", "TF_FaturamentoDetalhe");
+    liberadoPor = login->current_user;
   }
   if (MessageDlg("Deseja liberar o Acerto selecionado? ", mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
@@ -111,11 +113,17 @@ void TF_FaturamentoDetalhe::Libera() {
       !ExecutaRecursoProtheus(TRecursoIntegracaoProtheus::riACERTOPECUARISTA,
                               FormatFloat("0", acerto), 2))
     return;
+  // The webhook service first, as when closing: refused, nothing is
+  // released.
+  NotificaAcertoPecuarista(FormatFloat("0", acerto), "D");
   TransacaoEncerramento([&] {
     ExecutaSQL(kSqlLibera, {{"id_acerto", Variant(acerto)},
                             {"sequencial_nota_entrada",
                              Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()}});
-    NotificaAcertoPecuarista(FormatFloat("0", acerto), "D");
+    // The audit tells of the release with it: a No above, or a failure
+    // here, leaves no line saying it was released.
+    GravaLogAuditoria("Liberação do acerto " + FormatFloat("0", acerto) + " por " + liberadoPor,
+                      "LIBERAR", "TF_FaturamentoDetalhe");
   });
   MessageDlg("Acerto Liberado! ", mtInformation, {mbOK});
   id_acerto = acerto;

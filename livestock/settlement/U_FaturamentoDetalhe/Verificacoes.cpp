@@ -392,7 +392,9 @@ double TF_FaturamentoDetalhe::ValorDevolucaoAcerto(double ID_Acerto) {
 double TF_FaturamentoDetalhe::vValorsugeridoNFComplemento(double ID_Acerto) {
   auto q = AbreQuery(kSqlValorSugeridoComplemento, {{"ID_ACERTO", Variant(ID_Acerto)}});
   if (q->IsEmpty()) return 0;
-  return std::fabs(NumeroCampo(q.get(), "VALOR"));
+  // A difference of amounts in cents, to the cent: notes that add up to
+  // the gross value suggest nothing, however their floats were summed.
+  return Redonda(2, std::fabs(NumeroCampo(q.get(), "VALOR")));
 }
 
 bool TF_FaturamentoDetalhe::DataAbateApurada(double ID_Acerto) {

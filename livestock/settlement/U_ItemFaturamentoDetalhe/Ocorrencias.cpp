@@ -10,6 +10,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
@@ -138,7 +139,8 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
     const double nota = Q_AcertoNotaFiscal->Active() && !Q_AcertoNotaFiscal->IsEmpty()
                             ? NumeroCampo(Q_AcertoNotaFiscal, "VALOR")
                             : NumeroCampo(F_FaturamentoDetalhe->Q_Acerto, "VALOR_LIQUIDO");
-    if (total < 0 && total + nota < 0) {
+    // The balance is a sum: compared with the note in cents.
+    if (Centavos(total) < 0 && Centavos(total) + Centavos(nota) < 0) {
       AvisoOcorrencias(
           NumeroCampo(F_FaturamentoDetalhe->Q_Acerto, "ACERTO_PESSOA_JURIDICA") != 0
               ? "O Valor da Nota menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!"

@@ -10,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_DetalheAcertoFormaPagamento.h"
@@ -158,7 +159,8 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsPagamento() {
                            ? Redonda(2, percentagem * B / 100)
                            : valor;
       const double valorAnterior = dialogo ? dialogo->valor_anterior : 0;
-      if (B < Redonda(2, NumeroCampo(valorTotal.get(), "VALOR_TOTAL") - valorAnterior + C))
+      // In cents: a note's value held as a sum's float is not below itself.
+      if (Centavos(B) < Centavos(NumeroCampo(valorTotal.get(), "VALOR_TOTAL") - valorAnterior + C))
         throw Exception("Valor ultrapassou o Valor Total da Nota Fiscal! ");
       if (valor != valorAnterior && B != 0) {
         const double nova = Redonda(2, C * 100 / B);

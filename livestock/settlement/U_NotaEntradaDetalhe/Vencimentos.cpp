@@ -13,6 +13,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTransacao.h"
 #include "livestock/settlement/U_NotaEntrada.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
@@ -237,11 +238,13 @@ void TF_NotaEntradaDetalhe::verifica_qryTituloPagar() {
 
 void TF_NotaEntradaDetalhe::SpeedButton10Click(TObject*) {
   GravaEContinua();
+  // The note's value against sums of its payments, in cents: payments that
+  // add up to it leave nothing to propose.
   const double total = NumeroCampo(NotaVencimentos(), "VALOR_TOTAL");
-  if (total == 0) Recusa("É necessário informar o Valor da Nota!", mtWarning);
+  if (Centavos(total) == 0) Recusa("É necessário informar o Valor da Nota!", mtWarning);
   if (NotaVencimentos()->FieldByName("DATA_ENTRADA")->IsNull())
     Recusa("A Data Entrada a Nota não pode ser Nulo!", mtWarning);
-  if (total > Total(kSqlPagoNaNota)) {
+  if (Centavos(total) > Centavos(Total(kSqlPagoNaNota))) {
     auto* picker = make<TF_NotaEntradaDetalheTituloAdiantamento>(
         this, "F_NotaEntradaDetalheTituloAdiantamento");
     ScopeExit libera([picker] { picker->Free(); });
@@ -249,7 +252,7 @@ void TF_NotaEntradaDetalhe::SpeedButton10Click(TObject*) {
     if (!picker->Q_Titulo_Adiantamento->IsEmpty()) picker->ShowModal();
   }
   const double vinculado = Total(kSqlVinculadoNaNota);
-  if (total <= vinculado) return;
+  if (Centavos(total) <= Centavos(vinculado)) return;
   {
     TAberturaTituloPagar abertura(this);
     abertura.InsereTitulo({{"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA")},
@@ -264,7 +267,7 @@ void TF_NotaEntradaDetalhe::SpeedButton10Click(TObject*) {
                            {"ORIGEM", Variant("M")},
                            {"NUMERO_TITULO_BANCO", Variant(".")},
                            {"NUMERO_TITULO", NumeroTitulo()},
-                           {"VALOR", Variant(total - vinculado)}});
+                           {"VALOR", Variant((Centavos(total) - Centavos(vinculado)) / 100.0)}});
     TOpcoesTituloPagar opcoes;
     opcoes.SemNovo = false;
     abertura.MostraNovo(opcoes);

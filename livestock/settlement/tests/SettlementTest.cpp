@@ -4,7 +4,7 @@
 
 namespace vorta {
 
-SettlementTest::SettlementTest() {
+SettlementTest::SettlementTest(const std::string& usuario) : PurchasingTest(usuario) {
   InsereOrdem({.numero = kOrdem,
                .abate = kHoje,
                .situacao = "RE",

@@ -22,7 +22,8 @@ namespace vorta {
 
 class SettlementTest : public PurchasingTest {
  protected:
-  SettlementTest();
+  // `usuario`: whom the session's USER answers (see FrameTest).
+  explicit SettlementTest(const std::string& usuario = "VORTA");
 
   static constexpr int kOrdem = 1;
   static constexpr int kLote = 501;

@@ -6,6 +6,7 @@
 #include "livestock/settlement/U_AcertoDetalhe.h"
 #include "livestock/settlement/U_AcertoDetalheItem.h"
 #include "livestock/settlement/tests/SettlementTest.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
@@ -46,6 +47,10 @@ class AcertoOrdem : public SettlementTest {
       });
       a.B_Altera->userClick();
       a.B_Sair->userClick();
+    });
+    ScopeExit libera([] {
+      F_Acerto->Free();
+      F_Acerto = nullptr;
     });
     F_Acerto->ShowModal();
   }
@@ -93,6 +98,42 @@ TEST_F(AcertoOrdem, APaymentFormTakesItsDueDateCommitmentAndValue) {
   EXPECT_EQ(r.Rows[1][3].AsString(), "20/04/2024");
   EXPECT_DOUBLE_EQ(r.Rows[1][5].AsFloat(), 31);
   EXPECT_EQ(db.count("VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "ID_ACERTO_FORMA_PAGAMENTO IS NULL"), 0);
+}
+
+// Ten days exactly are paid on the cash commitment, eleven on the term
+// one; a transfer order takes the company's transfer commitment whatever
+// the days.
+TEST_F(AcertoOrdem, TheCommitmentFollowsTheDaysUnlessTheOrderIsATransfer) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, "
+           "DESCRICAO, DIAS, TIPO) VALUES (10, 10, '10 DIAS', 10, 'PR')",
+           "INSERT INTO VORTA_MAT.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, "
+           "DESCRICAO, DIAS, TIPO) VALUES (11, 11, '11 DIAS', 11, 'PR')",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+           "TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (33, 'TRANSFERENCIA', 1, 1, 3)",
+           "UPDATE VORTA_PEC.PARAMETROS SET EMPENHO_TRANSFERENCIA = 33",
+       })
+    db.exec(sql);
+  struct Caso {
+    int transferencia;
+    const char* forma;
+    const char* empenho;
+  } casos[] = {{0, "10", "31"}, {0, "11", "32"}, {1, "10", "33"}, {1, "11", "33"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + (c.transferencia ? " transfer" : ""));
+    db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET COMPRA_TRANSFERENCIA = " +
+            std::to_string(c.transferencia));
+    NoAcerto([&](TF_AcertoDetalhe& d) {
+      ui.onModal<TF_AcertoDetalheItem>([&](TF_AcertoDetalheItem& i) {
+        i.DBEdit1->typeAndLeave(c.forma);
+        EXPECT_EQ(i.DBEdit2->Text(), c.empenho);
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        i.B_Sair->userClick();
+      });
+      d.SpeedButton1->userClick();
+    });
+  }
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_FORMA_PAGAMENTO"), 0);
 }
 
 }  // namespace vorta

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/U_Preview.h"
+#include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
 #include "livestock/settlement/U_FaturamentoEntradaAtalhos.h"
@@ -27,7 +28,7 @@ namespace vorta {
 // cash and 30 % and 20 % at 30 days; ANA may release settlements.
 class AcertoReal : public SettlementTest {
  protected:
-  AcertoReal() {
+  explicit AcertoReal(const std::string& usuario = "VORTA") : SettlementTest(usuario) {
     InsereOrdem({.numero = 2,
                  .abate = kHoje,
                  .situacao = "RE",
@@ -152,6 +153,8 @@ TEST_F(AcertoReal, TheLotIsPaidByTheOrdersPaymentFormsAndItsPromissoryNotes) {
   for (const char* valor : {"5.820,00", "3.492,00", "2.328,00"})
     EXPECT_EQ(std::count(textos.begin(), textos.end(), valor), 2) << valor;
   EXPECT_EQ(std::count(textos.begin(), textos.end(), "1ª Via"), 3);
+  // Due days in Portuguese words, months in capitals.
+  EXPECT_EQ(std::count(textos.begin(), textos.end(), "Quatorze dia(s) do mes de ABRIL de 2024"), 4);
 }
 
 // Reopening a closed real settlement asks the supervisor's login and right
@@ -229,6 +232,112 @@ TEST_F(AcertoReal, APurchaseAdvanceIsDeductedUpToTheLotsValue) {
                      "VALOR = 1640 AND SEQUENCIAL_TITULO_PAGAR = 700 AND ID_ACERTO IS NOT NULL"),
             1);
   EXPECT_EQ(db.count("VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+}
+
+// What is left of an advance is a difference: 1 000,30 less the 0,20 a
+// settlement took leaves 1 000,10, which may be taken whole.
+TEST_F(AcertoReal, TheRestOfAnAdvanceMayBeTakenWhole) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO UM')",
+        "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, "
+        "DATA_BAIXA) VALUES (700, 1, 1000.3, TO_DATE('10/03/2024', 'DD/MM/YYYY'))",
+        "INSERT INTO VORTA_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, "
+        "ID_ORDEM_COMPRA_GADO, VALOR, TIPO, CODIGO_BANCO, SEQUENCIAL_TITULO_PAGAR) VALUES (70, 2, "
+        "1000.3, 'COMPRA', 1, 700)",
+        "INSERT INTO VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
+        "ID_ADIANTAMENTO_COMPRA_GADO, VALOR) VALUES (500, 70, 0.2)"})
+    db.exec(sql);
+  NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+    ui.onModal<TF_ItemFaturamentoDetalheSituacao>([&](TF_ItemFaturamentoDetalheSituacao& i) {
+      ui.onModal<TF_FaturamentoDetalheDesconto>([&](TF_FaturamentoDetalheDesconto& p) {
+        p.SpeedButton2->userClick();
+        TDataSet* escolhidos = p.DBGrid2->DataSource()->DataSet();
+        ASSERT_FALSE(escolhidos->IsEmpty());
+        escolhidos->Edit();
+        escolhidos->FieldByName("VALOR")->SetValue(Variant(1000.1));
+        EXPECT_NO_THROW(escolhidos->Post());
+        EXPECT_DOUBLE_EQ(p.NumEdit3->Value(), 1000.1);
+        p.SpeedButton1->userClick();
+      });
+      i.PageControl1->userSelect(i.TabSheet2);
+      i.SpeedButton3->userClick();
+      i.B_Sair->userClick();
+    });
+    r.SpeedButton4->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA", "VALOR = 1000.1"), 1);
+}
+
+// Shares that add up to 100 % are taken however their floats add up:
+// 33,34 % and 47,9 % of the order leave room for 18,76 %, not a cent more.
+TEST_F(AcertoReal, PaymentFormsTakeUpTo100PercentInHundredths) {
+  db.exec(
+      "UPDATE VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA SET PORCENTAGEM = 33.34 WHERE "
+      "ID_FORMA_PAGAMEN_ORDEM_COMPRA = 91");
+  db.exec(
+      "UPDATE VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA SET PORCENTAGEM = 47.9 WHERE "
+      "ID_FORMA_PAGAMEN_ORDEM_COMPRA = 92");
+  db.exec(
+      "DELETE FROM VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE "
+      "ID_FORMA_PAGAMEN_ORDEM_COMPRA = 93");
+  NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+    ui.onModal<TF_ItemFaturamentoDetalheSituacao>([&](TF_ItemFaturamentoDetalheSituacao& i) {
+      ASSERT_EQ(i.DBGrid2->DataSource()->DataSet()->RecordCount(), 2);
+      for (const char* porcentagem : {"18,76", "0,01"}) {
+        const bool cabe = std::string(porcentagem) == "18,76";
+        ui.onModal<TF_DetalheAcertoFormaPagamentoSituacao>(
+            [&](TF_DetalheAcertoFormaPagamentoSituacao& f) {
+              f.DBEdit1->typeAndLeave("2");
+              if (!cabe) ui.expectDlg(mtInformation, "Porcentagem não deve ultrapassar a 100% !");
+              f.DBEdit3->typeAndLeave(porcentagem);
+              if (cabe) {
+                f.B_Grava->userClick();
+              } else {
+                ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?")
+                    .reply(mrNo);
+                f.B_Sair->userClick();
+              }
+            });
+        i.SpeedButton1->userClick();
+      }
+      i.B_Sair->userClick();
+    });
+    r.SpeedButton4->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "SITUACAO_PAGAMENTO = 'R'"), 3);
+  EXPECT_EQ(db.count("VORTA_PEC.ACERTO_FORMA_PAGAMENTO", "PERCENTAGEM = 18.76"), 1);
+}
+
+// With the plant's audit on (JOAO at the keyboard), the supervisor's
+// release of a real settlement is told in the audit with the release: a
+// "No" to the question leaves no line, a "Yes" one.
+class AcertoRealAuditado : public AcertoReal {
+ protected:
+  AcertoRealAuditado() : AcertoReal("JOAO") {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET ATIVA_LOG_AUDITORIA = 0");
+    db.exec("UPDATE VORTA_RH.FUNCIONARIO SET USERNAME = 'JOAO' WHERE USERNAME = 'VORTA'");
+  }
+};
+
+TEST_F(AcertoRealAuditado, TheReleaseIsAuditedOnlyWhenItHappens) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, "
+      "SITUACAO_ACERTO, ENCERRADO, CANCELADO, VALOR_LIQUIDO) VALUES (9, 2, 10, 'R', 1, 0, 100)");
+  auto liberacoes = [&] {
+    return db.count("VORTA.LOG_VORTA", "OBSERVACAO = 'Liberar Acerto Real - liberado por ANA'");
+  };
+  NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+    Supervisora();
+    ui.expectDlg(mtConfirmation, "Deseja liberar o Acerto selecionado? ").reply(mrNo);
+    r.SpeedButton3->userClick();
+    EXPECT_EQ(liberacoes(), 0);
+    Supervisora();
+    ui.expectDlg(mtConfirmation, "Deseja liberar o Acerto selecionado? ").reply(mrYes);
+    ui.expectDlg(mtInformation, "Acerto Liberado! ");
+    r.SpeedButton3->userClick();
+  });
+  EXPECT_EQ(liberacoes(), 1);
+  EXPECT_DOUBLE_EQ(db.value("SELECT ENCERRADO FROM VORTA_PEC.ACERTO").AsFloat(), 0);
 }
 
 }  // namespace vorta

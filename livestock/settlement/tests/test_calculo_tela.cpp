@@ -139,6 +139,9 @@ TEST_F(CalculoTela, TheSettlementIsRecalculatedOnThePautaAndPaysTheRestByPromiss
   // One promissory note of two copies for the one real payment.
   EXPECT_EQ(std::count(textos.begin(), textos.end(), "4.716,01"), 2);
   EXPECT_EQ(std::count(textos.begin(), textos.end(), "ANTONIO DA BOA VISTA"), 2);
+  // Its due day in Portuguese words and its months in capitals.
+  EXPECT_EQ(std::count(textos.begin(), textos.end(), "Quinze dia(s) do mes de MARÇO de 2024"), 2);
+  EXPECT_EQ(std::count(textos.begin(), textos.end(), "15 de MARÇO de 2024"), 4);
   EXPECT_NE(std::find(textos.begin(), textos.end(),
                       "(QUATRO MIL, SETECENTOS E DEZESSEIS REAIS E UM CENTAVO)"),
             textos.end());

@@ -68,4 +68,29 @@ TEST_F(ListaAcertos, EachSearchListsTheOrdersOfItsOwnCriteria) {
   }
 }
 
+// A start after the end is refused and the list stays as it was; a
+// rancher's code typed as the adviser is refused and cleared, and the list
+// is not narrowed by him.
+TEST_F(ListaAcertos, ASearchRefusesReversedDatesAndAnAdviserWhoIsNone) {
+  AbreFaturamento();
+  TF_FaturamentoPesquisa* p = faturamento->F_FaturamentoPesquisa;
+  ASSERT_EQ(Listadas(), std::vector<int>{1});
+  p->CheckBox7->SetChecked(true);
+  p->RuzaviDateTimeEdit1->SetText(DateToStr(TDateTime(kHoje + 1)));
+  p->RuzaviDateTimeEdit2->SetText(DateToStr(TDateTime(kHoje)));
+  ui.expectDlg(mtWarning, "Data Inicial não pode ser menor que a Data Final!");
+  p->SpeedButton1->userClick();
+  EXPECT_EQ(Listadas(), std::vector<int>{1});
+
+  p->RuzaviDateTimeEdit1->SetText(DateToStr(TDateTime(kHoje)));
+  ui.expectDlg(mtInformation, "O Código selecionado não é um assessor válido! ");
+  p->NumEdit4->typeAndLeave(std::to_string(kPecuarista));
+  EXPECT_EQ(p->NumEdit4->Text(), "");
+  p->NumEdit4->typeAndLeave(std::to_string(kAssessor));
+  EXPECT_EQ(p->Label6->Caption, "JOSE ASSESSOR");
+  p->SpeedButton1->userClick();
+  EXPECT_EQ(Listadas(), std::vector<int>{1});
+  ui.verifyAllConsumed();
+}
+
 }  // namespace

@@ -109,6 +109,17 @@ TEST_F(NotaVencimentos, AnInstalmentIsProposedForWhatTheNotesPaymentsLeave) {
   }
 }
 
+// Three payments of 430,46, 385,89 and 183,65 pay the note of 1 000,00
+// whole, however their floats add up: no title is proposed.
+TEST_F(NotaVencimentos, PaymentsThatAddUpToTheNoteLeaveNothingToPropose) {
+  Nota(1000);
+  Titulo(7001, 430.46, "M", 430.46, "01/04/2024", "NULL");
+  Titulo(7002, 385.89, "M", 385.89, "01/04/2024", "NULL");
+  Titulo(7003, 183.65, "M", 183.65, "01/04/2024", "NULL");
+  NoDetalhe([&](TF_NotaEntradaDetalhe& d) { d.SpeedButton10->userClick(); });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR"), 3);
+}
+
 TEST_F(NotaVencimentos, AnInstalmentNeedsTheNotesValueAndEntryDate) {
   Nota(0);
   NoDetalhe([&](TF_NotaEntradaDetalhe& d) {

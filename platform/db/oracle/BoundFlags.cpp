@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/oracle/Functions.h"
 #include "platform/db/oracle/Lexer.h"
@@ -29,13 +30,15 @@ EngineValue BoundForm(const Variant& v) {
     case VarType::Currency: {
       // A whole number goes as one: stored in a text column it reads "3" as
       // Oracle writes it, not "3.0".
+      // A fraction goes as the decimal it stands for: a sum's binary residue
+      // (333.34000000000003) is stored as 333.34, as Oracle's NUMBER holds it.
       double d = v.AsFloat();
       if (std::trunc(d) == d && std::fabs(d) < 9.0e15) {
         e.Type = EngineValue::Kind::Integer;
         e.Integer = static_cast<long long>(d);
       } else {
         e.Type = EngineValue::Kind::Real;
-        e.Real = d;
+        e.Real = Decimal15(d);
       }
       break;
     }

@@ -53,7 +53,9 @@ struct FlagTest {
 };
 
 // A bound value as the engine holds it: Oracle's empty text is NULL, a
-// whole number (or a boolean) an integer, a date its day number.
+// whole number (or a boolean) an integer, another number the decimal of 15
+// significant digits it stands for (Decimal15), a date its day number as it
+// is (its time of day is no decimal).
 struct EngineValue {
   enum class Kind { Null, Integer, Real, Text, Blob };
   Kind Type = Kind::Null;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
 #include "platform/db/oracle/DateFormat.h"
 
@@ -36,33 +37,37 @@ bool AnyNull(int n, Args a) {
   return false;
 }
 
-// How far from a whole number a value may stand and still count as it.
-// With digits the value is a number, and an allowance well above a double's
-// rounding noise (sums of thousands of amounts included) lets sums of
-// decimals truncate and round where Oracle's decimal NUMBER does; it stays
-// far below a cent of the largest amounts, so 383906.84472 rounds to
-// 383906.84 and 383906.8499 truncates to 383906.84. Without digits it may be
-// a date, whose fraction is the time of day: there only arithmetic noise is
-// forgiven (a few units in the last place, microseconds), so 23:59:59 and
-// 23:59:59.999 keep their day while a midnight reached by adding hours stays
-// midnight. 0.29 * 100 still truncates to 29 either way.
-long double Allowance(long double y, int d) {
-  const long double scale = std::max(1.0L, std::fabs(y));
-  return d == 0 ? 16 * std::numeric_limits<double>::epsilon() * scale : 1e-12L * scale;
-}
-long double Snap(long double y, int d) {
-  long double r = std::round(y);
-  return std::fabs(y - r) < Allowance(y, d) ? r : y;
+// A double stands for the decimal of 15 significant digits nearest to it
+// (platform/core/Decimal.h): rounding works on that decimal, so that
+// ROUND(2.675, 2) is 2.68 and TRUNC(383906.8499, 2) is 383906.84 as in
+// Oracle, whatever the binary value below or above them.
+//
+// Taken to whole units, a value may also be a date, whose fraction is the
+// time of day and no decimal: there the noise of date arithmetic is
+// forgiven (a few units in the last place, microseconds), so that a
+// midnight reached by adding hours is that midnight while 23:59:59.999
+// keeps its day.
+double SnapWhole(double y) {
+  const double r = std::round(y);
+  const double allowance =
+      16 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(y));
+  return std::fabs(y - r) < allowance ? r : y;
 }
 long double Pow10(int d) { return std::pow(10.0L, d); }
 double RoundHalfAway(double x, int d) {
-  long double y = Snap(x * Pow10(d), d);
-  long double a = std::fabs(y), f = a - std::floor(a);
-  long double r = std::fabs(f - 0.5L) < Allowance(a, d) ? std::floor(a) + 1 : std::round(a);
-  return static_cast<double>((y < 0 ? -r : r) / Pow10(d));
+  if (d == 0) x = SnapWhole(x);
+  Decimal v;
+  if (Decimal::From(x, v) || Decimal::From(Decimal15(x), v)) return DecimalRound(v, d).ToDouble();
+  // Past 10^15 only halves are left to round.
+  long double y = x * Pow10(d);
+  return static_cast<double>(std::round(y) / Pow10(d));
 }
 double TruncDigits(double x, int d) {
-  return static_cast<double>(std::trunc(Snap(x * Pow10(d), d)) / Pow10(d));
+  if (d == 0) x = SnapWhole(x);
+  Decimal v;
+  if (Decimal::From(x, v) || Decimal::From(Decimal15(x), v)) return DecimalTrunc(v, d).ToDouble();
+  long double y = x * Pow10(d);
+  return static_cast<double>(std::trunc(y) / Pow10(d));
 }
 // Digits past a double's reach change nothing (or leave nothing); held to
 // them, a number of digits however large stays an int and a power of ten.
@@ -137,11 +142,13 @@ void ResultText(sqlite3_context* c, const std::string& s) {
     sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 void ResultText16(sqlite3_context* c, const std::u16string& s) { ResultText(c, Utf16ToUtf8(s)); }
+// A number computed here: a whole one as an integer, another as the
+// decimal it stands for.
 void ResultNumber(sqlite3_context* c, double d) {
   if (d == std::trunc(d) && std::fabs(d) < 9e15)
     sqlite3_result_int64(c, static_cast<sqlite3_int64>(d));
   else
-    sqlite3_result_double(c, d);
+    sqlite3_result_double(c, Decimal15(d));
 }
 
 char16_t Upper16(char16_t ch) {
@@ -605,18 +612,185 @@ void FnMod(sqlite3_context* c, int n, Args a) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
   double x, y;
   if (!Num(c, a[0], x) || !Num(c, a[1], y)) return;
-  ResultNumber(c, y == 0 ? x : x - y * std::trunc(x / y));
+  if (y == 0) return ResultNumber(c, x);
+  Decimal dx, dy, r;
+  if (Decimal::From(x, dx) && Decimal::From(y, dy) && DecimalRemainder(dx, dy, r))
+    return ResultNumber(c, r.ToDouble());
+  ResultNumber(c, x - y * std::trunc(x / y));
 }
 
-// The division of the translated SQL: the engine answers NULL for a zero
-// divisor where Oracle raises, and a NULL operand gives NULL before the
-// divisor is looked at.
-void FnDiv(sqlite3_context* c, int n, Args a) {
+// The four operations of the translated SQL, on the decimals the operands
+// stand for: exact sums, differences and products, quotients to 15
+// significant digits, as Oracle's NUMBER gives them. Each takes two or more
+// operands, folded from the left (ORA_SUB(a, b, c) is a - b - c), so that a
+// long sum stays one call. Integers stay integers (while they fit); an
+// operand that is no such decimal (a day number with its time of day)
+// takes the doubles' own arithmetic. A NULL operand gives NULL before a
+// divisor is looked at, and a zero divisor raises as in Oracle (the engine
+// would answer NULL).
+enum class Operation { Add, Subtract, Multiply, Divide };
+
+bool Apply(Operation op, const Decimal& x, const Decimal& y, Decimal& r) {
+  switch (op) {
+    case Operation::Add:
+      return DecimalAdd(x, y, r);
+    case Operation::Subtract:
+      return DecimalSubtract(x, y, r);
+    case Operation::Multiply:
+      return DecimalMultiply(x, y, r);
+    case Operation::Divide:
+      return DecimalDivide(x, y, r);
+  }
+  return false;
+}
+
+double Apply(Operation op, double x, double y) {
+  switch (op) {
+    case Operation::Add:
+      return x + y;
+    case Operation::Subtract:
+      return x - y;
+    case Operation::Multiply:
+      return x * y;
+    case Operation::Divide:
+      return x / y;
+  }
+  return 0;
+}
+
+void Arithmetic(sqlite3_context* c, int n, Args a, Operation op) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
-  double x, y;
-  if (!Num(c, a[0], x) || !Num(c, a[1], y)) return;
-  if (y == 0) return sqlite3_result_error(c, "ORA-01476: divisor is equal to zero", -1);
-  sqlite3_result_double(c, x / y);
+  if (op != Operation::Divide) {
+    bool integers = true;
+    long long r = 0;
+    for (int i = 0; i < n && integers; ++i) {
+      if (sqlite3_value_type(a[i]) != SQLITE_INTEGER) {
+        integers = false;
+        break;
+      }
+      const long long y = sqlite3_value_int64(a[i]);
+      if (i == 0)
+        r = y;
+      else if (op == Operation::Add        ? __builtin_add_overflow(r, y, &r)
+               : op == Operation::Subtract ? __builtin_sub_overflow(r, y, &r)
+                                           : __builtin_mul_overflow(r, y, &r))
+        integers = false;
+    }
+    if (integers) return sqlite3_result_int64(c, r);
+  }
+  double x[8];
+  std::vector<double> more;
+  double* v = n <= 8 ? x : (more.resize(n), more.data());
+  for (int i = 0; i < n; ++i) {
+    if (!Num(c, a[i], v[i])) return;
+    if (op == Operation::Divide && i > 0 && v[i] == 0)
+      return sqlite3_result_error(c, "ORA-01476: divisor is equal to zero", -1);
+  }
+  Decimal r;
+  bool exact = Decimal::From(v[0], r);
+  for (int i = 1; i < n && exact; ++i) {
+    Decimal d;
+    exact = Decimal::From(v[i], d);
+    // Digits past what a result keeps make room for the next operand.
+    if (exact && !Apply(op, r, d, r)) exact = Decimal::From(r.ToDouble(), r) && Apply(op, r, d, r);
+  }
+  if (exact) return sqlite3_result_double(c, r.ToDouble());
+  double y = v[0];
+  for (int i = 1; i < n; ++i) y = Apply(op, y, v[i]);
+  sqlite3_result_double(c, y);
+}
+void FnAdd(sqlite3_context* c, int n, Args a) { Arithmetic(c, n, a, Operation::Add); }
+void FnSub(sqlite3_context* c, int n, Args a) { Arithmetic(c, n, a, Operation::Subtract); }
+void FnMul(sqlite3_context* c, int n, Args a) { Arithmetic(c, n, a, Operation::Multiply); }
+void FnDiv(sqlite3_context* c, int n, Args a) { Arithmetic(c, n, a, Operation::Divide); }
+
+// --- SUM and AVG ---------------------------------------------------------------
+// In place of the engine's own, which add doubles: the sum of the decimals
+// the values stand for, exact (a total of thousands of amounts in cents is
+// the sum of the cents, as in Oracle). Integers alone give an integer while
+// their sum fits 64 bits. A value that is no such decimal, or a sum past 38
+// digits, leaves the sum to the doubles (added with Neumaier's compensation).
+// Both are window functions too (SUM(...) OVER (...)): a row leaving the
+// frame is taken off again.
+
+struct SumState {  // zero-filled by the engine on the first row
+  // The exact sum's digits, copied in and out: the engine's memory is not
+  // aligned for a 128-bit integer.
+  unsigned char Digits[sizeof(Int128)];
+  int Scale;
+  bool Inexact;   // the doubles answer
+  bool Real;      // a value with a fraction, or text, was summed
+  bool Overflow;  // the integers left 64 bits
+  long long Count;
+  long long Integers;
+  double Sum, Compensation;
+};
+
+void SumStep(sqlite3_context* c, sqlite3_value* v, int sign) {
+  if (Null(v)) return;
+  auto* s = static_cast<SumState*>(sqlite3_aggregate_context(c, sizeof(SumState)));
+  if (!s) return sqlite3_result_error_nomem(c);
+  double x;
+  Decimal d;
+  if (sqlite3_value_type(v) == SQLITE_INTEGER) {
+    const long long i = sqlite3_value_int64(v);
+    if (sign > 0 ? __builtin_add_overflow(s->Integers, i, &s->Integers)
+                 : __builtin_sub_overflow(s->Integers, i, &s->Integers))
+      s->Overflow = true;
+    x = static_cast<double>(i);
+    d.Digits = i;
+  } else {
+    if (!Num(c, v, x)) return;
+    s->Real = true;
+    if (!s->Inexact && !Decimal::From(x, d)) s->Inexact = true;
+  }
+  s->Count += sign;
+  if (sign < 0) {
+    x = -x;
+    d.Digits = -d.Digits;
+  }
+  if (!s->Inexact) {
+    Decimal sum;
+    std::memcpy(&sum.Digits, s->Digits, sizeof sum.Digits);
+    sum.Scale = s->Scale;
+    if (DecimalAdd(sum, d, sum)) {
+      std::memcpy(s->Digits, &sum.Digits, sizeof sum.Digits);
+      s->Scale = sum.Scale;
+    } else {
+      s->Inexact = true;
+    }
+  }
+  const double t = s->Sum + x;
+  s->Compensation += std::fabs(s->Sum) >= std::fabs(x) ? (s->Sum - t) + x : (x - t) + s->Sum;
+  s->Sum = t;
+}
+void SumAdd(sqlite3_context* c, int, Args a) { SumStep(c, a[0], 1); }
+void SumRemove(sqlite3_context* c, int, Args a) { SumStep(c, a[0], -1); }
+
+// The exact sum, or the doubles' when that is all there is.
+bool ExactSum(const SumState& s, Decimal& out) {
+  if (s.Inexact) return false;
+  std::memcpy(&out.Digits, s.Digits, sizeof out.Digits);
+  out.Scale = s.Scale;
+  return true;
+}
+
+void SumResult(sqlite3_context* c) {
+  auto* s = static_cast<SumState*>(sqlite3_aggregate_context(c, 0));
+  if (!s || s->Count == 0) return sqlite3_result_null(c);
+  if (!s->Real && !s->Overflow) return sqlite3_result_int64(c, s->Integers);
+  Decimal sum;
+  if (ExactSum(*s, sum)) return sqlite3_result_double(c, sum.ToDouble());
+  sqlite3_result_double(c, Decimal15(s->Sum + s->Compensation));
+}
+
+void AvgResult(sqlite3_context* c) {
+  auto* s = static_cast<SumState*>(sqlite3_aggregate_context(c, 0));
+  if (!s || s->Count == 0) return sqlite3_result_null(c);
+  Decimal sum, average;
+  if (ExactSum(*s, sum) && DecimalDivide(sum, Decimal{s->Count, 0}, average))
+    return sqlite3_result_double(c, average.ToDouble());
+  sqlite3_result_double(c, Decimal15((s->Sum + s->Compensation) / static_cast<double>(s->Count)));
 }
 
 void Extreme(sqlite3_context* c, int n, Args a, bool greatest) {
@@ -828,7 +1002,10 @@ const Fn kFunctions[] = {
     {"LAST_DAY", 1, FnLastDay},
     {"MONTHS_BETWEEN", 2, FnMonthsBetween},
     {"MOD", 2, FnMod},
-    {"ORA_DIV", 2, FnDiv},
+    {"ORA_ADD", -1, FnAdd},
+    {"ORA_SUB", -1, FnSub},
+    {"ORA_MUL", -1, FnMul},
+    {"ORA_DIV", -1, FnDiv},
     {"GREATEST", -1, FnGreatest},
     {"LEAST", -1, FnLeast},
     {"FLOOR", 1, FnFloor},
@@ -898,6 +1075,10 @@ void RegisterOracleFunctions(sqlite3* db, const SqlEnvironment* env) {
   }
   sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
                              ListAggFinal, nullptr);
+  for (const char* sum : {"SUM", "AVG"})
+    sqlite3_create_window_function(db, sum, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SumAdd,
+                                   sum[0] == 'S' ? SumResult : AvgResult,
+                                   sum[0] == 'S' ? SumResult : AvgResult, SumRemove, nullptr);
   // A temporary view lives with the connection and writes nothing to the file.
   sqlite3_exec(db, kAllTabColumns, nullptr, nullptr, nullptr);
   sqlite3_exec(db, kSysAllTabColumns, nullptr, nullptr, nullptr);

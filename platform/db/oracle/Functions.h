@@ -27,12 +27,21 @@ struct SqlEnvironment {
 };
 
 // Registers the functions (and ORA_CONCAT, ORA_SYSDATE, ORA_SYSTIMESTAMP,
-// ORA_USER, ORA_UID and the aggregate ORA_LISTAGG, which the translator
-// writes for ||, SYSDATE, SYSTIMESTAMP, USER, UID and LISTAGG) on `db`, and
-// creates the connection's temporary view ALL_TAB_COLUMNS (also as
-// SYS.ALL_TAB_COLUMNS). The functions replace the engine's own UPPER,
-// LOWER, LENGTH, SUBSTR, INSTR, TRIM, REPLACE, ROUND and LIKE (Oracle's LIKE
-// is case-sensitive).
+// ORA_USER, ORA_UID, ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV and the aggregate
+// ORA_LISTAGG, which the translator writes for ||, SYSDATE, SYSTIMESTAMP,
+// USER, UID, + - * / and LISTAGG) on `db`, and creates the connection's
+// temporary view ALL_TAB_COLUMNS (also as SYS.ALL_TAB_COLUMNS). The
+// functions replace the engine's own UPPER, LOWER, LENGTH, SUBSTR, INSTR,
+// TRIM, REPLACE, ROUND and LIKE (Oracle's LIKE is case-sensitive), and its
+// SUM and AVG (also as window functions).
+//
+// Numbers are Oracle's decimal NUMBER: a double stands for the decimal of
+// 15 significant digits nearest to it (platform/core/Decimal.h), and the
+// four operations, SUM, AVG, MOD, ROUND and TRUNC compute on those
+// decimals exactly (quotients to 15 digits), so that 0.1 + 0.2 = 0.3 holds
+// in a WHERE and a SUM of amounts in cents compared in a HAVING is the sum
+// of the cents. A day number with a time of day is no such decimal: its
+// arithmetic is the doubles' own.
 //
 // Conversions follow the sessions' NLS settings (decimal ",", dates
 // "DD/MM/YYYY"):

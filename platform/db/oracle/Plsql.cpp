@@ -176,7 +176,8 @@ class Parser {
       } else if (k.Kind == Tk::Ident && !qualified && IsLocal(k.Up)) {
         put(":" + k.Up, k.Space);
       } else {
-        put(k.Text, k.Space && !out.empty());
+        // A name's link is kept on its token: the statement names it again.
+        put(k.Link.empty() ? k.Text : k.Text + "@" + k.Link, k.Space && !out.empty());
       }
     }
     return out;

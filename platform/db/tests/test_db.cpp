@@ -501,6 +501,30 @@ TEST_F(DbTest, ADatabaseLinkReachesASecondDatabaseInTheSameTransaction) {
   EXPECT_THROW(conn_->AttachLink("MASTER; DROP", outra), EDatabaseError);
 }
 
+// The statements of a block reach the database each name's link gives: a
+// row copied across with the other side's sequence and removed here.
+TEST_F(DbTest, ABlocksStatementsReachTheLinksTheyName) {
+  const std::string outra =
+      "file:dbtest_blocklink_" + std::to_string(getpid()) + "?mode=memory&cache=shared";
+  Connection filial(outra);
+  for (const char* ddl : {"CREATE TABLE VORTA.ITEM (CODIGO NUMBER PRIMARY KEY, PESSOA NUMBER, "
+                          "DESCRICAO VARCHAR2(30))",
+                          "CREATE SEQUENCE VORTA.SQ_ITEM START WITH 500 INCREMENT BY 1"})
+    filial.Run(ddl);
+  conn_->AttachLink("MASTER", outra);
+  BindValues caixa{{"C", Variant(10)}};
+  conn_->Run(
+      "BEGIN\n"
+      "  INSERT INTO VORTA.ITEM@MASTER (CODIGO, PESSOA, DESCRICAO)\n"
+      "  SELECT VORTA.SQ_ITEM.NEXTVAL@MASTER, I.PESSOA, I.DESCRICAO FROM VORTA.ITEM I\n"
+      "   WHERE I.CODIGO = :C;\n"
+      "  DELETE VORTA.ITEM WHERE CODIGO = :C;\n"
+      "END;",
+      caixa);
+  EXPECT_EQ(Scalar("SELECT DESCRICAO FROM VORTA.ITEM@MASTER WHERE CODIGO = 500").AsString(), "a1");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.ITEM WHERE CODIGO = 10").AsInteger(), 0);
+}
+
 // A table lock taken in a transaction, in a block or as a statement of its
 // own, keeps another session from writing until the transaction ends.
 TEST_F(DbTest, TableLocksHoldOtherWritersUntilTheTransactionEnds) {

@@ -154,6 +154,29 @@ TEST_F(FormsTest, ModalResultAndCloseEndTheModalLoop) {
   EXPECT_EQ(ui.failures().size(), 1u);
 }
 
+// A close query that opens another modal form asks once: the other form's
+// end is its own, and the first form's loop goes on when the query refuses.
+TEST_F(FormsTest, ACloseQueryThatOpensAModalFormIsAskedOnce) {
+  auto form = Create<TF_Tela>();
+  auto outra = Create<TF_Base>();
+  int perguntas = 0;
+  form->OnCloseQuery = [&](TObject*, bool& pode) {
+    ++perguntas;
+    ui.onModal<TF_Base>([](TF_Base& b) { b.B_Sair->userClick(); });
+    outra->ShowModal();
+    pode = perguntas > 1;
+  };
+  ui.onModal<TF_Tela>([&](TF_Tela& f) {
+    f.B_Sair->userClick();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(f.Visible());
+    f.B_Sair->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_EQ(perguntas, 2);
+  EXPECT_TRUE(Application().ModalStack().empty());
+}
+
 TEST_F(FormsTest, KeysGoToPopupShortcutsThenKeyPreviewThenTheControl) {
   auto form = Create<TF_Tela>();
   std::vector<std::string> seen;

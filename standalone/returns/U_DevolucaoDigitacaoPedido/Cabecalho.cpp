@@ -38,9 +38,13 @@ SELECT /*PRG #5123*/ S.DESCRICAO "Descrição", S.ID_SECAO_COMERCIAL "Código"
    AND SC.CODIGO_CLIENTE = @CLIENTE@
 )sql";
 
-const char* const kSqlPesquisaCategoriaAgente = R"sql(
-SELECT /*PRG #5123*/ C.SEQUENCIAL_CATEGORIA_PEDIDO "Código", C.DESCRICAO "Descrição",
-       CR.CATEGORIA_DEFAULT "Default"
+// The categories of the order's agent ('R') and of its client ('C'), each
+// allowed for the order's company; @LIGADAS@ keeps one side or both and
+// @ORDEM@ orders them.
+const char* const kSqlPesquisaCategoria = R"sql(
+SELECT /*PRG #5123*/ * FROM (
+SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO "Código", C.DESCRICAO "Descrição",
+       C.CATEGORIA_DEFAULT "Default", 'R' "Tipo"
   FROM VORTA_VEN.CATEGORIA_PEDIDO C, VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR
  WHERE CR.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO
    AND CR.CODIGO_REPRESENTANTE = @REPRESENTANTE@
@@ -48,12 +52,8 @@ SELECT /*PRG #5123*/ C.SEQUENCIAL_CATEGORIA_PEDIDO "Código", C.DESCRICAO "Descr
         OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM VORTA_VEN.CATEGORIA_PEDIDO_EMPRESA CE
                                                  WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO
                                                    AND CE.CODIGO_EMPRESA = @EMPRESA@)))
- ORDER BY CR.CATEGORIA_DEFAULT DESC
-)sql";
-
-const char* const kSqlPesquisaCategoriaCliente = R"sql(
-SELECT /*PRG #5123*/ C.SEQUENCIAL_CATEGORIA_PEDIDO "Código", C.DESCRICAO "Descrição",
-       CC.CATEGORIA_DEFAULT "Default"
+UNION ALL
+SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO, C.CATEGORIA_DEFAULT, 'C'
   FROM VORTA_VEN.CATEGORIA_PEDIDO C, VORTA_VEN.CATEGORIA_PEDIDO_CLIENTE CC
  WHERE CC.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO
    AND CC.CODIGO_CLIENTE = @CLIENTE@
@@ -61,7 +61,8 @@ SELECT /*PRG #5123*/ C.SEQUENCIAL_CATEGORIA_PEDIDO "Código", C.DESCRICAO "Descr
         OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM VORTA_VEN.CATEGORIA_PEDIDO_EMPRESA CE
                                                  WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO
                                                    AND CE.CODIGO_EMPRESA = @EMPRESA@)))
- ORDER BY CC.CATEGORIA_DEFAULT DESC
+) WHERE "Tipo" IN (@LIGADAS@)
+ ORDER BY @ORDEM@
 )sql";
 
 const char* const kSqlPesquisaTabela = R"sql(
@@ -305,9 +306,12 @@ BEGIN /*PRG #5123*/
 END;
 )sql";
 
+// The abandoned order goes with its link to the return.
 const char* const kSqlExcluiPedidoZerado = R"sql(
 BEGIN /*PRG #5123*/
   DELETE FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  DELETE FROM VORTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO;
   DELETE FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
 END;
 )sql";
@@ -361,10 +365,10 @@ void TF_DevolucaoDigitacaoPedido::Escolhe(TDBEdit* Edit, const char* Campo,
   if (Edit->OnExit) Edit->OnExit(Edit);
 }
 
-void TF_DevolucaoDigitacaoPedido::Pesquisa(TDBEdit* Edit, const char* Campo,
-                                           const std::string& Sql) {
+void TF_DevolucaoDigitacaoPedido::Pesquisa(TDBEdit* Edit, const char* Campo, const std::string& Sql,
+                                           int ColunaCodigo) {
   if (Edit->CanFocus()) Edit->SetFocus();
-  Escolhe(Edit, Campo, PesquisaGlobal2(Sql, 1, pgWordSearch, 3, 2));
+  Escolhe(Edit, Campo, PesquisaGlobal2(Sql, ColunaCodigo, pgWordSearch, 3, 2));
 }
 
 void TF_DevolucaoDigitacaoPedido::AbreItens() {
@@ -485,23 +489,29 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
   b_secao->OnClick = [this, q](TObject*) {
     Pesquisa(DBEdit9, "ID_SECAO_COMERCIAL",
              StringReplace(kSqlPesquisaSecao, "@CLIENTE@",
-                           Num(q->FieldByName("CODIGO_CLIENTE")->Value()), true, false));
+                           Num(q->FieldByName("CODIGO_CLIENTE")->Value()), true, false),
+             2);
   };
   DBEdit9->OnExit = [this](TObject*) { SecaoExit(); };
   B_Categoria->OnClick = [this, q](TObject*) {
-    const std::string e = Num(q->FieldByName("CODIGO_EMPRESA")->Value());
-    std::string agente =
-        StringReplace(kSqlPesquisaCategoriaAgente, "@REPRESENTANTE@",
+    const int filtro = vFiltroCategoriaVenda;
+    std::string sql =
+        StringReplace(kSqlPesquisaCategoria, "@REPRESENTANTE@",
                       Num(q->FieldByName("CODIGO_REPRESENTANTE")->Value()), true, false);
-    agente = StringReplace(agente, "@EMPRESA@", e, true, false);
-    std::string cliente =
-        StringReplace(kSqlPesquisaCategoriaCliente, "@CLIENTE@",
-                      Num(q->FieldByName("CODIGO_CLIENTE")->Value()), true, false);
-    cliente = StringReplace(cliente, "@EMPRESA@", e, true, false);
-    std::string sql = vFiltroCategoriaVenda == 1 ? cliente : agente;
-    if (vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3)
-      sql = "SELECT * FROM (" + agente.substr(0, agente.rfind("ORDER BY")) + " UNION " +
-            cliente.substr(0, cliente.rfind("ORDER BY")) + ")";
+    sql = StringReplace(sql, "@CLIENTE@", Num(q->FieldByName("CODIGO_CLIENTE")->Value()), true,
+                        false);
+    sql = StringReplace(sql, "@EMPRESA@", Num(q->FieldByName("CODIGO_EMPRESA")->Value()), true,
+                        false);
+    sql = StringReplace(sql, "@LIGADAS@",
+                        filtro == 0   ? "'R'"
+                        : filtro == 1 ? "'C'"
+                                      : "'R', 'C'",
+                        true, false);
+    sql = StringReplace(sql, "@ORDEM@",
+                        filtro == 2   ? "\"Tipo\" DESC, \"Default\" DESC, \"Código\" DESC"
+                        : filtro == 3 ? "\"Tipo\", \"Default\", \"Código\" DESC"
+                                      : "\"Default\" DESC",
+                        true, false);
     Pesquisa(DBEdit3, "SEQUENCIAL_CATEGORIA_PEDIDO", sql);
   };
   DBEdit3->OnExit = [this](TObject*) { CategoriaExit(); };
@@ -513,23 +523,24 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
                         true, false);
     sql = StringReplace(sql, "@EMPRESA@", Num(q->FieldByName("CODIGO_EMPRESA")->Value()), true,
                         false);
-    Pesquisa(DBEdit5, "NUMERO_TABELA", sql);
+    Pesquisa(DBEdit5, "NUMERO_TABELA", sql, 2);
   };
   DBEdit5->OnExit = [this](TObject*) { TabelaExit(); };
   B_CondicaoPagamento->OnClick = [this, q](TObject*) {
     Pesquisa(DBEdit6, "CODIGO_CONDICAO_PAGAMENTO",
              StringReplace(kSqlPesquisaCondicao, "@CLIENTE@",
-                           Num(q->FieldByName("CODIGO_CLIENTE")->Value()), true, false));
+                           Num(q->FieldByName("CODIGO_CLIENTE")->Value()), true, false),
+             2);
   };
   DBEdit6->OnExit = [this](TObject*) { CondicaoExit(); };
   B_EspeciePagamento->OnClick = [this, q](TObject*) {
-    Pesquisa(
-        DBEdit11, "ID_ESPECIE_COBRANCA",
-        especie_pagamento_cliente
-            ? StringReplace(kSqlPesquisaEspecieCliente, "@CLIENTE@",
-                            Num(q->FieldByName("CODIGO_CLIENTE")->Value()), true, false)
-            : StringReplace(kSqlPesquisaEspecieRepresentante, "@REPRESENTANTE@",
-                            Num(q->FieldByName("CODIGO_REPRESENTANTE")->Value()), true, false));
+    Pesquisa(DBEdit11, "ID_ESPECIE_COBRANCA",
+             especie_pagamento_cliente
+                 ? StringReplace(kSqlPesquisaEspecieCliente, "@CLIENTE@",
+                                 Num(q->FieldByName("CODIGO_CLIENTE")->Value()), true, false)
+                 : StringReplace(kSqlPesquisaEspecieRepresentante, "@REPRESENTANTE@",
+                                 Num(q->FieldByName("CODIGO_REPRESENTANTE")->Value()), true, false),
+             2);
   };
   DBEdit11->OnExit = [this](TObject*) { EspecieExit(); };
   b_Cliente->OnClick = [this, q](TObject*) {
@@ -566,6 +577,11 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
                            true, false));
   };
   DBEdit7->OnExit = [this](TObject*) { RegiaoExit(); };
+  if (Consulta) {
+    HabilitaControles(this, false);
+    DBGrid1->ReadOnly = true;
+    B_Sair->SetEnabled(true);
+  }
 }
 
 void TF_DevolucaoDigitacaoPedido::DataEntregaClick() {
@@ -576,7 +592,7 @@ void TF_DevolucaoDigitacaoPedido::DataEntregaClick() {
     if (DBDateEntrega->CanFocus()) DBDateEntrega->SetFocus();
     return;
   }
-  if (Editando() && !Pedido()->FieldByName("DATA_ENTREGA")->IsNull())
+  if (Editando() && !Consulta && !Pedido()->FieldByName("DATA_ENTREGA")->IsNull())
     Pedido()->FieldByName("DATA_ENTREGA")->SetValue(Variant());
   TWinControl* foco = Pedido() && Pedido()->State() == dsInsert ? DBEdit1 : DBEdit3;
   if (Visible() && foco->CanFocus()) foco->SetFocus();
@@ -598,7 +614,7 @@ void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos() {
   auto mostra = [&](TLabel* l, TDBEdit* e, const char* campo, bool sim) {
     l->SetVisible(sim);
     e->SetVisible(sim);
-    if (!sim && Editando()) p->FieldByName(campo)->SetValue(Variant(0));
+    if (!sim && Editando() && !Consulta) p->FieldByName(campo)->SetValue(Variant(0));
   };
   mostra(lbDescontoPromocional, DBEditDescontoPromocional, "DESCONTO_PROMOCIONAL", promocional);
   mostra(lbDescontoFinanceiro, DBEditDescontoFinanceiro, "DESCONTO_DUPLICATA", financeiro);
@@ -855,7 +871,7 @@ void TF_DevolucaoDigitacaoPedido::B_GravaClick(TObject*) {
 
 void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
-  if (Action == caNone) return;
+  if (Action == caNone || Consulta) return;
   TQuery* p = Pedido();
   TF_DevolucaoMercadoria* d = Devolucao();
   TF_DevolucaoMercadoriaAssistente* a = Assistente();
@@ -869,6 +885,8 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
     });
     return;
   }
+  // A zero-priced line: the clerk stays, or the order goes; once it is gone
+  // there is nothing more to ask about and no shipment to put it on.
   for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof(); Q_Item_Pedido->Next()) {
     if (Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->AsFloat() > 0) continue;
     if (MessageDlg("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
@@ -878,8 +896,11 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
       return;
     }
     NaTransacao(banco, [&] {
-      ExecutaSQL(kSqlExcluiPedidoZerado, {{"SEQUENCIAL_PEDIDO", pedido}});
+      ExecutaSQL(kSqlExcluiPedidoZerado,
+                 {{"SEQUENCIAL_PEDIDO", pedido},
+                  {"ID_DEVOLUCAO_PEDIDO", Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0)}});
     });
+    return;
   }
   if (efetivado != 1) return;
   NaTransacao(banco, [&] {

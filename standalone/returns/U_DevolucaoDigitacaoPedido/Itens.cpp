@@ -20,10 +20,15 @@ namespace vorta {
 
 namespace {
 
+// The order is linked to its return once, however often the items are added.
 const char* const kSqlRefaturado = R"sql(
 INSERT INTO VORTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO
   (id_devolucao_pedido_refaturado, id_devolucao_pedido, sequencial_pedido)
-VALUES (VORTA_VEN.sq_devolucao_pedido_refaturado.NEXTVAL, :id_devolucao_pedido, :sequencial_pedido)
+SELECT VORTA_VEN.sq_devolucao_pedido_refaturado.NEXTVAL, :id_devolucao_pedido, :sequencial_pedido
+  FROM DUAL
+ WHERE NOT EXISTS (SELECT 1 FROM VORTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO R
+                    WHERE R.ID_DEVOLUCAO_PEDIDO = :id_devolucao_pedido
+                      AND R.SEQUENCIAL_PEDIDO = :sequencial_pedido)
 )sql";
 
 const char* const kSqlInsereItem = R"sql(
@@ -78,6 +83,8 @@ SELECT /*PRG #5123*/ VORTA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(:SEQUENCIA
          :SEQUENCIAL_REGIAO_VENDA) VALOR FROM DUAL
 )sql";
 
+constexpr const char* kLimiteItens = "Quantidade de itens maior que a quantidade permitida.";
+
 // Prices compared in cents, halves to the even cent.
 double Arredonda2(double v) { return RoundHalfEven(v * 100, 0) / 100; }
 
@@ -97,11 +104,38 @@ bool TF_DevolucaoDigitacaoPedido::ValidaTabelaPreco() {
   }
 }
 
+double TF_DevolucaoDigitacaoPedido::ItensDoPedido() {
+  return ValorOuZero(
+      AbreQuery(kSqlQuantosItens,
+                {{"SEQUENCIAL_PEDIDO", Pedido()->FieldByName("SEQUENCIAL_PEDIDO")->Value()}})
+          ->FieldByName("QTDE")
+          ->Value());
+}
+
+void TF_DevolucaoDigitacaoPedido::VerificaLimiteItens(double novos) {
+  if (LimiteItensPedido > 0 && novos > 0 && ItensDoPedido() + novos > LimiteItensPedido)
+    Recusa(kLimiteItens, mtWarning);
+}
+
 void TF_DevolucaoDigitacaoPedido::b_adicionaClick(TObject*) {
   if (!b_adiciona->Enabled() || !b_adiciona->Visible()) return;
   TQuery* p = Pedido();
   TF_DevolucaoMercadoria* d = Devolucao();
   TDatabase& banco = *Q_Item_Pedido->Database();
+  // The products of the return not yet in the order must fit in its item
+  // limit, or none is added.
+  if (d && LimiteItensPedido > 0) {
+    const double doPedido = ValorOuZero(p->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    double novos = 0;
+    TMemTable* itens = d->Itens;
+    for (itens->First(); !itens->Eof(); itens->Next())
+      if (BuscaValorCampo("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PRODUTO",
+                          itens->FieldByName("SEQUENCIAL_PRODUTO")->Value(),
+                          " SEQUENCIAL_PEDIDO = " + NumeroSQL(doPedido))
+              .IsNull())
+        ++novos;
+    VerificaLimiteItens(novos);
+  }
   if (Editando()) {
     p->Post();
     NaTransacao(banco, [&] {
@@ -175,6 +209,8 @@ void TF_DevolucaoDigitacaoPedido::b_ComposicaoClick(TObject*) {
   auto c = AbreQuery(kSqlComposicao, {{"SEQUENCIAL_PRODUTO",
                                        Q_Item_Pedido->FieldByName("SEQUENCIAL_PRODUTO")->Value()}});
   if (c->IsEmpty()) Recusa("Este produto não possui composição!", mtInformation);
+  // The components take the parent's place: the order grows by one less.
+  VerificaLimiteItens(static_cast<double>(c->RecordCount()) - 1);
   TF_DevolucaoMercadoria* d = Devolucao();
   const Variant unidade = d && d->Itens->Active() && !d->Itens->IsEmpty()
                               ? d->Itens->FieldByName("TIPO_UNIDADE_MEDIDA")->Value()
@@ -217,11 +253,9 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TDataSet& i) {
   if (unidade->AsString() == "KG") unidade->SetValue(Variant("P"));
   if (unidade->AsString() == "UN") unidade->SetValue(Variant("U"));
   const Variant pedido = p->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  if (LimiteItensPedido > 0 &&
-      ValorOuZero(AbreQuery(kSqlQuantosItens, {{"SEQUENCIAL_PEDIDO", pedido}})
-                      ->FieldByName("QTDE")
-                      ->Value()) == LimiteItensPedido)
-    Recusa("Quantidade de itens maior que a quantidade permitida.", mtWarning);
+  // Lines are only added by the buttons, which keep to the limit; a line of
+  // an order already past it is not saved until lines are taken out.
+  if (LimiteItensPedido > 0 && ItensDoPedido() > LimiteItensPedido) Recusa(kLimiteItens, mtWarning);
   if (ValorOuZero(AbreQuery(kSqlPrecoNaTabela,
                             {{"SEQUENCIAL_PRODUTO", i.FieldByName("SEQUENCIAL_PRODUTO")->Value()},
                              {"SEQUENCIAL_TABELA_PRECO",

@@ -44,43 +44,81 @@ void Rewriter::EmitRange(int b, int e, Ctx ctx) {
   }
 }
 
-// An operand that divides is written with ORA_DIV, which raises ORA-01476
-// for a zero divisor as Oracle does (the engine would answer NULL). Its
-// factors keep their order: * and / bind alike, left to right, and + and -
-// split the terms.
-bool Rewriter::EmitDivisions(int b, int e, Ctx ctx) {
+// An operand made of factors and the four operators is written with the
+// functions that compute on the decimals the numbers stand for (ORA_ADD,
+// ORA_SUB, ORA_MUL, ORA_DIV; Functions.cpp), so that a total less its parts
+// is 0 as with Oracle's NUMBER, and ORA_DIV raises ORA-01476 for a zero
+// divisor as Oracle does (the engine would answer NULL). Its factors keep
+// their order: * and / bind alike, left to right, and + and - split the
+// terms. A date plus or minus days keeps the engine's + and -: a time of
+// day is no decimal.
+bool Rewriter::EmitArithmetic(int b, int e, Ctx ctx) {
   auto factorEnd = [&](int i) {
     while (i < e && (Op(i, "-") || Op(i, "+"))) ++i;
     return i < e && StartsOperand(i) ? ReadAtom(i, e) : -1;
   };
   // Only an operand made of factors and the four operators is rewritten.
-  bool divides = false;
+  bool operators = false;
   for (int i = factorEnd(b); i != e; i = factorEnd(i + 1)) {
     if (i < 0 || i > e || !(Op(i, "+") || Op(i, "-") || Op(i, "*") || Op(i, "/"))) return false;
-    divides = divides || Op(i, "/");
+    operators = true;
   }
-  if (!divides) return false;
+  if (!operators) return false;
   auto factor = [&](int s, int end) { return Capture([&] { EmitOperand(s, end, ctx); }); };
-  int i = b, end = factorEnd(b);
-  std::string sql, term = factor(i, end);
+  // A run of the same operation is one call of it with every operand (the
+  // engine's parser would not take fifty calls nested); a call is closed
+  // when another operation follows.
+  struct Call {
+    std::string Function;  // empty: a single operand, or the engine's own + and -
+    std::vector<std::string> Operands;
+    void Open(const char* function, const std::string& operand) {
+      if (Function == function) return Operands.push_back(operand);
+      std::string left = Text();
+      Function = function;
+      Operands = {left, operand};
+    }
+    std::string Text() const {
+      if (Function.empty()) return Operands.front();
+      std::string r = Function + "(";
+      for (size_t k = 0; k < Operands.size(); ++k) r += (k ? ", " : "") + Operands[k];
+      return r + ")";
+    }
+  };
+  Call sum, term;
+  int i = b, end = factorEnd(b), from = b;
+  term.Operands = {factor(i, end)};
+  // The term that ends at `to`, added to or taken from the sum so far.
+  auto addTerm = [&](int sign, int to) {
+    if (sign < 0) {
+      sum.Operands = {term.Text()};
+    } else if (TypeOf(b, sign) == ftDateTime || TypeOf(from, to) == ftDateTime) {
+      sum.Operands = {sum.Text() + " " + t_[sign].Text + " " + term.Text()};
+      sum.Function.clear();
+    } else {
+      sum.Open(Op(sign, "+") ? "ORA_ADD" : "ORA_SUB", term.Text());
+    }
+  };
+  int sign = -1;
   for (i = end; i < e; i = end) {
     end = factorEnd(i + 1);
     std::string next = factor(i + 1, end);
-    if (Op(i, "/")) {
-      term = "ORA_DIV(" + term + ", " + next + ")";
-    } else if (Op(i, "*")) {
-      term += " * " + next;
+    if (Op(i, "/") || Op(i, "*")) {
+      term.Open(Op(i, "/") ? "ORA_DIV" : "ORA_MUL", next);
     } else {
-      sql += term + " " + t_[i].Text + " ";
-      term = next;
+      addTerm(sign, i);
+      sign = i;
+      from = i + 1;
+      term = Call{};
+      term.Operands = {next};
     }
   }
-  Put(sql + term, t_[b].Space);
+  addTerm(sign, e);
+  Put(sum.Text(), t_[b].Space);
   return true;
 }
 
 void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
-  if (EmitDivisions(b, e, ctx)) return;
+  if (EmitArithmetic(b, e, ctx)) return;
   int i = b;
   while (i < e) {
     const Token& k = t_[i];
@@ -327,9 +365,29 @@ void Rewriter::EmitToken(int i) {
       if (k.Text == "/") return Put("* 1.0 /", k.Space);
       Put(k.Text, k.Space && k.Text != "," && k.Text != ")" && k.Text != ".");
       return;
+    case Tk::Number:
+      Put(NumberLiteral(k.Text), k.Space);
+      return;
     default:
       Put(k.Text, k.Space);
   }
+}
+
+// The engine reads a literal with more than three decimals through
+// extended precision, which can land one unit in the last place away from
+// the double nearest to it (0.061657): such a literal is written as the
+// quotient of two whole numbers, which the engine divides exactly rounded.
+// Three decimals or fewer always read right; a literal past 15 significant
+// digits or with an exponent is left as written.
+std::string Rewriter::NumberLiteral(const std::string& text) {
+  const size_t point = text.find('.');
+  if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
+  const size_t decimals = text.size() - point - 1;
+  if (decimals <= 3) return text;
+  std::string digits = text.substr(0, point) + text.substr(point + 1);
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  if (digits.size() > 15 || decimals > 22) return text;
+  return "(" + digits + "/1" + std::string(decimals, '0') + ".0)";
 }
 
 }  // namespace vorta::oracle::rewrite

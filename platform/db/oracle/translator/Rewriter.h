@@ -295,7 +295,8 @@ class Rewriter {
 
   void EmitRange(int b, int e, Ctx ctx = Ctx::Plain);
   void EmitOperand(int b, int e, Ctx ctx);
-  bool EmitDivisions(int b, int e, Ctx ctx);
+  bool EmitArithmetic(int b, int e, Ctx ctx);
+  static std::string NumberLiteral(const std::string& text);
   int EmitName(int i, int e, Ctx ctx);
   int EmitListAgg(int open, int e, Ctx ctx);
   int EmitDecode(int open, Ctx ctx);

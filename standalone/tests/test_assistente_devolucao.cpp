@@ -1,0 +1,291 @@
+// The goods-return wizard leads each kind of return through its steps: the
+// pages it opens on and goes through, the return recorded with its type,
+// and the payable title of the returned value linked to the return.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/receivables/U_Instrucao_Titulo.h"
+#include "standalone/returns/U_DevolucaoExportacaoProdutosManual.h"
+#include "standalone/returns/U_MotivoDevolucao.h"
+#include "standalone/returns/U_MotivoDevolucaoDetalhe.h"
+#include "standalone/tests/DevolucaoTest.h"
+
+namespace vorta {
+namespace {
+
+class AssistenteDevolucao : public DevolucaoTest {
+ protected:
+  // The wizard of a return of kind `tipo`, driven by `passos`.
+  void Assistente(int tipo, const std::function<void(TF_DevolucaoMercadoriaAssistente&)>& passos) {
+    TF_DevolucaoMercadoria& d = Devolucao(tipo);
+    ui.onModal<TF_DevolucaoMercadoriaAssistente>(passos);
+    d.b_assistente->userClick();
+  }
+  static int Pagina(TF_DevolucaoMercadoriaAssistente& w) {
+    for (int i = 0; i < 12; ++i)
+      if (w.Notebook1->ActivePage() == w.Pagina[i]) return i;
+    return -1;
+  }
+  void Motivo(TF_DevolucaoMercadoriaAssistente& w) {
+    w.CurrencyEdit1->typeAndLeave("1");
+    w.SpeedButton14->userClick();
+  }
+  void Atualiza(TF_DevolucaoMercadoriaAssistente& w) {
+    ui.expectDlg(mtConfirmation, "Confirma atualização do pedido? ").reply(mrYes);
+    ui.expectDlg(mtInformation, "Processamento Concluído!");
+    w.B_GerarPedido->userClick();
+  }
+};
+
+// A payable title saved on the way: linked to the return, and the wizard
+// can only conclude.
+TEST_F(AssistenteDevolucao, APayableTitleSavedIsLinkedToTheReturn) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, UF, "
+      "SITUACAO, TIPO_PESSOA) VALUES (10, 100, 'CLIENTE DEZ', 'MS', 'A', 'J')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+      "DESCRICAO) VALUES (1, 'DUP', 'DUPLICATA')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO) "
+      "VALUES (1, USER)");
+  Assistente(7, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    EXPECT_EQ(Pagina(w), 0);
+    Atualiza(w);
+    ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+      EXPECT_EQ(t.Titulo()->FieldByName("VALOR")->AsFloat(), 200);
+      t.DBEdit4->typeAndLeave("DEV-55");
+      t.DBEdit_Vencimento->typeAndLeave("15/04/2024");
+      // The payables' own close asks about its pending cost rows.
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      t.B_Grava->userClick();
+    });
+    w.SpeedButton2->userClick();
+    EXPECT_EQ(w.SpeedButton2->Caption, "&Concluir");
+    EXPECT_FALSE(w.SpeedButton25->Enabled());
+    EXPECT_FALSE(w.B_GerarPedido->Enabled());
+    w.SpeedButton2->userClick();
+  });
+  EXPECT_TRUE(F_DevolucaoMercadoria->Concluido);
+  EXPECT_EQ(db.count("VORTA_VEN.DEVOLUCAO_PEDIDO_PAGAR P, VORTA_FIN.TITULO_PAGAR T",
+                     "T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR AND "
+                     "T.NUMERO_TITULO = 'DEV-55' AND P.ID_DEVOLUCAO_PEDIDO = " +
+                         std::to_string(F_DevolucaoMercadoria->ID_DEVOLUCAO_PEDIDO)),
+            1);
+}
+
+// Each kind goes from the reason to its pages and is recorded with its
+// letter; a weight loss is 'Q' whatever the kind.
+TEST_F(AssistenteDevolucao, EachKindIsRecordedWithItsLetterAndGoesToItsPage) {
+  struct Caso {
+    int tipo;
+    bool quebra;
+    const char* letra;
+    int depois;  // the page "&Avançar >" of page 0 leads to
+  };
+  const Caso casos[] = {{0, false, "D", 1}, {1, false, "R", 4}, {3, false, "B", 1},
+                        {4, false, "B", 1}, {6, false, "D", 9}, {6, true, "Q", 9}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + (c.quebra ? " quebra" : ""));
+    db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_PEDIDO");
+    TF_DevolucaoMercadoria& d = Devolucao(c.tipo);
+    if (d.ckbQuebraPeso->Checked() != c.quebra) d.ckbQuebraPeso->userClick();
+    Assistente(c.tipo, [&](TF_DevolucaoMercadoriaAssistente& w) {
+      EXPECT_EQ(Pagina(w), 6);
+      EXPECT_FALSE(w.SpeedButton14->Enabled());  // no reason yet
+      Motivo(w);
+      EXPECT_EQ(Pagina(w), 0);
+      EXPECT_FALSE(w.SpeedButton2->Enabled());
+      Atualiza(w);
+      EXPECT_FALSE(w.B_GerarPedido->Enabled());
+      w.SpeedButton2->userClick();
+      EXPECT_EQ(Pagina(w), c.depois);
+      ui.expectDlg(mtWarning,
+                   "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")
+          .reply(mrYes);
+      TSpeedButton* cancela = c.depois == 1   ? w.SpeedButton26
+                              : c.depois == 4 ? w.SpeedButton27
+                                              : w.SpeedButton36;
+      cancela->userClick();
+    });
+    EXPECT_EQ(db.count("VORTA_VEN.DEVOLUCAO_PEDIDO", std::string("TIPO_DEVOLUCAO = '") + c.letra +
+                                                         "' AND CODIGO_MOTIVO_DEVOLUCAO = 1"),
+              1);
+    EXPECT_FALSE(F_DevolucaoMercadoria->Concluido);
+  }
+}
+
+// "Instruções" never asks the reason nor records a return; "Devolução
+// Rejeitada" goes nowhere from the reason; a bonus return of a bonus order
+// ends on page 0.
+TEST_F(AssistenteDevolucao, KindsThatEndEarly) {
+  Assistente(2, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    EXPECT_EQ(Pagina(w), 5);
+    EXPECT_FALSE(w.SpeedButton11->Enabled());
+    EXPECT_FALSE(w.SpeedButton8->Enabled());
+    ui.expectDlg(mtWarning,
+                 "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")
+        .reply(mrYes);
+    w.SpeedButton30->userClick();
+  });
+  Assistente(5, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    EXPECT_EQ(Pagina(w), 6);
+    w.SpeedButton13->userClick();  // the reason page's cancel asks nothing
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.DEVOLUCAO_PEDIDO"), 0);
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+      "OPERACAO, ATIVA, PERMISSAO_EMPRESA) VALUES (32, 'BONIFICACAO', 'B', 1, 0)");
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 32 WHERE SEQUENCIAL_PEDIDO = 50");
+  Assistente(4, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    Atualiza(w);
+    w.SpeedButton2->userClick();
+  });
+  EXPECT_TRUE(F_DevolucaoMercadoria->Concluido);
+}
+
+// The instruction step proposes the company's instruction for the kind of
+// return, searches of other titles locked, and lets the wizard conclude.
+TEST_F(AssistenteDevolucao, TheInstructionProposedFollowsTheKindOfReturn) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_PARCIAL, "
+      "CODIGO_INSTRUCAO_INTEGRAL, CODIGO_BONIFICACAO, CLASSIFICACAO_SEM_ENVIO) "
+      "VALUES (1, 11, 12, 13, 14)");
+  for (int c : {11, 12, 13, 14})
+    db.exec(
+        "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) "
+        "VALUES (" +
+        std::to_string(c) + ", 'INSTRUCAO " + std::to_string(c) + "')");
+  struct Caso {
+    int tipo;
+    bool integral, quebra;
+    const char* codigo;
+  };
+  const Caso casos[] = {{0, false, false, "11"},
+                        {0, true, false, "12"},
+                        {3, false, false, "13"},
+                        {0, false, true, "14"},
+                        {6, false, false, "14"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    TF_DevolucaoMercadoria& d = Devolucao(c.tipo);
+    d.rdgParcialIntegral->userSelect(c.integral ? 1 : 0);
+    if (d.ckbQuebraPeso->Checked() != c.quebra) d.ckbQuebraPeso->userClick();
+    Assistente(c.tipo, [&](TF_DevolucaoMercadoriaAssistente& w) {
+      Motivo(w);
+      Atualiza(w);
+      w.SpeedButton2->userClick();
+      ui.onModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& i) {
+        EXPECT_EQ(i.Edit_Instrucao->Text(), c.codigo);
+        EXPECT_EQ(i.Lb_Instrucao->Caption, std::string("INSTRUCAO ") + c.codigo);
+        EXPECT_FALSE(i.B_Pesquisa->Enabled());
+        EXPECT_FALSE(i.b_seleciona->Enabled());
+        i.B_Sair->userClick();
+      });
+      (c.tipo == 6 ? w.SpeedButton33 : w.B_Instrucao)->userClick();
+      TSpeedButton* conclui = c.tipo == 6 ? w.SpeedButton34 : w.SpeedButton3;
+      EXPECT_TRUE(conclui->Enabled());
+      conclui->userClick();
+    });
+    EXPECT_TRUE(F_DevolucaoMercadoria->Concluido);
+  }
+}
+
+// The reason register, opened from the reason page: a new reason starts
+// active, confirmed and without weight loss and takes its code from the
+// sequence; once saved with weight loss that box cannot be undone; an
+// inactive reason is listed under "Inativo" only.
+TEST_F(AssistenteDevolucao, TheReasonRegisterKeepsTheReasons) {
+  db.value("SELECT VORTA_VEN.SQ_MOTIVO_DEVOLUCAO_VENDA.NEXTVAL FROM DUAL");  // reason 1 exists
+  Assistente(0, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    ui.onModal<TF_MotivoDevolucao>([&](TF_MotivoDevolucao& l) {
+      EXPECT_EQ(l.Q_MotivoDevolucao->RecordCount(), 1);
+      ui.onModal<TF_MotivoDevolucaoDetalhe>([&](TF_MotivoDevolucaoDetalhe& d) {
+        EXPECT_TRUE(d.ckbAtivo->Checked());
+        EXPECT_TRUE(d.ckbConfirmar->Checked());
+        EXPECT_FALSE(d.ckbQuebraPeso->Checked());
+        d.DBEdit1->typeAndLeave("QUEBRA NO TRANSPORTE");
+        d.ckbQuebraPeso->userClick();
+        d.B_Grava->userClick();
+      });
+      l.B_Novo->userClick();
+      EXPECT_EQ(l.Q_MotivoDevolucao->RecordCount(), 2);
+      l.Q_MotivoDevolucao->Last();
+      EXPECT_EQ(l.Q_MotivoDevolucao->FieldByName("DESCRICAO_QUEBRA_PESO")->AsString(), "Sim");
+      ui.onModal<TF_MotivoDevolucaoDetalhe>([&](TF_MotivoDevolucaoDetalhe& d) {
+        EXPECT_TRUE(d.ckbQuebraPeso->Checked());
+        EXPECT_TRUE(d.ckbQuebraPeso->ReadOnly);
+        d.ckbAtivo->userClick();
+        d.B_Grava->userClick();
+      });
+      l.B_Altera->userClick();
+      EXPECT_EQ(l.Q_MotivoDevolucao->RecordCount(), 1);
+      l.rdgAtivos->userSelect(1);
+      EXPECT_EQ(l.Q_MotivoDevolucao->RecordCount(), 1);
+      EXPECT_EQ(l.Q_MotivoDevolucao->FieldByName("DESCRICAO")->AsString(), "QUEBRA NO TRANSPORTE");
+      l.B_Sair->userClick();
+    });
+    w.SpeedButton21->userClick();
+    w.SpeedButton13->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA",
+                     "CODIGO_MOTIVO_DEVOLUCAO_VENDA = 1 AND ATIVO = 1"),
+            1);
+  EXPECT_EQ(db.count("VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA",
+                     "DESCRICAO = 'QUEBRA NO TRANSPORTE' AND QUEBRA_PESO = 1 AND "
+                     "CONFIRMAR_MOTIVO = 1 AND ATIVO = 0 AND CODIGO_MOTIVO_DEVOLUCAO_VENDA > 1"),
+            1);
+}
+
+// A re-invoicing under billing method E: after the new order, its shipped
+// quantities and weights are typed on the manual screen, the quantity to
+// invoice following the shipped quantity.
+TEST_F(AssistenteDevolucao, TheNewOrdersShippedQuantitiesAreTypedByHand) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'");
+  Assistente(1, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    Atualiza(w);
+    w.SpeedButton2->userClick();
+    ui.onModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& f) {
+      Cabecalho(f);
+      f.b_adiciona->userClick();
+      f.B_Grava->userClick();
+    });
+    w.b_Pedido->userClick();
+    w.SpeedButton15->userClick();
+    EXPECT_EQ(Pagina(w), 8);
+    EXPECT_TRUE(w.b_ExpManual->Visible());
+    ui.onModal<TF_DevolucaoExportacaoProdutosManual>([&](TF_DevolucaoExportacaoProdutosManual& m) {
+      EXPECT_EQ(m.Label4->Caption, "CLIENTE DEZ");
+      ASSERT_EQ(m.Q_Item_Pedido->RecordCount(), 2);
+      m.DBGrid1->userClickRow(1);  // product 8, the first by code
+      m.DBGrid1->userSelectColumn(2);
+      m.DBGrid1->typeCell("7");
+      m.DBGrid1->userSelectColumn(3);
+      m.DBGrid1->typeCell("70,5");
+      m.B_Sair->userClick();  // leaving saves the line being edited
+    });
+    w.b_ExpManual->userClick();
+    w.SpeedButton23->userClick();
+    EXPECT_EQ(Pagina(w), 11);
+    ui.expectDlg(mtWarning,
+                 "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")
+        .reply(mrYes);
+    w.SpeedButton44->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
+                     "SEQUENCIAL_PEDIDO <> 50 AND SEQUENCIAL_PRODUTO = 8 "
+                     "AND QUANTIDADE_EXPEDIDO = 7 AND QUANTIDADE_FATURAR = 7 "
+                     "AND QUANTIDADE_PESO = 70.5"),
+            1);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -736,5 +736,26 @@ TEST_F(DeParaV2Test, TitlesByHandAreACTesAndNameARegisteredPayee) {
        });
 }
 
+// Under a database that fails at each statement, an imported NF-e is kept
+// whole with its items, titles, document and what it teaches, or not at
+// all, and success is told only of a whole one.
+TEST_F(DeParaV2Test, AnImportIsWholeOrNotThere) {
+  const std::string nfe = NFe({{"100", "2.5", "100.00", ""}}, "100.00",
+                              "<cobr>" + Dup("001", "2024-04-02", "100.00") + "</cobr>",
+                              "<dhEmi>2024-03-05T10:00:00-03:00</dhEmi>", "");
+  Abre(nfe, 0, [&](Form& f) {
+    Categoria(f, kCompra);
+    FaultedSave save;
+    save.Name = "a supplier NF-e imported with the earlier 3.10 mapping form";
+    save.Success = "Dados Importados com sucesso.";
+    save.Save = [&] {
+      ui.expectBox("Dados Importados com sucesso.").withCaption("Informação");
+      f.B_Grava->userClick();
+    };
+    ExpectWholeOrNothing(save);
+    save.Save();
+  });
+}
+
 }  // namespace
 }  // namespace vorta

@@ -136,22 +136,20 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick(TObject*) {
         ++novos;
     VerificaLimiteItens(novos);
   }
-  if (Editando()) {
-    p->Post();
-    NaTransacao(banco, [&] {
-      p->ApplyUpdates();
-      ExecutaSQL(kSqlRefaturado,
-                 {{"id_devolucao_pedido", Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0)},
-                  {"sequencial_pedido", p->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
-    });
-    p->CommitUpdates();
-    p->Edit();
-  }
+  // The order's header, its link to the return and the returned items are
+  // one piece of work.
+  const bool editando = Editando();
+  if (editando) p->Post();
   const Variant pedido = p->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   const bool refaturamento = d && d->rdgTipoDevolucao->ItemIndex() == 1;
-  if (d) {
-    TMemTable* itens = d->Itens;
-    NaTransacao(banco, [&] {
+  NaTransacao(banco, [&] {
+    if (editando) {
+      p->ApplyUpdates();
+      ExecutaSQL(kSqlRefaturado, {{"id_devolucao_pedido", Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0)},
+                                  {"sequencial_pedido", pedido}});
+    }
+    if (d) {
+      TMemTable* itens = d->Itens;
       for (itens->First(); !itens->Eof(); itens->Next()) {
         const Variant produto = itens->FieldByName("SEQUENCIAL_PRODUTO")->Value();
         const Variant permite = BuscaValorCampo(
@@ -186,7 +184,11 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick(TObject*) {
              {"VALOR_UNITARIO_TABELA",
               refaturamento ? itens->FieldByName("VALOR_UNITARIO_TABELA")->Value() : Variant()}});
       }
-    });
+    }
+  });
+  if (editando) {
+    p->CommitUpdates();
+    p->Edit();
   }
   AbreItens();
   if (!Q_Item_Pedido->IsEmpty()) Q_Item_Pedido->Edit();

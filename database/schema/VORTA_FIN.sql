@@ -2092,9 +2092,3 @@ CREATE TABLE VORTA_FIN.PARAMETROS_COBRANCA (
 -- ---- Batch collection instructions: the titles of closed shipments
 -- A title species whose titles go to the bank in the collection remittance.
 ALTER TABLE VORTA_FIN.ESPECIE_TITULO ADD REMESSA_BANCARIA NUMBER;
--- ---- The return detail shows each entry of an agent's commission account
--- with its release date, user, document and rate.
-ALTER TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE ADD DATA DATE;
-ALTER TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE ADD USUARIO VARCHAR2(30);
-ALTER TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE ADD DOCUMENTO VARCHAR2(60);
-ALTER TABLE VORTA_FIN.CONTA_CORRENTE_AGENTE ADD ALIQUOTA_COMISSAO NUMBER;

@@ -85,5 +85,54 @@ TEST_F(TributacaoDialogo, TheTaxIsTheBaseAtTheRateWithHalfCentsToTheEvenCent) {
   });
 }
 
+// A row typed by hand is an output tax of the company's country, and never
+// one of the taxes the note's items generate.
+TEST_F(TributacaoDialogo, AHandTypedRowIsAnOutputTaxTheItemsDoNotGenerate) {
+  for (const char* sql : {
+           "UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 1 WHERE CODIGO_EMPRESA = 1",
+           "INSERT INTO VORTA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, SAIDA) VALUES "
+           "(1, 'ICMS', 1), (8, 'ISS', 1), (9, 'FUNRURAL', 0)",
+           "INSERT INTO VORTA_FIS.PAIS_TIPO_IMPOSTO (ID_PAIS, CODIGO_TIPO_IMPOSTO) VALUES (1, 1), "
+           "(1, 8), (1, 9)",
+       })
+    db.exec(sql);
+  NovaNota();
+  ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsTributacao);
+    ui.onModal<TF_Nota_Avulsa_Detalhe_Tributacao>([&](TF_Nota_Avulsa_Detalhe_Tributacao& t) {
+      t.DBEdit1->typeAndLeave("5101");
+      t.DBEdit4->typeAndLeave("100");
+      t.DBEdit5->typeAndLeave("2");
+      const struct {
+        const char* tipo;
+        const char* recusa;
+      } recusas[] = {
+          {"9", "Tipo imposto inválido !"},
+          {"1",
+           "Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!"},
+      };
+      for (const auto& c : recusas) {
+        SCOPED_TRACE(c.tipo);
+        t.DBEdit3->typeAndLeave(c.tipo);
+        ui.expectDlg(mtError, c.recusa);
+        t.B_Grava->userClick();
+        ui.verifyAllConsumed();
+        EXPECT_TRUE(t.Visible());
+      }
+      t.DBEdit3->typeAndLeave("8");
+      t.B_Grava->userClick();
+    });
+    d.B_Adiciona_Trib->userClick();
+    EXPECT_EQ(d.Q_Tributacao->RecordCount(), 1);
+    EXPECT_EQ(d.Q_Tributacao->FieldByName("DESCRICAO_TIPO_TRIBUTACAO")->AsString(), "Tributado");
+    d.B_Grava->userClick();
+  });
+  Lista().B_Altera->userClick();
+  EXPECT_EQ(db.value("SELECT CODIGO_TIPO_IMPOSTO || '|' || BASE_CALCULO || '|' || "
+                     "IMPOSTO_DEBITADO FROM VORTA_FIS.TRIBUTACAO_SAIDA")
+                .AsString(),
+            "8|100|2");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -92,5 +92,39 @@ TEST_F(RegrasGravacao, TheWeighingAndThePagesFollowWhatTheClerkTyped) {
   EXPECT_EQ(db.value("SELECT PESO_BRUTO FROM VORTA_MAT.NOTA_SAIDA").AsFloat(), 15800);
 }
 
+// A complementary note names the note it complements: it is not saved
+// without one, a number the company has no note of is told, and the note
+// found is kept by its document, as a complement.
+TEST_F(RegrasGravacao, AComplementaryNoteNamesTheNoteItComplements) {
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET NOTA_COMPLEMENTO = 1 "
+      "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 30");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, ESPECIE, SERIE, ORIGEM, DATA_EMISSAO, DATA_SAIDA, CODIGO_INDICE, "
+      "SEQUENCIAL_CATEGORIA_PEDIDO, TOTAL_PRODUTOS, VALOR_TOTAL, SITUACAO, ID_NOTA_FISCAL) "
+      "VALUES (90, 4401, 1, 10, 'NFE', '1', 'M', 45360, 45360, 1, 30, 500, 500, 'I', 601)");
+  ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    d.DBEdit17->typeAndLeave("30");
+    EXPECT_TRUE(d.pnlNotaReferencia->Visible());
+    d.DBEdit1->typeAndLeave("10");
+    d.DBEdit6->typeAndLeave("100");
+    ui.expectDlg(mtInformation, "Nota Referencia deve ser informada.");
+    d.B_Grava->userClick();
+    ui.verifyAllConsumed();
+    ASSERT_TRUE(d.Visible());
+    ui.expectDlg(mtInformation, "Nota de Referência não encontrada!");
+    d.DBEdtNotaRef->typeAndLeave("4402");
+    ui.verifyAllConsumed();
+    d.DBEdtNotaRef->typeAndLeave("4401");
+    d.B_Grava->userClick();
+  });
+  Lista().B_Novo->userClick();
+  EXPECT_EQ(db.value("SELECT ID_NOTA_FISCAL_REFERENCIA || '|' || FINALIDADE_EMISSAO FROM "
+                     "VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA <> 90")
+                .AsString(),
+            "601|2");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -438,6 +438,11 @@ std::string TNotaDevolucao::Peso(const char* Coluna) const {
   return AlinhaDireita(FormatFloat("#,##0.000", Valor(Coluna)), 9);
 }
 
+namespace {
+void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folha,
+                    TQuery& Referencias);
+}  // namespace
+
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha) {
   TRDprint& rd = *RD;
   auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
@@ -452,10 +457,28 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   if (Folha.Gerenciador) rd.UsaGerenciadorImpr = true;
   if (Folha.Preview) rd.OpcoesPreview.Preview = true;
   rd.Abrir();
-  if (Folha.Setup && !rd.Setup() && Folha.SetupCancela) {
+  if (Folha.Setup && !rd.Setup()) {
     rd.Descartar();
     Abort();
   }
+  // The run's numbers and marks are committed with its job, once it went to
+  // the printer: a note refused as too long, or any failure, drops the job
+  // and leaves every note of the run as it was.
+  try {
+    NaTransacao(*DataModule_Library->Database1,
+                [&] { ImprimeCorrida(Owner, rd, Folha, *referencias); });
+  } catch (...) {
+    if (rd.Aberto()) rd.Descartar();
+    throw;
+  }
+}
+
+namespace {
+
+void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folha,
+                    TQuery& Referencias) {
+  auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
+  TQuery* referencias = &Referencias;
 
   Owned<TQuery> propriedade = Consulta(Folha, kSqlPropriedadeDevolucao);
   propriedade->ParamByName("propriedade")
@@ -605,5 +628,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   cabecalho->Close();
   rd.Fechar();
 }
+
+}  // namespace
 
 }  // namespace vorta

@@ -50,9 +50,8 @@ struct TFolhaDevolucao {
   // Whether the run asks the screen's print dialog first, and the printer's
   // own set-up after opening the report.
   bool PerguntaImpressora = false;
+  // A cancelled set-up ends the run: nothing printed, numbered or marked.
   bool Setup = true;
-  // Whether a cancelled set-up ends the run (else the print goes on).
-  bool SetupCancela = true;
   // A form whose statements differ gives them: the header (for the client's
   // address or the property's) and the item query, by the aliases the frame
   // reads.

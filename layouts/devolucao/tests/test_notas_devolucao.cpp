@@ -405,6 +405,30 @@ TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {
   EXPECT_EQ(RecordedPrintJobs().size(), 1u);
 }
 
+// Whichever form it is, the clerk's cancel of the printer's set-up ends the
+// print: no page, no number, no mark.
+TEST_F(NotasDevolucao, ACancelledSetUpPrintsNumbersAndMarksNothingOnAnyForm) {
+  const struct {
+    const char* nome;
+    Layout layout;
+  } casos[] = {
+      {"Gorvane", &Impressao_Nota_Devolucao_Gorvane},
+      {"Gorvane Continuo", &Impressao_Nota_Devolucao_Gorvane_Continuo},
+      {"Lumbrel", &Impressao_Nota_Devolucao_Lumbrel},
+      {"Ekron", &ImpressaoNotaDevolucaoEkron},
+      {"Pirulan", &Impressao_Nota_Devolucao_Pirulan},
+      {"Tavessa", &Impressao_Nota_Devolucao_Tavessa},
+  };
+  ImpressoraDevolucao cancela(false);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const size_t antes = RecordedPrintJobs().size();
+    EXPECT_THROW(c.layout(tela.get(), &rd), EAbort);
+    EXPECT_EQ(RecordedPrintJobs().size(), antes);
+    EXPECT_EQ(Marca(), "-/0/9000");
+  }
+}
+
 // The wide form after the screen's print dialog: numbered from the
 // company's sequence, the return's own observation on its two lines and the
 // note's ICMS entries below the transport.

@@ -394,6 +394,15 @@ double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::
       Tag);
 }
 
+void EntregaNotasDevolucao(TRDprint& RD, const std::function<void()>& Corrida) {
+  try {
+    NaTransacao(*DataModule_Library->Database1, Corrida);
+  } catch (...) {
+    if (RD.Aberto()) RD.Descartar();
+    throw;
+  }
+}
+
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
   NaTransacao(*DataModule_Library->Database1, [&] {
     ExecutaSQL(ComEtiqueta(kSqlMarcaDevolucaoImpressa, Marca),
@@ -461,16 +470,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
     rd.Descartar();
     Abort();
   }
-  // The run's numbers and marks are committed with its job, once it went to
-  // the printer: a note refused as too long, or any failure, drops the job
-  // and leaves every note of the run as it was.
-  try {
-    NaTransacao(*DataModule_Library->Database1,
-                [&] { ImprimeCorrida(Owner, rd, Folha, *referencias); });
-  } catch (...) {
-    if (rd.Aberto()) rd.Descartar();
-    throw;
-  }
+  EntregaNotasDevolucao(rd, [&] { ImprimeCorrida(Owner, rd, Folha, *referencias); });
 }
 
 namespace {

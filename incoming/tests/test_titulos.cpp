@@ -249,6 +249,26 @@ TEST_F(TitulosTest, EachCheckBeforeATitleStopsWithItsMessage) {
   }
 }
 
+// A total typed on the header (60,10 less 50,20) that an advance of 9,90
+// settles leaves nothing to pay and nothing to report.
+TEST_F(TitulosTest, AnAdvanceSettlingATotalTypedOnTheHeaderLeavesNoTitleToAdd) {
+  Nota(0);
+  Parcela(1, 100, 10);
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, ORIGEM) VALUES (8, "
+      "9.9, 'A')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, "
+      "VALOR_PAGO) VALUES (1, 8, 9.9)");
+  NaNota([&](Detalhe& d) {
+    d.DBEdit_TotalProdutos->typeAndLeave("60,10");
+    d.DBEdit8->typeAndLeave("50,20");
+    d.b_add_vencimento->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_NOTA_ENTRADA = 1"), 0);
+  EXPECT_EQ(db.value("SELECT VALOR_TOTAL FROM VORTA_MAT.NOTA_ENTRADA").AsFloat(), 9.9);
+}
+
 // Deleting a carrier's title takes all the note's titles with it; an advance
 // attached to the note is only let go, and stays.
 TEST_F(TitulosTest, DeletingTheCarriersTitlesKeepsTheAttachedAdvance) {

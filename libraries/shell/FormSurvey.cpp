@@ -217,6 +217,11 @@ class Lister {
       for (const char* key : kControlKeys) add("key", path, key, c.ClassName(), label);
     if (win && win->OnExit && dynamic_cast<TCustomEdit*>(win))
       add("leave", path, "", c.ClassName(), label);
+    // A data edit the person types a code into: its field, for the sweep to
+    // type the demo's code of that field.
+    if (auto* edit = dynamic_cast<TCustomEdit*>(&c); edit && !edit->ReadOnly)
+      if (auto* db = dynamic_cast<TDBControlLink*>(edit); db && !db->DataField().empty())
+        add("field", path, db->DataField(), c.ClassName(), label);
   }
 
   static bool IsReadOnly(const TCustomCheckBox& c) {
@@ -537,6 +542,10 @@ std::string Perform(TForm& form, const std::string& act) {
     auto* grid = dynamic_cast<TDBGrid*>(control);
     if (!grid || grid->ColumnCount() == 0) return "no column";
     grid->userTitleClick(0);
+  } else if (verb == "type") {
+    auto* edit = dynamic_cast<TCustomEdit*>(control);
+    if (!edit || !edit->CanFocus()) return "cannot take the focus";
+    edit->typeAndLeave(arg);
   } else if (verb == "key" || verb == "leave") {
     auto* win = dynamic_cast<TWinControl*>(control);
     if (!win || !win->CanFocus()) return "cannot take the focus";

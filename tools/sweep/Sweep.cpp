@@ -50,6 +50,8 @@ using Clock = std::chrono::steady_clock;
 // Questions of one act answered in every way, this deep; past it, the
 // answer that lets nothing go ahead.
 constexpr int kAnswerDepth = 3;
+// The rows of a form's first grid its buttons are worked on, each in turn.
+constexpr int kRowsWorked = 3;
 
 struct Options {
   std::string library;
@@ -382,9 +384,9 @@ void Sweep::learn(
       if (f[4] == "act" || f[4] == "shown") opened.push_back({f[1], way});
       if (!foundCaption.count(f[1])) foundCaption[f[1]] = f[2];
     } else if (kind == "part" && f.size() >= 4) {
-      parts[f[1]].push_back(Joined(f, 2, 3));
+      parts[f[1]].push_back(Joined(f, 2, 5));
     } else if (kind == "filled" && f.size() >= 5) {
-      filledParts[f[1]].push_back(Joined(f, 2, 3));
+      filledParts[f[1]].push_back(Joined(f, 2, 5));
     } else if (kind == "acting") {
       acting = true;
     } else if (kind == "done") {
@@ -496,10 +498,16 @@ void Sweep::learn(
 void Sweep::schedule(const std::string& cls, const std::string& exportName,
                      const std::vector<Step>& way, const std::vector<std::string>& acts,
                      std::vector<Job>& next, bool all) {
+  // Each act: verb, path, argument, class, caption.
+  auto Parts = [](const std::string& act) {
+    std::vector<std::string> f = Fields(act);
+    f.resize(std::max<size_t>(f.size(), 5));
+    return f;
+  };
   std::vector<Step> primed = way;
   std::vector<Step> typed;  // the demo's codes typed into the form's code fields
   for (const std::string& act : acts) {
-    std::vector<std::string> f = Fields(act);
+    std::vector<std::string> f = Parts(act);
     Step s;
     s.Form = cls;
     s.Act = Joined(f, 0, 3);
@@ -532,19 +540,32 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
   // whose buttons want its customer, product ...): the parts that act.
   std::vector<std::vector<Step>> prefixes;
   if (primed.size() > way.size()) prefixes.push_back(primed);
+  // The next rows of the first grid, one at a time: a row in another state
+  // (a load ready to invoice, a note still open) takes its buttons further.
+  for (const std::string& act : acts) {
+    std::vector<std::string> f = Parts(act);
+    if (f[0] != "prime") continue;
+    const int rows = std::min(StrToIntDef(f[4], 1), kRowsWorked);
+    for (int row = 1; row < rows; ++row) {
+      prefixes.push_back(primed);
+      prefixes.back()[way.size()].Act = f[0] + "\t" + f[1] + "\t" + std::to_string(row);
+    }
+    break;
+  }
   if (!typed.empty()) {
     prefixes.push_back(way);
     prefixes.back().insert(prefixes.back().end(), typed.begin(), typed.end());
   }
   for (const std::vector<Step>& prefix : prefixes)
     for (const std::string& act : acts) {
-      std::vector<std::string> f = Fields(act);
+      std::vector<std::string> f = Parts(act);
       if (f[0] != "click" && f[0] != "menu" && f[0] != "key" && f[0] != "dblclick" &&
           f[0] != "cellbutton")
         continue;
       if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
+      // Row parts and keys on the first row only.
       if (&prefix != &prefixes.front() || primed.size() == way.size())
-        if (f[0] == "dblclick" || f[0] == "cellbutton") continue;
+        if (f[0] == "dblclick" || f[0] == "cellbutton" || f[0] == "key") continue;
       Job j;
       j.Export = exportName;
       j.Steps = prefix;

@@ -7,14 +7,30 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
 
 namespace vorta {
+
+namespace {
+
+bool FailedSinceThisProgram(const std::string& failed) {
+  std::error_code missing;
+  const auto when = std::filesystem::last_write_time(failed, missing);
+  if (missing) return false;
+  const auto linked = std::filesystem::last_write_time("/proc/self/exe", missing);
+  return missing || linked <= when;
+}
+
+}  // namespace
 
 KeptFile::KeptFile(std::string Folder, std::string Family, const std::string& Key)
     : folder_(std::move(Folder)), family_(std::move(Family)) {
@@ -32,10 +48,26 @@ bool KeptFile::Use(const std::function<bool(const std::string&)>& Read,
   ScopeExit closeLock([lock] { close(lock); });
   if (flock(lock, LOCK_EX) != 0) return false;
   if (std::filesystem::exists(path_, ignored) && Read(path_)) return true;
+  // A build that failed fails the same way for every process waiting on the
+  // lock; telling them its error at once keeps a broken schema from costing
+  // each of them a build of its own, one after another. A program linked
+  // after the failure may carry the mend, and builds again.
+  const std::string failed = path_ + ".failed";
+  if (FailedSinceThisProgram(failed)) {
+    std::ifstream earlier(failed);
+    throw Exception(std::string(std::istreambuf_iterator<char>(earlier), {}));
+  }
   const std::string partial = path_ + "." + std::to_string(getpid());
   std::remove(partial.c_str());
   ScopeExit removePartial([&partial] { std::remove(partial.c_str()); });
-  if (!Write(partial) || rename(partial.c_str(), path_.c_str()) != 0) return false;
+  bool written = false;
+  try {
+    written = Write(partial);
+  } catch (const std::exception& e) {
+    std::ofstream(failed) << e.what();
+    throw;
+  }
+  if (!written || rename(partial.c_str(), path_.c_str()) != 0) return false;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
     const std::string name = entry.path().filename().string();
     if (entry.path() != std::filesystem::path(path_) && name.rfind(family_, 0) == 0 &&

@@ -21,7 +21,10 @@ class KeptFile {
   // Under the lock: Read the kept file when there is one and it reads;
   // otherwise Write a new one at the path given, keep it and Read that.
   // False when nothing was read: no folder or lock here, or a Write that
-  // returned false. What Read and Write raise passes through.
+  // returned false. What Read and Write raise passes through; a Write that
+  // raised is remembered beside the file, and every later Use of the same
+  // key raises its message at once instead of building again (a program
+  // linked after the failure builds again: it may carry the mend).
   bool Use(const std::function<bool(const std::string&)>& Read,
            const std::function<bool(const std::string&)>& Write) const;
 

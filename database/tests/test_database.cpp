@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 
+#include "database/KeptFile.h"
 #include "database/Schema.h"
 #include "database/TestDatabase.h"
 #include "database/Users.h"
@@ -112,6 +113,30 @@ TEST(Schema, TheKeptSchemaOutlivesARelinkOfTheProgram) {
   const std::string afterRelink = KeptSchemaFile();
   fs::last_write_time(program, linked);
   EXPECT_EQ(afterRelink, kept);
+}
+
+// A kept file that fails to build fails every process after it with the
+// same message, without each building it again behind the lock.
+TEST(Schema, AKeptFileThatFailedToBuildFailsTheNextAtOnce) {
+  const fs::path folder = fs::temp_directory_path() / ("kept-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  const KeptFile kept(folder.string(), "schema-", "k");
+  int builds = 0;
+  const auto read = [](const std::string&) { return true; };
+  const auto failing = [&builds](const std::string&) -> bool {
+    ++builds;
+    throw Exception("VORTA_FIN.sql:9: ORA-00900: duplicate column name: DATA");
+  };
+  for (int run = 0; run < 2; ++run) {
+    try {
+      kept.Use(read, failing);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "VORTA_FIN.sql:9: ORA-00900: duplicate column name: DATA");
+    }
+  }
+  EXPECT_EQ(builds, 1);
+  fs::remove_all(folder);
 }
 
 TEST(Schema, AFailingScriptStatementNamesScriptAndLine) {

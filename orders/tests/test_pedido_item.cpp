@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
@@ -362,6 +363,66 @@ TEST_F(PedidoItemTest, ARefusedItemLeavesTheOrdersTotalAsItWas) {
     d.B_Adiciona->userClick();
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), antes + 270);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The table's other price rules, each on 10 kg of PICANHA (table 30.00,
+// minimum 27.00): a company that sells below the table keeps the table's
+// minimum with the item; a product missing from the table's base table is
+// refused before any price is compared; a price above the maximum, in a
+// category that needs approval under billing method O, goes on with the
+// warning that the order goes to approval.
+TEST_F(PedidoItemTest, TheTablesOtherPriceRulesAcceptReferOrRefuse) {
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> preparo;
+    const char* preco;
+    const char* aviso;  // nullptr: none
+    bool gravado;
+  } casos[] = {
+      {"above the maximum, sent for approval",
+       {"UPDATE VORTA_VEN.TABELA_PRECO SET PRECO_MAXIMO_PERCENTUAL = 20",
+        "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 1",
+        "UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_O'"},
+       "36,0001",
+       "O valor máximo permitido é de R$ 36,0000. O Pedido será enviado para Aprovação!",
+       true},
+      {"no floor at all",
+       {"UPDATE VORTA_VEN.PARAMETROS SET ITEM_PEDIDO_ABAIXO_TABELA = 1"},
+       "20",
+       nullptr,
+       true},
+      {"a product missing from the base table",
+       {"INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, "
+        "TIPO_PRECO, ID_TIPO_TABELA, CODIGO_EMPRESA) VALUES (8, 'BASE', 80, 'UN', 1, 1)",
+        "UPDATE VORTA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 8 "
+        "WHERE SEQUENCIAL_TABELA_PRECO = 7"},
+       "30",
+       "O Produto 100 não está informado na Tabela Base 80 .Verifique!",
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const char* sql : c.preparo) db.exec(sql);
+    NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+      f.edtProduto->typeAndLeave("100");
+      f.edtQuantidade->typeAndLeave("10");
+      f.edtValorUnitario->typeText(c.preco);
+      if (c.aviso) ui.expectDlg(mtWarning, c.aviso);
+      f.B_Grava->userClick();
+    });
+    EXPECT_EQ(
+        db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7 AND VALOR_UNITARIO_TABELA = 27"),
+        c.gravado ? 1 : 0);
+    db.exec("DELETE FROM VORTA_VEN.ITEM_PEDIDO");
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET ITEM_PEDIDO_ABAIXO_TABELA = 0");
+    db.exec(
+        "UPDATE VORTA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = NULL, "
+        "PRECO_MAXIMO_PERCENTUAL = NULL");
+  }
 }
 
 }  // namespace

@@ -337,6 +337,22 @@ void IncluiDevolucao(Connection& c, Args& args) {
   args[5].Value = Variant(id);
 }
 
+constexpr const char* kSqlRelacionaInstrucao = R"sql(
+INSERT INTO VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_INSTRUCAO_RECEBER)
+VALUES (:DEVOLUCAO, :INSTRUCAO)
+)sql";
+
+// The return's instruction is kept with it; a return the database does not
+// hold is refused.
+void RelacionaInstrucao(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "RELACIONA_INSTRUCAO");
+  if (One(c, "SELECT COUNT(*) FROM VORTA_VEN.DEVOLUCAO_PEDIDO WHERE ID_DEVOLUCAO_PEDIDO = :ID",
+          {{"ID", args[0].Value}})
+          .AsFloat() == 0)
+    AppError("Devolução não encontrada!");
+  Exec(c, kSqlRelacionaInstrucao, {{"DEVOLUCAO", args[0].Value}, {"INSTRUCAO", args[1].Value}});
+}
+
 constexpr const char* kSqlAtualizaItens = R"sql(
 UPDATE VORTA_VEN.ITEM_PEDIDO
    SET QUANTIDADE_DEVOLVIDA = NVL(QUANTIDADE_DEVOLVIDA, 0) + :QUANTIDADE,
@@ -382,6 +398,7 @@ void RegisterStandalonePackages(PackageRegistry& registry) {
           Procedure("VORTA_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO", GeraCancelamentoTitulo),
           Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO", IncluiDevolucao),
           Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO", AtualizaPedido),
+          Procedure("VORTA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO", RelacionaInstrucao),
           Function("VORTA_FIN.DESCRICAO_TITULO_RECEBER", ftString, DescricaoTituloReceber),
           Function("VORTA_FIN.DESCRICAO_REPRESENTANTE", ftString, DescricaoRepresentante),
           Function("VORTA_FIN.DATA_LIQUIDACAO", ftDateTime, DataLiquidacao),

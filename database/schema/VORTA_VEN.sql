@@ -2478,6 +2478,12 @@ CREATE INDEX VORTA_VEN.IX_DEVOLUCAO_PEDIDO_PAGAR_TIT ON VORTA_VEN.DEVOLUCAO_PEDI
 -- The goods-return wizard keys each link from its own sequence.
 ALTER TABLE VORTA_VEN.DEVOLUCAO_PEDIDO_PAGAR ADD ID_DEVOLUCAO_PEDIDO_PAGAR NUMBER;
 CREATE INDEX VORTA_VEN.IX_DEVOLUCAO_PEDIDO_PAGAR_DEV ON VORTA_VEN.DEVOLUCAO_PEDIDO_PAGAR (ID_DEVOLUCAO_PEDIDO);
+-- The collection instructions a goods return gave its titles.
+CREATE TABLE VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (
+  ID_DEVOLUCAO_PEDIDO            NUMBER NOT NULL,  -- the return
+  SEQUENCIAL_INSTRUCAO_RECEBER   NUMBER NOT NULL   -- VORTA_FIN.INSTRUCAO_TITULO
+);
+CREATE INDEX VORTA_VEN.IX_DEVOLUCAO_PEDIDO_INSTR_DEV ON VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (ID_DEVOLUCAO_PEDIDO);
 -- ---- Route and delivery service ------------------------------------------------
 -- The service's address and login of each company, the anomaly code its
 -- cancellations carry, and the trip's temperature range.

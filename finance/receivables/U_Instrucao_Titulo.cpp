@@ -174,6 +174,11 @@ VALUES
    :COMPLEMENTO, :OBSERVACAO, :SEQ_CONTA_CORRENTE, SYSDATE, USER, 'M')
 )sql";
 
+// A return's instruction is recorded with the return it settles.
+constexpr const char* kSqlRelacionaInstrucaoDevolucao = R"sql(
+BEGIN /*PRG #4052*/ vorta_ven.pkg_devolucao_pedido.relaciona_instrucao(:id_devolucao_pedido, :sequencial_instrucao_receber); END;
+)sql";
+
 constexpr const char* kSqlTituloDaEspecie = R"sql(
 SELECT /*PRG #4052*/ ORIGEM, CODIGO_BANCO, VALOR FROM VORTA_FIN.V_TITULO_RECEBER
  WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
@@ -904,9 +909,9 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TObject*) {
       const Variant conta = ValorOuZero(campo("SEQUENCIAL_CONTA_CORRENTE")) > 0
                                 ? campo("SEQUENCIAL_CONTA_CORRENTE")
                                 : Variant();
+      const Variant instrucao(ProximoSequencial("VORTA_FIN.SQ_INSTRUCAO_TITULO"));
       ExecutaSQL(kSqlInsereInstrucao,
-                 {{"SEQUENCIAL_INSTRUCAO_RECEBER",
-                   Variant(ProximoSequencial("VORTA_FIN.SQ_INSTRUCAO_TITULO"))},
+                 {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao},
                   {"CODIGO_INSTRUCAO_COBRANCA", campo("CODIGO_INSTRUCAO_COBRANCA")},
                   {"SEQUENCIAL_TITULO_RECEBER", campo("SEQUENCIAL_TITULO_RECEBER")},
                   {"DATA", campo("DATA")},
@@ -914,6 +919,10 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TObject*) {
                   {"OBSERVACAO", campo("OBSERVACAO")},
                   {"SEQ_CONTA_CORRENTE", conta}});
       if (devolucao) {
+        if (id_devolucao_pedido != 0)
+          ExecutaSQL(kSqlRelacionaInstrucaoDevolucao,
+                     {{"id_devolucao_pedido", Variant(id_devolucao_pedido)},
+                      {"sequencial_instrucao_receber", instrucao}});
         InsereClausulaIn(5, campo("SEQUENCIAL_TITULO_RECEBER"));
         continue;
       }

@@ -110,6 +110,9 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   // The last search-and-include: its text and the condition it added.
   std::string sql_apos_pesquisa2, filtro_pesquisar_incluir;
   bool devolucao = false;
+  // In return mode, the return the confirmed instructions are tied to (0:
+  // a kind of return that records none).
+  double id_devolucao_pedido = 0;
   double valor_total = 0;
   TContaCorrente contaCorrenteSelecionada;
   TF_Instrucao_Titulo_Detalhe* Detalhe() const { return detalhe_; }

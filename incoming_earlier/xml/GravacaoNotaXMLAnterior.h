@@ -19,6 +19,12 @@ class TWinControl;
 [[noreturn]] void RecusaXMLAnterior(const std::string& Mensagem, const std::string& Titulo,
                                     TWinControl* Foco = nullptr);
 
+// A payable title of the import must be worth something: one left without
+// its value (an instalment the document gave none, a title added by hand)
+// is refused at the save rather than written as a title of nothing.
+inline constexpr const char* kTituloSemValorXML =
+    "Existe título sem valor. Informe o valor do título ou exclua-o.";
+
 // The entry date is given and not later than today; the emission date
 // likewise.
 template <class Form>

@@ -67,6 +67,22 @@ std::string TF_Dados_XML::CGCEmpresa() {
                                        : Q_CNPJDestinatario->FieldByName("CGC")->AsString();
 }
 
+void TF_Dados_XML::RecusaChaveImportada(const std::string& chave) {
+  TQuery* nota = Q_ConsultaNota;
+  nota->Close();
+  nota->ParamByName("codigo_empresa").SetValue(codEmpresa);
+  nota->ParamByName("chave_acesso").SetValue(Variant(chave));
+  nota->Open();
+  if (nota->IsEmpty()) return;
+  MessageDlg(
+      "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
+      "Documento: " +
+          nota->FieldByName("NOTA_ENTRADA")->AsString() +
+          "\rData de Entrada: " + nota->FieldByName("DATA_ENTRADA")->AsString(),
+      mtError, {mbOK});
+  Abort();
+}
+
 void TF_Dados_XML::PedeDataECategoria() {
   constexpr const char* kInformeDataECategoria =
       "Por favor, informe a data de entrada e a categoria de entrada da nota para que os itens sejam exibidos!";
@@ -106,20 +122,7 @@ void TF_Dados_XML::importaNFe(const std::string& chave) {
     doc.CNPJDestinatario = CNPJDestinatario = nfe.dest.Documento();
   }
 
-  TQuery* nota = Q_ConsultaNota;
-  nota->Close();
-  nota->ParamByName("codigo_empresa").SetValue(codEmpresa);
-  nota->ParamByName("chave_acesso").SetValue(Variant(chave));
-  nota->Open();
-  if (!nota->IsEmpty()) {
-    MessageDlg(
-        "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
-        "Documento: " +
-            nota->FieldByName("NOTA_ENTRADA")->AsString() +
-            "\rData de Entrada: " + nota->FieldByName("DATA_ENTRADA")->AsString(),
-        mtError, {mbOK});
-    Abort();
-  }
+  RecusaChaveImportada(chave);
   const std::string cgc = CGCEmpresa();
   const std::string ambiente =
       Q_ParametrosEDoc->Active() && !Q_ParametrosEDoc->IsEmpty()
@@ -173,6 +176,9 @@ void TF_Dados_XML::inicializaDePara(const std::string& texto, const std::string&
     doc.CNPJDestinatario = CNPJDestinatario = cte.dest.Documento();
     tomador = cte.CNPJTomador();
   }
+  // A CT-e already taken in is not taken again: its freight would be
+  // booked, and paid, twice.
+  RecusaChaveImportada(LeCTeXML(texto).ChaveAcesso());
   // Whoever pays the freight takes the note: another company's CT-e is
   // refused in every environment. A taker known by CPF only has no CNPJ
   // and is never the company.

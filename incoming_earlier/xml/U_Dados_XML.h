@@ -40,6 +40,9 @@ class TF_Dados_XML : public TF_Dados_XML_Novo {
   // The company's CGC as the register keeps it (the checks compare its
   // digits: the register may write it with punctuation).
   std::string CGCEmpresa();
+  // Refuses, with the note that has it, a key already on an incoming note
+  // of the company.
+  void RecusaChaveImportada(const std::string& chave);
   void PedeDataECategoria();
 };
 

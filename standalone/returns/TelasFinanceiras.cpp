@@ -57,6 +57,7 @@ void AbreInstrucaoDevolucao(const TAberturaInstrucao& Abertura) {
     f->Free();
   });
   f->UsaTitulosDevolucao(Abertura.SqlTitulos, Abertura.Pedido);
+  f->id_devolucao_pedido = Abertura.Devolucao;
   f->Edit_Instrucao->SetText(Abertura.Instrucao);
   f->Lb_Instrucao->Caption = Abertura.DescricaoInstrucao;
   f->ShowModal();

@@ -42,6 +42,7 @@ double AbreTituloPagarDevolucao(const TDevolucaoTituloPagar& Devolucao);
 struct TAberturaInstrucao {
   std::string SqlTitulos;
   Variant Pedido;
+  double Devolucao = 0;  // the return the instructions are tied to
   std::string Instrucao, DescricaoInstrucao;
 };
 void AbreInstrucaoDevolucao(const TAberturaInstrucao& Abertura);

@@ -198,6 +198,50 @@ TEST_F(AssistenteDevolucao, TheInstructionProposedFollowsTheKindOfReturn) {
   }
 }
 
+// An instruction the clerk gives the returned order's title on the way is
+// written with the return it belongs to.
+TEST_F(AssistenteDevolucao, AnInstructionGivenOnTheWayIsTiedToTheReturn) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_PARCIAL) VALUES (1, 11)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, "
+      "COMPLEMENTO, TIPO_COMPLEMENTO) VALUES (11, 'CONCEDER ABATIMENTO', 1, 'C')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+      "CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR, DATA_VENCIMENTO) VALUES (71, '55/1', 1, 10, 200, "
+      "45330)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (71, 5, 50)");
+  Assistente(0, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    Atualiza(w);
+    w.SpeedButton2->userClick();
+    ui.onModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& i) {
+      ASSERT_EQ(i.Q_Titulo->RecordCount(), 1);
+      ui.onModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& d) {
+        d.DBEdit_Complemento->typeAndLeave("20,00");
+        d.B_OK->userClick();
+      });
+      i.B_Adiciona->userClick();
+      ui.expectDlg(mtInformation, "Operação confirmada !");
+      i.B_Confirmar->userClick();
+      i.B_Sair->userClick();
+    });
+    w.B_Instrucao->userClick();
+    w.SpeedButton3->userClick();
+  });
+  EXPECT_TRUE(F_DevolucaoMercadoria->Concluido);
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO R, "
+                     "VORTA_FIN.INSTRUCAO_TITULO I, VORTA_VEN.DEVOLUCAO_PEDIDO D "
+                     "WHERE I.SEQUENCIAL_INSTRUCAO_RECEBER = R.SEQUENCIAL_INSTRUCAO_RECEBER "
+                     "AND D.ID_DEVOLUCAO_PEDIDO = R.ID_DEVOLUCAO_PEDIDO "
+                     "AND I.SEQUENCIAL_TITULO_RECEBER = 71 AND I.COMPLEMENTO = '20,00' "
+                     "AND D.SEQUENCIAL_PEDIDO = 50")
+                .AsInteger(),
+            1);
+}
+
 // The reason register, opened from the reason page: a new reason starts
 // active, confirmed and without weight loss and takes its code from the
 // sequence; once saved with weight loss that box cannot be undone; an

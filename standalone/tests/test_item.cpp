@@ -113,6 +113,17 @@ TEST_F(Item, TheProductBringsItsGroupsTaxesAndTheSaveKeepsThemWithTheTotals) {
             "100|12|12");
 }
 
+// A note without items offers only to add one: deleting or changing an item
+// that is not there would end in an error of the empty item list.
+TEST_F(Item, ANewNoteOffersOnlyToAddAnItem) {
+  NovaNota([&](TF_Nota_Avulsa_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsItens);
+    EXPECT_TRUE(d.b_add_item->Enabled());
+    EXPECT_FALSE(d.b_modifica_item->Enabled());
+    EXPECT_FALSE(d.b_exclui_item->Enabled());
+  });
+}
+
 TEST_F(Item, AnIcmsSituationThePlantLacksIsRefusedAndNoItemIsWritten) {
   NoItem(
       [&](TF_Nota_Avulsa_Detalhe_Item& i) {
@@ -127,6 +138,33 @@ TEST_F(Item, AnIcmsSituationThePlantLacksIsRefusedAndNoItemIsWritten) {
       },
       false);
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_NOTA_SERVICO"), 0);
+}
+
+// A cut sold by the kilo: the weight's value is rounded to the cent, half
+// up; a discount by value takes the percentage with it and leaves the taxes
+// on what is left, and a discount put back to nothing clears both.
+TEST_F(Item, TheKiloValueAndTheDiscountFollowWhatIsTyped) {
+  NoItem(
+      [&](TF_Nota_Avulsa_Detalhe_Item& i) {
+        i.DBEdit9->typeAndLeave("101");
+        i.DBEditQuantidade->typeAndLeave("1");
+        i.DBEditPeso->typeAndLeave("1,2345");
+        i.DBEditUnitario->typeAndLeave("10");
+        EXPECT_EQ(i.DBEditTotal->Text(), "12,35");
+        i.DBEditPeso->typeAndLeave("12,345");
+        EXPECT_EQ(i.DBEditTotal->Text(), "123,45");
+        i.DBEditDescontoValor->typeAndLeave("23,45");
+        EXPECT_EQ(i.DBEditTotal->Text(), "100,00");
+        EXPECT_EQ(i.DBEditValorIcms->Text(), "12,00");
+        EXPECT_NEAR(i.Item()->FieldByName("DESCONTO_PERCENTUAL")->AsFloat(), 2345.0 / 123.45, 1e-9);
+        EXPECT_NEAR(i.Item()->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 100, 1e-9);
+        i.DBEditDescontoValor->typeAndLeave("0");
+        EXPECT_EQ(i.Item()->FieldByName("DESCONTO_PERCENTUAL")->AsFloat(), 0);
+        EXPECT_EQ(i.DBEditTotal->Text(), "123,45");
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        i.B_Sair->userClick();
+      },
+      false);
 }
 
 }  // namespace

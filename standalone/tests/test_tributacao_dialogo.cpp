@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe_Container.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "standalone/tests/StandaloneTest.h"
 
@@ -83,6 +86,101 @@ TEST_F(TributacaoDialogo, TheTaxIsTheBaseAtTheRateWithHalfCentsToTheEvenCent) {
     EXPECT_EQ(t.DBEdit5->Text(), "0,0000");
     EXPECT_EQ(t.DBEdit2->Text(), "0,00");
   });
+}
+
+// A row typed by hand is an output tax of the company's country, and never
+// one of the taxes the note's items generate.
+TEST_F(TributacaoDialogo, AHandTypedRowIsAnOutputTaxTheItemsDoNotGenerate) {
+  for (const char* sql : {
+           "UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 1 WHERE CODIGO_EMPRESA = 1",
+           "INSERT INTO VORTA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, SAIDA) VALUES "
+           "(1, 'ICMS', 1), (8, 'ISS', 1), (9, 'FUNRURAL', 0)",
+           "INSERT INTO VORTA_FIS.PAIS_TIPO_IMPOSTO (ID_PAIS, CODIGO_TIPO_IMPOSTO) VALUES (1, 1), "
+           "(1, 8), (1, 9)",
+       })
+    db.exec(sql);
+  NovaNota();
+  ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsTributacao);
+    ui.onModal<TF_Nota_Avulsa_Detalhe_Tributacao>([&](TF_Nota_Avulsa_Detalhe_Tributacao& t) {
+      t.DBEdit1->typeAndLeave("5101");
+      t.DBEdit4->typeAndLeave("100");
+      t.DBEdit5->typeAndLeave("2");
+      const struct {
+        const char* tipo;
+        const char* recusa;
+      } recusas[] = {
+          {"9", "Tipo imposto inválido !"},
+          {"1",
+           "Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!"},
+      };
+      for (const auto& c : recusas) {
+        SCOPED_TRACE(c.tipo);
+        t.DBEdit3->typeAndLeave(c.tipo);
+        ui.expectDlg(mtError, c.recusa);
+        t.B_Grava->userClick();
+        ui.verifyAllConsumed();
+        EXPECT_TRUE(t.Visible());
+      }
+      t.DBEdit3->typeAndLeave("8");
+      t.B_Grava->userClick();
+    });
+    d.B_Adiciona_Trib->userClick();
+    EXPECT_EQ(d.Q_Tributacao->RecordCount(), 1);
+    EXPECT_EQ(d.Q_Tributacao->FieldByName("DESCRICAO_TIPO_TRIBUTACAO")->AsString(), "Tributado");
+    d.B_Grava->userClick();
+  });
+  Lista().B_Altera->userClick();
+  EXPECT_EQ(db.value("SELECT CODIGO_TIPO_IMPOSTO || '|' || BASE_CALCULO || '|' || "
+                     "IMPOSTO_DEBITADO FROM VORTA_FIS.TRIBUTACAO_SAIDA")
+                .AsString(),
+            "8|100|2");
+}
+
+// A container of an export note names its service order, its number and
+// its type; each missing one is told and nothing is kept.
+TEST_F(TributacaoDialogo, AContainerNamesItsOrderNumberAndType) {
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET INFORMAR_OS_TERCEIRO = 1 "
+      "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 30");
+  db.exec("INSERT INTO VORTA_FIS.V_TIPO_CONTAINER (CODIGO, DESCRICAO) VALUES ('40HC', 'HIGH CUBE')");
+  NovaNota();
+  ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    ASSERT_TRUE(d.tsContainer->TabVisible);
+    d.PageControl1->userSelect(d.tsContainer);
+    EXPECT_FALSE(d.b_ModificaContainer->Enabled());
+    ui.onModal<TF_Nota_Avulsa_Detalhe_Container>([&](TF_Nota_Avulsa_Detalhe_Container& c) {
+      const struct {
+        const char* os;
+        const char* numero;
+        const char* recusa;
+      } recusas[] = {
+          {"", "MSCU1234565", "O Número OS deve ser informado!"},
+          {"OS-77", "", "O Número Container deve ser informado!"},
+          {"OS-77", "MSCU1234565", "O Tipo Container deve ser informado!"},
+      };
+      for (const auto& r : recusas) {
+        SCOPED_TRACE(r.recusa);
+        c.DBEdit1->typeAndLeave(r.os);
+        c.DBEdit2->typeAndLeave(r.numero);
+        ui.expectDlg(mtInformation, r.recusa);
+        c.B_Grava->userClick();
+        ui.verifyAllConsumed();
+        EXPECT_TRUE(c.Visible());
+      }
+      c.DBLookupComboBox1->userSelect("HIGH CUBE");
+      c.B_Grava->userClick();
+    });
+    d.b_AddContainer->userClick();
+    EXPECT_EQ(d.Q_Container->RecordCount(), 1);
+    EXPECT_TRUE(d.b_ModificaContainer->Enabled());
+    d.B_Grava->userClick();
+  });
+  Lista().B_Altera->userClick();
+  EXPECT_EQ(db.value("SELECT NUMERO_OS || '|' || NUMERO_CONTAINER || '|' || TIPO_CONTAINER FROM "
+                     "VORTA_MAT.NOTA_SAIDA_ORDEM_SERVICO")
+                .AsString(),
+            "OS-77|MSCU1234565|40HC");
 }
 
 }  // namespace

@@ -230,10 +230,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ProporTitulosCTe(bool AoMostrar) {
                                 : regras->FieldByName("RAZAO_SOCIAL")->AsString();
   const Variant emissao = DataOuNulo(DataEmissao);
   if (!automatico) {
-    // The invoice is the title: the instalments that may follow it carry no
-    // original value and stay with the clerk.
-    if (DocXMLCTe.cobr.TemFatura)
-      AdicionaTitulo(ValorTextoXML(DocXMLCTe.cobr.fat.vOrig), NumeroNota, emissao, 0, razao);
+    // The instalments after the invoice split its value, each with its own
+    // value and due date; an invoice without instalments is one title of
+    // its original value. Taking both would bill the freight twice.
+    const TCobrancaXML& cobr = DocXMLCTe.cobr;
+    if (!cobr.TemFatura) return;
+    if (cobr.dup.empty()) AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota, emissao, 0, razao);
+    for (const TDuplicataXML& dup : cobr.dup) {
+      const Variant vencimento = DataOuNulo(DataTextoXML(dup.dVenc));
+      AdicionaTitulo(ValorTextoXML(dup.vDup), NumeroNota, vencimento.IsNull() ? emissao : vencimento,
+                     0, razao);
+    }
     return;
   }
   const int64_t total = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal);

@@ -180,8 +180,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
   }
   if (!RxMTitulos->IsEmpty()) {
     double titulos = 0;
-    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
-      titulos += RxMTitulos->FieldByName("Valor")->AsFloat();
+    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next()) {
+      // A title of nothing is no payable, whatever the total says.
+      const double valor = RxMTitulos->FieldByName("Valor")->AsFloat();
+      if (Centavos(valor) <= 0) Para(kTituloSemValorXML, "Informação");
+      titulos += valor;
+    }
     if (ArredondaBanco(0, StrToFloat(StringReplace(ValorTotal, ".", ",", true, false))) !=
         ArredondaBanco(0, titulos))
       Para("Valor dos Títulos não confere com os itens da nota.", "Informação");

@@ -105,9 +105,13 @@ std::vector<LinhaMapeamentoXML> TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereAnte
 
   if (!RxMTitulos->IsEmpty()) {
     double titulos = 0;
-    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
-      titulos += ValorOuZero(RxMTitulos->FieldByName("Valor")->Value());
-    if (Arredonda(2, titulos) != Arredonda(2, ValorTextoXML(ValorTotal)))
+    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next()) {
+      // A title of nothing is no payable: the total alone would let it by.
+      const double valor = ValorOuZero(RxMTitulos->FieldByName("Valor")->Value());
+      if (Centavos(valor) <= 0) RecusaXMLAnterior(kTituloSemValorXML, "Informação");
+      titulos += valor;
+    }
+    if (Centavos(titulos) != Centavos(ValorTextoXML(ValorTotal)))
       RecusaXMLAnterior("Valor dos Títulos não confere com os itens da nota.", "Informação");
   }
 

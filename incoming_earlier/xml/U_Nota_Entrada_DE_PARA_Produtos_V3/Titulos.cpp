@@ -40,14 +40,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::TitulosCTe(const Variant& Categoria, b
                             : q->IsEmpty() ? std::string()
                                            : q->FieldByName("RAZAO_SOCIAL")->AsString();
   if (!automatico) {
-    // The invoice, and each element after it in the billing group, titled
-    // by the invoice's original value (the instalments carry none).
+    // The instalments after the invoice split its value, each with its own
+    // value and due date; an invoice without instalments is one title of
+    // its original value. Taking both would bill the freight twice, and an
+    // instalment read for a value it does not carry would be a title of
+    // nothing.
     const TCobrancaXML& cobr = DocXMLCTe.cobr;
     if (!cobr.TemFatura) return;
     const Variant emissao = DataOuNula(DataEmissao);
-    AdicionaTitulo(ValorOuNulo(cobr.fat.vOrig), NumeroNota, emissao, razao, 0);
-    for (std::size_t i = 0; i < cobr.dup.size(); ++i)
-      AdicionaTitulo(Variant(), NumeroNota, emissao, razao, 0);
+    if (cobr.dup.empty()) AdicionaTitulo(ValorOuNulo(cobr.fat.vOrig), NumeroNota, emissao, razao, 0);
+    for (const TDuplicataXML& dup : cobr.dup) {
+      const Variant vencimento = DataOuNula(DataTextoXML(dup.dVenc));
+      AdicionaTitulo(ValorOuNulo(dup.vDup), NumeroNota, vencimento.IsNull() ? emissao : vencimento,
+                     razao, 0);
+    }
     return;
   }
   // Each instalment its share of the total, rounded half away from zero;

@@ -259,21 +259,21 @@ TEST_F(CategoriaV3Anterior, ACTesComponentsBecomeItsLinesAndTheCarrierMakesItsTi
 
 TEST_F(CategoriaV3Anterior, ACTesTitlesAreAddedAndRemovedByHand) {
   Mostra(1, Amostra("cte_300.xml"), [&](TF_Nota_Entrada_DE_PARA_Produtos_V3& f) {
-    ASSERT_EQ(f.RxMTitulos->RecordCount(), 2);
+    ASSERT_EQ(f.RxMTitulos->RecordCount(), 1);
     f.sbInserirTitulo->userClick();
-    ASSERT_EQ(f.RxMTitulos->RecordCount(), 3);
+    ASSERT_EQ(f.RxMTitulos->RecordCount(), 2);
     EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "TRANSPORTES RAPIDO OESTE");
     EXPECT_EQ(f.RxMTitulos->FieldByName("NumeroDuplicata")->AsString(), "0");
     // An unknown supplier is not kept.
     ui.expectBox("Fornecedor não existe!").withCaption("Títulos");
     f.cxGrid2DBTableView1->userTypeCell(
-        2, f.cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor"), "999");
+        1, f.cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor"), "999");
     EXPECT_EQ(f.RxMTitulos->FieldByName("Fornecedor")->AsFloat(), 70);
     f.cxGrid2DBTableView1->userTypeCell(
-        2, f.cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor"), "7");
+        1, f.cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor"), "7");
     EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "INSUMOS DO CAMPO");
     f.sbExcluirTitulo->userClick();
-    EXPECT_EQ(f.RxMTitulos->RecordCount(), 2);
+    EXPECT_EQ(f.RxMTitulos->RecordCount(), 1);
   });
 }
 

@@ -203,6 +203,37 @@ TEST_F(DadosXMLAnterior, ACTeTakenBySomeoneElseIsRefused) {
   EXPECT_TRUE(mostrada);
 }
 
+// A CT-e whose key is already on one of the company's incoming notes is
+// not taken in again, whatever its layout: its freight would be booked and
+// paid twice.
+TEST_F(DadosXMLAnterior, ACTeAlreadyTakenInIsRefused) {
+  const struct {
+    const char* amostra;
+    const char* chave;
+  } casos[] = {{"cte_300.xml", "50261111222333000181570010000098761000098765"},
+               {"cte_200.xml", "35160611222333000181570010000012341000012340"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.amostra);
+    db.exec(std::string("INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, "
+                        "CODIGO_EMPRESA, NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE) VALUES "
+                        "(1, 1, 9876, 45366, '") +
+            c.chave + "')");
+    const std::string arquivo = Escreve(c.amostra, Amostra(c.amostra));
+    ui.expectDlg(mtError,
+                 "Uma nota de entrada com esta chave de acesso já existe cadastrada no "
+                 "sistema\r\rDocumento: 9876\rData de Entrada: 15/03/2024");
+    NoDialogo([&](TF_Dados_XML& d) {
+      d.RGPTIPO->SetItemIndex(1);
+      d.RGPTIPO->Click();
+      d.edt_ChaveAcesso->SetText(arquivo);
+      d.B_Importa->userClick();
+    });
+    dialogo->ImportaXML(nullptr, Variant(1.0));
+    ui.verifyAllConsumed();
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+  }
+}
+
 // An NF-e of the first layouts opens the current screens' first mapping
 // form, checked as any other.
 TEST_F(DadosXMLAnterior, AnNFe200OpensTheFirstMappingForm) {

@@ -392,6 +392,7 @@ TEST_F(DeParaV2Test, ARefusedSaveShowsItsMessageAndWritesNothing) {
     std::function<void(Form&)> clerk;
     bool caixa;  // a message box (else a message dialog)
     std::string mensagem;
+    std::string xml = Caixa();
   };
   const std::vector<Caso> casos = {
       {"entry date tomorrow",
@@ -430,6 +431,13 @@ TEST_F(DeParaV2Test, ARefusedSaveShowsItsMessageAndWritesNothing) {
        },
        true,
        "Valor dos Títulos não confere com os itens da nota."},
+      // The total agrees, but the second duplicata is a title of nothing.
+      {"a duplicata of nothing",
+       {},
+       {},
+       true,
+       "Existe título sem valor. Informe o valor do título ou exclua-o.",
+       Caixa("", Dup("001", "2024-04-10", "100.00") + Dup("002", "2024-05-10", "0.00"))},
       {"inactive issuer",
        "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151",
        {},
@@ -452,7 +460,7 @@ TEST_F(DeParaV2Test, ARefusedSaveShowsItsMessageAndWritesNothing) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     if (!c.antes.empty()) db.exec(c.antes);
-    Abre(Caixa(), 0, [&](Form& f) {
+    Abre(c.xml, 0, [&](Form& f) {
       Categoria(f, kCompra);
       if (c.clerk) c.clerk(f);
       if (c.caixa)
@@ -733,6 +741,36 @@ TEST_F(DeParaV2Test, TitlesByHandAreACTesAndNameARegisteredPayee) {
          EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "EMBALAGENS 10%_OFF");
          f.sbExcluirTitulo->userClick();
          EXPECT_EQ(Titulos(f), std::vector<std::string>{"80,00:0"});
+         // A title added and left at nothing is not saved as a payable.
+         Categoria(f, kCompra);
+         auto* v = f.cxGrid1DBBandedTableView1;
+         for (int linha = 0; linha < f.RxMemoryData->RecordCount(); ++linha) {
+           v->userTypeCell(linha, v->GetColumnByFieldName("ProdutoPara"), "2001");
+           v->userTypeCell(linha, v->GetColumnByFieldName("CofinsPara"), "70");
+         }
+         f.sbInserirTitulo->userClick();
+         ui.expectBox("Existe título sem valor. Informe o valor do título ou exclua-o.")
+             .withCaption("Informação");
+         f.B_Grava->userClick();
+         ui.verifyAllConsumed();
+         EXPECT_TRUE(f.Visible());
+       });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+  // An invoice billed in instalments is paid by them, each with its own
+  // value and due date (the emission day when it gives none), not twice.
+  Abre(CTe("80.00", "",
+           "<cobr><fat><nFat>9</nFat><vOrig>80.00</vOrig></fat>" +
+               Dup("9-1", "2024-04-11", "50.00") + "<dup><nDup>9-2</nDup><vDup>30.00</vDup></dup>" +
+               "</cobr>",
+           ""),
+       1, [&](Form& f) {
+         EXPECT_EQ(Titulos(f), (std::vector<std::string>{"50,00:0", "30,00:0"}));
+         f.RxMTitulos->First();
+         EXPECT_EQ(DateToStr(f.RxMTitulos->FieldByName("DataVencimento")->AsDateTime()),
+                   "11/04/2024");
+         f.RxMTitulos->Next();
+         EXPECT_EQ(DateToStr(f.RxMTitulos->FieldByName("DataVencimento")->AsDateTime()),
+                   "12/03/2024");
        });
 }
 

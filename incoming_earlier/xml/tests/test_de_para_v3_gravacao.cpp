@@ -214,10 +214,8 @@ TEST_F(GravacaoV3Anterior, ACTeIsWrittenWithItsDocumentsAndLearnsOneFreightCompo
             {"IcmsPara", "000"},
             {"IpiPara", "050"},
             {"CofinsPara", "70"}});
-    // The instalment without a value is not the clerk's to keep.
-    ASSERT_EQ(f.RxMTitulos->RecordCount(), 2);
-    f.RxMTitulos->Last();
-    f.sbExcluirTitulo->userClick();
+    // The invoice's one instalment is its title, due when it says.
+    ASSERT_EQ(f.RxMTitulos->RecordCount(), 1);
     Grava(f);
   });
   EXPECT_EQ(Texto("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || TIPO_FRETE || '|' || "
@@ -228,9 +226,9 @@ TEST_F(GravacaoV3Anterior, ACTeIsWrittenWithItsDocumentsAndLearnsOneFreightCompo
                   "BASE_CALCULO_ICMS || ':' || BASE_CALCULO_IPI, ';') WITHIN GROUP (ORDER BY "
                   "CODIGO_MATERIAL) FROM VORTA_MAT.ITEM_ENTRADA"),
             "901:1300:1480:0;903:180:1480:1480");
-  EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MAX(NUMERO_TITULO) || '|' || MAX(VALOR) "
-                  "FROM VORTA_FIN.TITULO_PAGAR"),
-            "1|9876-1|1480");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MAX(NUMERO_TITULO) || '|' || MAX(VALOR) || '|' || "
+                  "TO_CHAR(MAX(DATA_VENCIMENTO), 'DD/MM/YYYY') FROM VORTA_FIN.TITULO_PAGAR"),
+            "1|9876-1|1480|28/12/2026");
   // The plant's own outgoing note by its key; a key of no note of the plant
   // is kept as a document not found.
   EXPECT_EQ(Texto("SELECT LISTAGG(NVL(TIPO, '-') || ':' || NVL(MODELO, '-') || ':' || "
@@ -243,6 +241,73 @@ TEST_F(GravacaoV3Anterior, ACTeIsWrittenWithItsDocumentsAndLearnsOneFreightCompo
                   "FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE"),
             "FRETE PESO:901:053;PEDAGIO:903:050");
   EXPECT_TRUE(Form::ParametroCteGravado);
+}
+
+// A CT-e billed in instalments is paid by them, each with its own value and
+// due date, not by the invoice beside them; a title left worth nothing (an
+// instalment that gives no value, one added by hand and not filled) stops
+// the save instead of becoming a payable of nothing.
+TEST_F(GravacaoV3Anterior, ACTeInstalmentsAreItsTitlesAndATitleOfNothingIsRefused) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
+      "CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, "
+      "ALIQUOTA_COFINS) VALUES (101, 6, 'FRETE PESO', 901, 'SV', '000', 12, '053', 0, '70', 0, 0)");
+  const std::string amostra = Amostra("cte_300.xml");
+  const std::size_t de = amostra.find("<dup>"), ate = amostra.rfind("</dup>") + 6;
+  ASSERT_NE(de, std::string::npos);
+  auto comParcelas = [&](const std::string& dups) {
+    return amostra.substr(0, de) + dups + amostra.substr(ate);
+  };
+  auto dup = [](const char* n, const char* venc, const char* valor) {
+    return std::string("<dup><nDup>") + n + "</nDup><dVenc>" + venc + "</dVenc>" +
+           (*valor ? std::string("<vDup>") + valor + "</vDup>" : "") + "</dup>";
+  };
+  auto prepara = [](Form& f) {
+    Prepara(f, "6");
+    Mapeia(f, 0, {{"CofinsPara", "70"}});
+    Mapeia(f, 1,
+           {{"ProdutoPara", "903"},
+            {"CfopPara", "2352"},
+            {"IcmsPara", "000"},
+            {"IpiPara", "050"},
+            {"CofinsPara", "70"}});
+  };
+  struct Caso {
+    const char* descricao;
+    std::string dups;
+    bool incluiAMao;
+  };
+  const Caso recusas[] = {
+      {"an instalment without its value",
+       dup("9876-1", "2026-12-28", "1480.00") + dup("9876-2", "2027-01-10", ""), false},
+      {"a title added by hand and left at nothing", dup("9876-1", "2026-12-28", "1480.00"), true},
+  };
+  for (const Caso& c : recusas) {
+    SCOPED_TRACE(c.descricao);
+    Mostra(1, comParcelas(c.dups), [&](Form& f) {
+      prepara(f);
+      if (c.incluiAMao) f.sbInserirTitulo->userClick();
+      ui.expectBox("Existe título sem valor. Informe o valor do título ou exclua-o.")
+          .withCaption("Informação");
+      f.B_Grava->userClick();
+      ui.verifyAllConsumed();
+      EXPECT_TRUE(f.Visible());
+    });
+    EXPECT_EQ(Linhas("VORTA_MAT.NOTA_ENTRADA"), 0);
+    EXPECT_EQ(Linhas("VORTA_FIN.TITULO_PAGAR"), 0);
+  }
+  Mostra(1,
+         comParcelas(dup("9876-2", "2027-01-27", "480.00") +
+                     dup("9876-1", "2027-01-12", "1000.00")),
+         [&](Form& f) {
+           prepara(f);
+           Grava(f);
+         });
+  EXPECT_EQ(Texto("SELECT LISTAGG(NUMERO_TITULO || '=' || VALOR || '@' || "
+                  "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY'), ';') WITHIN GROUP (ORDER BY "
+                  "NUMERO_TITULO) FROM VORTA_FIN.TITULO_PAGAR"),
+            "9876-1=1000@12/01/2027;9876-2=480@27/01/2027");
 }
 
 // Each check refuses with its words before anything is written, or rolls
@@ -375,6 +440,41 @@ TEST_F(GravacaoV3Anterior, EachCheckRefusesAndLeavesNoNote) {
     EXPECT_EQ(Linhas("VORTA_MAT.ITEM_ENTRADA"), 0);
     for (const char* sql : c.desfaz) db.exec(sql);
   }
+}
+
+// A category that records remittance returns has every item name the
+// storage remittance it brings back: without one the save stops before
+// anything is written, with one the item keeps it.
+TEST_F(GravacaoV3Anterior, EachItemOfARemittanceReturnNamesItsRemittance) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1 WHERE "
+           "SEQUENCIAL_CATEGORIA_ENTRADA = 1",
+           "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE) VALUES (61, 300)",
+           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, "
+           "REMESSA_ARMAZENAGEM) VALUES (40, 1)",
+           "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, "
+           "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (800, 5150, 'I', 61, 40), "
+           "(801, 5160, 'I', 61, 40)",
+           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (80, 900), "
+           "(81, 902)",
+           "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+           "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (1, 800, 80), (2, 801, 81)",
+       })
+    db.exec(sql);
+  Mostra(0, NFe(), [&](Form& f) {
+    Prepara(f, "1");
+    MapeiaEtiqueta(f);
+    Mapeia(f, 1, {{"NotaRemessa", "5150"}});
+    ui.expectBox("Existe campo Nota Remessa que deve ser informado.").withCaption("Informação");
+    f.B_Grava->userClick();
+    ui.verifyAllConsumed();
+    EXPECT_EQ(Linhas("VORTA_MAT.NOTA_ENTRADA"), 0);
+    Mapeia(f, 2, {{"NotaRemessa", "5160"}});
+    Grava(f);
+  });
+  EXPECT_EQ(Texto("SELECT LISTAGG(CODIGO_MATERIAL || ':' || SEQUENCIAL_NOTA_SAIDA, ';') WITHIN "
+                  "GROUP (ORDER BY CODIGO_MATERIAL) FROM VORTA_MAT.ITEM_ENTRADA"),
+            "900:800;902:801");
 }
 
 // A refusal after the first title was written takes back the whole note:

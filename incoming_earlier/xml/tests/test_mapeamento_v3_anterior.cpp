@@ -67,12 +67,11 @@ TEST_F(MapeamentoV3Anterior, ACTeShowsItsCarrierTitleAndReferencedNotes) {
     EXPECT_TRUE(f.grpDocReferenciados->Visible());
     EXPECT_FALSE(f.Memo_OrdemCompra->Visible());
 
-    // The invoice's original value, and the instalment after it with none.
+    // The invoice is paid by its one instalment: its value, its due date.
     auto titulos = Titulos(f.RxMTitulos);
-    ASSERT_EQ(titulos.size(), 2u);
+    ASSERT_EQ(titulos.size(), 1u);
     EXPECT_DOUBLE_EQ(titulos[0].valor, 1480.00);
-    EXPECT_EQ(titulos[0].vencimento, "28/11/2026");
-    EXPECT_EQ(titulos[1].valor, -1);
+    EXPECT_EQ(titulos[0].vencimento, "28/12/2026");
 
     TMemTable* d = f.RxMemoryDocRelacionados;
     ASSERT_EQ(d->RecordCount(), 2);

@@ -102,6 +102,15 @@ class AcertoReal : public SettlementTest {
 };
 
 TEST_F(AcertoReal, TheLotIsPaidByTheOrdersPaymentFormsAndItsPromissoryNotes) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, ENDERECO, "
+      "NUMERO, ATIVA) VALUES (770, 770, 'JOSE DO ESCRITORIO', '111.222.333-44', 'RUA A', '7', 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO) "
+      "VALUES (17, 7, 'Funcionario')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
+      "(770, 17)");
   std::vector<std::string> textos;
   NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
     ui.onModal<TF_ItemFaturamentoDetalheSituacao>([&](TF_ItemFaturamentoDetalheSituacao& i) {
@@ -113,6 +122,11 @@ TEST_F(AcertoReal, TheLotIsPaidByTheOrdersPaymentFormsAndItsPromissoryNotes) {
     r.SpeedButton4->userClick();
     EXPECT_EQ(r.Q_OutroAcerto->RecordCount(), 1);
     ui.onModal<TF_RFaturamentoEntradaSituacao>([&](TF_RFaturamentoEntradaSituacao& p) {
+      // The note names its issuer, the employee the clerk types; the kind
+      // of document stays the promissory note.
+      EXPECT_TRUE(p.NumEdit1->Visible());
+      EXPECT_FALSE(p.RadioButton2->Enabled());
+      p.NumEdit1->typeAndLeave("770");
       ui.onModal<TF_Preview>([&](TF_Preview& v) {
         for (const Page& pagina : v.ppViewer1->Report()->Pages().Pages)
           for (const PageItem& item : pagina.Items)
@@ -153,6 +167,7 @@ TEST_F(AcertoReal, TheLotIsPaidByTheOrdersPaymentFormsAndItsPromissoryNotes) {
   for (const char* valor : {"5.820,00", "3.492,00", "2.328,00"})
     EXPECT_EQ(std::count(textos.begin(), textos.end(), valor), 2) << valor;
   EXPECT_EQ(std::count(textos.begin(), textos.end(), "1ª Via"), 3);
+  EXPECT_EQ(std::count(textos.begin(), textos.end(), "JOSE DO ESCRITORIO"), 6);
   // Due days in Portuguese words, months in capitals.
   EXPECT_EQ(std::count(textos.begin(), textos.end(), "Quatorze dia(s) do mes de ABRIL de 2024"), 4);
 }

@@ -225,6 +225,7 @@ void TF_DevolucaoMercadoriaAssistente::Instrucao(bool integral) {
   a.SqlTitulos = d->Q_TitulosAbertos->SQL.Text();
   a.Pedido = Variant(integral ? d->SequencialPedido : PedidoDosTitulos());
   a.Instrucao = codigo;
+  a.Devolucao = d->ID_DEVOLUCAO_PEDIDO;
   if (!codigo.empty()) {
     auto q = AbreQuery(kSqlInstrucao, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(codigo)}});
     a.DescricaoInstrucao = q->IsEmpty() ? std::string() : q->FieldByName("DESCRICAO")->AsString();

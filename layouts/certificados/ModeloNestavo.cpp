@@ -24,12 +24,33 @@ Select Razao_Social
 
 constexpr size_t kLarguraCaixa = 126;
 
+void DevolveConsulta(TQuery& Query, const std::string& Texto) {
+  if (Query.SQL.Text() == Texto) return;
+  Query.Close();
+  Query.SQL.SetText(Texto);
+}
+
 class FormularioNestavo {
  public:
   FormularioNestavo(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const LayoutNestavo& l)
       : f_(f), rd_(*f.RDprint1), l_(l) {}
 
+  // The permit's sort by product code lasts this print only: the form's own
+  // statement (by description) is given back, so that the next document
+  // printed from the form keeps its order.
   void Imprime() {
+    TQuery& relatorio = *f_.Q_Relatorio;
+    const std::string texto = relatorio.SQL.Text();
+    try {
+      ImprimeNaOrdem();
+    } catch (...) {
+      DevolveConsulta(relatorio, texto);
+      throw;
+    }
+    DevolveConsulta(relatorio, texto);
+  }
+
+  void ImprimeNaOrdem() {
     if (l_.colunasPagina) {
       rd_.TamanhoQteLinhas = 44;
       rd_.TamanhoQteColunas = l_.colunasPagina;

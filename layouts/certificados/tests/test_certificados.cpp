@@ -589,7 +589,11 @@ TEST_F(CertificadoTest, TheNestavoPermitBoxesTheObservationAndVoidsTheFreeLines)
   EXPECT_EQ(Em(paginas[1], 21, 5, 126), std::string(126, 'X'));
   EXPECT_EQ(Em(paginas[1], 26, 5, 126), std::string(126, 'X'));
   EXPECT_EQ(Em(paginas[1], 27, 76, 15), AlinhaDireitaTeste(70)) << "the page's seven products";
-  EXPECT_THAT(Formulario().Q_Relatorio->SQL.Text(), ::testing::HasSubstr("ORDER BY PRODUTO"));
+
+  // The permit's order lasts its print: the certificate printed next from
+  // the same form lists the products by their description again.
+  Configura("ex_impressao_certificado_sanitario_nestavo", "ex_impressao_guia_transito_nestavo");
+  EXPECT_EQ(Em(Certificado().at(0), 11, 9, 3), "P01");
 }
 
 TEST_F(CertificadoTest, RusmeloAlwaysOpensInThePreview) {

@@ -13,6 +13,7 @@
 #include "frame/tests/PlanCheck.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaAvulsaServicoKantremo.h"
 #include "layouts/tests/PaginasImpressas.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/report/RDprint.h"
 #include "standalone/tests/StandaloneTest.h"
@@ -167,6 +168,20 @@ TEST_F(ServicoKantremo, ItemsPastTheAreaContinueUnderARepeatedHeader) {
   EXPECT_EQ(EmServico(paginas[1], 22, 31, 10), "SERVICO 25");
   EXPECT_EQ(EmServico(paginas[1], 54, 150, 10), "  1.500,00");
   EXPECT_EQ(Situacoes(), "AE");
+}
+
+// The clerk cancels the printer's set-up: nothing printed, no note marked.
+TEST_F(ServicoKantremo, ACancelledSetUpPrintsAndMarksNothing) {
+  Servico(900, "SERVICO 1", 1, 10);
+  TF_Nota_Avulsa& lista = Lista();
+  InstalaDialogosDeImpressao();
+  StartPrintRecorder();
+  const std::string antes = Situacoes();
+  ui.expectFileDialog("TPrintDialog").cancel();
+  EXPECT_THROW(ImpressaoNotaSaidaAvulsaServicoKantremo(&lista, &rd), EAbort);
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_EQ(Situacoes(), antes);
+  EXPECT_NE(antes, "AA");
 }
 
 TEST_F(ServicoKantremo, PrintingReadsNoLargeTableWhole) {

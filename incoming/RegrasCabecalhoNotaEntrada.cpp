@@ -12,6 +12,7 @@
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
@@ -841,7 +842,10 @@ double TotalNotaEntrada(TDataSet& n) {
   for (const char* campo :
        {"FRETE", "DESPESAS_ACESSORIAS", "VALOR_IPI", "SUBSTITUICAO_ICMS", "VALOR_SERVICO"})
     total += NumeroRegrasCabecalhoNotaEntrada(n, campo);
-  return static_cast<double>(total);
+  // The note's total is money: the float sum is held to the cents its
+  // column keeps, or a total typed as 60,10 less 50,20 would stand a hair
+  // below the 9,90 its titles and distribution are compared with.
+  return ArredondaBanco(2, static_cast<double>(total));
 }
 
 void AposGravarNotaEntrada(TDataSet& n) {

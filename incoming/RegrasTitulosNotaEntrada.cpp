@@ -159,12 +159,17 @@ SELECT CODIGO_EMPRESA_LOCAL
    AND CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+// The customer's entity is also a supplier: related to the entity type
+// whose code is 3 (the type's key is the register's own number).
 constexpr const char* kSqlClienteFornecedor = R"sql(
 SELECT 1
-  FROM VORTA_FIN.CLIENTE C, VORTA_VEN.RELACIONAMENTO_ENTIDADE R
+  FROM VORTA_FIN.CLIENTE C, VORTA_VEN.ENTIDADE E, VORTA_VEN.RELACIONAMENTO_ENTIDADE R,
+       VORTA_VEN.TIPO_ENTIDADE T
  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
-   AND R.ID_ENTIDADE = C.ID_ENTIDADE
-   AND R.ID_TIPO_ENTIDADE = 3
+   AND E.ID_ENTIDADE = C.ID_ENTIDADE
+   AND R.ID_ENTIDADE = E.ID_ENTIDADE
+   AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
+   AND T.CODIGO_TIPO_ENTIDADE = 3
 )sql";
 
 constexpr const char* kSqlEspecieDoUsuario = R"sql(

@@ -113,15 +113,22 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
       this, "Upd_Item_Lote", Q_Item_Lote,
       {.InsertSQL = kInsereItemLote, .ModifySQL = kAlteraItemLote, .DeleteSQL = kExcluiItemLote});
   // The note's net weight follows its weighings: a new one adds its weight,
-  // a changed one only the difference, or each edit would count it again.
-  Q_Item_Lote->BeforePost = [](TDataSet& ds) {
+  // a changed one only the difference, or each edit would count it again,
+  // and a deleted one takes its weight away.
+  auto moveLiquido = [](double diferenca) {
     TQuery* nota = F_Nota_Faturada->Q_Nota_Fiscal;
     if (!nota->Editing()) nota->Edit();
+    TField* liquido = nota->FieldByName("PESO_LIQUIDO");
+    liquido->SetAsFloat(liquido->AsFloat() + diferenca);
+  };
+  Q_Item_Lote->BeforePost = [moveLiquido](TDataSet& ds) {
     TField* peso = ds.FieldByName("PESO");
     const Variant antes = ds.State() == dsEdit ? peso->OldValue() : Variant();
     const double anterior = antes.IsNumeric() ? antes.AsFloat() : 0;
-    TField* liquido = nota->FieldByName("PESO_LIQUIDO");
-    liquido->SetAsFloat(liquido->AsFloat() + peso->AsFloat() - anterior);
+    moveLiquido(peso->AsFloat() - anterior);
+  };
+  Q_Item_Lote->BeforeDelete = [moveLiquido](TDataSet& ds) {
+    moveLiquido(-ds.FieldByName("PESO")->AsFloat());
   };
   Q_Item_Lote->AfterPost = [this](TDataSet&) {
     Q_Item_Lote->ApplyUpdates();

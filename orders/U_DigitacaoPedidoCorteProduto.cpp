@@ -98,7 +98,10 @@ TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(TComponent* owner
 void TF_DigitacaoPedidoCorteProduto::FormShow(TObject* Sender) {
   TF_Single_Form5::FormShow(Sender);
   TQuery* item = F_DigitacaoPedidoDetalhe->Q_Item_Pedido;
-  const bool peso = item->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P";
+  // The item list shows a kilos item's type as "KG": it is cut to the gram
+  // all the same, not rounded to whole kilos.
+  const std::string tipo = item->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString();
+  const bool peso = tipo == "P" || tipo == "KG";
   decimais_ = peso ? 3 : 0;
   const std::string mascara = peso ? "###,##0.000" : "###,##0";
   auto numero = [&](const char* campo) {

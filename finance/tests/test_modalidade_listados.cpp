@@ -23,7 +23,7 @@ class Listados : public FinanceTest {
  protected:
   Listados() {
     for (const auto& [banco, nome] : std::vector<std::pair<int, const char*>>{
-             {41, "BANRISUL"}, {422, "SAFRA"}, {637, "SOFISA"}})
+             {41, "BANRISUL"}, {422, "SAFRA"}, {637, "SOFISA"}, {756, "SICOOB"}})
       db.exec(
           "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "
           "REMESSA_PAGAMENTO_ELETRONICO) VALUES (:B, :N, 'CNAB 240', 1)",
@@ -37,7 +37,11 @@ class Listados : public FinanceTest {
         {637, "20", "TRIBUTO COM AUTENTICACAO"},
         {637, "44", "TED PARA INVESTIMENTO"},
         {422, "CHQ", "CHEQUE ADMINISTRATIVO"},
-        {422, "DOC", "DOC SAFRA"}};
+        {422, "DOC", "DOC SAFRA"},
+        {756, "03", "DOC SICOOB"},
+        {756, "31", "TITULOS OUTROS BANCOS"},
+        {756, "11", "CONTAS COM CODIGO DE BARRAS"},
+        {756, "17", "TRIBUTO GPS"}};
     for (const auto& [banco, codigo, descricao] : tipos)
       db.exec(
           "INSERT INTO VORTA_FIN.MODALIDADE_PAGTO_BANCO (CODIGO_BANCO, MODALIDADE_PAGAMENTO, "
@@ -103,6 +107,20 @@ TEST_F(Listados, EachListedTypeShowsItsPageAndClearingHouse) {
     EXPECT_EQ(m.Controle<TTabSheet>("tabSafraCredito")->Caption, "DOC / TED / Crédito em Conta");
     EXPECT_EQ(m.Controle<TCustomRadioGroup>("rgpSafraCamaraCompensacao")->ItemIndex(), 0);
     EXPECT_FALSE(m.Controle<TWinControl>("rgpSafraCamaraCompensacao")->Enabled());
+
+    // Sicoob: a DOC fixes its clearing house; titles, bills and taxes each
+    // have their page.
+    Tipo(m, "756", "DBLkC_ModalidadeSicoob", "DOC SICOOB");
+    EXPECT_TRUE(Ativa(m, "TbSCreditoSicoob"));
+    EXPECT_EQ(Campo(m, "CODIGO_COMPENSACAO"), "700");
+    EXPECT_FALSE(m.Controle<TWinControl>("rgSicoobCamaraCompensacao")->Enabled());
+    for (const auto& [tipo, pagina] : std::vector<std::pair<const char*, const char*>>{
+             {"TITULOS OUTROS BANCOS", "TbSLiquidacaoTitulosSicoob"},
+             {"CONTAS COM CODIGO DE BARRAS", "TbSContasTributosComCodigoBarrasSicoob"},
+             {"TRIBUTO GPS", "TbSTributoSicoob"}}) {
+      Tipo(m, "756", "DBLkC_ModalidadeSicoob", tipo);
+      EXPECT_TRUE(Ativa(m, pagina)) << tipo;
+    }
   });
 }
 

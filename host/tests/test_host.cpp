@@ -315,6 +315,30 @@ TEST(HostTest, AStatementFailingWhileAScreenOpensIsShownAndTheRunEnds) {
   EXPECT_EQ(r.output.find("== "), std::string::npos) << r.output;  // no screen was shown
 }
 
+// A start-up that fails in the library (the livestock library cannot clear
+// the session rows the host wrote for it) is shown on the library's error
+// dialog; the screen asked for after it opens nothing and says why again,
+// and the run ends normally once the person has read both.
+TEST(HostTest, AFailedStartUpOfTheLivestockLibraryIsShownAndTheRunEnds) {
+  std::string db = Folders::TempFolder() + "sessao_presa.db";
+  // The session table is made anew on every connection from the DDL kept
+  // in the file: a trigger kept beside it stands on each connection too.
+  RunResult sql = RunProgram(
+      {VORTA_SQL_PATH, "--demo", db, "-e",
+       "INSERT INTO VORTA.TEMPORARY_TABLES (DDL) VALUES ('CREATE TEMP TRIGGER "
+       "\"VORTA.SESSAO_PRESA\" BEFORE DELETE ON \"VORTA.VORTA_SESSION\" BEGIN SELECT "
+       "RAISE(ABORT, ''sessão presa''); END')"});
+  ASSERT_EQ(sql.status, 0) << sql.output;
+  std::string script = Script("ordem_compra.txt", "answer ok\nanswer ok\n");
+  RunResult r = RunHost({"--db", db, "--company", "2", "--script", script, "PatchPecuaria",
+                         "executa_ordem_compra"},
+                        {"VORTA_PASSWORD=demo"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  ExpectInOrder(r.output, {"<< error: ORA-00600", "[sessão presa]", "answers: ok", "> answer ok",
+                           "<< error: ORA-00600", "[sessão presa]", "answers: ok", "> answer ok"});
+  EXPECT_EQ(r.output.find("== "), std::string::npos) << r.output;  // no screen was shown
+}
+
 // A new file given with --db gets the schema; its first user is made with
 // --create-user. Without one nobody can log in, so the run removes the file
 // it made instead of leaving an empty database behind.

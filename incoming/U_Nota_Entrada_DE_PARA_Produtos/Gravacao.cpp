@@ -2,6 +2,7 @@
 // documents and what the save learns, written in one transaction; success
 // is told only once it is committed.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "frame/Rotinas.h"
@@ -498,11 +499,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos::DistribuiCustoOrdens(const ItemAgrupado& 
   for (custos->First(); !custos->Eof(); custos->Next())
     total += ValorOuZero(custos->FieldByName("VALOR")->Value());
   if (total == 0) return;
+  // Freight and accessory expenses do not reach the grouped item. The last
+  // share takes what the rounding of the others left: the rows add up to
+  // the item.
+  auto parte = [&item](double rateio) {
+    return Arredonda(2, rateio * item.D("ProdutoValor")) -
+           Arredonda(2, rateio * item.D("DescontoItem"));
+  };
+  const int64_t inteiro = Centavos(parte(1));
+  int64_t distribuido = 0;
+  const int grupos = custos->RecordCount();
+  int grupo = 0;
   for (custos->First(); !custos->Eof(); custos->Next()) {
     const double rateio = ValorOuZero(custos->FieldByName("VALOR")->Value()) / total;
-    // Freight and accessory expenses do not reach the grouped item.
-    const double valor = Arredonda(2, rateio * item.D("ProdutoValor")) -
-                         Arredonda(2, rateio * item.D("DescontoItem"));
+    const int64_t centavos = ++grupo == grupos ? inteiro - distribuido : Centavos(parte(rateio));
+    distribuido += centavos;
+    const double valor = static_cast<double>(centavos) / 100;
     const double objeto = ValorOuZero(custos->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
     InsereDistribuicaoXML(SequencialNotaGravada, Variant(material),
                           Variant(item.D("CodigoAlmoxarifado")),

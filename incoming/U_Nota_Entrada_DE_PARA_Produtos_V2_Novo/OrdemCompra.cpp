@@ -3,6 +3,7 @@
 // the save find their orders. They decide each line's warehouse and direct
 // application and propose how a direct application is charged.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "frame/Rotinas.h"
@@ -78,6 +79,16 @@ void PropoeRateio(TMemTable* Linhas, TMemTable* Rateio, TQuery& Grupos) {
   auto parte = [&](double rateio, const char* campo) {
     return Arredonda(2, rateio * ValorOuZero(Linhas->FieldByName(campo)->Value()));
   };
+  auto valor = [&parte](double rateio) {
+    return parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
+           parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete");
+  };
+  // The last share takes what the rounding of the others left, so that the
+  // rows add up to the line, as the save checks they must.
+  const int64_t inteiro = Centavos(valor(1));
+  int64_t distribuido = 0;
+  const int grupos = Grupos.RecordCount();
+  int grupo = 0;
   for (Grupos.First(); !Grupos.Eof(); Grupos.Next()) {
     const double rateio = ValorOuZero(Grupos.FieldByName("VALOR")->Value()) / total;
     const double objeto = ValorOuZero(Grupos.FieldByName("CODIGO_OBJETO_CUSTO")->Value());
@@ -95,9 +106,9 @@ void PropoeRateio(TMemTable* Linhas, TMemTable* Rateio, TQuery& Grupos) {
       Rateio->FieldByName("ObjetoCusto")
           ->SetAsString(Grupos.FieldByName("DESCRICAO_OBJETO")->AsString());
     }
-    Rateio->FieldByName("Valor")->SetValue(
-        Variant(parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
-                parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete")));
+    const int64_t centavos = ++grupo == grupos ? inteiro - distribuido : Centavos(valor(rateio));
+    distribuido += centavos;
+    Rateio->FieldByName("Valor")->SetValue(Variant(static_cast<double>(centavos) / 100));
     Rateio->Post();
   }
 }

@@ -3,6 +3,7 @@
 // returned-goods bulletins, cattle purchase orders, an expense contract's
 // instalment and, item by item, the storage remittance an item returns.
 #include <algorithm>
+#include <cstdint>
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
@@ -408,22 +409,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiItemPelasOrdens() {
   double total = 0;
   for (q->First(); !q->Eof(); q->Next()) total += ValorOuZero(q->FieldByName("VALOR")->Value());
   if (total == 0) return;
-  // Each part of the item's value is shared in cents on its own: shares
-  // that do not add up after rounding are left so.
+  // Each part of the item's value is shared in cents on its own, and the
+  // last share takes what the rounding of the others left: the spread adds
+  // up to the item, as the save checks it must (three thirds of 100.00 are
+  // 33.33, 33.33 and 33.34).
   auto parte = [r](const char* campo, double rateio) {
     return Arredonda(2, rateio * ValorOuZero(r->FieldByName(campo)->Value()));
   };
+  auto valor = [&parte](double rateio) {
+    return parte("ProdutoValor", rateio) - parte("DescontoItem", rateio) +
+           parte("DespesasAcessorias", rateio) + parte("ValorFrete", rateio) +
+           parte("ValorIPI", rateio) + parte("VALOR_ICMS_ST_RETIDO", rateio);
+  };
+  const int64_t inteiro = Centavos(valor(1));
+  int64_t distribuido = 0;
+  const int grupos = q->RecordCount();
+  int grupo = 0;
   for (q->First(); !q->Eof(); q->Next()) {
     const double rateio = ValorOuZero(q->FieldByName("VALOR")->Value()) / total;
     const double objeto = ValorOuZero(q->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+    const int64_t centavos = ++grupo == grupos ? inteiro - distribuido : Centavos(valor(rateio));
+    distribuido += centavos;
     AdicionaDistribuicao(
         r->FieldByName("id_item")->Value(), material, r->FieldByName("CodigoAlmoxarifado")->Value(),
         q->FieldByName("CODIGO_EMPENHO")->Value(), q->FieldByName("DESCRICAO_EMPENHO")->AsString(),
         objeto > 0 ? Variant(FloatToStr(objeto)) : Variant(),
         objeto > 0 ? q->FieldByName("DESCRICAO_OBJETO")->AsString() : std::string(),
-        parte("ProdutoValor", rateio) - parte("DescontoItem", rateio) +
-            parte("DespesasAcessorias", rateio) + parte("ValorFrete", rateio) +
-            parte("ValorIPI", rateio) + parte("VALOR_ICMS_ST_RETIDO", rateio));
+        static_cast<double>(centavos) / 100);
   }
 }
 

@@ -8,6 +8,7 @@
 //
 // The asset, CIAP-instalment and average-cost steps of the item screen run
 // on the item screen's own save; this screen checks what its rows hold.
+#include <cmath>
 #include <string>
 
 #include "frame/ConstroiTela.h"
@@ -337,6 +338,26 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
       ->SetValue(convertida > 0 ? Variant(convertida)
                                 : d.FieldByName("QUANTIDADE_CONVERSAO")->Value());
 
+  // 2. A stored item kept in lots is stored again only with lots that add up
+  // to its stock quantity: checked before the write, not when the form
+  // closes over an item already saved. A lot being added is not counted yet.
+  TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
+  if (itemForm && itemForm->MainTable == Q_Item_Entrada && d.State() == dsEdit &&
+      !itemForm->ClickAdiciona && Texto(&d, "UTILIZA_LOTE_VALIDADE") == "S" &&
+      ValorOuZero(Nota()->FieldByName("TRANSFERENCIA")->Value()) == 0 &&
+      std::abs(itemForm->TotalLotes() - ValorChecagensItens(d, "QUANTIDADE_UND")) > 1e-9) {
+    if (ImportacaoMultiCTe) {
+      if (F_Nota_Entrada_Novo)
+        F_Nota_Entrada_Novo->GravaLogErroMultiCTE(
+            F_Nota_Entrada_Novo->Q_MultiCTE->FieldByName("PROTOCOLO_INTEGRACAO")->Value(),
+            kMultiCTeInconsistente);
+    } else {
+      MessageDlg("Quantidade da Nota divergente da Quantidade do Lote!", mtError, {mbOK});
+      if (d.State() != dsEdit) d.Edit();
+      Abort();
+    }
+  }
+
   // 3. The asset's brand and model travel as codes; the row keeps their keys.
   // A model code means something only within its brand: without a brand no
   // model is found.
@@ -353,7 +374,6 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
 
   // 4. An asset item depreciates as its category says and keeps a CIAP base
   // only while it generates CIAP.
-  TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
   if (itemForm && itemForm->controle_patrimonial == 1) {
     // The existing asset an item refers to is chosen once.
     const bool livre = VazioChecagensItens(d, "CODIGO_BEM");

@@ -185,6 +185,18 @@ TEST_F(CabecalhoTest, ARefusedHeaderIsNotSavedAndSaysWhy) {
   }
 }
 
+// 0,70 of products and 0,10 of IPI less a discount of 0,80 is a total of
+// 0,00, which is not negative however the floats fall.
+TEST_F(CabecalhoTest, ValuesThatNetToZeroAreSavedAsATotalOfZero) {
+  NovaNota([](Detalhe& d) {
+    d.DBEdit_ValorIPI->typeAndLeave("0,10");
+    d.DBEdit_TotalProdutos->typeAndLeave("0,70");
+    d.DBEdit8->typeAndLeave("0,80");
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 1);
+  EXPECT_EQ(Coluna("VALOR_TOTAL").AsFloat(), 0);
+}
+
 TEST_F(CabecalhoTest, AnElectronicModelKeepsAMatchingKeyAndAPaperOneDropsATypedKey) {
   db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31 WHERE UF = 'MG'");
   const std::string chave = Chave(31, "2403", "77888999000100", 55, 1, 123);

@@ -90,6 +90,17 @@ TEST_F(DetalheTest, TheTotalAddsTheValuesAndSubtractsTheDiscount) {
     // Products left at 0 leave the total alone.
     d.DBEdit_TotalProdutos->typeAndLeave("0");
     EXPECT_DOUBLE_EQ(d.Nota()->FieldByName("VALOR_TOTAL")->AsFloat(), 1050);
+    // The total is held to cents: 60,10 less 50,20 is 9,90, not a float a
+    // hair below it.
+    d.DBEdit_TotalProdutos->typeAndLeave("60,10");
+    d.DBEdit8->typeAndLeave("50,20");
+    d.DBEdit_DespesasAcessorias->typeAndLeave("0");
+    d.DBEdit_ValorIPI->typeAndLeave("0");
+    d.DBEdit_ValorServico->typeAndLeave("0");
+    d.Nota()->FieldByName("FRETE")->SetValue(Variant(0));
+    d.Nota()->FieldByName("SUBSTITUICAO_ICMS")->SetValue(Variant(0));
+    d.DBEdit_ValorTotal->userFocus();
+    EXPECT_EQ(d.Nota()->FieldByName("VALOR_TOTAL")->AsFloat(), 9.9);
   });
 }
 

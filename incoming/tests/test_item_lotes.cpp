@@ -171,6 +171,24 @@ TEST_F(ItemLotesTest, AnItemWhoseLotsDoNotMeetItsQuantityCannotCloseAndItsChange
   EXPECT_EQ(Quantidade(1), 4);
 }
 
+// A changed item is stored only with lots that meet its stock quantity:
+// saving, or saving to start the next item, is refused until they do.
+TEST_F(ItemLotesTest, AChangedItemIsStoredOnlyWithLotsThatMeetItsQuantity) {
+  NoItem([&](Item& i) {
+    i.DBEdit3->typeAndLeave("3");
+    for (TSpeedButton* b : {i.B_Grava, i.B_Novo}) {
+      ui.expectDlg(mtError, "Quantidade da Nota divergente da Quantidade do Lote!");
+      b->userClick();
+      EXPECT_TRUE(i.Visible());
+      EXPECT_EQ(db.value("SELECT VALOR_UNITARIO_ITEM FROM VORTA_MAT.ITEM_ENTRADA").AsFloat(), 2);
+    }
+    Altera(i, 1, "QUANTIDADE", Variant(5));
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT VALOR_UNITARIO_ITEM FROM VORTA_MAT.ITEM_ENTRADA").AsFloat(), 3);
+  EXPECT_EQ(Quantidade(1), 5);
+}
+
 // Moving on in the lot grid stores a complete row and drops one without a
 // product; the grid's popup keys work its buttons.
 TEST_F(ItemLotesTest, TheLotGridStoresACompleteRowAsTheClerkMovesOn) {

@@ -506,6 +506,38 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   EXPECT_TRUE(g.qryItensCompra->IsEmpty());
 }
 
+// A direct order that splits the boxes in three equal cost lines gives rows
+// that add up to the item: the last takes the cent the others' rounding left.
+TEST_F(MapeamentoV1Test, AnItemSplitInThirdsByItsOrderAddsUpToItself) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51",
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA, ENVIADA, APROVADO) VALUES "
+           "(2024, 15, 1, 51, 'OC-15', 1, 1, 'S')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_ALMOXARIFADO, "
+           "APROVADO) VALUES (2024, 15, 1001, 100, 10, 1000, 3, 1)",
+           "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1001",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ANO_ORDEM_COMPRA, "
+           "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) "
+           "VALUES (1, 2024, 15, 1001, 7, 0, 100), (2, 2024, 15, 1001, 8, 0, 100), "
+           "(3, 2024, 15, 1001, 9, 0, 100)",
+       })
+    db.exec(sql);
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) { p.DBGrid1DblClick(p.DBGrid1); });
+  f.B_OrdemCompra->userClick();
+  CompletaEtiqueta(f);
+  ui.expectBox("Dados Importados com sucesso.");
+  ui.expectBox("No documento importado existem itens de aplicação direta.").containing();
+  f.B_Grava->userClick();
+  // Thirds of 998.50 (1000.00 less 1.50 of discount).
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_EMPENHO || ':' || VALOR, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO)"),
+            "7:332,83 8:332,83 9:332,84");
+}
+
 // A material typed with orders listed takes from them how it is applied and
 // where it is received: a direct order by its item's application and the
 // material's own warehouse, another by the purchase request its item was

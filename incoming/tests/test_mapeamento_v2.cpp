@@ -1214,6 +1214,46 @@ TEST_F(MapeamentoV2Test, ADirectApplicationLineIsSplitAsItsOrdersChargeIt) {
   }
 }
 
+// Three equal cost lines split the line in thirds that add up to it: the
+// last takes the cent the others' rounding left, and the save goes through.
+TEST_F(MapeamentoV2Test, ADirectApplicationLineSplitInThirdsAddsUpToItself) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002",
+           "UPDATE VORTA_MAT.ORDEM_COMPRA SET DIRETA = 1",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+           "(3101, 'EMBALAGEM', 1), (3102, 'ROTULAGEM', 1), (3103, 'EXPEDICAO', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (1, 1, 3101, 'EMBALAGEM'), (2, 1, 3102, 'ROTULAGEM'), "
+           "(3, 1, 3103, 'EXPEDICAO')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, ID_ITEM_COMPRA) VALUES "
+           "(15, 2024, 1002, 3, 300, 501)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA_CUSTO VALUES (1, 2024, 15, 1002, 3101, NULL, 100), "
+           "(2, 2024, 15, 1002, 3102, NULL, 100), (3, 2024, 15, 1002, 3103, NULL, 100)",
+       })
+    db.exec(sql);
+  const std::string nfe = NFe310(813,
+                                 {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "1.0000", "100.0000",
+                                   "100.00", "2024/15", kIsentoV2}},
+                                 "100.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(813), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  Corrige(*f, "ProdutoDe", "ET-7",
+          {{"ProdutoPara", "1002"},
+           {"CfopPara", "1101"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "3"},
+           {"CofinsPara", "70"}});
+  f->RxMTitulos->EmptyTable();
+  ui.expectBox("Documento 813 - Dados Importados com sucesso.");
+  f->B_Grava->userClick();
+  f->Free();
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_EMPENHO || ':' || VALOR, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO)"),
+            "3101:33,33 3102:33,33 3103:33,34");
+}
+
 TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {
   const std::string nfe =
       NFe310(601,

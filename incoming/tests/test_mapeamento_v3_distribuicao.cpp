@@ -186,6 +186,47 @@ TEST_F(DistribuicaoV3Test, TheSaveSpreadsEachDirectItemOverTheLinkedOrders) {
   EXPECT_EQ(Gravada(), "1002:3101::12 1002:3101::18 1002:3102:7:28 1002:3102:7:42");
 }
 
+// An item spread over three equal order shares adds up to itself: the last
+// share takes the cent the rounding of the others left, and the save that
+// checks the spread against the item goes through.
+TEST_F(DistribuicaoV3Test, AnItemSpreadInThirdsAddsUpToItselfAndIsSaved) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, NUMERO_PROCESSO, "
+           "ANO_PROCESSO, VALOR_TOTAL, ENVIADA, APROVADO, DIRETA) VALUES "
+           "(16, 2024, 1, 51, DATE '2024-03-01', 'OC-10', 6, 2024, 300, 1, 'S', 0)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, "
+           "APROVADO, ID_ITEM_COMPRA) VALUES (16, 2024, 1002, 1, 0, 100, 100, 1, 11), "
+           "(16, 2024, 1002, 1, 0, 100, 100, 1, 12), (16, 2024, 1002, 1, 0, 100, 100, 1, 13)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, NUMERO_PROCESSO, ANO_PROCESSO) "
+           "VALUES (11, 11, 2, 3101, 0, 1002, 6, 2024), (12, 12, 2, 3102, 0, 1002, 6, 2024), "
+           "(13, 13, 2, 3103, 0, 1002, 6, 2024)",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+           "(3101, 'EMBALAGEM', 1), (3102, 'ROTULAGEM', 1), (3103, 'EXPEDICAO', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (33, 1, 3103, 'EXPEDICAO')",
+       })
+    db.exec(sql);
+  db.exec("UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51");
+  auto& f = Abre(NFe(503,
+                     {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "1.0000", "100.0000000000",
+                       "100.00", kIcms40}},
+                     "100.00", Duplicatas({{"2024-04-10", "100.00"}})));
+  Categoria(f, "15/03/2024", kCompra);
+  ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) { p.DBGrid1DblClick(p.DBGrid1); });
+  f.b_add_ordem->userClick();
+  Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+  EXPECT_EQ(Distribuicao(f),
+            "1002:3101:EMBALAGEM:::33,33 1002:3102:ROTULAGEM:::33,33 "
+            "1002:3103:EXPEDICAO:::33,34 ");
+  ui.expectBox("Documento 503 - Dados Importados com sucesso.");
+  f.B_Grava->userClick();
+  EXPECT_EQ(Gravada(), "1002:3101::33,33 1002:3102::33,33 1002:3103::33,34");
+}
+
 // A freight category that follows the referenced note charges the CT-e to
 // the stock accounts of the note's items, in their shares of the note.
 TEST_F(DistribuicaoV3Test, FreightOnReceivedGoodsFollowsTheReferencedNotesAccounts) {

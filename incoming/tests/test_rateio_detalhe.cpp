@@ -53,8 +53,7 @@ class RateioDetalheTest : public IncomingTest {
 
 TEST_F(RateioDetalheTest, ADiscountTypedOnTheHeaderIsSharedToTheCentWithTheRemainderOnTheLargest) {
   NaNota([](Detalhe& d) {
-    d.Nota()->FieldByName("DESCONTOS")->SetValue(Variant(10));
-    d.DBEdit8Exit(nullptr);
+    d.DBEdit8->typeAndLeave("10,00");
     EXPECT_EQ(d.old_descontos, 10);
   });
   EXPECT_EQ(CentavosDesconto(1), 333);

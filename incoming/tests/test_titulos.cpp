@@ -249,6 +249,66 @@ TEST_F(TitulosTest, EachCheckBeforeATitleStopsWithItsMessage) {
   }
 }
 
+// A total typed on the header (60,10 less 50,20) that an advance of 9,90
+// settles leaves nothing to pay and nothing to report.
+TEST_F(TitulosTest, AnAdvanceSettlingATotalTypedOnTheHeaderLeavesNoTitleToAdd) {
+  Nota(0);
+  Parcela(1, 100, 10);
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, ORIGEM) VALUES (8, "
+      "9.9, 'A')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, "
+      "VALOR_PAGO) VALUES (1, 8, 9.9)");
+  NaNota([&](Detalhe& d) {
+    d.DBEdit_TotalProdutos->typeAndLeave("60,10");
+    d.DBEdit8->typeAndLeave("50,20");
+    d.b_add_vencimento->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_NOTA_ENTRADA = 1"), 0);
+  EXPECT_EQ(db.value("SELECT VALOR_TOTAL FROM VORTA_MAT.NOTA_ENTRADA").AsFloat(), 9.9);
+}
+
+// A return's title is payable to its customer when the customer's entity is
+// also a supplier: related to the entity type whose code is 3, whatever
+// key the register gave that type.
+TEST_F(TitulosTest, AReturnsTitleGoesToACustomerThatIsAlsoASupplierByItsTypeCode) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0, SEQUENCIAL_ESPECIE_TITULO = 3");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO) "
+      "VALUES (30, 3, 'Fornecedor'), (3, 7, 'Funcionário')");
+  struct Caso {
+    const char* nome;
+    int tipo;
+    bool aceito;
+  };
+  for (const Caso& c : {Caso{"related to the supplier type", 30, true},
+                        Caso{"related to the type keyed 3, code 7", 3, false}}) {
+    SCOPED_TRACE(c.nome);
+    InsereNota({1, 101, "A", kHoje, kAcougue, 1, kDevolucao});
+    db.exec("INSERT INTO VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) "
+            "VALUES (160, :T)",
+            {{"T", Variant(c.tipo)}});
+    bool proposto = false;
+    if (c.aceito)
+      ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+        proposto = true;
+        EXPECT_EQ(t.Titulo()->FieldByName("CODIGO_FORNECEDOR")->AsInteger(), kAcougue);
+        EXPECT_EQ(t.Titulo()->FieldByName("VALOR")->AsFloat(), 100);
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        t.B_Sair->userClick();
+      });
+    else
+      ui.expectDlg(mtWarning, "Atenção! Este cliente não é um fornecedor!");
+    NaNota([&](Detalhe& d) { d.b_add_vencimento->userClick(); });
+    EXPECT_EQ(proposto, c.aceito);
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR"), 0);
+    FechaLista();
+    for (const char* t : {"VORTA_MAT.NOTA_ENTRADA", "VORTA_VEN.RELACIONAMENTO_ENTIDADE"})
+      db.exec(std::string("DELETE FROM ") + t);
+  }
+}
+
 // Deleting a carrier's title takes all the note's titles with it; an advance
 // attached to the note is only let go, and stays.
 TEST_F(TitulosTest, DeletingTheCarriersTitlesKeepsTheAttachedAdvance) {

@@ -79,6 +79,10 @@ UPDATE /*PRG# 4405*/ VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000, SI
    AND SITUACAO NOT IN ('C', 'R')
 )sql";
 
+const char* const kNotaGravada = R"sql(
+SELECT 1 FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
 const char* const kDesfazFaturamento = R"sql(
 BEGIN VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;
 )sql";
@@ -345,9 +349,13 @@ void TF_Nota_Faturada::b_modificaClick(TObject*) {
 
 void TF_Nota_Faturada::b_excluirClick(TObject*) {
   Log_Vorta = TextoLog("Exclusão", true, false);
-  GravaLogAuditoria(Log_Vorta, "delete", "F_Nota_Faturada");
+  const std::string log = Log_Vorta;
   numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+  const Variant chave(numero_nota);
   F_Faturamento_Nota_Saida->ExcluiRegistro(Q_Nota_Fiscal);
+  // Recorded once the note is gone: a delete the clerk declined is none.
+  if (AbreQuery(kNotaGravada, {{"SEQUENCIAL_NOTA_SAIDA", chave}})->IsEmpty())
+    GravaLogAuditoria(log, "delete", "F_Nota_Faturada");
   BloqueiaAdicaoDistribuido();
   CalculaPeso();
 }

@@ -190,6 +190,18 @@ const Recusa kRecusas[] = {
      Muda("QUANTIDADE_GANCHO", Variant(-3)), false, mtError,
      "Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso "
      "(2)!"},
+    // Bone-in cuts loaded in lots count one hook per lot, not per item.
+    {"HooksAboveTheBoneInLots",
+     "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, TIPO_CLASSIFICACAO) VALUES (1, 'CCO');"
+     "UPDATE VORTA_VEN.PEDIDO SET EXPEDIDO = 1;"
+     "UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 1, EXPEDIDO = 1;"
+     "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) "
+     "VALUES (1, 30010);"
+     "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) "
+     "VALUES (2, 30010)",
+     Muda("QUANTIDADE_GANCHO", Variant(3)), false, mtError,
+     "Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso "
+     "(2)!"},
     {"WeighingRequired", "UPDATE VORTA_VEN.PARAMETROS SET SOLICITA_PLACA_EXPEDICAO = 1",
      Muda("OBSERVACOES", Variant("x")), true, mtError,
      "É necessário informar uma pesagem para este romaneio."},

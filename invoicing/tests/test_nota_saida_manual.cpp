@@ -22,7 +22,8 @@ namespace {
 // species 3, agent 5, condition "30D".
 class NotaSaidaManualTest : public FrameTest {
  protected:
-  NotaSaidaManualTest() {
+  // `usuario`: the clerk at work (the schema's owner leaves no audit lines).
+  explicit NotaSaidaManualTest(const std::string& usuario = "VORTA") : FrameTest(usuario) {
     db.exec(
         "INSERT INTO VORTA.CONFIG_VORTA (ATIVA_LOG_AUDITORIA, CONTROLA_FORMULARIO, "
         "FORMA_FATURAMENTO, FATURAMENTO_MANUAL, EXPORTACAO_FRETE) VALUES (1, 1, 'P', 1, 0)");
@@ -33,7 +34,8 @@ class NotaSaidaManualTest : public FrameTest {
     db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(1); END;");
     db.exec(
         "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, "
-        "ALTERAR_NOTA_SAIDA, CANCELAR_PEDIDO) VALUES (1, 'VORTA', 1, 1)");
+        "ALTERAR_NOTA_SAIDA, CANCELAR_PEDIDO) VALUES (1, :U, 1, 1)",
+        {{"U", Variant(usuario)}});
     db.exec(
         "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, UF) "
         "VALUES (7, 'Açougue Central Ltda', 'Central', 'SP')");
@@ -400,6 +402,60 @@ TEST_F(NotaSaidaManualTest, WeighingsMustAddUpToTheItem) {
   SemErros();
   EXPECT_EQ(db.value("SELECT SUM(PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE").AsFloat(), 9.5);
   EXPECT_EQ(Nota(14, "PESO_LIQUIDO").AsFloat(), 9.5);
+}
+
+// A weighing deleted takes its weight off the note's net weight.
+TEST_F(NotaSaidaManualTest, ADeletedWeighingLeavesTheNetWeight) {
+  Nota504();
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    ui.onModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+      DigitaItem(i, "9", "19,4", "1");
+      Pesagem(i, 12.3);
+      Pesagem(i, 7.1);
+      i.B_Grava->userClick();
+      EXPECT_FALSE(i.Visible());
+    });
+    d.B_Adiciona->userClick();
+    ui.onModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+      i.Q_Item_Lote->Last();
+      ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+      i.B_ExcluiPesagem->userClick();
+      i.DBEdit_Quantidade->typeAndLeave("12,3");
+      i.B_Grava->userClick();
+      EXPECT_FALSE(i.Visible());
+    });
+    d.B_Modifica->userClick();
+    d.B_Grava->userClick();
+  });
+  SemErros();
+  EXPECT_EQ(db.value("SELECT SUM(PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE").AsFloat(), 12.3);
+  EXPECT_EQ(Nota(14, "PESO_LIQUIDO").AsFloat(), 12.3);
+}
+
+class NotaSaidaAuditadaTest : public NotaSaidaManualTest {
+ protected:
+  NotaSaidaAuditadaTest() : NotaSaidaManualTest("ANA") {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET ATIVA_LOG_AUDITORIA = 0");
+  }
+};
+
+// The audit records a note's delete once the note is gone: a delete the
+// clerk declined leaves no line saying it was done.
+TEST_F(NotaSaidaAuditadaTest, OnlyADeleteThatWasDoneIsAudited) {
+  Nota504();
+  F_Nota_Faturada->Show();
+  for (TModalResult resposta : {mrNo, mrYes}) {
+    SCOPED_TRACE(resposta == mrYes ? "yes" : "no");
+    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 14));
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(resposta);
+    F_Nota_Faturada->b_excluir->userClick();
+    SemErros();
+    const int feita = resposta == mrYes ? 1 : 0;
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 1 - feita);
+    EXPECT_EQ(db.count("VORTA.LOG_VORTA",
+                       "ACTION = 'delete' AND OBSERVACAO LIKE '(Exclusão) - Nota Saída: 504 - %'"),
+              feita);
+  }
 }
 
 TEST_F(NotaSaidaManualTest, TitlesNeedAgentSpeciesAndAKnownCondition) {

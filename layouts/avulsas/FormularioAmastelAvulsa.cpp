@@ -95,7 +95,6 @@ const char* const kSqlMarcaAmastel = R"sql(
  UPDATE VORTA_MAT.NOTA_SAIDA
         SET SITUACAO = 'I'
   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
- COMMIT;
  END;
 )sql";
 
@@ -156,8 +155,7 @@ void FormularioAmastelAvulsa::Imprime() {
           (f_.planta ? kSqlEnderecoPlantasAmastel : kSqlEnderecoAmastel) + kSqlNotasAmastelFim,
       f_.etiqueta));
   const bool numera = f_.numeraSempre || ValorConfiguracao("controla_formulario").AsFloat() == 0;
-  // The notes numbered so far are committed under the numbers printed on
-  // them.
+  // The run's numbers are committed with its delivered job.
   PercorreNotasAvulsas(rd_, *notas, [&] {
     n_ = notas.get();
     numero_ = F("NOTA_SAIDA");

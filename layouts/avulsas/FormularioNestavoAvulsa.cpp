@@ -60,27 +60,28 @@ class Nestavo {
     Owned<TQuery> notas = AbreQuery(std::string(kSqlNotasNestavoInicio) + kSqlCabecalhoNotaAvulsa +
                                     kSqlNotasNestavoFim);
     const bool numeraSistema = ValorConfiguracao("controla_formulario").AsFloat() == 0;
-    while (!notas->Eof()) {
-      n_ = notas.get();
-      numero_ = n_->FieldByName("NOTA_SAIDA")->AsFloat();
-      if (numeraSistema && S("SITUACAO") != "I") {
-        // The sequence stays locked from the draw until the note holds its
-        // number.
-        NumeraNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), f_.seisDigitos,
-                          [this](double numero) {
-                            numero_ = numero;
-                            Nota();
-                            MarcaNotaImpressa(*n_, numero_);
-                          });
-      } else {
-        Nota();
-        MarcaNotaImpressa(*n_, numero_);
+    EntregaNotasAvulsas(rd_, [&] {
+      while (!notas->Eof()) {
+        n_ = notas.get();
+        numero_ = n_->FieldByName("NOTA_SAIDA")->AsFloat();
+        if (numeraSistema && S("SITUACAO") != "I") {
+          // The sequence stays locked from the draw until the note holds its
+          // number.
+          NumeraNotaTravada(n_->FieldByName("CODIGO_EMPRESA")->AsVariant(), f_.seisDigitos,
+                            [this](double numero) {
+                              numero_ = numero;
+                              Nota();
+                              MarcaNotaImpressa(*n_, numero_);
+                            });
+        } else {
+          Nota();
+          MarcaNotaImpressa(*n_, numero_);
+        }
+        notas->Next();
+        if (!notas->Eof()) rd_.Novapagina();
       }
-      notas->Next();
-      if (!notas->Eof()) rd_.Novapagina();
-    }
-    notas->Close();
-    rd_.Fechar();
+      notas->Close();
+    });
   }
 
  private:

@@ -256,12 +256,12 @@ BEGIN
            WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);
   UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
    WHERE CODIGO_EMPRESA = :empresa;
-  COMMIT;
 END;
 )sql";
 
 // The same, the note also taking the number it was printed under and, when
-// one is given, the state it went to; committed by the caller's rule.
+// one is given, the state it went to. Neither block commits: the run's marks
+// are committed with its delivered job (EntregaNotasAvulsas).
 const char* const kSqlMarcaNotaImpressaNumerada = R"sql(
 BEGIN
   UPDATE VORTA_MAT.NOTA_SAIDA
@@ -335,11 +335,13 @@ std::string CabecalhoNotaAvulsaCom(const std::vector<std::pair<std::string, std:
 
 void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta) {
   if (Cabecalho.FieldByName("SITUACAO")->AsString() == "I") return;
-  ExecutaSQL(
-      ComEtiqueta(kSqlMarcaNotaImpressa, Etiqueta),
-      {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
-       {"nota", Cabecalho.FieldByName("NOTA_SAIDA")->AsVariant()},
-       {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(
+        ComEtiqueta(kSqlMarcaNotaImpressa, Etiqueta),
+        {{"sequencial_nota_saida", Cabecalho.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant()},
+         {"nota", Cabecalho.FieldByName("NOTA_SAIDA")->AsVariant()},
+         {"empresa", Cabecalho.FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+  });
 }
 
 void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf,
@@ -579,29 +581,38 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
     RD.Descartar();
     return;
   }
-  while (!Notas.Eof()) {
-    Nota(Notas);
-    if (!Pagina.previa || !RD.OpcoesPreview.Preview) MarcaNotaImpressa(Notas, Etiqueta);
-    Notas.Next();
-    if (!Notas.Eof()) RD.Novapagina();
-  }
-  Notas.Close();
-  RD.Fechar();
+  EntregaNotasAvulsas(RD, [&] {
+    while (!Notas.Eof()) {
+      Nota(Notas);
+      if (!Pagina.previa || !RD.OpcoesPreview.Preview) MarcaNotaImpressa(Notas, Etiqueta);
+      Notas.Next();
+      if (!Notas.Eof()) RD.Novapagina();
+    }
+    Notas.Close();
+  });
 }
 
 void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void()>& Nota) {
-  try {
+  EntregaNotasAvulsas(RD, [&] {
     while (!Notas.Eof()) {
       Nota();
       Notas.Next();
       if (!Notas.Eof()) RD.Novapagina();
     }
+    Notas.Close();
+  });
+}
+
+void EntregaNotasAvulsas(TRDprint& RD, const std::function<void()>& Corrida) {
+  try {
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      Corrida();
+      RD.Fechar();
+    });
   } catch (...) {
-    RD.Fechar();
+    if (RD.Aberto()) RD.Descartar();
     throw;
   }
-  Notas.Close();
-  RD.Fechar();
 }
 
 void RecusaNotaLonga() {

@@ -84,7 +84,8 @@ std::string CabecalhoNotaAvulsaCom(const std::vector<std::pair<std::string, std:
 
 // Marks the header's current note printed, unless it already is: the note
 // gets SITUACAO 'I', its titles the note number before their old number's
-// suffix, and its company's note sequence the number; committed at once.
+// suffix, and its company's note sequence the number; in the caller's
+// transaction or one of its own.
 void MarcaNotaImpressa(TQuery& Cabecalho, const std::string& Etiqueta = "");
 // The same for a note printed under the number given, which it also takes
 // (and the state given, if any), in the caller's transaction or one of its
@@ -212,9 +213,14 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
                          const std::string& Etiqueta, const std::function<void(TQuery&)>& Nota);
 
 // Each note of the query laid out by Nota, a new page between two notes,
-// the query closed and the job ended after the last. A failure ends the job
-// too before it passes on: the notes committed before it reach the printer.
+// the query closed and the job ended after the last, as one delivery
+// (EntregaNotasAvulsas).
 void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void()>& Nota);
+// A run's layout and marks (Corrida) and its job as one: the numbers and
+// marks are committed once the job went to the printer, and whatever stops
+// the run before (a note refused as too long, a failing statement) drops the
+// job with every note of the run as it was.
+void EntregaNotasAvulsas(TRDprint& RD, const std::function<void()>& Corrida);
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

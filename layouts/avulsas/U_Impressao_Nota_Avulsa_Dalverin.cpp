@@ -133,9 +133,9 @@ class Dalverin {
     rd_.TamanhoQteLinhas = 66;
     rd_.TamanhoQteColunas = 140;
     rd_.Abrir();
-    // The job is ended however the run ends, so a failure leaves no job
-    // open on the caller's printer component.
-    try {
+    // However the run ends no job stays open on the caller's printer
+    // component: delivered with the run's marks, or dropped with none.
+    EntregaNotasAvulsas(rd_, [&] {
       controla_ = ValorConfiguracao("controla_formulario").AsFloat() == 1;
       bool primeira = true;
       while (!n_->Eof()) {
@@ -149,11 +149,7 @@ class Dalverin {
         if (!n_->Eof()) rd_.Novapagina();
       }
       n_->Close();
-    } catch (...) {
-      rd_.Fechar();
-      throw;
-    }
-    rd_.Fechar();
+    });
   }
 
  private:

@@ -106,7 +106,6 @@ BEGIN
          (SELECT R.SEQUENCIAL_TITULO_RECEBER
             FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
            WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);
-  COMMIT;
 END;
 )sql";
 
@@ -168,17 +167,18 @@ class Jolvent : public DuasAreasNotaAvulsa {
     rd_.Abrir();
     Owned<TQuery> notas = AbreQuery(SqlNotasJolvent());
     n_ = notas.get();
-    while (!n_->Eof()) {
-      Nota();
-      if (S("SITUACAO") != "I")
-        ExecutaSQL(kSqlMarcaJolvent, {{"nota", n_->FieldByName("NOTA_SAIDA")->AsVariant()},
-                                      {"sequencial_nota_saida", seq_}});
-      n_->Next();
-      if (!n_->Eof()) rd_.Novapagina();
-    }
-    n_->Close();
     rd_.Tag = 0;
-    rd_.Fechar();
+    EntregaNotasAvulsas(rd_, [&] {
+      while (!n_->Eof()) {
+        Nota();
+        if (S("SITUACAO") != "I")
+          ExecutaSQL(kSqlMarcaJolvent, {{"nota", n_->FieldByName("NOTA_SAIDA")->AsVariant()},
+                                        {"sequencial_nota_saida", seq_}});
+        n_->Next();
+        if (!n_->Eof()) rd_.Novapagina();
+      }
+      n_->Close();
+    });
   }
 
  private:

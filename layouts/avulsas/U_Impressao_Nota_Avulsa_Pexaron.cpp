@@ -45,14 +45,15 @@ class Pexaron : public DuasAreasNotaAvulsa {
     rd_.FonteTamanhoPadrao = S20cpp;
     rd_.OpcoesPreview.Preview = true;
     rd_.Abrir();
-    while (!n_->Eof()) {
-      Nota();
-      MarcaNotaImpressa(*n_);
-      n_->Next();
-      if (!n_->Eof()) rd_.Novapagina();
-    }
-    n_->Close();
-    rd_.Fechar();
+    EntregaNotasAvulsas(rd_, [&] {
+      while (!n_->Eof()) {
+        Nota();
+        MarcaNotaImpressa(*n_);
+        n_->Next();
+        if (!n_->Eof()) rd_.Novapagina();
+      }
+      n_->Close();
+    });
   }
 
  private:

@@ -7,8 +7,11 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -90,22 +93,27 @@ class Yorvela {
                       ->FieldByName("ULTIMA")
                       ->AsFloat() +
                   1;
-    for (; !notas->Eof(); notas->Next()) {
-      n_ = notas.get();
-      const double numero = numeraSistema ? n_->FieldByName("NOTA_SAIDA")->AsFloat() : corrente_;
-      Nota(numero);
-      // The note is in the file before it counts as printed.
-      WriteFileBytes(arquivo_, std::vector<unsigned char>(texto_.begin(), texto_.end()));
-      const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
-      if (numeraSistema) {
-        ExecutaSQL(kSqlMarcaYorvela, {{"1", seq}});
-      } else {
-        ExecutaSQL(kSqlMarcaNumeraYorvela, {{"1", seq}, {"2", Variant(numero)}});
-        corrente_ += 1;
+    // The run's marks are committed once its file went to the printer; a
+    // failure before leaves every note of the run as it was.
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      for (; !notas->Eof(); notas->Next()) {
+        n_ = notas.get();
+        const double numero = numeraSistema ? n_->FieldByName("NOTA_SAIDA")->AsFloat() : corrente_;
+        Nota(numero);
+        // The note is in the file before it counts as printed.
+        WriteFileBytes(arquivo_, std::vector<unsigned char>(texto_.begin(), texto_.end()));
+        const Variant seq = n_->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsVariant();
+        if (numeraSistema) {
+          ExecutaSQL(kSqlMarcaYorvela, {{"1", seq}});
+        } else {
+          ExecutaSQL(kSqlMarcaNumeraYorvela, {{"1", seq}, {"2", Variant(numero)}});
+          corrente_ += 1;
+        }
       }
-    }
-    notas->Close();
-    ImpressaoTexto::Envia(arquivo_);
+      notas->Close();
+      if (!ImpressaoTexto::Envia(arquivo_))
+        throw Exception("Não foi possível enviar o arquivo " + arquivo_ + " para a impressora.");
+    });
   }
 
  private:

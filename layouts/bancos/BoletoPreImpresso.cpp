@@ -5,6 +5,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/RDprint.h"
@@ -33,20 +34,28 @@ void ImprimeBoletosPreImpressos(TQuery** Boletos, TRDprint** RD,
   double numero = q.IsEmpty() ? 0 : q.FieldByName("numero_primeiro_boleto")->AsFloat();
   if (Prepara) Prepara(rd);
   rd.Abrir();
-  while (!q.Eof()) {
-    Pagina({q, rd, numero});
-    const Variant titulo = q.FieldByName("sequencial_titulo_receber")->Value();
-    // Each title on its own, so those laid out before a failure stay numbered.
+  // The titles' bank numbers and marks are committed with the job, once it
+  // went to the printer: a failure halfway, or the clerk's cancel of the
+  // printer's set-up, drops the job and leaves every title as it was.
+  try {
     NaTransacao(*DataModule_Library->Database1, [&] {
-      ExecutaSQL(kSqlMarcaBoletoImpresso,
-                 {{"numero_titulo_banco", Variant(numero)}, {"sequencial_titulo_receber", titulo}});
+      while (!q.Eof()) {
+        Pagina({q, rd, numero});
+        ExecutaSQL(
+            kSqlMarcaBoletoImpresso,
+            {{"numero_titulo_banco", Variant(numero)},
+             {"sequencial_titulo_receber", q.FieldByName("sequencial_titulo_receber")->Value()}});
+        q.Next();
+        numero += 1;
+        if (!q.Eof()) rd.Novapagina();
+      }
+      if (!rd.Setup()) Abort();
+      rd.Fechar();
     });
-    q.Next();
-    numero += 1;
-    if (!q.Eof()) rd.Novapagina();
+  } catch (...) {
+    if (rd.Aberto()) rd.Descartar();
+    throw;
   }
-  rd.Setup();
-  rd.Fechar();
 }
 
 std::string NumeroBoleto(double Valor, int Decimais) {

@@ -21,11 +21,11 @@ inline constexpr const char* kSqlMarcaDuplicataImpressa = R"sql(
 UPDATE VORTA_FIN.TITULO_RECEBER SET situacao_duplicata = 'I' WHERE SEQUENCIAL_TITULO_RECEBER = :p_sequencial_titulo_receber AND situacao_duplicata = 'G'
 )sql";
 
-void AbreSobreABase(TF_Nota_Faturada& f) {
+void AbreSobreABase(TF_Nota_Faturada& f, const std::string& Base) {
   TQuery& q = *f.Q_Impressao_Duplicata;
   q.Close();
   q.SQL.Clear();
-  q.SQL.SetText(f.sql_impressao_duplicata);
+  q.SQL.SetText(Base);
   q.SQL.Add(
       "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0) ");
   q.SQL.Add("order by nf.nota_saida");
@@ -53,12 +53,11 @@ bool RomaneioComissionado(TF_Nota_Faturada& f) {
 }
 
 TQuery& AbreDuplicatasDasNotas(TF_Nota_Faturada& f) {
-  AbreSobreABase(f);
+  AbreSobreABase(f, f.sql_impressao_duplicata);
   TQuery& q = *f.Q_Impressao_Duplicata;
-  if (q.IsEmpty() && RomaneioComissionado(f)) {
-    f.sql_impressao_duplicata = f.Q_DuplicataSemTitulo->SQL.Text();
-    AbreSobreABase(f);
-  }
+  // The notes without titles stand in for this run only: the form's own
+  // statement stays, so the next run lists the titles again.
+  if (q.IsEmpty() && RomaneioComissionado(f)) AbreSobreABase(f, f.Q_DuplicataSemTitulo->SQL.Text());
   q.First();
   return q;
 }

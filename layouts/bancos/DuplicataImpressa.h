@@ -18,8 +18,8 @@ class TQuery;
 
 // Opens Q_Impressao_Duplicata over sql_impressao_duplicata for the notes of
 // key 0 in note order; when that gives nothing and the current note's
-// shipment has commissioned orders, over the notes without titles instead
-// (which the form then keeps as its base text). Positioned on the first row.
+// shipment has commissioned orders, over the notes without titles instead,
+// for this run only (the form's base text stays). Positioned on the first row.
 TQuery& AbreDuplicatasDasNotas(TF_Nota_Faturada& f);
 // Closes the form's query, puts the layout's own statement in its place and
 // opens it on its first row.

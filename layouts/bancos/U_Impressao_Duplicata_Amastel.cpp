@@ -51,18 +51,20 @@ double Numero(TQuery& q, std::initializer_list<const char*> nomes) {
 void Impressao_Duplicata_Amastel(TF_Nota_Faturada** Tela) {
   TF_Nota_Faturada& f = **Tela;
   TRDprint& rd = *f.RDPrintDup;
-  TQuery& q = *f.Q_Impressao_Duplicata_Amastel;
-  q.Close();
-  q.Open();
-  if (q.IsEmpty() && RomaneioComissionado(f)) {
-    q.Close();
-    q.SQL.Clear();
-    q.SQL.SetText(f.Q_DuplicataSemTitulo->SQL.Text());
-    q.SQL.Add(
-        "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0) ");
-    q.SQL.Add("order by nf.nota_saida");
-    q.Open();
+  TQuery* titulos = f.Q_Impressao_Duplicata_Amastel;
+  titulos->Close();
+  titulos->Open();
+  // The notes without titles stand in for this run only, on a query of the
+  // run's own: the form's statement stays, so the next run lists the titles.
+  Owned<TQuery> semTitulos;
+  if (titulos->IsEmpty() && RomaneioComissionado(f)) {
+    semTitulos = AbreQuery(
+        f.Q_DuplicataSemTitulo->SQL.Text() +
+        "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0) \r\n"
+        "order by nf.nota_saida");
+    titulos = semTitulos.get();
   }
+  TQuery& q = *titulos;
   for (q.First(); !q.Eof(); q.Next()) {
     const double titulo = q.FieldByName("sequencial_titulo_receber")->AsFloat();
     // A note without titles bills its own value; a title without an index

@@ -242,7 +242,6 @@ TFolhaDevolucao FolhaFormularioGorvaneContinuo(TFormularioGorvane formulario) {
   f.Espacamento = Oito;
   f.Fonte = S20cpp;
   f.Marca = kMarcaFormularioGorvaneContinuo;
-  f.SetupCancela = false;
   f.SqlItens = "SELECT X.*, COUNT(1) Over() QTD_ITENS FROM (" + ItensDevolucaoSemOrdem() +
                ") X ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA";
   f.Xx = p.xx;

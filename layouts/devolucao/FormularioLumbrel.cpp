@@ -16,7 +16,6 @@ TFolhaDevolucao FolhaFormularioLumbrel(TFormularioLumbrel formulario) {
   f.Fonte = S20cpp;
   // The printer's set-up is offered, but the note prints whatever the
   // clerk answers.
-  f.SetupCancela = false;
   f.Substituicao = false;
   f.Numero = ekron ? Posicao{1, 127} : Posicao{6, 113};
   f.Cabecalho = [ekron](TNotaDevolucao& n) {

@@ -198,8 +198,8 @@ struct Corrida {
     rd.Imp(64, 124, UltimosSeisDigitos(numero));
   }
 
-  // A return not printed before is numbered and marked, in one transaction,
-  // before its note is laid out.
+  // A return not printed before is numbered and marked before its note is
+  // laid out, committed with the run's delivered job.
   void Numera() {
     numero = Valor("NOTA_ENTRADA");
     if (Texto("SITUACAO_DEVOLUCAO") == "I") return;
@@ -281,14 +281,16 @@ void ImprimeNotasDevolucaoUlvenor(TComponent* Owner, TRDprint* RD, bool Novo) {
                             OrigemItensDevolucao() + kSqlOrdemItensUlvenor;
   Owned<TQuery> q = NovaQuery(itens.c_str());
   Corrida corrida{rd, *cabecalho, *q, Novo, 0, false, ""};
-  bool primeira = true;
-  for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
-    if (!primeira) rd.Novapagina();
-    primeira = false;
-    corrida.Imprime();
-  }
-  cabecalho->Close();
-  rd.Fechar();
+  EntregaNotasDevolucao(rd, [&] {
+    bool primeira = true;
+    for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
+      if (!primeira) rd.Novapagina();
+      primeira = false;
+      corrida.Imprime();
+    }
+    cabecalho->Close();
+    rd.Fechar();
+  });
 }
 
 }  // namespace vorta

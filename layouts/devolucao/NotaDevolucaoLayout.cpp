@@ -394,6 +394,15 @@ double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::
       Tag);
 }
 
+void EntregaNotasDevolucao(TRDprint& RD, const std::function<void()>& Corrida) {
+  try {
+    NaTransacao(*DataModule_Library->Database1, Corrida);
+  } catch (...) {
+    if (RD.Aberto()) RD.Descartar();
+    throw;
+  }
+}
+
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
   NaTransacao(*DataModule_Library->Database1, [&] {
     ExecutaSQL(ComEtiqueta(kSqlMarcaDevolucaoImpressa, Marca),
@@ -438,6 +447,11 @@ std::string TNotaDevolucao::Peso(const char* Coluna) const {
   return AlinhaDireita(FormatFloat("#,##0.000", Valor(Coluna)), 9);
 }
 
+namespace {
+void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folha,
+                    TQuery& Referencias);
+}  // namespace
+
 void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevolucao& Folha) {
   TRDprint& rd = *RD;
   auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
@@ -452,10 +466,19 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   if (Folha.Gerenciador) rd.UsaGerenciadorImpr = true;
   if (Folha.Preview) rd.OpcoesPreview.Preview = true;
   rd.Abrir();
-  if (Folha.Setup && !rd.Setup() && Folha.SetupCancela) {
+  if (Folha.Setup && !rd.Setup()) {
     rd.Descartar();
     Abort();
   }
+  EntregaNotasDevolucao(rd, [&] { ImprimeCorrida(Owner, rd, Folha, *referencias); });
+}
+
+namespace {
+
+void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folha,
+                    TQuery& Referencias) {
+  auto* origem = dynamic_cast<TOrigemNotaDevolucao*>(Owner);
+  TQuery* referencias = &Referencias;
 
   Owned<TQuery> propriedade = Consulta(Folha, kSqlPropriedadeDevolucao);
   propriedade->ParamByName("propriedade")
@@ -605,5 +628,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   cabecalho->Close();
   rd.Fechar();
 }
+
+}  // namespace
 
 }  // namespace vorta

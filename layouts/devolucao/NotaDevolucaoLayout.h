@@ -50,9 +50,8 @@ struct TFolhaDevolucao {
   // Whether the run asks the screen's print dialog first, and the printer's
   // own set-up after opening the report.
   bool PerguntaImpressora = false;
+  // A cancelled set-up ends the run: nothing printed, numbered or marked.
   bool Setup = true;
-  // Whether a cancelled set-up ends the run (else the print goes on).
-  bool SetupCancela = true;
   // A form whose statements differ gives them: the header (for the client's
   // address or the property's) and the item query, by the aliases the frame
   // reads.
@@ -185,6 +184,12 @@ void ImprimeIcmsEntradaDevolucao(TNotaDevolucao& n, int Linha, int Coluna);
 std::string CabecalhoCurtoDevolucao(bool propriedade);
 // The volumes of the return's outgoing notes, as printed ("" without any).
 std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca = "");
+// A run's layout, numbers and marks and its job as one (Corrida ends with
+// the job closed): the numbers and marks are committed once the job went to
+// the printer, and whatever stops the run before (a cancelled set-up, a note
+// refused as too long, a failing statement) drops the job with every return
+// of the run as it was.
+void EntregaNotasDevolucao(TRDprint& RD, const std::function<void()>& Corrida);
 // Marks the return printed under its number and moves the company's note
 // sequence to it, in the transaction open (the number's) or one of its
 // own; Marca tags the statement.

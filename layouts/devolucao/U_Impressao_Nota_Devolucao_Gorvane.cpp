@@ -70,8 +70,6 @@ TFolhaDevolucao FolhaGorvane() {
   f.Colunas = 160;
   f.Espacamento = Oito;
   f.Fonte = S20cpp;
-  // The set-up dialog's answer does not stop this form's print.
-  f.SetupCancela = false;
   f.Xx = {6, 116};
   f.Numero = {4, 117};
   f.Cabecalho = CabecalhoGorvane;

@@ -124,7 +124,6 @@ TFolhaDevolucao FolhaPirulan() {
   f.Preview = true;
   // The printer's set-up is offered, but the note prints whatever the
   // clerk answers.
-  f.SetupCancela = false;
   f.Substituicao = false;
   f.ColunasCabecalho = kSqlColunasCabecalhoPirulan;
   f.SqlItens = ItensPedidoDevolucao();

@@ -192,7 +192,6 @@ TFolhaDevolucao FolhaTavessa() {
   f.Espacamento = Seis;
   f.Fonte = S10cpp;
   f.PerguntaImpressora = true;
-  f.SetupCancela = false;
   f.Substituicao = false;
   f.ColunasCabecalho = kSqlColunasCabecalhoTavessa;
   f.SqlItens = std::string(ItensPedidoDevolucao()) + kSqlOrdemItensTavessa;

@@ -175,7 +175,9 @@ void ImprimeNotaEntradaContinua(TComponent* Owner, TRDprint& RD, double Nota,
   RD.FonteTamanhoPadrao = S20cpp;
   if (Folha.Gerenciador) RD.UsaGerenciadorImpr = true;
   RD.Abrir();
-  try {
+  // A failure halfway drops the job: no half-laid-out form reaches the
+  // printer, and the note stays unmarked.
+  EntregaNotaEntrada(RD, [&] {
     for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
       if (!primeira) RD.Novapagina();
       Continua nota(RD, Folha, *cabecalho);
@@ -188,11 +190,7 @@ void ImprimeNotaEntradaContinua(TComponent* Owner, TRDprint& RD, double Nota,
       if (Folha.Adicional) Folha.Adicional(RD, *cabecalho);
       MarcaNotaEntradaImpressa(Nota, kEtiqueta);
     }
-  } catch (...) {
-    FechaNotaEntrada(RD);
-    throw;
-  }
-  FechaNotaEntrada(RD);
+  });
 }
 
 }  // namespace vorta

@@ -176,18 +176,19 @@ void ImprimeNotaEntradaPrevia(TComponent* Owner, TRDprint& RD, double Nota,
     RD.Descartar();
     return;
   }
-  Previa nota(RD, Folha, *cabecalho);
-  nota.Cabecalho();
-  Owned<TQuery> itens = AbreDaNota(
-      ComEtiqueta(SqlItensProdutoNotaEntrada("DECODE(I.DETALHES,NULL,M.NOME,I.DETALHES)", ""),
-                  kEtiquetaPreviaEntrada),
-      Nota);
-  const int contados = nota.Itens(*itens);
-  if (contados > Folha.LimiteItens) RecusaNotaEntradaLonga(RD);
-  nota.Observacoes(contados);
-  nota.TotaisETransporte();
-  FechaNotaEntrada(RD);
-  MarcaNotaEntradaImpressa(Nota, kEtiquetaPreviaEntrada);
+  EntregaNotaEntrada(RD, [&] {
+    Previa nota(RD, Folha, *cabecalho);
+    nota.Cabecalho();
+    Owned<TQuery> itens = AbreDaNota(
+        ComEtiqueta(SqlItensProdutoNotaEntrada("DECODE(I.DETALHES,NULL,M.NOME,I.DETALHES)", ""),
+                    kEtiquetaPreviaEntrada),
+        Nota);
+    const int contados = nota.Itens(*itens);
+    if (contados > Folha.LimiteItens) RecusaNotaEntradaLonga(RD);
+    nota.Observacoes(contados);
+    nota.TotaisETransporte();
+    MarcaNotaEntradaImpressa(Nota, kEtiquetaPreviaEntrada);
+  });
 }
 
 }  // namespace vorta

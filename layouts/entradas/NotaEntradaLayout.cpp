@@ -7,6 +7,8 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/NumeracaoNota.h"
 #include "platform/core/Exceptions.h"
@@ -26,14 +28,14 @@ inline constexpr const char* kSqlEmpresaNotaEntrada = R"sql(
   WHERE sequencial_nota_entrada = :nota_entrada
 )sql";
 
-// The form's tag goes after UPDATE; the block commits the connection's whole
-// pending work.
+// The form's tag goes after UPDATE. The block commits nothing itself: the
+// mark is committed with the delivered job (EntregaNotaEntrada), and a
+// caller's pending work is not committed behind its back.
 inline constexpr const char* kSqlMarcaNotaEntradaImpressa = R"sql(
 BEGIN
  UPDATE {ETIQUETA}VORTA_MAT.NOTA_ENTRADA 
     SET USO_INTERNO = 'I' 
   WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA; 
- COMMIT; 
 END; 
 )sql";
 
@@ -500,10 +502,30 @@ std::vector<std::string> ExtensoNotaEntrada(double Valor) {
 
 void FechaNotaEntrada(TRDprint& RD) {
   if (RD.Tag == 0) {
-    RD.Setup();
+    if (!RD.Setup()) {
+      RD.Descartar();
+      Abort();
+    }
     RD.Tag = 1;
   }
   RD.Fechar();
+}
+
+void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime,
+                        const std::function<void()>& Fecha) {
+  try {
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      Imprime();
+      Fecha();
+    });
+  } catch (...) {
+    if (RD.Aberto()) RD.Descartar();
+    throw;
+  }
+}
+
+void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime) {
+  EntregaNotaEntrada(RD, Imprime, [&] { FechaNotaEntrada(RD); });
 }
 
 void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta) {
@@ -518,23 +540,10 @@ void RecusaNotaEntradaLonga(TRDprint& RD) {
   Abort();
 }
 
-void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada& Folha) {
-  Owned<TQuery> cabecalho =
-      AbreDaNota(ComEtiqueta(SqlCabecalhoNotaEntrada(Folha.Cliente), Folha.Etiqueta), Nota);
-  RD.TamanhoQteLinhas = Folha.Linhas;
-  RD.TamanhoQteColunas = Folha.Colunas;
-  RD.TamanhoQteLPP = Folha.Espacamento;
-  RD.FonteTamanhoPadrao = S20cpp;
-  if (Folha.Gerenciador != TFolhaNotaEntrada::ComoEsta)
-    RD.UsaGerenciadorImpr = Folha.Gerenciador == TFolhaNotaEntrada::ComGerenciador;
-  RD.Abrir();
-  // The form's own set-up: a cancelled dialog does not stop the print.
-  if (Folha.SetupAoAbrir) RD.Setup();
-  if (cabecalho->IsEmpty()) {
-    // Nothing to print: the job is dropped rather than left open.
-    RD.Descartar();
-    return;
-  }
+namespace {
+
+void ImprimeNaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada& Folha, TQuery& Cabecalho) {
+  TQuery* cabecalho = &Cabecalho;
   Impressao nota(RD, Folha, *cabecalho);
   nota.Numero_ = cabecalho->FieldByName("NOTA_ENTRADA")->AsFloat();
   const Variant empresa = cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant();
@@ -559,9 +568,33 @@ void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada&
   nota.Transporte();
   nota.Rodape(*q);
   // One note, one page: the form is not fed on to an empty one before the
-  // job is closed.
-  FechaNotaEntrada(RD);
+  // job is closed (EntregaNotaEntrada).
   MarcaNotaEntradaImpressa(Nota, Folha.Etiqueta);
+}
+
+}  // namespace
+
+void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada& Folha) {
+  Owned<TQuery> cabecalho =
+      AbreDaNota(ComEtiqueta(SqlCabecalhoNotaEntrada(Folha.Cliente), Folha.Etiqueta), Nota);
+  RD.TamanhoQteLinhas = Folha.Linhas;
+  RD.TamanhoQteColunas = Folha.Colunas;
+  RD.TamanhoQteLPP = Folha.Espacamento;
+  RD.FonteTamanhoPadrao = S20cpp;
+  if (Folha.Gerenciador != TFolhaNotaEntrada::ComoEsta)
+    RD.UsaGerenciadorImpr = Folha.Gerenciador == TFolhaNotaEntrada::ComGerenciador;
+  RD.Abrir();
+  // The form's own set-up on every print: a cancel ends it, nothing printed.
+  if (Folha.SetupAoAbrir && !RD.Setup()) {
+    RD.Descartar();
+    Abort();
+  }
+  if (cabecalho->IsEmpty()) {
+    // Nothing to print: the job is dropped rather than left open.
+    RD.Descartar();
+    return;
+  }
+  EntregaNotaEntrada(RD, [&] { ImprimeNaFolha(Nota, RD, Folha, *cabecalho); });
 }
 
 }  // namespace vorta

@@ -4,6 +4,7 @@
 // form, then marks it printed ('I' in USO_INTERNO) and commits. The
 // single-page forms of the classic printed-invoice kind run on one engine,
 // each giving its geometry and positions as a sheet.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,20 @@ std::string MoedaNotaEntrada(double Valor);
 // characters, each without accents or quotes.
 std::vector<std::string> ExtensoNotaEntrada(double Valor);
 // Ends the printed note: the printer's set-up the first time the list's
-// component prints (its Tag then 1), then the job is closed.
+// component prints (its Tag then 1), then the job is closed. A cancelled
+// set-up drops the job and ends the print silently (the Tag stays 0, so the
+// next print asks again).
 void FechaNotaEntrada(TRDprint& RD);
-// Marks the note printed and commits, the statement tagged with the form's
-// program tag ("" for none).
+// Marks the note printed, the statement tagged with the form's program tag
+// ("" for none), in whatever transaction is open.
 void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta);
+// Lays out and marks (Imprime) and closes the job (Fecha) as one step: the
+// marks are committed once the job went to the printer, and whatever stops
+// the print before (a cancelled set-up, a note refused, a failing statement)
+// drops the job with nothing marked.
+void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime,
+                        const std::function<void()>& Fecha);
+void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime);
 // The form's line limit passed: the clerk is told, the job dropped unprinted
 // and the print ends without marking the note.
 [[noreturn]] void RecusaNotaEntradaLonga(TRDprint& RD);

@@ -252,16 +252,16 @@ void Impressao_Nota_Entrada_Yorvela(TComponent*, TRDprint* RD, double Nota) {
   RD->UsaGerenciadorImpr = true;
   RD->OpcoesPreview.Preview = true;
   RD->Abrir();
-  try {
-    for (; !cabecalho->Eof(); cabecalho->Next()) {
-      Yorvela(*RD, *cabecalho).Imprime(Nota);
-      MarcaNotaEntradaImpressa(Nota, kEtiquetaYorvela);
-    }
-  } catch (...) {
-    RD->Fechar();
-    throw;
-  }
-  RD->Fechar();
+  // No set-up on this form; a failure halfway drops the job, note unmarked.
+  EntregaNotaEntrada(
+      *RD,
+      [&] {
+        for (; !cabecalho->Eof(); cabecalho->Next()) {
+          Yorvela(*RD, *cabecalho).Imprime(Nota);
+          MarcaNotaEntradaImpressa(Nota, kEtiquetaYorvela);
+        }
+      },
+      [&] { RD->Fechar(); });
 }
 
 }  // namespace vorta

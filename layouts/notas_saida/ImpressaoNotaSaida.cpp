@@ -98,8 +98,9 @@ void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {
     try {
       nota();
     } catch (...) {
-      // What was laid out of the failing note still goes out.
-      if (Impressora().Aberto()) Impressora().Fechar();
+      // A job per note: the failing note, unmarked, is not printed either;
+      // the notes before it went out marked.
+      if (Impressora().Aberto()) Impressora().Descartar();
       throw;
     }
   }
@@ -200,7 +201,11 @@ void TImpressaoNotaSaida::SelecionaNotas() {
 void TImpressaoNotaSaida::AbreTrabalhoNota() {
   TRDprint& rd = Impressora();
   rd.Abrir();
-  rd.Setup();
+  // A cancelled set-up ends the print before the note is numbered or marked.
+  if (!rd.Setup()) {
+    rd.Descartar();
+    Abort();
+  }
   // A previewed note is neither numbered nor marked, so it cannot be sent
   // to the printer from the preview either.
   rd.OpcoesPreview.BotaoImprimir =

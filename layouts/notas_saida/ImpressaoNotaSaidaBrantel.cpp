@@ -515,7 +515,11 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
   void ImprimeNota() {
     if (b_.portaPorFaturamento) DefinePortaImpressora(Tag());
     Impressora().Abrir();
-    if (b_.setup) Impressora().Setup();
+    // A cancelled set-up ends the print before the note is marked.
+    if (b_.setup && !Impressora().Setup()) {
+      Impressora().Descartar();
+      Abort();
+    }
     Form().numero_nota_inicial = Numero("NOTA_SAIDA");
     ImprimeCabecalhoNota();
     TQuery* parametros = Form().Q_Parametros;

@@ -198,8 +198,12 @@ void TImpressaoNotaSaidaTavessa::MarcaNotaTavessa() {
 void TImpressaoNotaSaidaTavessa::ImprimeNota() {
   if (t_.portaPorFaturamento) DefinePortaImpressora("");
   Impressora().Abrir();
-  // The clerk picks the printer; the note is still shown before it prints.
-  Impressora().Setup();
+  // The clerk picks the printer, or cancels the print before the note is
+  // marked; the note is still shown before it prints.
+  if (!Impressora().Setup()) {
+    Impressora().Descartar();
+    Abort();
+  }
   Impressora().OpcoesPreview.Preview = true;
   Form().numero_nota_inicial = Numero("NOTA_SAIDA");
   ImprimeCabecalho(true);

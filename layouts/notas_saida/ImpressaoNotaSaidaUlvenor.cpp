@@ -147,6 +147,8 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
   TRDprint& Impressora() const override { return *Form().RDprint1; }
 
  private:
+  // The form's number box holds six digits; the title line carries the
+  // whole number the note's titles were renumbered with.
   std::string NumeroFormulario() const {
     const std::string n = FormatFloat("0", Form().numero_nota_inicial);
     return n.size() > 6 ? n.substr(n.size() - 6) : n;
@@ -188,7 +190,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     const std::string numero = t->FieldByName("NUMERO_TITULO")->AsString();
     const size_t traco = numero.find('-');
     rd.Imp(16, 45,
-           "Titulo : " + NumeroFormulario() + "-" +
+           "Titulo : " + FormatFloat("0", Form().numero_nota_inicial) + "-" +
                (traco == std::string::npos ? "" : numero.substr(traco + 1)) +
                "  VENC : " + t->FieldByName("Data_Vencimento")->AsString() +
                " Valor : " + t->FieldByName("Valor")->AsString());

@@ -6,6 +6,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/RDprint.h"
@@ -46,7 +47,10 @@ class TImpressaoKantremo {
     rd_.FonteTamanhoPadrao = S20cpp;
     rd_.UsaGerenciadorImpr = true;
     rd_.Abrir();
-    rd_.Setup();
+    if (!rd_.Setup()) {
+      rd_.Descartar();
+      Abort();
+    }
     TQuery& notas = *form_.Q_NotaSaida;
     notas.Close();
     notas.Open();

@@ -202,7 +202,7 @@ class Lister {
     } else if (auto* dbgrid = dynamic_cast<TDBGrid*>(&c)) {
       TDataSet* ds = dbgrid->DataSet();
       int rows = ds && ds->Active() ? ds->RecordCount() : 0;
-      if (rows > 0) add("prime", path, "", c.ClassName(), "");
+      if (rows > 0) add("prime", path, "", c.ClassName(), std::to_string(rows));
       if (rows > 1) add("row", path, std::to_string(rows), c.ClassName(), "");
       if (rows > 0 && c.OnDblClick) add("dblclick", path, "1", c.ClassName(), "");
       if (dbgrid->OnTitleClick && dbgrid->ColumnCount() > 0)
@@ -217,6 +217,11 @@ class Lister {
       for (const char* key : kControlKeys) add("key", path, key, c.ClassName(), label);
     if (win && win->OnExit && dynamic_cast<TCustomEdit*>(win))
       add("leave", path, "", c.ClassName(), label);
+    // A data edit the person types a code into: its field, for the sweep to
+    // type the demo's code of that field.
+    if (auto* edit = dynamic_cast<TCustomEdit*>(&c); edit && !edit->ReadOnly)
+      if (auto* db = dynamic_cast<TDBControlLink*>(edit); db && !db->DataField().empty())
+        add("field", path, db->DataField(), c.ClassName(), label);
   }
 
   static bool IsReadOnly(const TCustomCheckBox& c) {
@@ -228,7 +233,7 @@ class Lister {
     const std::string path = PathOf(form_, v);
     int rows = v.RowCount();
     if (rows == 0) return;
-    add("prime", path, "", v.ClassName(), "");
+    add("prime", path, "", v.ClassName(), std::to_string(rows));
     if (rows > 1) add("row", path, std::to_string(rows - 1), v.ClassName(), "");
     if (v.OnDblClick) add("dblclick", path, "0", v.ClassName(), "");
     for (int i = 0; i < v.ColumnCount(); ++i) {
@@ -458,16 +463,18 @@ std::string Perform(TForm& form, const std::string& act) {
       return "";
     }
     if (verb == "prime") {
-      // The first row chosen, as the person picks the row a button works
-      // on: clicked, and ticked where the grid has a tick column.
-      if (view->RowCount() == 0) return "the grid has no rows";
-      view->userClickRow(0);
+      // A row chosen (the first, or the one given), as the person picks the
+      // row a button works on: clicked, and ticked where the grid has a
+      // tick column.
+      const int row = StrToIntDef(arg, 0);
+      if (row >= view->RowCount()) return "the grid has fewer rows";
+      view->userClickRow(row);
       for (int i = 0; i < view->ColumnCount(); ++i) {
         TcxGridDBColumn* col = view->Columns(i);
         if (col->Visible && col->Properties.CheckBox && view->OptionsData.Editing &&
             col->Options.Editing && !col->Properties.ReadOnly && col->Field() &&
             !col->Field()->ReadOnly) {
-          if (view->RowCount() > 0) view->userToggleCell(0, col);
+          if (row < view->RowCount()) view->userToggleCell(row, col);
           break;
         }
       }
@@ -525,8 +532,9 @@ std::string Perform(TForm& form, const std::string& act) {
   } else if (verb == "prime") {
     auto* grid = dynamic_cast<TDBGrid*>(control);
     TDataSet* ds = grid ? grid->DataSet() : nullptr;
-    if (!ds || !ds->Active() || ds->RecordCount() == 0) return "the grid has no rows";
-    grid->userClickRow(1);
+    const int row = StrToIntDef(arg, 0);
+    if (!ds || !ds->Active() || row >= ds->RecordCount()) return "the grid has fewer rows";
+    grid->userClickRow(row + 1);
   } else if (verb == "row") {
     auto* grid = dynamic_cast<TDBGrid*>(control);
     TDataSet* ds = grid ? grid->DataSet() : nullptr;
@@ -537,6 +545,10 @@ std::string Perform(TForm& form, const std::string& act) {
     auto* grid = dynamic_cast<TDBGrid*>(control);
     if (!grid || grid->ColumnCount() == 0) return "no column";
     grid->userTitleClick(0);
+  } else if (verb == "type") {
+    auto* edit = dynamic_cast<TCustomEdit*>(control);
+    if (!edit || !edit->CanFocus()) return "cannot take the focus";
+    edit->typeAndLeave(arg);
   } else if (verb == "key" || verb == "leave") {
     auto* win = dynamic_cast<TWinControl*>(control);
     if (!win || !win->CanFocus()) return "cannot take the focus";

@@ -58,8 +58,9 @@ class FormDriver {
 // handlers saw meanwhile. Lines of tab-separated fields:
 //   Acts:       verb, component path, argument, class, caption, one per part
 //               (verbs: click, pick, tab, menu, row, dblclick, cellbutton,
-//               tick, header, cellclick, title, key, leave, close); a line
-//               given back to Perform works that part
+//               tick, header, cellclick, title, key, leave, close; field
+//               names a data edit's field, which "type", path, text types
+//               into); a line given back to Perform works that part
 //   Check:      component path, class, what is wrong with its binding
 //   TakeEvents: "error", class, Oracle code, message: an error the
 //               application's handler took; "lookup", owner's class, name,

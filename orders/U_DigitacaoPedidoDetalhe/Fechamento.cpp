@@ -60,6 +60,18 @@ BEGIN
 END;
 )sql";
 
+// A closed re-invoicing order with goods shipped by hand puts the latest
+// bulletin it re-invoices back among those waiting for re-invoicing.
+constexpr const char* kSqlBoletimPendente = R"sql(
+UPDATE /*PRG#270*/ VORTA_VEN.BOLETIM_OCORRENCIA_DEV SET PENDENTE_REFATURAMENTO = 1
+ WHERE ID_BOLETIM_OCORRENCIA_DEV =
+       (SELECT MAX(B.ID_BOLETIM_OCORRENCIA_DEV) FROM VORTA_VEN.BOLETIM_PEDIDO_REFATURADO B
+         WHERE B.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO I
+                        WHERE I.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                          AND I.MODO_EMBARQUE = 'B'))
+)sql";
+
 constexpr const char* kSqlPermiteReabrir = R"sql(
 SELECT NVL(MAX(PERMITE_REABRIR_PEDIDO), 0) FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = USER
 )sql";
@@ -127,6 +139,8 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TObject*) {
               "Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado.",
               mtInformation, {mbOK}, 0);
       }
+      if (gbAdicionaItensBO->Visible())
+        Executa(kSqlBoletimPendente, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(p)}});
       // The order went through the close: a refusal met before (a save
       // without the client's purchase order, say) no longer holds it open.
       permiteFechar = true;

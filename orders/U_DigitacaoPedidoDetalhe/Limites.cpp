@@ -135,13 +135,28 @@ SELECT /*PRG#270*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI
    AND A.USUARIO = USER
 )sql";
 
-// The client's other orders of one issue day, or the whole network's.
+// The client's other orders of one issue day, or the whole network's, each
+// item at what it shipped once it is shipped, rounded to the cent.
 constexpr const char* kSqlPedidosDia = R"sql(
 SELECT /*PRG#270*/ NVL(SUM(ROUND(
-         CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                   AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
-                THEN IT.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0)
-              ELSE NVL(IT.QUANTIDADE, 0) END * NVL(IT.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL
+         CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN
+                CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                          AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN
+                       CASE WHEN NVL(IT.QUANTIDADE_PESO, 0) = 0
+                            THEN NVL(IT.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)
+                            ELSE IT.QUANTIDADE_PESO END
+                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN
+                       CASE WHEN NVL(IT.QUANTIDADE_EXPEDIDO, 0) = 0
+                            THEN NVL(IT.QUANTIDADE, 0) ELSE IT.QUANTIDADE_EXPEDIDO END
+                     ELSE CASE WHEN NVL(IT.QUANTIDADE_PESO, 0) = 0
+                               THEN NVL(IT.QUANTIDADE, 0) ELSE IT.QUANTIDADE_PESO END
+                END
+              ELSE
+                CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                          AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                     THEN NVL(IT.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)
+                     ELSE NVL(IT.QUANTIDADE, 0) END
+         END * NVL(IT.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL
   FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ITEM_PEDIDO IT, VORTA_VEN.PRODUTO PR
  WHERE P.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO
    AND P.DATA_EMISSAO = TRUNC(:P_DATA_EMISSAO)
@@ -283,8 +298,11 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
        {"P_SEQUENCIAL_PEDIDO", p->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant()},
        {"P_DATA_EMISSAO", Variant(TDateTime(DateOf(p->FieldByName("DATA_EMISSAO")->AsDateTime())))},
        {"LIMITE_REDE", Variant(Num(Q_Credito_Cliente, "VALOR_LIMITE_PEDIDO_REDE"))}});
-  double resta = LimitePedido() - Num(dia.get(), "VALOR_TOTAL");
-  if (Centavos(resta) <= 0) return false;
+  const double limite = LimitePedido();
+  if (limite <= 0) return false;
+  // A day whose other orders already reach the limit leaves no room: any
+  // increase is refused, as the romaneio's items are.
+  const double resta = limite - Num(dia.get(), "VALOR_TOTAL");
   return Centavos(Num(p, "VALOR_TOTAL") + valorPendente) > Centavos(resta);
 }
 

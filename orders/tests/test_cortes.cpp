@@ -117,6 +117,25 @@ TEST_F(CorteTest, ACutLowersTheItemAndKeepsWhoWhenAndWhy) {
             1);
 }
 
+// A kilos item is cut to the gram: two cuts that take the whole of 1.1 kg
+// leave exactly nothing, the item counts as shipped, and what was cut is
+// what the item had.
+TEST_F(CorteTest, CutsThatTakeTheWholeItemLeaveItEmptyAndShipped) {
+  Item(1, 1, 1.1, 27, "P");
+  for (const char* corte : {"0,8", "0,3"}) {
+    NoCorte(1, [&](TF_DigitacaoPedidoCorteProduto& f) {
+      f.nedtQtdeCortar->typeText(corte);
+      f.mmJustificativa->SetText("sem estoque");
+      f.btnCortarProduto->userClick();
+      EXPECT_FALSE(f.Modal());
+    });
+  }
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
+                     "SEQUENCIAL_ITEM_PEDIDO = 1 AND QUANTIDADE = 0 AND EXPEDIDO = 1 AND "
+                     "QUANTIDADE_CORTE = 1.1"),
+            1);
+}
+
 // Two cuts of another order of the client: 4 boxes of ALCATRA (2 in stock)
 // and 10.5 kg of PICANHA (none in stock), the order holding PICANHA.
 TEST_F(CorteTest, RecoveryBringsBackOnlyWhatStockCoversInTheCutsUnit) {

@@ -235,4 +235,37 @@ TEST_F(BoletimTest, LeavingWithAnUnpricedItemDropsTheWholeOrderOnlyWhenTheClerkA
   }
 }
 
+// Closing a re-invoicing order with goods shipped by hand puts the latest
+// bulletin it re-invoices back among those waiting for re-invoicing; goods
+// that only the scanner loads leave the bulletins as they are.
+TEST_F(BoletimTest, ClosingTheOrderMarksItsLatestBulletinForReInvoicing) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+      "SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, OPERACAO) VALUES (49, 8, 1, 'D')");
+  for (int boletim : {49, 50})
+    db.exec(
+        "INSERT INTO VORTA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_OCORRENCIA_DEV, "
+        "SEQUENCIAL_PEDIDO) VALUES (:B, 7)",
+        {{"B", Variant(boletim)}});
+  for (const char* modo : {"L", "B"}) {
+    SCOPED_TRACE(modo);
+    db.exec("UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV SET PENDENTE_REFATURAMENTO = 0");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 7");
+    db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = :M WHERE SEQUENCIAL_PEDIDO = 7",
+            {{"M", Variant(modo)}});
+    NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) {
+      d.B_FecharPedido->userClick();
+      EXPECT_FALSE(d.Modal());
+    });
+    EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 7 AND FECHADO = 1"), 1);
+    const bool manual = std::string(modo) == "B";
+    EXPECT_EQ(db.count("VORTA_VEN.BOLETIM_OCORRENCIA_DEV",
+                       "ID_BOLETIM_OCORRENCIA_DEV = 50 AND PENDENTE_REFATURAMENTO = 1"),
+              manual ? 1 : 0);
+    EXPECT_EQ(db.count("VORTA_VEN.BOLETIM_OCORRENCIA_DEV",
+                       "ID_BOLETIM_OCORRENCIA_DEV = 49 AND PENDENTE_REFATURAMENTO = 1"),
+              0);
+  }
+}
+
 }  // namespace

@@ -152,3 +152,70 @@ TEST_F(PedidoItemTest, TheCreditBoxShowsTheDueDatesAndTheCreditRequestByItsRight
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vorta;
+
+// An item of 270.00 (10 kg of PICANHA at 27.00) against the client's
+// credit, its limit per order and its limit per day, each reached exactly
+// and passed by a cent. The credit left is 512.05 less a title of 242.05.
+// The day's other orders count what they shipped: 10 units of ALCATRA
+// weighed 30 kg at 20.00 are 600.00, not the 500.00 their units would be;
+// a day they already take past the limit leaves no room for more.
+TEST_F(PedidoItemTest, AnItemIsJudgedAgainstTheClientsCreditOrderAndDayLimits) {
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, VALOR) "
+      "VALUES (1, 10, 242.05)");
+  // Invoiced by the branch, so that the list here shows order 507 alone.
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO) VALUES (8, 508, 2, 10, 'F', 45366)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, EXPEDIDO, "
+      "QUANTIDADE_PESO) VALUES (80, 8, 2, 10, 20, 'U', 1, 30)");
+  struct Caso {
+    const char* nome;
+    int bloqueio;
+    double credito;
+    const char* tipoLimite;
+    double limite;
+    const char* recusa;  // nullptr: the item is stored
+  } casos[] = {
+      {"credit to the cent", 1, 512.05, "P", 0, nullptr},
+      {"a cent short of credit", 1, 512.04, "P", 0,
+       "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+      {"a client not blocked by its limit", 0, 512.04, "P", 0, nullptr},
+      {"the limit per order", 0, 0, "P", 269.99,
+       "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"},
+      {"the limit per order reached", 0, 0, "P", 270, nullptr},
+      {"the day's limit, with what the day shipped", 0, 0, "D", 869.99,
+       "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+      {"the day's limit reached", 0, 0, "D", 870, nullptr},
+      {"a day already past its limit", 0, 0, "D", 500,
+       "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 7");
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET BLOQUEIO_LIMITE = :B, LIMITE_CREDITO = :C, "
+        "TIPO_LIMITE_PEDIDO = :T, LIMITE_PEDIDO = :L",
+        {{"B", Variant(c.bloqueio)},
+         {"C", Variant(c.credito)},
+         {"T", Variant(c.tipoLimite)},
+         {"L", Variant(c.limite)}});
+    NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+      f.edtProduto->typeAndLeave("100");
+      f.edtQuantidade->typeAndLeave("10");
+      if (c.recusa) ui.expectBox(c.recusa).withCaption(".:: Advertência ::.");
+      f.B_Grava->userClick();
+      EXPECT_EQ(f.Modal(), c.recusa != nullptr);
+    });
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), c.recusa ? 0 : 1);
+  }
+}
+
+}  // namespace

@@ -113,6 +113,17 @@ TEST_F(Item, TheProductBringsItsGroupsTaxesAndTheSaveKeepsThemWithTheTotals) {
             "100|12|12");
 }
 
+// A note without items offers only to add one: deleting or changing an item
+// that is not there would end in an error of the empty item list.
+TEST_F(Item, ANewNoteOffersOnlyToAddAnItem) {
+  NovaNota([&](TF_Nota_Avulsa_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsItens);
+    EXPECT_TRUE(d.b_add_item->Enabled());
+    EXPECT_FALSE(d.b_modifica_item->Enabled());
+    EXPECT_FALSE(d.b_exclui_item->Enabled());
+  });
+}
+
 TEST_F(Item, AnIcmsSituationThePlantLacksIsRefusedAndNoItemIsWritten) {
   NoItem(
       [&](TF_Nota_Avulsa_Detalhe_Item& i) {

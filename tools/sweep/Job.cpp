@@ -90,6 +90,15 @@ std::string OneField(const std::string& text) {
   return s;
 }
 
+// The grids of a form's parts that have rows to choose.
+int Primes(const std::string& parts) {
+  int n = 0;
+  for (size_t at = parts.find("prime\t"); at != std::string::npos;
+       at = parts.find("prime\t", at + 1))
+    if (at == 0 || parts[at - 1] == '\n') ++n;
+  return n;
+}
+
 const char* const kButtonNames[] = {"yes",    "no",  "ok",      "cancel",   "abort", "retry",
                                     "ignore", "all", "notoall", "yestoall", "help",  "close"};
 
@@ -208,6 +217,7 @@ class SweepInteraction : public vorta::Interaction {
   bool actDone_ = false;
   bool closing_ = false;
   bool diverged_ = false;
+  bool typing_ = false;  // a code is typed on the way
   int asked_ = 0;  // questions the act asked
   int questions_ = 0;
   std::vector<std::string> forms_;  // the modal forms, innermost last
@@ -243,8 +253,13 @@ int SweepInteraction::choose(const std::string& kind, const std::string& text,
   };
   int at = -1;
   std::string how;
-  if (!actStarted_ && !diverged_) {
-    // On the way: the way says what was answered.
+  if (typing_) {
+    // A code typed on the way: what it asks is answered as below, the way
+    // holds no answers for it.
+    how = "typing";
+  } else if (!actStarted_ && !diverged_ && !closing_) {
+    // On the way: the way says what was answered (a form the way closes
+    // is left as below).
     if (pos_ < job_->Steps.size() && job_->Steps[pos_].Answer) {
       at = index(job_->Steps[pos_].Reply);
       ++pos_;
@@ -380,18 +395,37 @@ void SweepInteraction::work(TForm& form) {
   const bool isAct = pos_ == job_->ActIndex;
   ++pos_;
   std::vector<TForm*> before = context_->Survey->ShowingForms();
+  std::string partsBefore;
   if (isAct) {
+    partsBefore = context_->Survey->Acts(*target);
     actStarted_ = true;
     Emit("acting\t" + st.Form + "\t" + st.Act);
   }
+  // A code field the person cannot type into (a code typed before locked
+  // it) is passed over.
+  typing_ = !isAct && st.Act.rfind("type\t", 0) == 0;
+  if (!isAct) Emit("step\t" + st.Form + "\t" + st.Act);
   std::string r = context_->Survey->Perform(*target, st.Act);
+  const bool typed = typing_;
+  typing_ = false;
   EmitEvents();
   if (!isAct) {
-    if (!r.empty()) fail("on the way, " + st.Act + ": " + r);
+    if (!r.empty() && !typed) fail("on the way, " + st.Act + ": " + r);
     return;
   }
   actDone_ = true;
   Emit(r.empty() ? "done" : "notdone\t" + OneField(r));
+  // A search that fills a grid the form opened empty: the parts that work
+  // on its rows now, for the scheduler to work after this act.
+  if (r.empty() && context_->Driver->Showing(target)) {
+    std::string partsAfter = context_->Survey->Acts(*target);
+    if (Primes(partsAfter) > Primes(partsBefore))
+      for (size_t start = 0; start < partsAfter.size();) {
+        size_t end = partsAfter.find('\n', start);
+        Emit("filled\t" + target->ClassName() + "\t" + partsAfter.substr(start, end - start));
+        start = end + 1;
+      }
+  }
   // A form the act showed without making it modal is met here.
   for (TForm* f : context_->Survey->ShowingForms())
     if (std::find(before.begin(), before.end(), f) == before.end() && f != &form &&

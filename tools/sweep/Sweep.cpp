@@ -2,7 +2,7 @@
 //
 //   vorta-sweep --library PatchVendas --source DIR [--company N]
 //               [--setting SQL]... [--jobs N] [--limit SECONDS]
-//               [--allowed FILE] [--known FILE] [--export NAME]...
+//               [--allowed FILE] [--known FILE] [--codes FILE] [--export NAME]...
 //               [--replay FILE] [--log FILE] [--name NAME]
 //
 // Exit status 0 when nothing but the system's own behaviour (and the faults
@@ -50,6 +50,8 @@ using Clock = std::chrono::steady_clock;
 // Questions of one act answered in every way, this deep; past it, the
 // answer that lets nothing go ahead.
 constexpr int kAnswerDepth = 3;
+// The rows of a form's first grid its buttons are worked on, each in turn.
+constexpr int kRowsWorked = 3;
 
 struct Options {
   std::string library;
@@ -59,7 +61,7 @@ struct Options {
   std::vector<std::string> exports;
   int jobs = 0;
   double limit = 20;
-  std::string allowed, known, replay, log, name;
+  std::string allowed, known, codes, replay, log, name;
 };
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -128,6 +130,14 @@ struct Outcome {
   double seconds = 0;
 };
 
+// A form whose grid an act filled: the way to it through that act, and the
+// parts it then offers.
+struct Filled {
+  std::vector<Step> Way;
+  std::vector<std::string> Acts;
+  std::string Export;
+};
+
 struct FormInfo {
   std::string Caption;
   std::vector<Step> Way;
@@ -146,7 +156,11 @@ class Sweep {
   void learn(const Outcome& out, std::vector<Job>& next,
              std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
              std::map<std::string, std::string>& foundExport,
-             std::map<std::string, std::string>& foundCaption);
+             std::map<std::string, std::string>& foundCaption,
+             std::map<std::string, Filled>& filled);
+  void schedule(const std::string& cls, const std::string& exportName,
+                const std::vector<Step>& way, const std::vector<std::string>& acts,
+                std::vector<Job>& next, bool all);
   void fail(const std::string& kind, const std::string& form, const std::string& text,
             const Job& job);
   std::string areaOf(const std::string& cls);
@@ -159,12 +173,16 @@ class Sweep {
   ChildContext context_;
   std::set<std::string> known_;
   std::map<std::string, FormInfo> forms_;
+  std::set<std::string> filled_;  // the forms whose filled grids are worked
   std::map<std::string, Failure> failures_;
   std::map<std::string, int> actsDone_;      // per form class
   std::map<std::string, int> actsNotDone_;
   Catalogue catalogue_;
   EntryList allowed_, knownFaults_;
   std::map<std::string, std::string> areas_;
+  // A field's code on the demo: by the field's name, or by form.field for
+  // a form whose field takes another code.
+  std::map<std::string, std::string> codes_;
   std::unique_ptr<EdocStandIn> manager_;
   std::unique_ptr<IntegrationStandIn> services_;
   int jobsRun_ = 0;
@@ -175,6 +193,16 @@ void Sweep::prepare() {
   catalogue_.Load(o_.source);
   if (!o_.allowed.empty()) allowed_.Load(o_.allowed);
   if (!o_.known.empty()) knownFaults_.Load(o_.known);
+  if (!o_.codes.empty()) {
+    std::ifstream in(o_.codes);
+    if (!in) throw std::runtime_error("cannot read " + o_.codes);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> f = Fields(line);
+      if (f.size() >= 2) codes_[f.size() >= 3 && !f[2].empty() ? f[2] + "." + f[0] : f[0]] = f[1];
+    }
+  }
   // In memory when the machine has such a folder: every job writes a copy
   // of the demo and commits to it.
   const char* tmp = std::getenv("TMPDIR");
@@ -318,7 +346,7 @@ void Sweep::learn(
     const Outcome& out, std::vector<Job>& next,
     std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
     std::map<std::string, std::string>& foundExport,
-    std::map<std::string, std::string>& foundCaption) {
+    std::map<std::string, std::string>& foundCaption, std::map<std::string, Filled>& filled) {
   const Job& job = out.job;
   const bool openOnly = job.ActIndex >= job.Steps.size();
   const std::string actForm = openOnly ? "" : job.Steps[job.ActIndex].Form;
@@ -328,7 +356,7 @@ void Sweep::learn(
                         job.Steps.begin() + std::min(job.ActIndex + 1, job.Steps.size()));
   bool acting = false;
   int asked = 0;
-  std::map<std::string, std::vector<std::string>> parts;
+  std::map<std::string, std::vector<std::string>> parts, filledParts;
   std::string where = actForm;
   auto consider = [&](const std::string& cls, const std::vector<Step>& w) {
     if (known_.count(cls)) return;
@@ -356,7 +384,9 @@ void Sweep::learn(
       if (f[4] == "act" || f[4] == "shown") opened.push_back({f[1], way});
       if (!foundCaption.count(f[1])) foundCaption[f[1]] = f[2];
     } else if (kind == "part" && f.size() >= 4) {
-      parts[f[1]].push_back(Joined(f, 2, 3));
+      parts[f[1]].push_back(Joined(f, 2, 5));
+    } else if (kind == "filled" && f.size() >= 5) {
+      filledParts[f[1]].push_back(Joined(f, 2, 5));
     } else if (kind == "acting") {
       acting = true;
     } else if (kind == "done") {
@@ -412,6 +442,20 @@ void Sweep::learn(
     }
   }
   for (auto& [cls, w] : opened) consider(cls, w);
+  // The shortest way that fills a form's grids wins, as for a form's own way.
+  for (auto& [cls, acts] : filledParts) {
+    if (filled_.count(cls)) continue;
+    auto it = filled.find(cls);
+    auto text = [](const std::vector<Step>& s) {
+      Job j;
+      j.Steps = s;
+      j.ActIndex = s.size();
+      return j.Text();
+    };
+    if (it == filled.end() || way.size() < it->second.Way.size() ||
+        (way.size() == it->second.Way.size() && text(way) < text(it->second.Way)))
+      filled[cls] = {way, acts, job.Export};
+  }
   for (auto& [cls, acts] : parts) {
     auto it = found.find(cls);
     if (it != found.end() && it->second.second.empty()) {
@@ -446,6 +490,92 @@ void Sweep::learn(
   if (out.lines.empty() || out.lines.back() != "end")
     if (!out.timedOut && !out.signal && out.status == 0)
       fail("exit", actForm.empty() ? form : actForm, "the job ended without its report", job);
+}
+
+// The jobs of a form reached by `way`: with `all`, each part from the form
+// as it stands; then the parts that act on rows once the first row of each
+// grid is chosen, as the person picks the rows a button works on.
+void Sweep::schedule(const std::string& cls, const std::string& exportName,
+                     const std::vector<Step>& way, const std::vector<std::string>& acts,
+                     std::vector<Job>& next, bool all) {
+  // Each act: verb, path, argument, class, caption.
+  auto Parts = [](const std::string& act) {
+    std::vector<std::string> f = Fields(act);
+    f.resize(std::max<size_t>(f.size(), 5));
+    return f;
+  };
+  std::vector<Step> primed = way;
+  std::vector<Step> typed;  // the demo's codes typed into the form's code fields
+  for (const std::string& act : acts) {
+    std::vector<std::string> f = Parts(act);
+    Step s;
+    s.Form = cls;
+    s.Act = Joined(f, 0, 3);
+    if (f[0] == "prime") {
+      primed.push_back(s);
+      continue;
+    }
+    if (f[0] == "field") {
+      auto code = codes_.find(cls + "." + f[2]);
+      if (code == codes_.end()) code = codes_.find(f[2]);
+      if (all && code != codes_.end()) {
+        Step t;
+        t.Form = cls;
+        t.Act = "type\t" + f[1] + "\t" + code->second;
+        typed.push_back(t);
+      }
+      continue;
+    }
+    if (!all && f[0] != "row" && f[0] != "tick" && f[0] != "cellclick" && f[0] != "title" &&
+        f[0] != "header")
+      continue;
+    Job j;
+    j.Export = exportName;
+    j.Steps = way;
+    j.Steps.push_back(s);
+    j.ActIndex = j.Steps.size() - 1;
+    next.push_back(j);
+  }
+  // After the rows are chosen, and after the codes are typed (a new record
+  // whose buttons want its customer, product ...): the parts that act.
+  std::vector<std::vector<Step>> prefixes;
+  if (primed.size() > way.size()) prefixes.push_back(primed);
+  // The next rows of the first grid, one at a time: a row in another state
+  // (a load ready to invoice, a note still open) takes its buttons further.
+  for (const std::string& act : acts) {
+    std::vector<std::string> f = Parts(act);
+    if (f[0] != "prime") continue;
+    const int rows = std::min(StrToIntDef(f[4], 1), kRowsWorked);
+    for (int row = 1; row < rows; ++row) {
+      prefixes.push_back(primed);
+      prefixes.back()[way.size()].Act = f[0] + "\t" + f[1] + "\t" + std::to_string(row);
+    }
+    break;
+  }
+  if (!typed.empty()) {
+    prefixes.push_back(way);
+    prefixes.back().insert(prefixes.back().end(), typed.begin(), typed.end());
+  }
+  for (const std::vector<Step>& prefix : prefixes)
+    for (const std::string& act : acts) {
+      std::vector<std::string> f = Parts(act);
+      if (f[0] != "click" && f[0] != "menu" && f[0] != "key" && f[0] != "dblclick" &&
+          f[0] != "cellbutton")
+        continue;
+      if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
+      // Row parts and keys on the first row only.
+      if (&prefix != &prefixes.front() || primed.size() == way.size())
+        if (f[0] == "dblclick" || f[0] == "cellbutton" || f[0] == "key") continue;
+      Job j;
+      j.Export = exportName;
+      j.Steps = prefix;
+      Step s;
+      s.Form = cls;
+      s.Act = Joined(f, 0, 3);
+      j.Steps.push_back(s);
+      j.ActIndex = j.Steps.size() - 1;
+      next.push_back(j);
+    }
 }
 
 std::string Sweep::areaOf(const std::string& cls) {
@@ -566,7 +696,8 @@ int Sweep::Run() {
     std::vector<Job> next;
     std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>> found;
     std::map<std::string, std::string> foundExport, foundCaption;
-    for (const Outcome& out : outs) learn(out, next, found, foundExport, foundCaption);
+    std::map<std::string, Filled> filled;
+    for (const Outcome& out : outs) learn(out, next, found, foundExport, foundCaption, filled);
     int newForms = 0;
     for (auto& [cls, wa] : found) {
       if (known_.count(cls)) continue;
@@ -577,48 +708,21 @@ int Sweep::Run() {
       info.Export = foundExport[cls];
       info.Caption = foundCaption[cls];
       ++newForms;
-      // Each part from the form as it opens; then the parts that act on
-      // rows once the first row of each grid is chosen, as the person picks
-      // the rows a button works on.
-      std::vector<Step> primed = wa.first;
-      for (const std::string& act : wa.second) {
-        std::vector<std::string> f = Fields(act);
-        Step s;
-        s.Form = cls;
-        s.Act = Joined(f, 0, 3);
-        if (f[0] == "prime") {
-          primed.push_back(s);
-          continue;
-        }
-        Job j;
-        j.Export = info.Export;
-        j.Steps = wa.first;
-        j.Steps.push_back(s);
-        j.ActIndex = j.Steps.size() - 1;
-        next.push_back(j);
-      }
-      if (primed.size() > wa.first.size())
-        for (const std::string& act : wa.second) {
-          std::vector<std::string> f = Fields(act);
-          if (f[0] != "click" && f[0] != "menu" && f[0] != "key" && f[0] != "dblclick" &&
-              f[0] != "cellbutton")
-            continue;
-          if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
-          Job j;
-          j.Export = info.Export;
-          j.Steps = primed;
-          Step s;
-          s.Form = cls;
-          s.Act = Joined(f, 0, 3);
-          j.Steps.push_back(s);
-          j.ActIndex = j.Steps.size() - 1;
-          next.push_back(j);
-        }
+      schedule(cls, info.Export, wa.first, wa.second, next, true);
+    }
+    // The forms whose grids an act filled (a search run, a filter picked):
+    // their row parts once, after that act, on the rows it brought.
+    int refilled = 0;
+    for (auto& [cls, fi] : filled) {
+      if (filled_.count(cls) || !known_.count(cls)) continue;
+      filled_.insert(cls);
+      ++refilled;
+      schedule(cls, fi.Export, fi.Way, fi.Acts, next, false);
     }
     double secs = std::chrono::duration<double>(Clock::now() - t0).count();
     std::cerr << "sweep " << o_.name << ": wave " << number++ << ": " << wave.size() << " jobs in "
               << std::fixed << std::setprecision(1) << secs << " s, " << newForms
-              << " new forms\n";
+              << " new forms, " << refilled << " filled\n";
     if (log_.is_open())
       for (const Outcome& out : outs)
         log_ << "job\t" << std::fixed << std::setprecision(2) << out.seconds << "\t"
@@ -653,6 +757,7 @@ int main(int argc, char** argv) {
       else if (a == "--limit") o.limit = std::stod(value());
       else if (a == "--allowed") o.allowed = value();
       else if (a == "--known") o.known = value();
+      else if (a == "--codes") o.codes = value();
       else if (a == "--replay") o.replay = value();
       else if (a == "--log") o.log = value();
       else if (a == "--name") o.name = value();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/tests/FrameTestPrint.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaEkron.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaKantremoIlvaro.h"
@@ -290,6 +291,47 @@ TEST_F(NotaAvulsaLayoutTest, WhatARunLeavesMarkedWhenItIsCancelledRefusedOrARepr
   EXPECT_EQ(p.Em(1, 5, 100, 6), "004321") << "an already printed note prints again";
   EXPECT_EQ(Valor(titulo), "77-1") << "and keeps its titles' numbers";
   EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA"), "4000");
+}
+
+// A run of two notes whose second is refused as too long: the job that
+// would have carried the first never reaches the printer, so the first is
+// not marked either; once the second fits, the run prints and marks both.
+TEST_F(NotaAvulsaLayoutTest, ARunStoppedByALongNoteMarksNoneOfItsNotes) {
+  Produto("CARNE", 300);
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO, DATA_SAIDA, ORIGEM, CODIGO_INDICE, "
+      "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, TIPO_FRETE, FRETE, TOTAL_PRODUTOS, "
+      "VALOR_TOTAL) SELECT 901, 4322, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO, "
+      "DATA_SAIDA, ORIGEM, CODIGO_INDICE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, "
+      "TIPO_FRETE, FRETE, TOTAL_PRODUTOS, VALOR_TOTAL FROM VORTA_MAT.NOTA_SAIDA "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  for (int i = 1; i <= 21; ++i)
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, "
+        "SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, "
+        "CODIGO_UNIDADE_MEDIDA, CODIGO_PRODUTO, ICMS, IPI) VALUES (:I, 901, 'P', 'ITEM', 1, 1, "
+        "1, 1, 'KG', 501, 12, 0)",
+        {{"I", Variant(100 + i)}});
+  const char* situacoes =
+      "SELECT A.SITUACAO || ',' || B.SITUACAO FROM VORTA_MAT.NOTA_SAIDA A, VORTA_MAT.NOTA_SAIDA B "
+      "WHERE A.SEQUENCIAL_NOTA_SAIDA = 900 AND B.SEQUENCIAL_NOTA_SAIDA = 901";
+  StartPrintRecorder();
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  for (int nota : {900, 901})
+    db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :N)", {{"N", Variant(nota)}});
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Avulsa_Gorvane(&Application(), &rd), EAbort);
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_FALSE(rd.Aberto());
+  EXPECT_EQ(Valor(situacoes), "A,A");
+
+  db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO > 105");
+  Impressao_Nota_Avulsa_Gorvane(&Application(), &rd);
+  ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+  EXPECT_EQ(Valor(situacoes), "I,I");
+  StopPrintRecorder();
 }
 
 TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {

@@ -8,11 +8,13 @@
 
 #include "finance/boletos/tests/BoletoTest.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/bancos/U_Impressao_Boleto_Velmora.h"
 #include "layouts/bancos/U_Imprime_Boletos_Nota_Saida.h"
 #include "layouts/boletos/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "layouts/tests/PaginasImpressas.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -270,7 +272,9 @@ TEST_F(BoletosBancos, ACooperativesFormsListTheNotesOfEachTitle) {
   }
 }
 
-TEST_F(BoletosBancos, AFailureHalfwayKeepsTheTitlesBeforeItNumberedAndTheJobOpen) {
+// The titles' numbers go with the delivered job: a failure halfway, or the
+// clerk's cancel of the printer's set-up, numbers no title and prints nothing.
+TEST_F(BoletosBancos, AFailureHalfwayOrACancelledSetUpNumbersNoTitleAndPrintsNothing) {
   // Title 2's daily rate cannot be read as a number.
   Owned<TQuery> boletos = NovaQuery(
       "SELECT 4711 numero_primeiro_boleto, sequencial_titulo_receber, data_emissao, "
@@ -281,10 +285,21 @@ TEST_F(BoletosBancos, AFailureHalfwayKeepsTheTitlesBeforeItNumberedAndTheJobOpen
   TQuery* q = boletos.get();
   TRDprint* r = &rd;
   EXPECT_ANY_THROW(Impressao_Boleto_Velmora(&q, &r));
-  EXPECT_EQ(Marca(1), "4711/I");
-  EXPECT_EQ(Marca(2), "/");
-  EXPECT_EQ(Marca(3), "/");
-  EXPECT_TRUE(rd.Aberto());
+  EXPECT_EQ(Marca(1) + " " + Marca(2) + " " + Marca(3), "/ / /");
+  EXPECT_FALSE(rd.Aberto());
+
+  Owned<TQuery> todos = NovaQuery(
+      "SELECT 4711 numero_primeiro_boleto, sequencial_titulo_receber, data_emissao, "
+      "data_vencimento, numero_titulo, valor, '0' mora, 'C' cidade, 'N' nome_cgc_cliente, "
+      "'E' endereco, 'B' bairro, 'P' cep FROM VORTA_FIN.TITULO_RECEBER "
+      "ORDER BY sequencial_titulo_receber");
+  q = todos.get();
+  StartPrintRecorder();
+  ui.expectFileDialog("TPrintDialog").cancel();
+  EXPECT_THROW(Impressao_Boleto_Velmora(&q, &r), EAbort);
+  EXPECT_EQ(Marca(1) + " " + Marca(2) + " " + Marca(3), "/ / /");
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  StopPrintRecorder();
 }
 
 TEST_F(BoletosBancos, AnEmptyQueryPrintsNoBoletoAndStillEndsTheJob) {
@@ -307,9 +322,8 @@ TEST_F(BoletosBancos, AnEmptyQueryPrintsNoBoletoAndStillEndsTheJob) {
 }
 
 // Under a database that fails at each statement, each bank's run numbers
-// and marks its titles one by one: a failure keeps those before it numbered
-// and leaves the rest as they were.
-TEST_F(BoletosBancos, EachBanksRunNumbersItsTitlesOneByOne) {
+// and marks all its titles with the printed job, or none.
+TEST_F(BoletosBancos, EachBanksRunNumbersItsTitlesWholeOrNotAtAll) {
   for (const ExportEntry& e : kExports) {
     SCOPED_TRACE(e.Name);
     db.exec("UPDATE VORTA_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = :P", {{"P", Variant(e.Name)}});
@@ -320,7 +334,6 @@ TEST_F(BoletosBancos, EachBanksRunNumbersItsTitlesOneByOne) {
       f.boleto_2->SetValue(4711);
       FaultedSave save;
       save.Name = std::string("boletos printed on ") + e.Name;
-      save.Steps = true;  // each title on its own
       save.Save = [&] {
         ui.expectFileDialog("TPrintDialog").confirm();
         f.b_imprime->userClick();

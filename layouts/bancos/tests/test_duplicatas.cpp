@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -305,8 +306,59 @@ TEST_F(Duplicatas, NotesWithoutTitlesOfACommissionedShipmentPrintTheirTotal) {
                                                 std::string(17, ' ') + "5000" +
                                                 std::string(9, ' ') + "15/03/2024");
   EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(73), "GG");
-  EXPECT_EQ(F_Nota_Faturada->sql_impressao_duplicata,
-            F_Nota_Faturada->Q_DuplicataSemTitulo->SQL.Text());
+}
+
+// The notes without titles stand in for one run: once the titles are there,
+// the next run of the same list prints them again, on every form that falls
+// back.
+TEST_F(Duplicatas, AFallBackToTheNotesWithoutTitlesLastsOneRun) {
+  // The list open on the shipment, its orders not yet commissioned.
+  Imprime("ex_impressao_duplicata_rusmelo", {5000});
+  impressora.Calls.clear();
+  db.exec(
+      "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, "
+      "ID_TIPO_COMISSAO) VALUES (3, 'REPRESENTANTE TRES', 3)");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 3");
+  size_t jobsAntes = RecordedPrintJobs().size();
+  for (const char* exportacao : {"ex_impressao_duplicata_rusmelo", "ex_impressao_duplicata_velmora",
+                                 "ex_impressao_duplicata_amastel"}) {
+    SCOPED_TRACE(exportacao);
+    const bool amastel = std::string(exportacao) == "ex_impressao_duplicata_amastel";
+    const int linha = std::string(exportacao) == "ex_impressao_duplicata_velmora" ? 11 : 10;
+    // What the run printed: the title number of each of its duplicatas.
+    auto titulos = [&] {
+      std::vector<std::string> numeros;
+      auto palavra = [](const std::string& texto, size_t n) {
+        std::istringstream in(texto);
+        std::string p;
+        for (size_t i = 0; i <= n; ++i) in >> p;
+        return p;
+      };
+      if (amastel) {
+        const std::vector<Pagina> jobs = Trabalhos();
+        for (size_t j = jobsAntes; j < jobs.size(); ++j)
+          numeros.push_back(palavra(EmDuplicata(jobs[j], 12, 41), 0));
+        jobsAntes = jobs.size();
+      } else {
+        for (const Pagina& b : Blocos()) numeros.push_back(palavra(b[linha - 1], 2));
+        impressora.Calls.clear();
+      }
+      return numeros;
+    };
+    db.exec("DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER");
+    if (amastel) ui.expectFileDialog("TPrintDialog").confirm();
+    Imprime(exportacao, {5000});
+    EXPECT_THAT(titulos(), ::testing::ElementsAre("5000"));  // the note under its number
+    for (auto [titulo, nota] : {std::pair{71, 5000}, std::pair{72, 5000}, std::pair{73, 5001}})
+      db.exec(
+          "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+          "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, 5000, :S)",
+          {{"T", Variant(titulo)}, {"S", Variant(nota)}});
+    if (amastel)
+      for (int i = 0; i < 2; ++i) ui.expectFileDialog("TPrintDialog").confirm();
+    Imprime(exportacao, {5000});
+    EXPECT_THAT(titulos(), ::testing::UnorderedElementsAre("5000-1", "5000-2"));
+  }
 }
 
 // A note without titles prints one duplicata per instalment of its order's

@@ -405,6 +405,78 @@ TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {
   EXPECT_EQ(RecordedPrintJobs().size(), 1u);
 }
 
+// A run of two returns whose second is refused as too long: the job that
+// carried the first never reaches the printer, so neither is numbered or
+// marked; once the second fits, both print and take their numbers.
+TEST_F(NotasDevolucao, ARunStoppedByALongReturnNumbersAndMarksNone) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
+      "CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, "
+      "FRETE, PESO_BRUTO, PESO_LIQUIDO, OBSERVACOES) SELECT 301, 556, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, "
+      "PESO_BRUTO, PESO_LIQUIDO, :O FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 300",
+      {{"O", Variant(std::string(130, 'X'))}});
+  db.exec(
+      "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA) "
+      "VALUES (2, 301)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+      "SEQUENCIAL_NOTA_SAIDA, ID_DEVOLUCAO_CLIENTE_NOTA) VALUES (2, 900, 12)");
+  for (int i = 0; i < 18; ++i)
+    db.exec(
+        "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+        "ID_DEVOLUCAO_CLIENTE, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+        "VALOR_UNITARIO) VALUES (:I, 2, 12, 9, 1, 1, 1)",
+        {{"I", Variant(300 + i)}});
+  InsereClausulaIn(0, Variant(2));
+  auto marcas = [&] {
+    return db
+        .value(
+            "SELECT NVL(A.SITUACAO, '-') || '/' || NVL(B.SITUACAO, '-') || '/' || "
+            "S.SEQUENCIA_NOTA FROM "
+            "VORTA_VEN.DEVOLUCAO_CLIENTE A, VORTA_VEN.DEVOLUCAO_CLIENTE B, "
+            "VORTA_MAT.NOTA_SAIDA_SEQUENCIA S WHERE A.ID_DEVOLUCAO_CLIENTE = 1 AND "
+            "B.ID_DEVOLUCAO_CLIENTE = 2")
+        .AsString();
+  };
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd), EAbort);
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_FALSE(rd.Aberto());
+  EXPECT_EQ(marcas(), "-/-/9000");
+
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'CURTA'");
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM >= 305");
+  Impressao_Nota_Devolucao_Gorvane_Carvessi(tela.get(), &rd);
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+  EXPECT_EQ(Paginas(rd.Texto()).size(), 2u);
+  EXPECT_EQ(marcas(), "I/I/556");
+}
+
+// Whichever form it is, the clerk's cancel of the printer's set-up ends the
+// print: no page, no number, no mark.
+TEST_F(NotasDevolucao, ACancelledSetUpPrintsNumbersAndMarksNothingOnAnyForm) {
+  const struct {
+    const char* nome;
+    Layout layout;
+  } casos[] = {
+      {"Gorvane", &Impressao_Nota_Devolucao_Gorvane},
+      {"Gorvane Continuo", &Impressao_Nota_Devolucao_Gorvane_Continuo},
+      {"Lumbrel", &Impressao_Nota_Devolucao_Lumbrel},
+      {"Ekron", &ImpressaoNotaDevolucaoEkron},
+      {"Pirulan", &Impressao_Nota_Devolucao_Pirulan},
+      {"Tavessa", &Impressao_Nota_Devolucao_Tavessa},
+  };
+  ImpressoraDevolucao cancela(false);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const size_t antes = RecordedPrintJobs().size();
+    EXPECT_THROW(c.layout(tela.get(), &rd), EAbort);
+    EXPECT_EQ(RecordedPrintJobs().size(), antes);
+    EXPECT_EQ(Marca(), "-/0/9000");
+  }
+}
+
 // The wide form after the screen's print dialog: numbered from the
 // company's sequence, the return's own observation on its two lines and the
 // note's ICMS entries below the transport.

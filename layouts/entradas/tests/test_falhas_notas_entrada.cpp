@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/tests/FrameTestPrint.h"
 #include "layouts/entradas/NotaEntradaLayout.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaEkron.h"
 #include "layouts/entradas/U_ImpressaoNotaEntradaKantremoIlvaro.h"
@@ -28,6 +29,7 @@
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Ulvenor.h"
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Yorvela.h"
 #include "layouts/entradas/tests/NotasEntradaTeste.h"
+#include "platform/core/Exceptions.h"
 
 namespace vorta {
 namespace {
@@ -80,6 +82,62 @@ TEST_F(NotasEntrada, EachFormMarksOrNumbersTheNoteWholeOrNotAtAll) {
     save.Save = [&] { Application().Dispatch([&] { c.layout(&lista, &rd, 300); }); };
     ExpectWholeOrNothing(save);
   }
+}
+
+// The clerk cancels the printer's set-up: on every form that shows it, the
+// print ends there, nothing reaches the printer and the note stays unmarked;
+// the next print asks again.
+TEST_F(NotasEntrada, ACancelledSetUpPrintsAndMarksNothing) {
+  db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, '1', 123)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES "
+      "(0, 'O MESMO')");
+  ListaFalhasEntrada lista(nullptr);
+  class Cancela : public PrintDialogs {
+   public:
+    PrinterChoice ChoosePrinter(const PrintSetupRequest&) override {
+      PrinterChoice c;
+      c.Confirmed = false;
+      return c;
+    }
+  } cancela;
+  const struct {
+    const char* nome;
+    Layout layout;
+  } casos[] = {
+      {"Amastel", &Impressao_Nota_Entrada_Amastel},
+      {"BrantelCP", &Impressao_Nota_Entrada_BrantelCP},
+      {"Ekron", &ImpressaoNotaEntradaEkron},
+      {"Fenwald", &Impressao_Nota_Entrada_Fenwald},
+      {"Gorvane", &Impressao_Nota_Entrada_Gorvane},
+      {"Gorvane Continuo", &Impressao_Nota_Entrada_Gorvane_Continuo},
+      {"KantremoIlvaro", &ImpressaoNotaEntradaKantremoIlvaro},
+      {"Lumbrel", &Impressao_Nota_Entrada_Lumbrel},
+      {"Pexaron", &Impressao_Nota_Entrada_Pexaron},
+      {"Pirulan", &Impressao_Nota_Entrada_Pirulan},
+      {"Tavessa", &Impressao_Nota_Entrada_Tavessa},
+      {"Zolvita", &ImpressaoNotaEntradaZolvita},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    rd.Tag = 0;
+    const size_t antes = RecordedPrintJobs().size();
+    SetPrintDialogs(&cancela);
+    EXPECT_THROW(c.layout(&lista, &rd, 300), EAbort);
+    SetPrintDialogs(&impressora);
+    EXPECT_EQ(RecordedPrintJobs().size(), antes);
+    EXPECT_EQ(Marca(), "-");
+    EXPECT_EQ(rd.Tag, 0);
+  }
+  // The forms that ask at every print, after the list's first.
+  for (Layout layout : {&Impressao_Nota_Entrada_Fenwald, &Impressao_Nota_Entrada_Amastel}) {
+    rd.Tag = 1;
+    SetPrintDialogs(&cancela);
+    EXPECT_THROW(layout(&lista, &rd, 300), EAbort);
+    SetPrintDialogs(&impressora);
+    EXPECT_EQ(Marca(), "-");
+  }
+  EXPECT_TRUE(RecordedPrintJobs().empty());
 }
 
 }  // namespace

@@ -703,11 +703,10 @@ TEST_F(NotasSaida, AnOverlongBodyIsRefusedAfterTheNotesBeforeItWereMarked) {
   ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
   Imprime({5000, 5001, 5002});
   ui.verifyAllConsumed();
-  // The refused note's job went out with what was laid out, without totals.
+  // The refused note, unmarked, is not printed either: only the note
+  // before it went out.
   const auto notas = Impressas();
-  ASSERT_EQ(notas.size(), 2u);
-  EXPECT_EQ(Em(notas[1], 23, 11, 7), "LINHA 1");  // below the seal
-  EXPECT_EQ(Em(notas[1], 41, 140, 6), "");
+  EXPECT_EQ(notas.size(), 1u);
   EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
 }
 
@@ -836,8 +835,15 @@ TEST_F(NotasSaida, NestavoFormsPrintTheRunOnOneJobAPagePerNote) {
 }
 
 TEST_F(NotasSaida, FormsAskingForThePrinterPrintAndMarkNothingWhenItsDialogIsCancelled) {
-  for (const char* e : {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte",
-                        "ex_impressao_nota_saida_morvalia"}) {
+  db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET SERIE = '1'");
+  for (const char* e :
+       {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte",
+        "ex_impressao_nota_saida_morvalia", "ex_ImpressaoNotaSaidaZolvita",
+        "ex_impressao_nota_saida_lumbrel", "ex_ImpressaoNotaSaidaEkron",
+        "ex_impressao_nota_saida_gorvane_carvessi", "ex_impressao_nota_saida_gorvane_continuo",
+        "ex_impressao_nota_saida_brantelcp", "ex_impressao_nota_saida_tavessa",
+        "ex_impressao_nota_saida_pirulan"}) {
     SCOPED_TRACE(e);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
@@ -973,6 +979,23 @@ TEST_F(NotasUlvenor, EachFormPrintsTheNoteAtItsPositions) {
       EXPECT_EQ(Em(paginas[0], c.linha, c.coluna, c.texto.size()), c.texto)
           << "line " << c.linha << ", column " << c.coluna;
     EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+  }
+}
+
+// A number past six digits fills the form's number boxes with its last six;
+// the title line carries the whole number, the one the titles now hold.
+TEST_F(NotasUlvenor, ASevenDigitNumberPrintsWholeOnTheTitleLine) {
+  for (const char* exportacao :
+       {"ex_impressao_nota_saida_ulvenor", "ex_ImpressaoNotaSaidaUlvenorNovo"}) {
+    SCOPED_TRACE(exportacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1234566");
+    const auto paginas = Paginas5000(exportacao);
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(Em(paginas[0], 3, 130, 7), "234567");
+    EXPECT_EQ(Em(paginas[0], 64, 124, 7), "234567");
+    EXPECT_EQ(Em(paginas[0], 16, 45, 26), "Titulo : 1234567-1  VENC :");
+    EXPECT_EQ(Notas(), "5000:I:1234567 5001:G:5001 5002:G:5002");
   }
 }
 
@@ -1431,8 +1454,9 @@ TEST_F(NotasBrantel, ALongNoteCarriesItsTotalToTheNextSheetAndKeepsItsNumber) {
 }
 
 // A note that cannot be sent stops the run with the clerk told why and is
-// left unmarked: without its billing type's port nothing of it is printed;
-// without its company's series it is laid out but not marked.
+// left unmarked, and nothing of it is printed: without its billing type's
+// port it is not laid out; without its company's series its pages laid out
+// so far are dropped with it.
 TEST_F(NotasBrantel, ANoteWithoutPortOrSeriesIsNotMarked) {
   struct Caso {
     const char* ajuste;
@@ -1442,7 +1466,7 @@ TEST_F(NotasBrantel, ANoteWithoutPortOrSeriesIsNotMarked) {
       {"UPDATE VORTA_VEN.PARAMETROS SET SERIE = NULL",
        "É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, "
        "para a empresa 1.",
-       1},
+       0},
       {"DELETE FROM VORTA_VEN.TIPO_FATURAMENTO",
        "Não há cadastro de porta para impressão para o tipo de faturamento.", 0},
   };
@@ -1618,7 +1642,7 @@ TEST_F(NotasNumeroProprio, ALongBodyCarriesItsTotalFromPageToPage) {
 // marks it again; a new note takes its company's series only where the
 // company numbers its notes. A note that cannot be finished is not marked:
 // no port for its billing type (nothing laid out), or a carrier document
-// without digits (laid out up to the carrier).
+// without digits (its pages laid out up to the carrier dropped, unprinted).
 TEST_F(NotasNumeroProprio, ANoteIsMarkedOnlyWhenItWasLaidOutWhole) {
   struct Caso {
     const char* exportacao;
@@ -1645,7 +1669,7 @@ TEST_F(NotasNumeroProprio, ANoteIsMarkedOnlyWhenItWasLaidOutWhole) {
                       "Não há cadastro de porta para impressão para o tipo de faturamento.");
        }},
       {"ex_impressao_nota_saida_pirulan", "UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = 'SEM CNPJ'",
-       "G::5000:-", "G::5000:-", 1, nullptr, "'' não é um número válido"},
+       "G::5000:-", "G::5000:-", 0, nullptr, "'' não é um número válido"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.exportacao) + " " + c.ajuste);
@@ -1658,7 +1682,7 @@ TEST_F(NotasNumeroProprio, ANoteIsMarkedOnlyWhenItWasLaidOutWhole) {
     db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'J'");
     F_Nota_Faturada->RDprint->OpcoesPreview.Preview = false;
     StartPrintRecorder();
-    if (c.trabalhos) Impressoras(1);
+    if (c.trabalhos || *c.erro) Impressoras(1);  // the set-up comes before the failure
     if (c.avisos) c.avisos(ui);
     Imprime({5000});
     ui.verifyAllConsumed();
@@ -1815,7 +1839,8 @@ TEST_F(NotasNumeroProprio, TavessaShowsTheIcmsLeftOutOrTheReducedBasesAboveTheOb
 // at the end of a note: each note printed is numbered and marked, and the
 // number it took is the sequence's, or it is as it was.
 TEST_F(NotasSaida, ARunOfNotesIsNumberedAndMarkedNoteByNoteOrNotAtAll) {
-  for (const char* exportacao : {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_nestavo"}) {
+  for (const char* exportacao :
+       {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_nestavo"}) {
     SCOPED_TRACE(exportacao);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
     FaultedSave save;

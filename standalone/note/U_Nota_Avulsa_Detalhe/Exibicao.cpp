@@ -117,6 +117,10 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
   for (TControl* c :
        std::initializer_list<TControl*>{DBGridContainer, b_ModificaContainer, b_ExcluiContainer})
     c->SetEnabled(Status);
+  // The item buttons that work on a row stay off while the note has none.
+  const bool itens = Q_Item_Servico->Active() && !Q_Item_Servico->IsEmpty();
+  b_modifica_item->SetEnabled(Status && itens);
+  b_exclui_item->SetEnabled(Status && itens);
 }
 
 void TF_Nota_Avulsa_Detalhe::HabilitaCancela() {

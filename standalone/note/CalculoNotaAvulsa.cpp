@@ -257,12 +257,14 @@ TDesoneracao CalculaIcmsDesoneradoItem(double M, double AliquotaDesoneracao, dou
   const double a = AliquotaDesoneracao / 100;
   auto define = [](double v) { return TDesoneracao{TAcaoDesoneracao::Define, v}; };
   const TDesoneracao limpa{TAcaoDesoneracao::Limpa, 0};
+  // A relief rate of the whole value or more relieves nothing it can
+  // express: neither share divides by what the rate leaves.
   const double simples = a < 1 ? M / (1 - a) * a : 0;
   if (TipoTributacao == 2) return define(simples);
   if (TipoTributacao == 1 && Diferimento == 0 && TipoReducao > 0) {
     if (!(a > 0 && ReducaoBaseIcms > 0)) return limpa;
     const double r = ReducaoBaseIcms / 100;
-    return define(M * (1 - a * (1 - r)) / (1 - a) - M);
+    return define(a < 1 ? M * (1 - a * (1 - r)) / (1 - a) - M : 0);
   }
   if (TipoTributacao == 1) return a > 0 && Diferimento == 1 ? define(simples) : limpa;
   return a > 0 ? define(simples) : limpa;

@@ -274,6 +274,14 @@ TEST_F(CalculoNotaAvulsa, IcmsReliefByTaxTypeAndEligibility) {
             TAcaoDesoneracao::Limpa);
   EXPECT_EQ(CalculaIcmsDesoneradoItem(1000, 18, 1000, true, false, 1, 0, 1, 33.33).Acao,
             TAcaoDesoneracao::Mantem);
+  // A rate of the whole value gives no relief by either rule, not a
+  // division by nothing.
+  for (int tipo : {1, 2}) {
+    const TDesoneracao inteira = CalculaIcmsDesoneradoItem(1000, 100, 1000, true, true, tipo, 0,
+                                                           1, 33.33);
+    EXPECT_EQ(inteira.Acao, TAcaoDesoneracao::Define) << tipo;
+    EXPECT_DOUBLE_EQ(inteira.Valor, 0) << tipo;
+  }
 }
 
 TEST_F(CalculoNotaAvulsa, NoteTotalsWithholdIrrfOnlyAboveTenAndNeverGoNegative) {

@@ -628,7 +628,7 @@ void TF_GerarFrete::SpeedButton1Click(TObject*) {
   q->ParamByName("id_natureza_carga").SetAsFloat(Automatico() ? Valor(NumEdit9) : Valor(NumEdit3));
   q->ParamByName("quem_paga").SetAsFloat(RuzaviRadioGroup1->ItemIndex() == 1 ? 1 : 0);
   q->ParamByName("observacao").SetAsString(Memo1->Text());
-  q->ParamByName("sequencial_transportadora").SetAsFloat(StrToFloat(Trim(Edit1->Text())));
+  q->ParamByName("sequencial_transportadora").SetAsFloat(EditNumber(*Edit1));
   q->ParamByName("considerar_peso").SetAsFloat(Valor(NumEdit5));
   q->ParamByName("valor_frete").SetAsFloat(Valor(NumEdit6));
   q->ParamByName("peso_nota").SetAsFloat(Valor(NumEdit4));

@@ -1739,7 +1739,7 @@ CREATE TABLE VORTA_MAT.INTEGRACAO_LOG (
   ID_INTEGRACAO_LOG              NUMBER NOT NULL PRIMARY KEY,
   ID_INTEGRACAO_RECURSO          NUMBER,
   TIMESTAMP_LOG                  VARCHAR2(30),
-  IDENTIFICADOR                  VARCHAR2(60),
+  IDENTIFICADOR                  VARCHAR2(200),
   CHAVE                          VARCHAR2(100),
   SITUACAO                       VARCHAR2(100),
   JSON_ENVIO                     CLOB,

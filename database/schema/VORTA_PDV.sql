@@ -147,7 +147,7 @@ CREATE TABLE VORTA_PDV.CUPOM (
   SEQUENCIAL_PDV                 NUMBER,
   NUMERO_CUPOM                   NUMBER,
   SERIE                          VARCHAR2(3),
-  SERIE_NFE                      VARCHAR2(3),
+  SERIE_NFE                      VARCHAR2(10),
   NUMERO_DOCUMENTO               NUMBER,
   TIPO_NOTA                      VARCHAR2(4),
   CODIGO_MODELO_DOCUMENTO        VARCHAR2(2),

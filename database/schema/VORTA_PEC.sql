@@ -109,7 +109,7 @@ CREATE TABLE VORTA_PEC.FRETE_CTRC (
   CODIGO_NATUREZA_OPERACAO       NUMBER,
   CODIGO_FRETE                   NUMBER,
   EMPRESA_ORIGEM_FRETE           NUMBER,
-  OBSERVACAO                     VARCHAR2(200),
+  OBSERVACAO                     VARCHAR2(400),
   NUMERO_RNTRC                   VARCHAR2(20),
   SEGURADORA                     VARCHAR2(60),
   NUMERO_APOLICE                 VARCHAR2(30),

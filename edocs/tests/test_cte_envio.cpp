@@ -60,7 +60,7 @@ TEST_F(EnvioCTe, APlateStateOutsideTheCodesKeepsTheCTeBack) {
     const char* uf;
     bool aceita;
   } casos[] = {{"FN", true},  {"mg", true}, {"SS", false}, {"GR", false},
-               {"JR", false}, {"S", false}, {"SPM", false}};
+               {"JR", false}, {"S", false}};
   int id = 20;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.uf);

@@ -136,13 +136,13 @@ void TF_GerarParcelasContasReceber::RadioGroup1Click(TObject*) {
 
 void TF_GerarParcelasContasReceber::Edit1Exit(TObject*) {
   if (Trim(Edit1->Text()).empty()) Recusa("Digite a quantidade de parcelas !", mtError, Edit1);
-  StrToInt(Trim(Edit1->Text()));
+  EditInteger(*Edit1);
   Label4->SetVisible(true);
 }
 
 void TF_GerarParcelasContasReceber::B_OKClick(TObject*) {
   // 1.
-  const int n = StrToInt(Trim(Edit1->Text()));
+  const int n = EditInteger(*Edit1);
   // A count of no instalments makes nothing, and says so.
   if (n <= 0) Recusa("A quantidade de parcelas deve ser maior que zero !", mtError, Edit1);
   // 2.
@@ -154,7 +154,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*) {
   if (t->Editing()) lista->Detalhe()->Grava();
   // 4.
   TDateTime data = StrToDate(lista->Detalhe()->DBEdit_VencimentoOriginal->Text());
-  const int prazo = RadioGroup1->ItemIndex() == 1 ? StrToInt(Trim(Edit2->Text())) : 0;
+  const int prazo = RadioGroup1->ItemIndex() == 1 ? EditInteger(*Edit2) : 0;
   const Variant origem = t->FieldByName("CHAVE")->Value();
   const Variant empresa = t->FieldByName("CODIGO_EMPRESA")->Value();
   auto separador = AbreQuery(kSqlSeparador, {{"CODIGO_EMPRESA", empresa}});

@@ -681,7 +681,7 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(TObject*) {
   tipoComplemento_ = temComplemento_ = campoModificacao_ = Variant();
   if (Trim(Edit_Instrucao->Text()).empty()) return;
   auto q = AbreQuery(
-      kSqlTipo, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(StrToFloat(Trim(Edit_Instrucao->Text())))}});
+      kSqlTipo, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(EditNumber(*Edit_Instrucao))}});
   if (q->IsEmpty()) Recusa("Instrução cobrança inválida !", mtError, Edit_Instrucao);
   if (ValorOuZero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0)
     Recusa("Operação não permitida! Usuário: \"" + UsuarioAtual() +
@@ -787,7 +787,7 @@ void TF_Instrucao_Titulo::Edit_EspecieExit(TObject*) {
   if (Trim(Edit_Especie->Text()).empty())
     Recusa("É necessário selecionar uma Espécie Cobrança!", mtWarning, Edit_Especie);
   auto q = AbreQuery(kSqlEspecie,
-                     {{"ID_ESPECIE_COBRANCA", Variant(StrToFloat(Trim(Edit_Especie->Text())))}});
+                     {{"ID_ESPECIE_COBRANCA", Variant(EditNumber(*Edit_Especie))}});
   Lb_Especie->Caption = q->IsEmpty() ? "< Nenhum >" : q->FieldByName("DESCRICAO")->AsString();
   const bool conta = !q->IsEmpty() && q->FieldByName("TIPO")->AsString() == "CO";
   if (conta != Panel_Conta->Visible()) {
@@ -853,11 +853,11 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
     campo("DATA_VENCIMENTO")->SetValue(Q_Titulo->FieldByName("Vencimento")->Value());
     campo("VALOR")->SetValue(Q_Titulo->FieldByName("Valor")->Value());
     campo("FAVORECIDO")->SetValue(Q_Titulo->FieldByName("Favorecido")->Value());
-    campo("CODIGO_INSTRUCAO_COBRANCA")->SetValue(Variant(StrToFloat(Trim(Edit_Instrucao->Text()))));
+    campo("CODIGO_INSTRUCAO_COBRANCA")->SetValue(Variant(EditNumber(*Edit_Instrucao)));
     campo("DESCRICAO_INSTRUCAO")->SetValue(Variant(Lb_Instrucao->Caption));
     campo("DATA")->SetValue(Variant(Date()));
     if (especie)
-      campo("ID_ESPECIE_COBRANCA")->SetValue(Variant(StrToFloat(Trim(Edit_Especie->Text()))));
+      campo("ID_ESPECIE_COBRANCA")->SetValue(Variant(EditNumber(*Edit_Especie)));
     if (contaCorrenteSelecionada.getSequencialContaCorrente() > 0)
       campo("SEQUENCIAL_CONTA_CORRENTE")
           ->SetValue(Variant(contaCorrenteSelecionada.getSequencialContaCorrente()));

@@ -224,6 +224,25 @@ TEST_F(Detalhe, ATitleIsSavedOnlyWithItsNumber) {
   EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR", "NUMERO_TITULO = 'FAT-9'"), 1);
 }
 
+// The due date is required when the title is saved, also when the focus
+// never passed through its edit.
+TEST_F(Detalhe, ATitleIsNeverSavedWithoutItsDueDate) {
+  NovoTitulo({{"CODIGO_FORNECEDOR", Variant(kFornecedor)}}, [&](TF_Titulo_Pagar_Detalhe& d) {
+    d.DBEdit4->typeAndLeave("FAT-10");
+    ui.expectDlg(mtInformation, "Atenção! Informe a data de vencimento! ");
+    d.B_Grava->userClick();
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit_Vencimento);
+    EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR", "NUMERO_TITULO = 'FAT-10'"), 0);
+    d.DBEdit_Vencimento->typeAndLeave("15/04/2024");
+    d.B_Grava->userClick();
+    EXPECT_FALSE(d.Visible());
+  });
+  EXPECT_EQ(Quantos("VORTA_FIN.TITULO_PAGAR",
+                    "NUMERO_TITULO = 'FAT-10' AND DATA_VENCIMENTO IS NOT NULL"),
+            1);
+}
+
 // A return's title left with its changes saved at the question still keeps
 // the plant's minimum term: the detail stays open on the due date until it
 // is far enough.

@@ -63,7 +63,7 @@ TEST_F(DialogTest, FilterButtonsEndTheDialogWithCancelEvenOnOk) {
 TEST_F(DialogTest, Filter5EndsWithItsResultAfterThePendingEditIsWritten) {
   auto query = Create<TQuery>();
   query->DatabaseName = "Data_Base";
-  query->SQL.Add("SELECT 'A' NOME FROM DUAL");
+  query->SQL.Add("SELECT 'AAAAAAAA' NOME FROM DUAL");
   query->CachedUpdates = true;
   query->Open();
   auto dialog = Create<TF_Pergunta5>();

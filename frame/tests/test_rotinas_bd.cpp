@@ -116,7 +116,7 @@ TEST(RotinasBD, LookupByKeyBindsTheKeyValue) {
   TestDatabase db;
   db.exec(
       "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (1, "
-      "'UM', 'FRIGORIFICO')");
+      "'UM', 'FRIG')");
   db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'O''DOIS')");
   EXPECT_EQ(BuscaValorCampo("VORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 2).AsString(),
             "O'DOIS");
@@ -127,7 +127,7 @@ TEST(RotinasBD, LookupByKeyBindsTheKeyValue) {
   EXPECT_TRUE(BuscaValorCampo("VORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 1,
                               "RAMO_ATIVIDADE IS NULL")
                   .IsNull());
-  EXPECT_EQ(RamoAtividadeEmpresa(1), "FRIGORIFICO");
+  EXPECT_EQ(RamoAtividadeEmpresa(1), "FRIG");
   EXPECT_EQ(RamoAtividadeEmpresa(9), "");
 
   auto registro =

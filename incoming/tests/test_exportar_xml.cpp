@@ -104,7 +104,7 @@ TEST_F(ExportarXmlTest, WritesEachSelectedNoteOnceIntoItsCompanyAndMonthFolder) 
 // The company folder is named by the CNPJ's digits only: whatever else the
 // register holds cannot lead the files out of the base folder.
 TEST_F(ExportarXmlTest, OnlyTheCNPJsDigitsNameTheCompanyFolder) {
-  db.exec("UPDATE VORTA_FIS.EMPRESA SET CGC = '../../11.222.333/0001-81' WHERE CODIGO_EMPRESA = 1");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CGC = '../112223330001-81' WHERE CODIGO_EMPRESA = 1");
   NotaComXml(1, 101, kHoje, "<nfeProc/>");
   Exporta([&](TF_Nota_Entrada_ExportarXml& d) {
     d.b_SelecionarTodos->userClick();

@@ -284,6 +284,19 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
   // The items and the order are shipped together or not at all.
   const Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   NaTransacao(*Q_Pedido->Database(), [&] {
+    // An item the clerk left untouched shows the sold amounts until a
+    // shipped amount is stored: what is shipped is what the grid shows.
+    if (Q_Item_Pedido->Active())
+      for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof(); Q_Item_Pedido->Next())
+        ExecutaSQL(kSqlGravaItemPedido,
+                   {{"QUANTIDADE_EXPEDIDO", Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->Value()},
+                    {"QUANTIDADE_PESO", Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->Value()},
+                    {"QUANTIDADE_PESO_BRUTO",
+                     Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->Value()},
+                    {"NUMERO_LOTE_PRODUTO",
+                     Q_Item_Pedido->FieldByName("NUMERO_LOTE_PRODUTO")->Value()},
+                    {"OLD_SEQUENCIAL_ITEM_PEDIDO",
+                     Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
     ExecutaSQL(kSqlConcluiExpedicao, {{"SEQUENCIAL_PEDIDO", pedido}});
     ExecutaSQL(kSqlPedidoExpedido, {{"SEQUENCIAL_PEDIDO", pedido}});
   });

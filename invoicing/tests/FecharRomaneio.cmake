@@ -11,7 +11,7 @@ if(NOT console MATCHES "\\[Reabrir Romaneio\\]\n")
 endif()
 # A seal time the day does not have was refused as it was typed.
 host_flow_expect_seen("The seal time 25:99 was not refused"
-  "> leave\n<< error: '25:99' não é uma hora válida para o campo HORARIO_LACRE\n")
+  "> leave\n<< error: '25:99' não é uma hora válida para o campo Horário Lacre\n")
 host_flow_last_show(listing)
 if(listing MATCHES "\\| 7 \\| 0 \\|")
   message(FATAL_ERROR "Romaneio 7 is still listed as pending:\n${listing}")

@@ -117,6 +117,22 @@ TEST_F(AbaExpedicao, CorrectedQuantitiesAreWrittenAtOnceAndConclusionShipsEveryI
   EXPECT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", Variant(70)));
 }
 
+// An item the clerk leaves untouched ships the amounts the grid proposes:
+// what was shown is what is stored.
+TEST_F(AbaExpedicao, AnUntouchedItemShipsWhatTheGridShows) {
+  Pedido();
+  TF_Faturamento& f = Abre();
+  Localiza("700");
+  ASSERT_EQ(f.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->DisplayText(), "100,000");
+  ui.expectDlg(mtConfirmation, "Deseja concluir a expedição do pedido?").reply(mrYes);
+  f.btnConcluirExpedicao->userClick();
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 100);
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_EXPEDIDO"), 50);
+  EXPECT_DOUBLE_EQ(Item("EXPEDIDO"), 1);
+  // The item loaded by the reader is not the grid's and keeps what it had.
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO", 72), 0);
+}
+
 // Inside a transaction its caller opened, a corrected item and the
 // conclusion join it and leave the commit to the caller.
 TEST_F(AbaExpedicao, InsideACallersTransactionTheExpeditionStaysTheCallersToCommit) {

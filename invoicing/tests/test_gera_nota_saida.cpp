@@ -198,6 +198,25 @@ TEST_F(GeraNotaSaida, RefusedGenerationsWriteNothing) {
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 1);
 }
 
+// An issue date the calendar does not have is refused by the label the
+// clerk reads, by the button and by its key, and no note is made.
+TEST_F(GeraNotaSaida, AnImpossibleIssueDateMakesNoNote) {
+  Gera([&](TF_Gera_Nota_Saida& g) {
+    g.edtCliente->SetText("10");
+    for (const auto& gera : std::vector<std::function<void()>>{
+             [&] { g.b_GerarNota->userClick(); }, [&] { g.pressKey(VK_F9); }}) {
+      g.dtEmissao->typeText("31/02/2026");
+      gera();
+      const std::vector<ShownError> erros = takeErrors();
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_EQ(erros[0].Raw, "'31/02/2026' não é uma data válida para o campo Emissão");
+      EXPECT_TRUE(g.dtEmissao->Focused());
+    }
+    g.dtEmissao->typeText("28/02/2026");
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+}
+
 TEST_F(GeraNotaSaida, ItemRefusalsRollTheItemBack) {
   Gera([&](TF_Gera_Nota_Saida& g) {
     // A product outside the romaneio, then one without taxation for the category.

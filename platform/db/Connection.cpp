@@ -108,9 +108,12 @@ EDatabaseError engineError(int primary, int ext, const std::string& msg, const s
     case SQLITE_RANGE:
       return EDatabaseError(1006, "ORA-01006: bind variable does not exist");
     case SQLITE_CONSTRAINT:
-      if (ext == SQLITE_CONSTRAINT_CHECK)
+      if (ext == SQLITE_CONSTRAINT_CHECK) {
+        if (std::string width = oracle::WidthCheckMessage(detailAfterColon(msg)); !width.empty())
+          return EDatabaseError(12899, width);
         return EDatabaseError(
             2290, "ORA-02290: check constraint (" + detailAfterColon(msg) + ") violated");
+      }
       break;
     case SQLITE_ERROR: {
       if (starts("no such function: "))

@@ -31,6 +31,9 @@ class TField {
   const std::string& FieldName() const { return fieldName_; }
   TFieldType DataType() const { return dataType_; }
   int Size() const { return size_; }
+  // A text of an expression without a declared width takes the size of the
+  // longest value read: no width the database would hold it to.
+  bool SizeMeasured = false;
   int Index() const { return index_; }  // position among the dataset's fields
   TFieldKind FieldKind() const { return kind_; }
 

@@ -230,8 +230,10 @@ void TQuery::InternalOpen() {
   }
   BeginFields();
   fetch->fields.resize(n);
-  for (int c = 0; c < n; ++c)
+  for (int c = 0; c < n; ++c) {
     fetch->fields[c] = DefineField(columns[c].Name, fetch->types[c], fetch->sizes[c]);
+    fetch->fields[c]->SizeMeasured = fetch->measure[c];
+  }
   EndFields();
   fetch->values.resize(n);
 

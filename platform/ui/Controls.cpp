@@ -120,7 +120,13 @@ void TControl::requireClickable(const char* what) const {
 
 void TControl::userClick() {
   requireClickable("click on");
-  Application().Dispatch([this] { Click(); }, this);
+  Application().Dispatch(
+      [this] {
+        // A flat button takes no focus: the edit that keeps it is read as left.
+        ValidateFocusedEdit(GetParentForm(this));
+        Click();
+      },
+      this);
 }
 
 void TControl::userDblClick() {
@@ -221,11 +227,17 @@ void TWinControl::userClick() {
   dispatchWithFocus([this] { Click(); });
 }
 
+void ValidateFocusedEdit(TForm* form) {
+  if (!form) return;
+  if (TWinControl* active = form->ActiveControl()) active->ValidateEdit();
+}
+
 void TWinControl::DoEnter() {
   if (OnEnter) OnEnter(this);
 }
 
 void TWinControl::DoExit() {
+  ValidateEdit();
   if (OnExit) OnExit(this);
 }
 

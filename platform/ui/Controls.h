@@ -166,6 +166,12 @@ class TWinControl : public TControl {
 
   void userClick() override;
 
+  // Refuses a text the control cannot read (EConvertError naming it by its
+  // label); editors of dates and numbers override it. It runs when the focus
+  // leaves the control and before an action the person starts while it keeps
+  // the focus (a flat button, a menu item, a shortcut), so no action reads a
+  // text that is no value.
+  virtual void ValidateEdit() {}
   // Focus changes, run by the form. DoExit may raise to keep the focus.
   virtual void DoEnter();
   virtual void DoExit();
@@ -195,6 +201,9 @@ class TCustomControl : public TWinControl {
 
 // The form a control sits on (walking parents), or nullptr.
 TForm* GetParentForm(const TControl* control);
+// Before an action the person starts elsewhere on `form` while a control
+// keeps the focus: that control refuses a text it cannot read.
+void ValidateFocusedEdit(TForm* form);
 
 // A colour written as the class library writes it: a name ("clRed",
 // "clWindowText"), "$" and hexadecimal digits in blue-green-red order

@@ -1,9 +1,47 @@
 #include "platform/ui/DBCtrls.h"
 
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Forms.h"
 
 namespace vorta {
+
+namespace {
+
+template <class Write>
+void NamedAs(TField& field, const std::string& label, Write write) {
+  try {
+    write();
+  } catch (EConvertError& e) {
+    const std::string tail = " para o campo " + field.DisplayName();
+    const std::string& message = e.Message();
+    if (!label.empty() && field.DisplayLabel() == field.FieldName() &&
+        message.size() >= tail.size() &&
+        message.compare(message.size() - tail.size(), tail.size(), tail) == 0)
+      e.SetMessage(message.substr(0, message.size() - tail.size()) + " para o campo " + label);
+    throw;
+  }
+}
+
+}  // namespace
+
+void SetFieldText(TField& field, const std::string& text, const std::string& label) {
+  NamedAs(field, label, [&] { field.SetText(text); });
+}
+
+void SetFieldString(TField& field, const std::string& text, const std::string& label) {
+  NamedAs(field, label, [&] { field.SetAsString(text); });
+}
+
+void TcxDateEdit::ValidateEdit() {
+  const std::string text = Trim(Text());
+  if (text.empty()) return;
+  TDateTime ignored;
+  if (TryStrToDate(text, ignored) || TryStrToDateTime(text, ignored) || TryStrToTime(text, ignored))
+    return;
+  throw EConvertError("'" + text + "' não é uma data válida para o campo " + LabelOrName(*this));
+}
 
 TFieldDataLink::TFieldDataLink(std::function<void()> load, std::function<void()> store)
     : load_(std::move(load)), store_(std::move(store)) {}

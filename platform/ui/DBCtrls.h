@@ -51,6 +51,13 @@ class TFieldDataLink : public TDataLink {
   bool modified_ = false;
 };
 
+// Writes what the person typed into a control the screen shows as `label`
+// (an edit's label, a column's caption). A text the field cannot take is
+// refused naming the field as the person reads it: by `label`, unless the
+// screen gave the field a label of its own.
+void SetFieldText(TField& field, const std::string& text, const std::string& label);
+void SetFieldString(TField& field, const std::string& text, const std::string& label);
+
 // What every data-aware control offers: DataSource, DataField, Field, bind.
 class TDBControlLink {
  public:
@@ -82,6 +89,13 @@ class TDBTextEdit : public Base, public TDBControlLink {
   }
 
   bool BeginUserEdit() override { return !this->ReadOnly && link_.Edit(); }
+  int TextLimit() const override {
+    if (this->MaxLength > 0) return this->MaxLength;
+    const TField* field = link_.Field();
+    const bool text = field && (field->DataType() == ftString || field->DataType() == ftFixedChar ||
+                                field->DataType() == ftWideString);
+    return text && !field->SizeMeasured ? field->Size() : 0;
+  }
 
   void DoEnter() override {
     if (!link_.Modified()) load();
@@ -117,7 +131,7 @@ class TDBTextEdit : public Base, public TDBControlLink {
     this->Modified = false;
   }
   void store() {
-    if (TField* field = link_.Field()) field->SetText(this->Text());
+    if (TField* field = link_.Field()) SetFieldText(*field, this->Text(), LabelOf(*this));
   }
   bool loading_ = false;
 };
@@ -161,11 +175,14 @@ class TDBDateEdit : public TDBTextEdit<TCustomEdit> {
   using TDBTextEdit::TDBTextEdit;
 };
 
-// The grid pack's editor without a data link.
+// The grid pack's editor without a data link. It holds a date (a date and
+// time, or a time, where the screen keeps one); an empty text is no date,
+// any other text must be one.
 class TcxDateEdit : public TCustomEdit {
   VORTA_CLASS(kTcxDateEdit)
  public:
   using TCustomEdit::TCustomEdit;
+  void ValidateEdit() override;
 };
 
 class TcxDBDateEdit : public TDBTextEdit<TCustomEdit> {

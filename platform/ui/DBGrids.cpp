@@ -190,7 +190,8 @@ void TDBGrid::UpdateCell() {
   if (!editingCell_) return;
   editingCell_ = false;
   TColumn* column = selectedIndex_ < ColumnCount() ? columns_[selectedIndex_].get() : nullptr;
-  if (TField* field = column ? column->Field() : nullptr) field->SetText(Utf16ToUtf8(cellText_));
+  if (TField* field = column ? column->Field() : nullptr)
+    SetFieldText(*field, Utf16ToUtf8(cellText_), column->Title.Caption);
 }
 
 void TDBGrid::DoExit() {
@@ -644,7 +645,7 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
         if (p.ListSource)
           field->SetValue(key);
         else
-          field->SetAsString(text);
+          SetFieldString(*field, text, column->Caption);
         if (column->Properties.OnChange) column->Properties.OnChange(column);
         ds->Post();
       },

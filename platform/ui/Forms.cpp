@@ -274,6 +274,8 @@ void TForm::pressKey(Word key, TShiftState shift) {
       [&] {
         TWinControl* target = active_ ? active_ : this;
         TShortCut shortCut = ShortCut(key, shift);
+        // A shortcut is an action elsewhere: the focused edit is read as left.
+        if ((key >= VK_F1 && key <= VK_F12) || (shift & (ssCtrl | ssAlt))) ValidateFocusedEdit(this);
         for (TControl* c = target; c; c = c->Parent())
           if (c->PopupMenu && c->PopupMenu->IsShortCut(shortCut)) return;
 

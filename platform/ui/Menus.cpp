@@ -18,7 +18,10 @@ void TMenuItem::Click() {
 
 void TMenuItem::userClick() {
   if (!Enabled || !Visible) throw ScriptFailure("menu item " + Name() + " is not available");
-  Application().Dispatch([this] { Click(); });
+  Application().Dispatch([this] {
+    ValidateFocusedEdit(Screen().ActiveForm());
+    Click();
+  });
 }
 
 void TMenuItem::Add(TMenuItem* item) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -12,7 +13,12 @@ double TNumEdit::Value() const {
   std::string text;
   for (char c : Text())
     if (c != '.' && c != ' ') text += c;
-  return StrToFloatDef(text, 0);
+  if (text.empty()) return 0;
+  double value = 0;
+  if (!TryStrToFloat(text, value))
+    throw EConvertError("'" + Trim(Text()) + "' não é um número válido para o campo " +
+                        LabelOrName(*this));
+  return value;
 }
 
 void TNumEdit::SetValue(double value) {

@@ -1,7 +1,8 @@
 #pragma once
 // A numeric edit of the utility kit: the person types a number with the
 // decimal comma (thousands points are allowed); Value reads it, 0 when the
-// text is empty or no number, and SetValue writes it with Decimals places.
+// text is empty, and SetValue writes it with Decimals places. A text that is
+// no number is refused, naming the edit by its label.
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -15,6 +16,7 @@ class TNumEdit : public TCustomEdit {
   int Decimals = 0;
   double Value() const;
   void SetValue(double value);
+  void ValidateEdit() override { Value(); }
 };
 
 }  // namespace vorta

@@ -46,7 +46,7 @@ std::string TCustomEdit::applyCase(const std::string& text) const {
   std::string out = text;
   if (CharCase == ecUpperCase) out = AnsiUpperCase(out);
   if (CharCase == ecLowerCase) out = AnsiLowerCase(out);
-  if (MaxLength > 0 && Length(out) > MaxLength) out = Copy(out, 1, MaxLength);
+  if (const int limit = TextLimit(); limit > 0 && Length(out) > limit) out = Copy(out, 1, limit);
   return out;
 }
 
@@ -81,6 +81,81 @@ void TCustomEdit::typeAndLeave(const std::string& text) {
         if (TForm* form = GetParentForm(this); form && Focused()) form->SetActiveControl(nullptr);
       },
       this);
+}
+
+namespace {
+
+// A caption as a name: without its accelerator, on one line, trimmed, and
+// without a closing colon.
+std::string CaptionAsName(const std::string& caption) {
+  std::string s;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    char c = caption[i];
+    if (c == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') s += caption[++i];
+      continue;
+    }
+    s += (c == '\r' || c == '\n') ? ' ' : c;
+  }
+  s = Trim(s);
+  if (!s.empty() && s.back() == ':') s = Trim(s.substr(0, s.size() - 1));
+  return s;
+}
+
+const TLabel* FocusLabel(const TWinControl& parent, const TWinControl& control) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const TControl* c = parent.Controls(i);
+    if (const auto* label = dynamic_cast<const TLabel*>(c)) {
+      if (label->FocusControl == &control && !CaptionAsName(label->Caption).empty()) return label;
+    } else if (const auto* win = dynamic_cast<const TWinControl*>(c)) {
+      if (const TLabel* found = FocusLabel(*win, control)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string LabelOf(const TWinControl& control) {
+  const TWinControl* top = &control;
+  while (top->Parent()) top = top->Parent();
+  if (const TLabel* label = FocusLabel(*top, control)) return CaptionAsName(label->Caption);
+  if (const TWinControl* parent = control.Parent()) {
+    int at = -1;
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      if (parent->Controls(i) == &control) at = i;
+    for (int j = at - 1; j >= 0; --j) {
+      const TControl* c = parent->Controls(j);
+      if (!c->Visible()) continue;
+      const auto* label = dynamic_cast<const TLabel*>(c);
+      if (label && !label->FocusControl && !CaptionAsName(label->Caption).empty())
+        return CaptionAsName(label->Caption);
+      break;
+    }
+  }
+  return "";
+}
+
+std::string LabelOrName(const TWinControl& control) {
+  std::string label = LabelOf(control);
+  return label.empty() ? control.Name() : label;
+}
+
+double EditNumber(const TCustomEdit& edit) {
+  const std::string text = Trim(edit.Text());
+  double value = 0;
+  if (!TryStrToFloat(text, value))
+    throw EConvertError("'" + text + "' não é um número válido para o campo " + LabelOrName(edit));
+  return value;
+}
+
+int EditInteger(const TCustomEdit& edit) {
+  const std::string text = Trim(edit.Text());
+  int value = 0;
+  if (!TryStrToInt(text, value))
+    throw EConvertError("'" + text + "' não é um número inteiro válido para o campo " +
+                        LabelOrName(edit));
+  return value;
 }
 
 void TCustomEdit::DefaultKeyPress(TChar& key) {

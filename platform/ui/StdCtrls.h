@@ -155,6 +155,9 @@ class TCustomEdit : public TWinControl {
   void typeAndLeave(const std::string& text);
 
   void DefaultKeyPress(TChar& key) override;
+  // The longest text the edit takes: MaxLength (0: any), or for a data edit
+  // without one its text field's size.
+  virtual int TextLimit() const { return MaxLength; }
   // Whether the person may change the text now (data edits put their
   // dataset into edit here).
   virtual bool BeginUserEdit() { return !ReadOnly; }
@@ -167,6 +170,21 @@ class TCustomEdit : public TWinControl {
   std::string text_;
   bool selectedAll_ = false;
 };
+
+// The name the person reads a control by: the label whose FocusControl it
+// is, else the visible label right before it on its parent (when that label
+// names no other control), without its accelerator and closing colon;
+// empty when it has no label.
+std::string LabelOf(const TWinControl& control);
+// Its label, else its own name: how a message names the control.
+std::string LabelOrName(const TWinControl& control);
+
+class TCustomEdit;
+// The number typed into an edit that holds one (blanks around it ignored):
+// a text that is no number, an empty one included, is refused naming the
+// edit by its label.
+double EditNumber(const TCustomEdit& edit);
+int EditInteger(const TCustomEdit& edit);
 
 class TEdit : public TCustomEdit {
   VORTA_CLASS(kTEdit)

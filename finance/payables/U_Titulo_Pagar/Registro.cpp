@@ -259,6 +259,11 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& d) {
   // 1.
   if (TextoRegistro(d, "MODALIDADE_PAGAMENTO").empty())
     Define(d, "MODALIDADE_PAGAMENTO", Variant("00"));
+  // A title is never stored without its due date, whether or not the focus
+  // ever passed through the due date's edit.
+  if (d.FieldByName("DATA_VENCIMENTO")->IsNull())
+    Recusa("Atenção! Informe a data de vencimento! ", mtInformation,
+           detalhe ? detalhe->DBEdit_Vencimento : nullptr);
   // 2.
   if (TextoRegistro(d, "RAZAO_SOCIAL_FORNECEDOR").empty())
     Recusa("Fornecedor inexistente ou inativo!", mtError);

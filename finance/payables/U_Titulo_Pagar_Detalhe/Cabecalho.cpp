@@ -227,7 +227,7 @@ void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(double Empresa, TWinContr
 void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TObject*) {
   TQuery* t = Titulo();
   if (Trim(DBEdit1->Text()).empty() || !t->Editing()) return;
-  VerificaEmpresaPermitida(StrToFloat(Trim(DBEdit1->Text())), DBEdit1);
+  VerificaEmpresaPermitida(EditNumber(*DBEdit1), DBEdit1);
   AplicaLocalCobrancaUsuario();
   t->FieldByName("RAZAO_SOCIAL_EMPRESA")
       ->SetAsString(BuscaValorCampo("VORTA_FIS.EMPRESA", "Razao_social", "Codigo_Empresa",
@@ -238,7 +238,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TObject*) {
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TObject*) {
   TQuery* t = Titulo();
   if (Trim(DBEdit7->Text()).empty() || !t->Editing()) return;
-  VerificaEmpresaPermitida(StrToFloat(Trim(DBEdit7->Text())), DBEdit7);
+  VerificaEmpresaPermitida(EditNumber(*DBEdit7), DBEdit7);
   t->FieldByName("RAZAO_SOCIAL_LOCAL")
       ->SetValue(BuscaValorCampo("VORTA_FIS.EMPRESA", "Razao_social", "Codigo_Empresa",
                                  t->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()));

@@ -283,6 +283,40 @@ TEST_F(AcertoReal, TheRestOfAnAdvanceMayBeTakenWhole) {
   EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA", "VALOR = 1000.1"), 1);
 }
 
+// An expense that is no number is refused by its label, and the advance
+// is not deducted until the clerk types one.
+TEST_F(AcertoReal, AnExpenseThatIsNoNumberIsRefused) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO UM')",
+        "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, "
+        "DATA_BAIXA) VALUES (700, 1, 1000.3, TO_DATE('10/03/2024', 'DD/MM/YYYY'))",
+        "INSERT INTO VORTA_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, "
+        "ID_ORDEM_COMPRA_GADO, VALOR, TIPO, CODIGO_BANCO, SEQUENCIAL_TITULO_PAGAR) VALUES (70, 2, "
+        "1000.3, 'COMPRA', 1, 700)"})
+    db.exec(sql);
+  NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+    ui.onModal<TF_ItemFaturamentoDetalheSituacao>([&](TF_ItemFaturamentoDetalheSituacao& i) {
+      ui.onModal<TF_FaturamentoDetalheDesconto>([&](TF_FaturamentoDetalheDesconto& p) {
+        p.SpeedButton2->userClick();
+        p.NumEdit1->typeText("xyz");
+        p.SpeedButton1->userClick();
+        const std::vector<ShownError> erros = takeErrors();
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Raw, "'xyz' não é um número válido para o campo Despesa");
+        EXPECT_TRUE(p.Visible());
+        EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA"), 0);
+        p.NumEdit1->typeText("");
+        p.SpeedButton1->userClick();
+      });
+      i.PageControl1->userSelect(i.TabSheet2);
+      i.SpeedButton3->userClick();
+      i.B_Sair->userClick();
+    });
+    r.SpeedButton4->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA", "VALOR = 1000.3"), 1);
+}
+
 // Shares that add up to 100 % are taken however their floats add up:
 // 33,34 % and 47,9 % of the order leave room for 18,76 %, not a cent more.
 TEST_F(AcertoReal, PaymentFormsTakeUpTo100PercentInHundredths) {

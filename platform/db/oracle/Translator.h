@@ -40,6 +40,15 @@ class Catalog {
 // The engine's schema name of an attached database link ("dblink_MASTER").
 std::string LinkSchema(std::string_view link);
 
+// A text column keeps within its declared width: CREATE TABLE and ALTER TABLE
+// ADD give it a check of this name, in characters (the plant's data is a
+// single-byte character set, where VARCHAR2(n)'s n bytes are n characters).
+std::string WidthCheckName(std::string_view table, std::string_view column,
+                           std::string_view width);
+// What the engine's failed check means to a caller: "ORA-12899: value too
+// large for column ..." for a width check; empty for any other check.
+std::string WidthCheckMessage(std::string_view checkName);
+
 struct Translation {
   StatementKind Kind = StatementKind::Other;
   // The engine's SQL. Parameters become ?N where N indexes ParamNames from 1.

@@ -605,6 +605,43 @@ TEST_F(DbTest, GlobalTemporaryTablesArePrivateToEachConnection) {
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA", &other).AsInteger(), 3);
 }
 
+// A text wider than its column is refused on every path that writes it, as
+// Oracle refuses it, naming the column; a text of the full width (accents
+// count as one character each) is kept.
+TEST_F(DbTest, TextWiderThanItsColumnIsRefused) {
+  conn_->Run("ALTER TABLE VORTA.ITEM ADD LACRE VARCHAR2(6)");
+  const std::string tooWide = "ORA-12899: value too large for column \"VORTA\".\"PESSOA\".\"NOME\"";
+  struct Case {
+    const char* sql;
+    std::string value;
+    std::string error;  // empty: stored
+  } cases[] = {
+      {"INSERT INTO VORTA.PESSOA (CODIGO, NOME) VALUES (5, :V)", std::string(41, 'a'), tooWide},
+      {"UPDATE VORTA.PESSOA SET NOME = :V WHERE CODIGO = 1", std::string(41, 'a'), tooWide},
+      {"UPDATE VORTA.PESSOA SET NOME = NOME || :V WHERE CODIGO = 1", std::string(38, 'a'), tooWide},
+      {"UPDATE VORTA.PESSOA SET UF = :V WHERE CODIGO = 1", "SPX",
+       "ORA-12899: value too large for column \"VORTA\".\"PESSOA\".\"UF\""},
+      {"UPDATE VORTA.ITEM SET LACRE = :V", "0045871",
+       "ORA-12899: value too large for column \"VORTA\".\"ITEM\".\"LACRE\""},
+      {"UPDATE VORTA.PESSOA SET NOME = :V WHERE CODIGO = 1", "Conceição" + std::string(31, 'a'),
+       ""},
+      {"UPDATE VORTA.ITEM SET LACRE = :V", "004587", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    try {
+      BindValues binds{{"V", Variant(c.value)}};
+      conn_->Run(c.sql, binds);
+      EXPECT_EQ(c.error, "") << "stored";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), 12899);
+      EXPECT_EQ(e.Message().rfind(c.error.empty() ? "-" : c.error, 0), 0u) << e.Message();
+    }
+  }
+  EXPECT_EQ(Scalar("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = 1").AsString(),
+            "Conceição" + std::string(31, 'a'));
+}
+
 TEST_F(DbTest, EngineFailuresBecomeOracleErrors) {
   struct Case {
     const char* sql;

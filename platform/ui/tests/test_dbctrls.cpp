@@ -4,6 +4,8 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/NumEdit.h"
 #include "platform/ui/ScriptedInteraction.h"
 
 using namespace vorta;
@@ -140,6 +142,82 @@ TEST_F(DBControlsTest, TextTheFieldRefusesKeepsTheFocus) {
   EXPECT_TRUE(form->DBEdit_Valor->Focused());
   EXPECT_EQ(form->events, (std::vector<std::string>{"exit AAA1111"}));  // the plate's, no click
   EXPECT_DOUBLE_EQ(form->Q_Fretes.FieldByName("VALOR")->AsFloat(), 10.0);
+}
+
+// A data edit takes no more than its text field holds, unless the screen
+// gave it a length of its own.
+TEST_F(DBControlsTest, ADataEditTakesNoMoreThanItsFieldHolds) {
+  form->DBEdit_Placa->typeAndLeave("ABC1234XYZ");
+  EXPECT_EQ(form->Q_Fretes.FieldByName("PLACA")->AsString(), "ABC1234");
+  form->DBEdit_Placa->MaxLength = 3;
+  form->DBEdit_Placa->typeAndLeave("XYZ9");
+  EXPECT_EQ(form->Q_Fretes.FieldByName("PLACA")->AsString(), "XYZ");
+}
+
+// A date or number edit without a field refuses a text that is no value as
+// a data edit does, naming it by its label, and the action does not run:
+// leaving it, a flat button or a menu item clicked while it keeps the focus.
+// A data edit names its field by its label too.
+TEST_F(DBControlsTest, TextThatIsNoValueIsRefusedByTheLabelTheClerkReads) {
+  auto* lblValor = make<TLabel>(form.get(), "lblValor", form.get());
+  lblValor->Caption = "&Valor:";
+  lblValor->FocusControl = form->DBEdit_Valor;
+  auto* lblEmissao = make<TLabel>(form.get(), "lblEmissao", form.get());
+  lblEmissao->Caption = "Emissão";
+  auto* dtEmissao = make<TcxDateEdit>(form.get(), "dtEmissao", form.get());
+  auto* lblDespesa = make<TLabel>(form.get(), "lblDespesa", form.get());
+  lblDespesa->Caption = "Despesa";
+  auto* edDespesa = make<TNumEdit>(form.get(), "edDespesa", form.get());
+  auto* menu = make<TPopupMenu>(form.get(), "PopupMenu1");
+  auto* item = make<TMenuItem>(form.get(), "Grava1");
+  item->OnClick = [&](TObject*) { form->events.push_back("menu"); };
+  menu->Add(item);
+
+  std::vector<std::string> shown;
+  Application().OnException = [&](TObject*, const std::exception& e) { shown.push_back(e.what()); };
+  struct Caso {
+    TCustomEdit* edit;
+    const char* text;
+    std::function<void()> action;
+    const char* message;
+  } casos[] = {
+      {dtEmissao, "31/02/2026",
+       [&] { Application().Dispatch([&] { form->SetActiveControl(nullptr); }, form.get()); },
+       "'31/02/2026' não é uma data válida para o campo Emissão"},
+      {dtEmissao, "31/02/2026", [&] { form->B_Grava->userClick(); },
+       "'31/02/2026' não é uma data válida para o campo Emissão"},
+      {edDespesa, "xyz", [&] { form->B_Grava->userClick(); },
+       "'xyz' não é um número válido para o campo Despesa"},
+      {edDespesa, "xyz", [&] { item->userClick(); },
+       "'xyz' não é um número válido para o campo Despesa"},
+      {edDespesa, "xyz", [&] { form->B_OK->userClick(); },
+       "'xyz' não é um número válido para o campo Despesa"},
+      {form->DBEdit_Valor, "abc", [&] { form->B_OK->userClick(); },
+       "'abc' não é um número válido para o campo Valor"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.edit->Name()) + " " + c.message);
+    shown.clear();
+    c.edit->typeText(c.text);
+    form->events.clear();
+    c.action();
+    EXPECT_EQ(shown, std::vector<std::string>{c.message});
+    EXPECT_TRUE(c.edit->Focused());
+    EXPECT_EQ(form->events, std::vector<std::string>{});
+    c.edit->typeText("");
+    form->SetActiveControl(nullptr);
+  }
+  // What is a value goes through; an empty number is none.
+  shown.clear();
+  dtEmissao->typeText("28/02/2026");
+  form->B_Grava->userClick();
+  edDespesa->typeText("1.234,50");
+  form->B_Grava->userClick();
+  Application().OnException = nullptr;
+  EXPECT_EQ(shown, std::vector<std::string>{});
+  EXPECT_DOUBLE_EQ(edDespesa->Value(), 1234.5);
+  edDespesa->typeText("");
+  EXPECT_DOUBLE_EQ(edDespesa->Value(), 0);
 }
 
 TEST_F(DBControlsTest, ReadOnlyControlsLeaveTheDatasetAlone) {

@@ -148,6 +148,10 @@ double TF_DevolucaoMercadoriaAssistente::PedidoDosTitulos() {
 
 void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TObject*) {
   TF_DevolucaoMercadoria* d = Devolucao();
+  // The reason is required when the order is written, not only when its
+  // edit is left.
+  if (StrToFloatDef(Trim(CurrencyEdit1->Text()), 0) == 0)
+    Recusa("É necessário informar o motivo da Devolução! ", mtInformation, CurrencyEdit1);
   if (MessageDlg("Confirma atualização do pedido? ", mtConfirmation, mbYesNo) == mrYes) {
     const int tipo = Tipo();
     tipo_devolucao = QuebraPeso()               ? "Q"

@@ -337,6 +337,9 @@ class Rewriter {
   void UpdateOrDelete(bool isDelete);
   void Merge();
   void Create();
+  // A column definition at [b, e) of table `table`: as written, and a text
+  // column of declared width also refuses a wider value (WidthCheck).
+  void EmitColumn(int b, int e, const std::string& table);
   void Drop();
   void Alter();
   void Lock();

@@ -202,17 +202,11 @@ void Rewriter::Create() {
     if (Op(i, "(")) {
       int m = t_[i].Match;
       Put("(", true);
-      for (int k = i + 1; k < m;) {
-        // Defaults run in the engine, which knows no SYSDATE of ours there.
-        if (Kw(k, "DEFAULT") && Kw(k + 1, "SYSDATE")) {
-          Put("DEFAULT (julianday('now','localtime') - 2415018.5)");
-          k += 2;
-          continue;
-        }
-        int next = k + 1;
-        while (next < m && !Kw(next, "DEFAULT")) next = Skip(next);
-        EmitRange(k, next);
-        k = next;
+      bool first = true;
+      for (auto [b, e] : SplitTop(i + 1, m)) {
+        if (!first) Put(",", false);
+        first = false;
+        EmitColumn(b, e, Dotted(parts));
       }
       Put(")", false);
       i = m + 1;
@@ -314,7 +308,35 @@ void Rewriter::Alter() {
   for (int k = from; k < to; k = Skip(k))
     if (Op(k, ",")) NotSupported("ALTER TABLE ADD of more than one column");
   Put("ALTER TABLE " + TableSql(parts) + " ADD COLUMN ");
-  EmitRange(from, to);
+  EmitColumn(from, to, Dotted(parts));
+}
+
+void Rewriter::EmitColumn(int b, int e, const std::string& table) {
+  for (int k = b; k < e;) {
+    // Defaults run in the engine, which knows no SYSDATE of ours there.
+    if (Kw(k, "DEFAULT") && Kw(k + 1, "SYSDATE")) {
+      Put("DEFAULT (julianday('now','localtime') - 2415018.5)");
+      k += 2;
+      continue;
+    }
+    int next = k + 1;
+    while (next < e && !Kw(next, "DEFAULT")) next = Skip(next);
+    EmitRange(k, next);
+    k = next;
+  }
+  // NAME VARCHAR2(n [BYTE | CHAR]), CHAR(n), NVARCHAR2(n), NCHAR(n)
+  if (!IsName(b) || Kw(b, "CONSTRAINT") || Kw(b, "PRIMARY") || Kw(b, "UNIQUE") ||
+      Kw(b, "CHECK") || Kw(b, "FOREIGN"))
+    return;
+  const int type = b + 1;
+  if (!(Kw(type, "VARCHAR2") || Kw(type, "VARCHAR") || Kw(type, "CHAR") ||
+        Kw(type, "NVARCHAR2") || Kw(type, "NCHAR")) ||
+      !Op(type + 1, "(") || type + 2 >= e || t_[type + 2].Kind != Tk::Number)
+    return;
+  const std::string width = t_[type + 2].Text;
+  const std::string column = PartName(t_[b]);
+  Put("CONSTRAINT " + Quote(WidthCheckName(table, column, width)) + " CHECK (length(" +
+      PartSql(t_[b]) + ") <= " + width + ")");
 }
 
 void Rewriter::Drop() {

@@ -10,6 +10,34 @@ namespace vorta::oracle {
 
 std::string LinkSchema(std::string_view link) { return "dblink_" + std::string(link); }
 
+namespace {
+constexpr std::string_view kWidthCheck = "WIDTH ";
+}
+
+std::string WidthCheckName(std::string_view table, std::string_view column,
+                           std::string_view width) {
+  return std::string(kWidthCheck) + std::string(table) + "." + std::string(column) + " " +
+         std::string(width);
+}
+
+std::string WidthCheckMessage(std::string_view checkName) {
+  if (checkName.substr(0, kWidthCheck.size()) != kWidthCheck) return {};
+  std::string_view rest = checkName.substr(kWidthCheck.size());
+  const size_t blank = rest.rfind(' ');
+  if (blank == std::string_view::npos) return {};
+  std::string_view dotted = rest.substr(0, blank);
+  std::string column;
+  for (size_t from = 0;;) {
+    size_t dot = dotted.find('.', from);
+    column += "\"" + std::string(dotted.substr(from, dot - from)) + "\"";
+    if (dot == std::string_view::npos) break;
+    column += ".";
+    from = dot + 1;
+  }
+  return "ORA-12899: value too large for column " + column +
+         " (maximum: " + std::string(rest.substr(blank + 1)) + ")";
+}
+
 Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
   Translation tr = rewrite::Rewriter(IndexFriendly(oracleSql), catalog).Run();
   switch (tr.Kind) {

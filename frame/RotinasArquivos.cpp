@@ -11,7 +11,16 @@ namespace vorta {
 
 bool AbreArquivo(const std::string& Arquivo) {
   if (!FileExists(Arquivo)) return false;
-  return Shell::Open(Arquivo);
+  if (Shell::Open(Arquivo)) return true;
+  // The run's temporary folder goes with the run: a file of it is kept in
+  // the spool folder, so that the clerk finds it where he is told.
+  const std::string temporaria = Folders::TempFolder();
+  const std::string onde =
+      Arquivo.compare(0, temporaria.size(), temporaria) == 0 ? SpoolCopy(Arquivo) : Arquivo;
+  MessageDlg("Não foi possível abrir o arquivo: o programa " + Shell::OpenCommand(Arquivo)[0] +
+                 " não foi encontrado.\rO arquivo está em " + onde,
+             mtWarning, {mbOK});
+  return false;
 }
 
 bool ImprimeArquivo(const std::string& Arquivo) {

@@ -8,8 +8,12 @@
 namespace vorta {
 
 // The desktop's program for the file, started with an argument list; false
-// when the file does not exist or the program could not start.
+// when the file does not exist or the program could not start, which the
+// clerk is told with where the file is (a file of the run's temporary
+// folder is copied into the spool folder first, as it goes with the run).
 bool AbreArquivo(const std::string& Arquivo);
+// The file printed as Shell::Print prints (the print command, else the
+// spool folder); false when it does not exist. A print that fails raises.
 bool ImprimeArquivo(const std::string& Arquivo);
 // The file name of a path written with either separator ("C:\\docs\\nf.pdf"
 // gives "nf.pdf").

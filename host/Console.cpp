@@ -271,6 +271,22 @@ bool ConsoleInteraction::executeDialog(TCommonDialog& dialog) {
   auto* file = dynamic_cast<TOpenDialog*>(&dialog);
   if (file && !file->FileName.empty()) out_ << " [" << file->FileName << "]";
   out_ << "\n";
+  // A print dialog prints or does not, as a message is answered; `answer`
+  // alone takes its OK, as it always has.
+  if (!file) {
+    out_ << "   answers: ok, cancel\n";
+    for (;;) {
+      std::optional<Answer> a = readAnswer("the " + dialog.ClassName());
+      if (!a) out_ << "> cancel (end of input)\n";
+      if (!a || a->cancel) return false;
+      const std::string chosen = AnsiLowerCase(Trim(a->text));
+      if (chosen.empty() || chosen == "ok") return true;
+      if (chosen == "cancel") return false;
+      std::string error = "not an answer here: \"" + chosen + "\" (ok, cancel)";
+      if (script_) fail(error);
+      out_ << error << "\n";
+    }
+  }
   std::optional<Answer> a = readAnswer("the " + dialog.ClassName());
   if (!a) out_ << "> cancel (end of input)\n";
   if (!a || a->cancel) return false;
@@ -319,6 +335,9 @@ void ConsoleInteraction::workOn(TForm& form) {
     std::string error = line->rfind("answer", 0) == 0 || *line == "cancel"
                             ? "no dialog is waiting for an answer"
                             : driver_->Execute(form, *line);
+    // A Ctrl-C in a screen this command opened ended that screen's commands;
+    // the driver hands it back as the command's error, but it ends the run.
+    if (InterruptRequested()) throw Interrupted();
     if (!error.empty()) {
       if (script_) fail(error);
       out_ << "error: " << error << "\n";

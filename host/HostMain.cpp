@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -162,6 +163,12 @@ void RemoveDatabaseFiles(const std::string& path) {
   for (const std::string& file : DatabaseFiles(path)) std::remove(file.c_str());
 }
 
+// The files, then the folders (innermost first, each only once empty).
+void RemoveListed(const DemoFilesWritten& made) {
+  for (const std::string& file : made.Files) std::remove(file.c_str());
+  for (const std::string& folder : made.Folders) rmdir(folder.c_str());
+}
+
 // Only the system's screens are opened: DBSync, LibExit and the host glue
 // take other arguments, and calling them as a screen breaks the process.
 void CheckScreenExport(const std::string& library, const std::string& name) {
@@ -192,7 +199,6 @@ void CheckCompany(Connection& connection, const Options& o, const std::string& p
 
 int Run(const Options& o) {
   std::string path = o.db;
-  bool temporary = false;
   // A file this run creates is removed again unless someone logs in to it.
   bool created = false;
   PackageRegistry packages;
@@ -200,18 +206,36 @@ int Run(const Options& o) {
   // The screen is known to be there before any file is made for it.
   std::string libraryPath = ResolveLibrary(o.library);
   CheckScreenExport(libraryPath, o.exportName);
+  // A demo built into a file of the person's is his once he has logged in
+  // to it; interrupted before, it goes with the files beside it, so that the
+  // next run can build it again.
+  DemoFilesWritten demoMade;
   if (o.demo) {
-    if (path.empty()) {
-      path = Folders::TempFolder() + "demo.db";
-      temporary = true;
-      // A second Ctrl-C, while a screen still works, leaves nothing behind.
-      std::vector<std::string> files = DatabaseFiles(path);
+    const bool temporary = path.empty();
+    if (temporary) path = Folders::TempFolder() + "demo.db";
+    if (temporary || !std::filesystem::exists(path)) {
       DemoFilesWritten demoFiles = DemoFilesOf(path);
-      files.insert(files.end(), demoFiles.Files.begin(), demoFiles.Files.end());
-      demoFiles.Folders.push_back(Folders::TempFolder());
-      RemoveOnInterrupt(files, demoFiles.Folders);
+      demoMade.Files = DatabaseFiles(path);
+      demoMade.Files.insert(demoMade.Files.end(), demoFiles.Files.begin(), demoFiles.Files.end());
+      demoMade.Folders = demoFiles.Folders;
+      // A second Ctrl-C, while the demo is built or a screen still works,
+      // leaves nothing behind.
+      if (temporary) demoMade.Folders.push_back(Folders::TempFolder());
+      RemoveOnInterrupt(demoMade.Files, demoMade.Folders);
+      if (temporary) demoMade = {};  // the temporary folder goes at the end
     }
-    BuildDemoDatabase(path);
+    // Building takes a while (its schema, packages and rows): the person
+    // is told what is going on.
+    std::cerr << "vorta-host: building the demo database " << path << " ..." << std::endl;
+    try {
+      BuildDemoDatabase(path);
+      std::cerr << "vorta-host: the demo database is ready" << std::endl;
+      // A Ctrl-C while it was built ends the run here.
+      ThrowIfInterrupted();
+    } catch (const Interrupted&) {
+      RemoveListed(demoMade);
+      throw;
+    }
   } else if (!FileExists(path)) {
     created = true;
     RemoveOnInterrupt(DatabaseFiles(path));
@@ -243,6 +267,7 @@ int Run(const Options& o) {
   } catch (const Interrupted&) {
     connection.reset();
     if (created) RemoveDatabaseFiles(path);
+    RemoveListed(demoMade);
     throw;
   } catch (const std::exception& e) {
     if (!created) throw;
@@ -256,7 +281,7 @@ int Run(const Options& o) {
     throw Exception(std::string(e.what()) + " (the new database " + path + " was removed)");
   }
   // Logged in: the file the run created stays, as at a normal end.
-  if (created) RemoveOnInterrupt({});
+  if (created || !demoMade.Files.empty()) RemoveOnInterrupt({});
   CheckCompany(*connection, o, path);
   WriteSession(*connection, o, path, password);
   password.assign(password.size(), '\0');
@@ -299,7 +324,8 @@ int Run(const Options& o) {
     if (failure) throw Exception(*failure);
   }
   connection.reset();
-  if (temporary) Folders::RemoveTempFolder();
+  // The temporary demo lives in it, and whatever else the run left there.
+  Folders::RemoveTempFolder();
   return 0;
 }
 

@@ -37,7 +37,8 @@ namespace vorta {
 namespace {
 
 // Rows of the demo. Flags follow a plain installation: audit log on (0 turns
-// it on), national currency 1, Brazil 1058, pre-printed forms controlled.
+// it on), national currency 1, Brazil 1058, pre-printed forms controlled;
+// the invoiced notes print on a pre-printed note form of the layouts.
 constexpr const char* kDemoRows = R"sql(
 INSERT INTO VORTA.PARAMETERS (NAME, VALUE) VALUES ('Demonstracao', NULL);
 INSERT INTO VORTA.CONFIG_VORTA (ATIVA_LOG_AUDITORIA, CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL,
@@ -48,6 +49,7 @@ INSERT INTO VORTA.CONFIG_VORTA (ATIVA_LOG_AUDITORIA, CODIGO_PAIS_EMPRESA, MOEDA_
   INSERE_TITULO_AUTOMATICO_NF, CODIGO_COOPERATIVA, EMITENTE_DEFAULT)
   VALUES (0, 1058, 1, 0, 'METODO_A', 'METODO_C', 'METODO_C', 'R', 0, 0, 0, 0,
   '99.999.999/9999-99', '999.999.999-99', 1, 0, 0, 0, 1, 0, 0, 0, 0);
+UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_gorvane';
 INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ,
   INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, TELEFONE, RAMO_ATIVIDADE)
   VALUES (1, 'Frigorífico Modelo Ltda', 'Frigorífico Modelo', '11.222.333/0001-81',
@@ -1172,6 +1174,8 @@ INSERT INTO VORTA_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA,
 // (ATIVAR_INTEGRACAO_MULTI_CTE 0) with the automatic incoming tax, which
 // change the invoicing and incoming screens, and category 4 has not yet
 // learnt the CT-e's freight material: the flow that shows it does all three.
+// The carrier is also the supplier of the freight documents the plant
+// prints itself (their incoming note and payable title).
 constexpr const char* kMultiCTeRows = R"sql(
 INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN)
   VALUES (1, 'MULTI CTE', 'http://127.0.0.1:8780/VEZ.WebService', 'demo-multicte');
@@ -1228,6 +1232,8 @@ INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFIN
   VALUES (1, 4, '70', 0, 0);
 UPDATE VORTA_VEN.PARAMETROS SET CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 1,
   MULTICTE_CATEGORIA = 4, MULTICTE_CONTA_CONTABIL = 1, TIPO_PESSOA = 'J' WHERE CODIGO_EMPRESA = 1;
+UPDATE VORTA_VEN.PARAMETROS SET FORNECEDOR_FRETE = 21, FORNECEDOR_TITULO_FRETE = 21
+ WHERE CODIGO_EMPRESA = 1;
 )sql";
 
 void RequireNewFile(const std::string& path) {

@@ -15,7 +15,8 @@ namespace {
 // values. Which platform takes the trips stays the company's choice
 // (LAYOUT_INTEGRACAO "P", "T", "X" or "R" with UTILIZA_MONITORAMENTO_VIAGEM
 // 1, and INTEGRA_SAFE_TRACE 1): left off, the demo's invoicing and e-Doc
-// flows are those of a plant without them.
+// flows are those of a plant without them. The card checkout takes the
+// payment links of the orders charged by card (charge kind 3).
 constexpr const char* kIntegrationRows = R"sql(
 INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, DOMINIO)
   VALUES (11, 'Pathfind', 'http://127.0.0.1:0/pathfind', 'vorta', 'demo-uuid-pathfind',
@@ -24,6 +25,25 @@ INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SEN
   VALUES (12, 'Trafegus', 'http://127.0.0.1:0/trafegus', 'vorta', 'demo-trafegus');
 INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)
   VALUES (13, 'Ravex', 'http://127.0.0.1:0/ravex', 'vorta', 'demo-ravex');
+INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)
+  VALUES (14, 'Checkout', 'http://127.0.0.1:0/checkout', 'loja-1', 'demo-checkout');
+INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,
+  STORED_PROCEDURE)
+  SELECT 1400 + ROWNUM, 14, NOME, CAMINHO FROM (
+  SELECT 'Token' NOME, 'token' CAMINHO FROM DUAL UNION ALL
+  SELECT 'CriarLinkPagamento', 'links' FROM DUAL UNION ALL
+  SELECT 'AtualizarLinkPagamento', 'links' FROM DUAL UNION ALL
+  SELECT 'ConsultarLinkPagamento', 'links' FROM DUAL UNION ALL
+  SELECT 'ExcluirLinkPagamento', 'links' FROM DUAL UNION ALL
+  SELECT 'ConsultarPagamentoIDLink', 'links' FROM DUAL UNION ALL
+  SELECT 'ConsultarPagamentoCheckoutOrderNumber', 'orders' FROM DUAL UNION ALL
+  SELECT 'CapturarTransacao', 'orders' FROM DUAL UNION ALL
+  SELECT 'CancelarTransacao', 'orders' FROM DUAL);
+INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO,
+  TIPO_INTEGRACAO_API, ID_INTEGRACAO_API, PREC_ACRESC_PRE_AUTORIZADO)
+  VALUES (3, 'Cartão de Crédito', 'CT', 1, 14, 10);
+INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,
+  PEDIDO_MINIMO) VALUES (1, 3, 0);
 INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,
   STORED_PROCEDURE)
   SELECT 1100 + ROWNUM, 11, NOME, CAMINHO FROM (

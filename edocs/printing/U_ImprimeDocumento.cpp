@@ -5,6 +5,7 @@
 #include "edocs/printing/ModeloOffice.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
@@ -417,7 +418,7 @@ void TF_ImprimeDocumento::office(bool visualiza) {
   atribuiParametros();
   Documentos = preencheDocumento();
   if (visualiza) {
-    for (const std::string& d : Documentos) Shell::Open(d);
+    for (const std::string& d : Documentos) AbreArquivo(d);
   } else {
     PrintSetupRequest pedido;
     pedido.Title = modelo_->FieldByName("DESCRICAO")->AsString();

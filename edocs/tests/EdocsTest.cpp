@@ -1,11 +1,10 @@
 #include "edocs/tests/EdocsTest.h"
 
-#include "platform/os/Files.h"
-
 #include "edocs/console/U_eDoc.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
+#include "platform/os/Files.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
@@ -15,6 +14,8 @@ namespace vorta {
 
 EdocsTest::EdocsTest() {
   Shell::SetRunner(&shell);
+  // The plant's machine prints through its print command.
+  Shell::SetPrintCommand({"lp"});
   manager.AceitaConta({"11222333000181", "1", "edoc", kSenha});
   for (
       const char* sql : {
@@ -83,6 +84,7 @@ void EdocsTest::TearDown() {
   F_eDoc = nullptr;
   FrameTest::TearDown();
   Shell::SetRunner(nullptr);
+  Shell::SetPrintCommand({});
 }
 
 std::vector<std::string> EdocsTest::Impressos() const {

@@ -20,8 +20,14 @@ using Manager = edoc::ManagerEdocStandIn;
 
 class DacteCTe : public CTeTest {
  protected:
-  DacteCTe() { Shell::SetRunner(&shell); }
-  ~DacteCTe() override { Shell::SetRunner(nullptr); }
+  DacteCTe() {
+    Shell::SetRunner(&shell);
+    Shell::SetPrintCommand({"lp"});
+  }
+  ~DacteCTe() override {
+    Shell::SetRunner(nullptr);
+    Shell::SetPrintCommand({});
+  }
   ShellRecorder shell;
 
   // The CT-e as the manager holds it once authorised.

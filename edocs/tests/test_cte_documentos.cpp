@@ -39,6 +39,7 @@ class DocumentosCTe : public CTeTest {
   // file) in a folder of the user's group.
   DocumentosCTe() {
     Shell::SetRunner(&shell);
+    Shell::SetPrintCommand({"lp"});
     NovoCTe(7);
     NovoCTe(8);
     for (const char* sql : {
@@ -84,7 +85,10 @@ class DocumentosCTe : public CTeTest {
           ":ID_CTE AND E.ID_ENTIDADE = C.DESTINATARIO_ID_ENTIDADE",
           2);
   }
-  ~DocumentosCTe() override { Shell::SetRunner(nullptr); }
+  ~DocumentosCTe() override {
+    Shell::SetRunner(nullptr);
+    Shell::SetPrintCommand({});
+  }
 
   void Modelo(int id, const std::string& descricao, const std::string& arquivo,
               const std::string& tipo, const std::string& modelo) {

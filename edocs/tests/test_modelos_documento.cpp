@@ -24,6 +24,7 @@ class ModelosDocumento : public EdocsTest {
  protected:
   ModelosDocumento() {
     Shell::SetRunner(&shell);
+    Shell::SetPrintCommand({"lp"});
     for (const char* sql : {
              "INSERT INTO VORTA.GRUPO_DOCUMENTO (ID_GRUPO_DOCUMENTO, DESCRICAO) VALUES (1, "
              "'EXPEDICAO')",
@@ -52,7 +53,10 @@ class ModelosDocumento : public EdocsTest {
           "ORDER BY R.SEQUENCIAL_ROMANEIO");
     Parametro(1, "SEQUENCIAL_ROMANEIO", "Romaneios", "LISTA DE VALORES", "", 3);
   }
-  ~ModelosDocumento() override { Shell::SetRunner(nullptr); }
+  ~ModelosDocumento() override {
+    Shell::SetRunner(nullptr);
+    Shell::SetPrintCommand({});
+  }
 
   void Modelo(int id, int pasta, const std::string& descricao, const std::string& arquivo,
               const std::string& tipo, const std::string& modelo) {

@@ -20,10 +20,14 @@ class NFCeCancelamento : public NFCeTest {
  protected:
   NFCeCancelamento() {
     Shell::SetRunner(&shell);
+    Shell::SetPrintCommand({"lp"});
     nfce->EnviarNFCe(500, fita, normal, TTipoEnvioNFCe::teNFCE);
     fita->Lines.Clear();
   }
-  ~NFCeCancelamento() override { Shell::SetRunner(nullptr); }
+  ~NFCeCancelamento() override {
+    Shell::SetRunner(nullptr);
+    Shell::SetPrintCommand({});
+  }
   bool NaFita(const std::string& linha) const {
     for (int i = 0; i < fita->Lines.Count(); ++i)
       if (fita->Lines[i].str() == linha) return true;

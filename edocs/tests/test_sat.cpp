@@ -24,6 +24,7 @@ class CFeSAT : public NFCeTest {
     KeyStore ks;
     ks.WriteString("Software\\Corvella\\Vorta\\PDV", "SatSenha", "sat&senha");
     Shell::SetRunner(&shell);
+    Shell::SetPrintCommand({"lp"});
     db.exec(
         "UPDATE VORTA_PDV.PDV SET SAT_IP = '127.0.0.1', SAT_PORTA = :P, SAT_VERSAO = ' 0.07 ', "
         "SAT_SIGN_AC = 'SGR-SAT', SAT_SERIE = '900001' WHERE SEQUENCIAL_PDV = 1",
@@ -38,6 +39,7 @@ class CFeSAT : public NFCeTest {
   }
   ~CFeSAT() override {
     Shell::SetRunner(nullptr);
+    Shell::SetPrintCommand({});
     unsetenv("VORTA_KEYSTORE");
     std::filesystem::remove(arquivo_);
   }

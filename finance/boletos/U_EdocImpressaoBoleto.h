@@ -85,6 +85,8 @@ class TF_eDocImpressaoBoleto : public TFilter {
                    TDateTime DataBase, const std::string& Justificativa, bool regerar, bool Enviar,
                    bool SomenteLinhaDigitavel);
   std::string carregarBoleto(double SequencialTitulo);
+  // False when there was nothing to hand over or preparing it failed; a
+  // print that fails raises.
   bool ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar);
   bool ImprimeBoletosGerados(const std::vector<std::string>& Boletos);
   bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const std::string& Caminho,

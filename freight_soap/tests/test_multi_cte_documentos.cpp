@@ -14,8 +14,14 @@ namespace {
 
 class DocumentosTest : public MultiCTeTest {
  protected:
-  DocumentosTest() { Shell::SetRunner(&shell); }
-  ~DocumentosTest() override { Shell::SetRunner(nullptr); }
+  DocumentosTest() {
+    Shell::SetRunner(&shell);
+    Shell::SetPrintCommand({"lp"});
+  }
+  ~DocumentosTest() override {
+    Shell::SetRunner(nullptr);
+    Shell::SetPrintCommand({});
+  }
 
   // The romaneio sent and resolved: two CT-e and the MDF-e, with PDFs.
   void Resolve() {

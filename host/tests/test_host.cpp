@@ -238,6 +238,90 @@ TEST(HostTest, InterruptAtThePromptEndsTheRunAndRemovesItsDemo) {
   EXPECT_EQ(demos(), 0) << text;
 }
 
+// A run of the host the test interrupts: started with `input` as its
+// standard input (the write end of a pipe, or a terminal), its output read
+// until `before` is printed, then Ctrl-C; answers the exit status and all
+// it printed.
+std::pair<int, std::string> InterruptAfter(std::vector<std::string> args,
+                                           const std::vector<std::string>& env,
+                                           const std::string& typed, const std::string& before,
+                                           int terminal = -1) {
+  int input[2], output[2];
+  EXPECT_EQ(pipe(input), 0);
+  EXPECT_EQ(pipe(output), 0);
+  args.insert(args.begin(), VORTA_HOST_PATH);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envStrings = env;
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("VORTA_PASSWORD=", 0) != 0) envStrings.push_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : envStrings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, terminal >= 0 ? terminal : input[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 2);
+  posix_spawn_file_actions_addclose(&actions, input[1]);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  pid_t pid = 0;
+  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(output[1]);
+  EXPECT_EQ(write(input[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  std::string text;
+  char buffer[4096];
+  while (text.find(before) == std::string::npos) {
+    ssize_t n = read(output[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, n);
+  }
+  kill(pid, SIGINT);
+  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(input[1]);
+  close(output[0]);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+// Ctrl-C in a modal screen (the library's error dialog, waiting for its
+// OK) ends the run as it does at the top: status 130, nothing closed as at
+// the end of input.
+TEST(HostTest, InterruptInAModalScreenEndsTheRun) {
+  auto [status, text] = InterruptAfter({"--demo", TEST_PLUGIN_PATH, "ex_tela_teste"},
+                                       {"VORTA_PASSWORD=demo"}, "click B_Outra\n", "answers: ok");
+  EXPECT_EQ(status, 130) << text;
+  EXPECT_NE(text.find("vorta-host: interrupted"), std::string::npos) << text;
+  EXPECT_EQ(text.find("end of input"), std::string::npos) << text;
+}
+
+// Ctrl-C at the password prompt of a demo built into a file: the file and
+// the folder beside it go, so that the next run builds it again.
+TEST(HostTest, InterruptBeforeTheLoginRemovesTheDemoFile) {
+  const std::string db = Folders::TempFolder() + "interrompido.db";
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  auto [status, text] = InterruptAfter({"--demo", db, TEST_PLUGIN_PATH, "ex_tela_teste"}, {}, "",
+                                       "Password for", terminal);
+  close(terminal);
+  close(master);
+  EXPECT_EQ(status, 130) << text;
+  EXPECT_FALSE(std::filesystem::exists(db)) << text;
+  EXPECT_FALSE(std::filesystem::exists(db + ".files")) << text;
+  RunResult again = RunHost(
+      {"--demo", db, "--script", Script("fecha.txt", "close\n"), TEST_PLUGIN_PATH, "ex_tela_teste"},
+      {"VORTA_PASSWORD=demo"});
+  EXPECT_EQ(again.status, 0) << again.output;
+}
+
 // Ctrl-D at the password prompt of a terminal: no login is tried.
 TEST(HostTest, EndOfInputAtThePasswordPromptGivesNoPassword) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -306,9 +390,9 @@ TEST(HostTest, AStatementFailingWhileAScreenOpensIsShownAndTheRunEnds) {
                 .status,
             0);
   std::string script = Script("nota_avulsa.txt", "answer ok\n");
-  RunResult r = RunHost(
-      {"--db", db, "--company", "2", "--script", script, "PatchVendas", "ex_nota_avulsa"},
-      {"VORTA_PASSWORD=demo"});
+  RunResult r =
+      RunHost({"--db", db, "--company", "2", "--script", script, "PatchVendas", "ex_nota_avulsa"},
+              {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
   ExpectInOrder(r.output,
                 {"<< error: Campo inexistente no banco de dados.", "answers: ok", "> answer ok"});

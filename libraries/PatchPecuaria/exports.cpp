@@ -44,11 +44,11 @@ const std::array<vorta::ExportEntry, 4> kOwnExports{{
     {"ex_impressao_nota_servico_gado", reinterpret_cast<void*>(&ex_impressao_nota_servico_gado)},
 }};
 
-// The main block: runs once when the host loads the library. The payables
-// the settlement opens reach this library's own bank register.
-__attribute__((constructor)) void MainBlock() {
-  vorta::DefineCadastroBancos(vorta::TCadastroBancos::Pecuaria);
-  vorta::LibraryLoaded(kOwnExports);
-}
+// The library's own step of its main block: the payables the settlement
+// opens reach this library's own bank register.
+void InstalaTelas() { vorta::DefineCadastroBancos(vorta::TCadastroBancos::Pecuaria); }
+
+// The main block: runs once when the host loads the library.
+__attribute__((constructor)) void MainBlock() { vorta::LibraryLoaded(kOwnExports, &InstalaTelas); }
 
 }  // namespace

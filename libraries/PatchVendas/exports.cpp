@@ -273,17 +273,9 @@ const vorta::ExportEntry kOwnExports[] = {
      reinterpret_cast<void*>(&ex_impressao_nota_avulsa_gorvane_belquino)},
 };
 
-// The main block: runs once when the host loads the library.
-__attribute__((constructor)) void MainBlock() {
-  static const std::vector<vorta::ExportEntry> kExports = [] {
-    std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
-    for (vorta::ExportTable outra :
-         {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida(),
-          vorta::ExportsLayoutsAvulsas(), vorta::ExportsLayoutsNotasSaida2()})
-      t.insert(t.end(), outra.begin(), outra.end());
-    return t;
-  }();
-  vorta::LibraryLoaded(kExports);
+// The library's own steps of its main block: the screens of other areas
+// that its screens open.
+void InstalaTelas() {
   // The e-doc cancellation moves a cancelled note's boxes with the library's
   // own transfer screen.
   vorta::InstalaTransferenciaExpedicao();
@@ -295,6 +287,19 @@ __attribute__((constructor)) void MainBlock() {
   vorta::RegistraWSIntegracaoRavex();
   vorta::RegistraWS_PamCard();
   vorta::RegistraRoterizacaoVisilogWS();
+}
+
+// The main block: runs once when the host loads the library.
+__attribute__((constructor)) void MainBlock() {
+  static const std::vector<vorta::ExportEntry> kExports = [] {
+    std::vector<vorta::ExportEntry> t(std::begin(kOwnExports), std::end(kOwnExports));
+    for (vorta::ExportTable outra :
+         {vorta::ExportsLayoutsBancos(), vorta::ExportsLayoutsNotasSaida(),
+          vorta::ExportsLayoutsAvulsas(), vorta::ExportsLayoutsNotasSaida2()})
+      t.insert(t.end(), outra.begin(), outra.end());
+    return t;
+  }();
+  vorta::LibraryLoaded(kExports, &InstalaTelas);
 }
 
 }  // namespace

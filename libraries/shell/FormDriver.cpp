@@ -623,6 +623,40 @@ class Driver : public FormDriver {
     return nullptr;
   }
 
+  // The person clicks the row, moves to the column and types; the field
+  // takes the text as the grid's editor hands it over when the cell is left.
+  static std::string typeDBGridCell(TDBGrid& grid, const std::string& name, int row,
+                                    const std::string& columnName, const std::string& text) {
+    TDataSet* ds = grid.DataSet();
+    const int count = ds && ds->Active() ? ds->RecordCount() : 0;
+    if (row > count) return NoRow(name, row, count);
+    int index = -1;
+    std::string title, columns;
+    for (int i = 0; i < grid.ColumnCount(); ++i) {
+      TColumn* column = grid.Columns(i);
+      if (!column->Visible || !column->Field()) continue;
+      const std::string shown =
+          column->Title.Caption.empty() ? column->FieldName : column->Title.Caption;
+      columns += (columns.empty() ? "" : ", ") + Quoted(shown);
+      if (index < 0 &&
+          (SameText(Trim(shown), Trim(columnName)) || SameText(column->FieldName, columnName) ||
+           SameText(column->Field()->FieldName(), columnName))) {
+        index = i;
+        title = shown;
+      }
+    }
+    if (index < 0)
+      return "no column " + Quoted(columnName) + " in " + name + " (columns: " + columns + ")";
+    TColumn* column = grid.Columns(index);
+    if (grid.ReadOnly || column->ReadOnly || column->Field()->ReadOnly || !ds->CanModify())
+      return "the column " + Quoted(title) + " of " + name + " cannot be edited";
+    grid.userClickRow(row);
+    grid.userSelectColumn(index);
+    grid.typeCell(text);
+    Application().Dispatch([&] { grid.UpdateCell(); }, &grid);
+    return "";
+  }
+
   static std::string NoRow(const std::string& grid, int row, int count) {
     return grid + " has no row " + std::to_string(row) +
            (count == 0   ? " (it has no rows)"
@@ -740,7 +774,9 @@ class Driver : public FormDriver {
       if (a.size() < 4) return "usage: cell GRID ROW COLUMN TEXT";
       int row = StrToIntDef(a[2], 0);
       if (row < 1) return "rows are numbered from 1";
-      if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
+      if (auto* grid = dynamic_cast<TDBGrid*>(form.FindComponent(a[1]))) {
+        return typeDBGridCell(*grid, a[1], row, a[3], a.size() > 4 ? a[4] : "");
+      } else if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
         if (row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
         TcxGridDBColumn* column = FindColumn(*view, a[3], error);
         if (!error.empty()) return error;

@@ -12,9 +12,12 @@
 
 namespace vorta {
 
-// Called by the library's load-time constructor: keeps the table. The main
-// block itself runs before the host's first call (vorta_host_attach or
-// DBSync); a failure of it is raised by DBSync.
-void LibraryLoaded(ExportTable ownExports);
+// Called by the library's load-time constructor: keeps the table, and the
+// library's own steps of its main block (the hooks by which its screens open
+// each other's), if it has any. The main block itself runs before the host's
+// first call (vorta_host_attach or DBSync), once the platform's and the
+// screens' statics stand: a hook set at load time would be overwritten as
+// they are initialised. A failure of it is raised by DBSync.
+void LibraryLoaded(ExportTable ownExports, void (*mainBlock)() = nullptr);
 
 }  // namespace vorta

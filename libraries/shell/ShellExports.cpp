@@ -11,12 +11,20 @@
 #include "libraries/shell/Shell.h"
 #include "platform/net/Smtp.h"
 #include "platform/os/Environment.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
 
 namespace {
 
 vorta::ExportTable& ownTable() {
   static vorta::ExportTable table;
   return table;
+}
+
+// The library's own steps of its main block.
+void (*&ownMainBlock())() {
+  static void (*steps)() = nullptr;
+  return steps;
 }
 
 // Why the main block failed, if it did: the host learns it from DBSync.
@@ -49,6 +57,7 @@ void RunMainBlock() {
     vorta::SmtpOptions smtp;
     smtp.CaFile = vorta::Environment::GetEnv("VORTA_SMTP_CA_FILE");
     vorta::SetMailSender(vorta::SmtpSender(smtp));
+    if (ownMainBlock()) ownMainBlock()();
     vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {
     loadError() = e.what();
@@ -68,6 +77,10 @@ void Finalize() {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }
+  // The library's own temporary folder (its copy of the platform keeps one
+  // of its own) holds customers' documents: it goes with the library.
+  vorta::Shell::GraceForOpened();
+  vorta::Folders::RemoveTempFolder();
 }
 
 // The library's finaliser. At unload the loader runs it before it destroys
@@ -80,7 +93,10 @@ __attribute__((destructor)) void LibraryFinalizer() { Finalize(); }
 
 }  // namespace
 
-void vorta::LibraryLoaded(ExportTable ownExports) { ownTable() = ownExports; }
+void vorta::LibraryLoaded(ExportTable ownExports, void (*mainBlock)()) {
+  ownTable() = ownExports;
+  ownMainBlock() = mainBlock;
+}
 
 // A failed start-up is shown here, and again by each screen asked for after
 // it: a library that is not on the host's connection has nothing to show.

@@ -290,6 +290,9 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente) {
 
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
   TQuery* p = MainTable;
+  // A card order skips the credit test, which would have read the credit
+  // situation: the day's limit reads it itself then.
+  if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
   if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty())
     throw Exception("Não foi possível ler o limite por dia do cliente.");
   Owned<TQuery> dia = AbreQuery(

@@ -1,8 +1,11 @@
 #include "platform/os/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -75,6 +78,101 @@ std::string Folders::PrinterSpoolFolder() {
   std::string folder = env && *env ? withoutTrailingSlash(env) : AppDataFolder() + "/spool";
   if (!ForceDirectories(folder)) throw Exception("Não foi possível criar a pasta " + folder);
   return folder;
+}
+
+std::string Folders::JobSpoolFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  std::string base = data && *data ? withoutTrailingSlash(data) : homeFolder() + "/.local/share";
+  return base + "/vorta/spool";
+}
+
+namespace {
+
+// A job's title as a file name: letters of any alphabet, digits, "-" and
+// "_" as they are, so that the clerk reads the system's own text in the
+// folder; every other character (and any byte that is no UTF-8) is "_".
+std::string jobName(const std::string& title) {
+  std::string out;
+  size_t characters = 0;
+  for (size_t i = 0; i < title.size() && characters < 60; ++characters) {
+    const unsigned char c = static_cast<unsigned char>(title[i]);
+    if (c < 0x80) {
+      out += std::isalnum(c) || c == '-' || c == '_' ? char(c) : '_';
+      ++i;
+      continue;
+    }
+    const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    bool valid = length > 0 && i + length <= title.size() && c < 0xF5;
+    uint32_t code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+    for (size_t k = 1; valid && k < length; ++k) {
+      const unsigned char next = static_cast<unsigned char>(title[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Latin letters start at U+00C0; the multiplication and division signs
+    // among them are no letters.
+    if (valid && code >= 0xC0 && code != 0xD7 && code != 0xF7) {
+      out.append(title, i, length);
+      i += length;
+    } else {
+      out += '_';
+      i += valid ? length : 1;
+    }
+  }
+  return out.empty() ? "job" : out;
+}
+
+int jobNumber(const std::string& fileName) {
+  size_t digits = 0;
+  while (digits < fileName.size() && digits < 9 &&
+         std::isdigit(static_cast<unsigned char>(fileName[digits])))
+    ++digits;
+  if (digits == 0 || digits >= fileName.size() || fileName[digits] != '-') return 0;
+  return std::stoi(fileName.substr(0, digits));
+}
+
+}  // namespace
+
+std::string ReserveJobFiles(const std::string& folder, const std::string& title,
+                            const std::vector<std::string>& extensions) {
+  if (!ForceDirectories(folder)) throw Exception("Não foi possível criar a pasta " + folder);
+  int highest = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    highest = std::max(highest, jobNumber(entry.path().filename().string()));
+  const std::string name = jobName(title);
+  for (int n = highest + 1;; ++n) {
+    const std::string stem = withoutTrailingSlash(folder) + "/" + std::to_string(n) + "-" + name;
+    std::vector<std::string> made;
+    bool taken = false;
+    for (const std::string& extension : extensions) {
+      const std::string path = stem + extension;
+      int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+      if (fd < 0) {
+        if (errno != EEXIST) {
+          for (const std::string& m : made) unlink(m.c_str());
+          throw Exception("Não foi possível gravar o arquivo " + path + ": " +
+                          std::strerror(errno));
+        }
+        taken = true;
+        break;
+      }
+      close(fd);
+      made.push_back(path);
+    }
+    if (!taken) return stem;
+    // Another run took this number meanwhile.
+    for (const std::string& m : made) unlink(m.c_str());
+  }
+}
+
+std::string SpoolCopy(const std::string& path) {
+  const std::string file = ExtractFileName(path);
+  const std::string extension = ExtractFileExt(file);
+  const std::string stem = ReserveJobFiles(
+      Folders::JobSpoolFolder(), file.substr(0, file.size() - extension.size()), {extension});
+  WriteFileBytes(stem + extension, ReadFileBytes(path));
+  return stem + extension;
 }
 
 bool FileExists(const std::string& path) {

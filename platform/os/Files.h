@@ -22,7 +22,23 @@ struct Folders {
   // Where text-to-printer jobs are written: $VORTA_SPOOL_DIR or
   // AppDataFolder() + "/spool"; created on first use.
   static std::string PrinterSpoolFolder();
+  // Where prints go when no print command is configured: $XDG_DATA_HOME
+  // (or ~/.local/share) + "/vorta/spool", without a trailing "/"; not
+  // created here.
+  static std::string JobSpoolFolder();
 };
+
+// Reserves the files of a new print job in `folder` (created when missing):
+// "<n>-<title>" with each extension, n one more than the highest job number
+// there, each file created empty and exclusively, so that no job overwrites
+// another's, of this run or of an earlier one. Answers the path without
+// extension. The title keeps its letters (accented ones too), digits, "-"
+// and "_"; anything else becomes "_", and it is cut at 60 characters.
+std::string ReserveJobFiles(const std::string& folder, const std::string& title,
+                            const std::vector<std::string>& extensions);
+// A copy of the file as a new job of the spool folder, named after it;
+// answers the copy's path.
+std::string SpoolCopy(const std::string& path);
 
 bool FileExists(const std::string& path);  // a file, not a folder
 bool DirectoryExists(const std::string& path);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -13,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/os/Environment.h"
+#include "platform/os/Files.h"
 
 namespace vorta {
 
@@ -100,14 +103,20 @@ class SpawnRunner : public ShellRunner {
     return true;
   }
 
-  bool StartAndWait(const ArgumentVector& argv, const std::function<bool()>& keepWaiting) override {
+  bool StartAndWait(const ArgumentVector& argv, const std::function<bool()>& keepWaiting,
+                    int* exitStatus) override {
     reapFinished();
+    if (exitStatus) *exitStatus = 0;
     pid_t pid;
     if (!spawn(argv, pid)) return false;
     int status;
     while (true) {
       pid_t r = waitpid(pid, &status, keepWaiting ? WNOHANG : 0);
-      if (r == pid || (r < 0 && errno != EINTR)) return true;
+      if (r == pid) {
+        if (exitStatus) *exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+      }
+      if (r < 0 && errno != EINTR) return true;
       if (keepWaiting && !keepWaiting()) {
         reapLater(pid);  // the program runs on, unwatched
         return true;
@@ -135,6 +144,13 @@ ArgumentVector commandFor(const ArgumentVector& configured, const char* variable
   return {env && *env ? env : fallback};
 }
 
+ArgumentVector configuredPrintCommand() {
+  if (!state().printCommand.empty()) return state().printCommand;
+  const char* env = std::getenv("VORTA_PRINT_COMMAND");
+  if (env && *env) return {env};
+  return {};
+}
+
 }  // namespace
 
 bool ShellRecorder::Start(const ArgumentVector& argv) {
@@ -142,7 +158,9 @@ bool ShellRecorder::Start(const ArgumentVector& argv) {
   return Answer;
 }
 
-bool ShellRecorder::StartAndWait(const ArgumentVector& argv, const std::function<bool()>&) {
+bool ShellRecorder::StartAndWait(const ArgumentVector& argv, const std::function<bool()>&,
+                                 int* exitStatus) {
+  if (exitStatus) *exitStatus = ExitStatus;
   return Start(argv);
 }
 
@@ -174,14 +192,38 @@ ArgumentVector Shell::OpenCommand(const std::string& path) {
   return argv;
 }
 
-ArgumentVector Shell::PrintCommand(const std::string& path) {
+ArgumentVector Shell::ConfiguredPrintCommand() {
   std::lock_guard<std::mutex> g(state().lock);
-  ArgumentVector argv = commandFor(state().printCommand, "VORTA_PRINT_COMMAND", "lp");
-  argv.push_back(asOperand(path));
+  return configuredPrintCommand();
+}
+
+ArgumentVector Shell::PrintCommand(const std::string& path) {
+  ArgumentVector argv = ConfiguredPrintCommand();
+  if (!argv.empty()) argv.push_back(asOperand(path));
   return argv;
 }
 
-bool Shell::Open(const std::string& path) { return Runner().Start(OpenCommand(path)); }
+namespace {
+std::atomic<int64_t> lastOpened{0};  // steady-clock milliseconds
+int64_t nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+bool Shell::Open(const std::string& path) {
+  const bool started = Runner().Start(OpenCommand(path));
+  if (started) lastOpened = nowMs();
+  return started;
+}
+
+void Shell::GraceForOpened() {
+  const int64_t opened = lastOpened.load();
+  if (opened == 0) return;
+  const int64_t left = opened + 2000 - nowMs();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(left));
+}
 bool Shell::OpenURL(const std::string& url) {
   std::string resto;
   for (const char* esquema : {"http://", "https://"}) {
@@ -206,10 +248,28 @@ bool Shell::OpenURL(const std::string& url) {
 // The print command reads the file while it runs; callers remove their
 // temporary files once the print is handed over, so it is waited for (a
 // spooler takes a moment), though never longer than half a minute.
-bool Shell::Print(const std::string& path) {
+void Shell::RunPrintCommand(const ArgumentVector& command, const std::string& path) {
+  ArgumentVector argv = command;
+  argv.push_back(asOperand(path));
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  return Runner().StartAndWait(PrintCommand(path),
-                               [limite] { return std::chrono::steady_clock::now() < limite; });
+  int status = 0;
+  const std::string name = ExtractFileName(path);
+  if (!Runner().StartAndWait(
+          argv, [limite] { return std::chrono::steady_clock::now() < limite; }, &status))
+    throw Exception("Não foi possível imprimir o arquivo " + name + ": o comando de impressão \"" +
+                    argv[0] + "\" não pôde ser executado.");
+  if (status != 0)
+    throw Exception("A impressão do arquivo " + name + " falhou: o comando de impressão \"" +
+                    argv[0] + "\" terminou com o código " + std::to_string(status) + ".");
+}
+
+bool Shell::Print(const std::string& path) {
+  const ArgumentVector command = ConfiguredPrintCommand();
+  if (command.empty())
+    SpoolCopy(path);
+  else
+    RunPrintCommand(command, path);
+  return true;
 }
 bool Shell::Run(const ArgumentVector& argv) { return Runner().Start(argv); }
 bool Shell::RunAndWait(const ArgumentVector& argv, const std::function<bool()>& keepWaiting) {

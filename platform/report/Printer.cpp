@@ -1,92 +1,42 @@
 #include "platform/report/Printer.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <algorithm>
+#include <utility>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "platform/core/Exceptions.h"
-#include "platform/os/Environment.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
 
 namespace vorta {
 
 namespace {
-
-std::string defaultSpoolFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  std::filesystem::path base;
-  if (data && *data) {
-    base = data;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::filesystem::path(home) / ".local" / "share";
-  } else {
-    base = std::filesystem::temp_directory_path();
-  }
-  return (base / "vorta" / "spool").string();
-}
-
-// Titles become file names: anything but letters, digits, "-" and "_" turns
-// into "_", so a title never leaves the spool folder.
-std::string safeName(const std::string& title) {
-  std::string out;
-  for (unsigned char c : title) out += std::isalnum(c) || c == '-' || c == '_' ? char(c) : '_';
-  if (out.size() > 60) out.resize(60);
-  return out.empty() ? "job" : out;
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!f) throw Exception("Não foi possível gravar o arquivo " + path);
-}
-
-void runPrinter(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid;
-  ChildEnvironment environment;
-  int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environment.Envp());
-  if (rc != 0) throw Exception("Não foi possível executar " + argv[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw Exception("A impressão falhou (" + argv[0] + ")");
-}
 
 PrinterSink* gSink = nullptr;
 PrintDialogs* gDialogs = nullptr;
 
 }  // namespace
 
-SpoolPrinterSink::SpoolPrinterSink() : Folder(defaultSpoolFolder()) {}
+SpoolPrinterSink::SpoolPrinterSink() : Folder(Folders::JobSpoolFolder()) {}
 
 void SpoolPrinterSink::Submit(PrintJob job) {
   LastFiles.clear();
   if (job.Device == "Preview" || job.Device == "PDFFile") return;
-  std::filesystem::create_directories(Folder);
-  std::string stem =
-      (std::filesystem::path(Folder) / (std::to_string(++counter_) + "-" + safeName(job.Title)))
-          .string();
-  if (!job.Pdf.empty()) {
-    writeFile(stem + ".pdf", job.Pdf);
-    LastFiles.push_back(stem + ".pdf");
+  const std::pair<const std::string*, const char*> parts[] = {
+      {&job.Pdf, ".pdf"}, {&job.Raw, ".prn"}, {&job.Text, ".txt"}};
+  std::vector<std::string> extensions;
+  for (const auto& [bytes, extension] : parts)
+    if (!bytes->empty()) extensions.push_back(extension);
+  if (extensions.empty()) return;
+  const std::string stem = ReserveJobFiles(Folder, job.Title, extensions);
+  for (const auto& [bytes, extension] : parts) {
+    if (bytes->empty()) continue;
+    WriteFileText(stem + extension, *bytes);
+    LastFiles.push_back(stem + extension);
   }
-  if (!job.Raw.empty()) {
-    writeFile(stem + ".prn", job.Raw);
-    LastFiles.push_back(stem + ".prn");
-  }
-  if (!job.Text.empty()) {
-    writeFile(stem + ".txt", job.Text);
-    LastFiles.push_back(stem + ".txt");
-  }
-  if (!PrintCommand.empty() && !job.Pdf.empty()) {
-    std::vector<std::string> argv = PrintCommand;
-    argv.push_back(stem + ".pdf");
-    for (int i = 0; i < std::max(1, job.Copies); ++i) runPrinter(argv);
-  }
+  const std::vector<std::string> command =
+      PrintCommand.empty() ? Shell::ConfiguredPrintCommand() : PrintCommand;
+  if (!command.empty() && !job.Pdf.empty())
+    for (int i = 0; i < std::max(1, job.Copies); ++i)
+      Shell::RunPrintCommand(command, stem + ".pdf");
 }
 
 PrinterSink& CurrentPrinterSink() {

@@ -31,19 +31,20 @@ class PrinterSink {
   virtual std::vector<std::string> Printers() const { return {"Padrão"}; }
 };
 
-// Spools each job into a folder as <n>-<title>.pdf (.txt, .prn beside it), or
-// hands the PDF to a configured print command: the command's arguments, then
-// the PDF path, started without a shell. "Preview" jobs are not printed.
+// Spools each job into a folder as <n>-<title>.pdf (.txt, .prn beside it),
+// numbered after the jobs already there, and hands the PDF to the print
+// command when there is one: the command's arguments, then the PDF path,
+// started without a shell; a command that cannot start or fails raises.
+// "Preview" jobs are not printed.
 class SpoolPrinterSink : public PrinterSink {
  public:
   SpoolPrinterSink();
-  std::string Folder;                     // default: <user data>/vorta/spool
-  std::vector<std::string> PrintCommand;  // e.g. {"lp", "-s"}; empty: spool only
+  std::string Folder;  // default: Folders::JobSpoolFolder()
+  // e.g. {"lp", "-s"}; empty: the one configured for the shell's prints
+  // (VORTA_PRINT_COMMAND), else spool only
+  std::vector<std::string> PrintCommand;
   void Submit(PrintJob job) override;
   std::vector<std::string> LastFiles;  // what the last Submit wrote
-
- private:
-  int counter_ = 0;
 };
 
 // Keeps every job in memory.

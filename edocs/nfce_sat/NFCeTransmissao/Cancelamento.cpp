@@ -2,6 +2,7 @@
 // and reprinting, the PDF preview, the authorised XML and the e-mail.
 #include "edocs/nfce_sat/NFCeTransmissao.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasArquivos.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
@@ -183,7 +184,7 @@ std::string TNFCeTransmissao::ImprimirNFe_NFCeManagerEdoc(const std::string& ID_
                                                 "&url=1&ModoImpressao=PDF");
       manager_.validaException(endereco);
       manager_.Baixa(endereco, arquivo);
-      Shell::Open(arquivo);
+      AbreArquivo(arquivo);
       return {};
     }
     TQuery& par = Q_Parametros_NFCe_DBE();
@@ -253,7 +254,7 @@ void TNFCeTransmissao::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEd
     if (MessageDlg(
             "Deseja visualizar o arquivo XML referente ao cupom nº " + NumeroSQL(id_Cupom) + "?",
             mtConfirmation, {mbYes, mbNo}) == mrYes)
-      Shell::Open(arquivo);
+      AbreArquivo(arquivo);
   } else {
     log(mmFita, "  Não foi possível recuperar o xml.", 0);
   }

@@ -361,43 +361,48 @@ void TF_eDocImpressaoBoleto::GravaBoleto(const std::string& Caminho, const std::
   });
 }
 
+// A print the printer refused is told to the clerk: only the steps before
+// the hand-over answer false on their errors.
 bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const std::vector<std::string>& Boletos) {
+  bool visualiza = false;
+  std::string mesclado;
   try {
     Owned<TQuery> modo = AbreQuery(kSqlModoEmissao);
-    const bool visualiza =
+    visualiza =
         !modo->IsEmpty() && modo->FieldByName("MODO_EMISSAO_DOCUMENTO_EDOC")->AsString() == "V";
     if (Boletos.empty()) {
       if (ImpressaoBoletoPelaTelaTituloReceber) return false;
       MessageDlg("Nenhum Boleto a Ser Impresso!", mtInformation, {mbOK});
       return true;
     }
-    const std::string mesclado = MesclaPDF(Boletos, "Merge.pdf");
-    if (visualiza || Imprimir == 0)
-      AbreArquivo(mesclado);
-    else
-      ImprimeArquivo(mesclado);
-    return true;
+    mesclado = MesclaPDF(Boletos, "Merge.pdf");
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
     return false;
   }
+  if (visualiza || Imprimir == 0)
+    AbreArquivo(mesclado);
+  else
+    ImprimeArquivo(mesclado);
+  return true;
 }
 
 bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar) {
+  std::string caminho;
   try {
-    const std::string caminho = carregarBoleto(SequencialTitulo);
+    caminho = carregarBoleto(SequencialTitulo);
     if (caminho.empty()) return false;
-    if (Visualizar)
-      AbreArquivo(caminho);
-    else
-      ImprimeArquivo(caminho);
-    return true;
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
     return false;
   }
+  if (Visualizar)
+    AbreArquivo(caminho);
+  else
+    ImprimeArquivo(caminho);
+  return true;
 }
 
 }  // namespace vorta

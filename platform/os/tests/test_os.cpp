@@ -46,6 +46,7 @@ class ShellTest : public ::testing::Test {
 };
 
 TEST_F(ShellTest, OpenAndPrintHandTheFileAsOneArgument) {
+  Shell::SetPrintCommand({"lp"});
   const std::string tricky = "/tmp/a b; rm -rf ~ $(x) 'q\".pdf";
   EXPECT_TRUE(Shell::Open(tricky));
   EXPECT_TRUE(Shell::Print(tricky));
@@ -70,6 +71,49 @@ TEST_F(ShellTest, APrintHasTakenTheFileWhenPrintReturns) {
   Shell::SetPrintCommand({"sh", "-c", "sleep 0.3; cp \"$1\" \"" + copia + "\"", "imprime"});
   EXPECT_TRUE(Shell::Print(arquivo));
   EXPECT_TRUE(std::filesystem::exists(copia));
+}
+
+// Without a print command a print is a copy in the spool folder, as a
+// report's print is, numbered after the jobs already there (an earlier
+// run's among them), never overwriting one.
+TEST_F(ShellTest, APrintWithoutACommandGoesToTheSpoolFolder) {
+  const std::string dados = freshFolder("dados");
+  setenv("XDG_DATA_HOME", dados.c_str(), 1);
+  const std::string arquivo = freshFolder("gerados") + "/Boleto Tít 501.pdf";
+  WriteFileText(arquivo, "%PDF-1.4 boleto");
+  ASSERT_TRUE(ForceDirectories(dados + "/vorta/spool"));
+  WriteFileText(dados + "/vorta/spool/7-Relatório.pdf", "de outra execução");
+  EXPECT_TRUE(Shell::Print(arquivo));
+  EXPECT_TRUE(Shell::Print(arquivo));
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(recorder.Calls.empty());
+  EXPECT_EQ(ReadFileText(dados + "/vorta/spool/8-Boleto_Tít_501.pdf"), "%PDF-1.4 boleto");
+  EXPECT_EQ(ReadFileText(dados + "/vorta/spool/9-Boleto_Tít_501.pdf"), "%PDF-1.4 boleto");
+  EXPECT_EQ(ReadFileText(dados + "/vorta/spool/7-Relatório.pdf"), "de outra execução");
+}
+
+// A print never goes nowhere without a word: a command that cannot be
+// started, or that fails, is an error with the command's name.
+TEST_F(ShellTest, APrintCommandThatIsMissingOrFailsIsAnError) {
+  Shell::SetRunner(nullptr);
+  const std::string arquivo = freshFolder("falha") + "/nota.pdf";
+  WriteFileText(arquivo, "%PDF-1.4");
+  const std::pair<ArgumentVector, std::string> casos[] = {
+      {{"/nao/existe/lp"},
+       "Não foi possível imprimir o arquivo nota.pdf: o comando de impressão "
+       "\"/nao/existe/lp\" não pôde ser executado."},
+      {{"sh", "-c", "exit 3"},
+       "A impressão do arquivo nota.pdf falhou: o comando de impressão "
+       "\"sh\" terminou com o código 3."}};
+  for (const auto& [comando, mensagem] : casos) {
+    Shell::SetPrintCommand(comando);
+    try {
+      Shell::Print(arquivo);
+      ADD_FAILURE() << comando[0] << " printed";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), mensagem);
+    }
+  }
 }
 
 // The plug-in that opened a document may be unloaded before the document's

@@ -132,3 +132,32 @@ TEST(SpoolPrinterSink, WritesJobsInsideItsFolderAndRunsThePrintCommand) {
   EXPECT_THROW(sink.Submit(job), Exception);
   fs::remove_all(root);
 }
+
+// The clerk finds each job under the system's own words, and a later run
+// (a sink of its own on the same folder) never overwrites an earlier one's.
+TEST(SpoolPrinterSink, NamesJobsReadablyAndNumbersThemAcrossRuns) {
+  namespace fs = std::filesystem;
+  fs::path root = vorta::test::TempPath("spool_runs");
+  PrintJob job;
+  job.Device = "Printer";
+  job.Title = "Nota Promissória Rural";
+  job.Pdf = "%PDF-1.3 fake";
+  job.Text = "texto";
+  std::vector<std::string> nomes;
+  for (int run = 0; run < 2; ++run) {
+    SpoolPrinterSink sink;
+    sink.Folder = root.string();
+    sink.Submit(job);
+    for (const auto& f : sink.LastFiles) nomes.push_back(fs::path(f).filename().string());
+  }
+  job.Title = std::string("Recibo \xff\xfe ×2 ") + std::string(80, 'a');
+  SpoolPrinterSink sink;
+  sink.Folder = root.string();
+  sink.Submit(job);
+  nomes.push_back(fs::path(sink.LastFiles[0]).filename().string());
+  EXPECT_EQ(nomes, (std::vector<std::string>{
+                       "1-Nota_Promissória_Rural.pdf", "1-Nota_Promissória_Rural.txt",
+                       "2-Nota_Promissória_Rural.pdf", "2-Nota_Promissória_Rural.txt",
+                       "3-Recibo_____2_" + std::string(47, 'a') + ".pdf"}));
+  fs::remove_all(root);
+}

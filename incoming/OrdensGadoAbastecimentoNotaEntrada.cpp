@@ -65,10 +65,16 @@ SELECT A.CODIGO_ORDEM_ABASTECIMENTO "Abastecimento", A.ID_CTE_VIAGEM "Viagem", V
  ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO
 )sql";
 
+// The number the search gave ties the supplier's open order of that number
+// only: an order of another supplier, a cancelled one or one another note
+// covers keeps what it has.
 const char* const kSqlVinculaAbastecimento = R"sql(
 UPDATE VORTA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
    SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  WHERE CODIGO_ORDEM_ABASTECIMENTO = :CODIGO_ORDEM_ABASTECIMENTO
+   AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND DATA_CANCELAMENTO IS NULL
+   AND SEQUENCIAL_NOTA_ENTRADA IS NULL
 )sql";
 
 const char* const kSqlDesvinculaAbastecimento = R"sql(

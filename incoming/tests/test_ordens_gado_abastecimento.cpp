@@ -101,4 +101,25 @@ TEST_F(OrdensGadoAbastecimentoTest,
   EXPECT_EQ(db.count("VORTA_FIS.CTE_VIAGEM_ABASTECIMENTO", "SEQUENCIAL_NOTA_ENTRADA IS NULL"), 3);
 }
 
+// The search gives the order's number; the number ties only the supplier's
+// open order, never another supplier's order of the same number, one
+// cancelled or one another note covers.
+TEST_F(OrdensGadoAbastecimentoTest, AFuelOrderNumberTiesOnlyTheSuppliersOpenOrder) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, "
+      "ID_CTE_VIAGEM, CODIGO_ORDEM_ABASTECIMENTO, CODIGO_FORNECEDOR, DATA_CANCELAMENTO, "
+      "SEQUENCIAL_NOTA_ENTRADA) VALUES (45, 8, 1, 51, NULL, NULL), (46, 8, 1, 50, NULL, 2), "
+      "(47, 8, 1, 50, 45360, NULL)");
+  NaNota([&](Detalhe& d) {
+    Escolhe(1);
+    d.btnAdicionaOrdemAbastecimento->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT GROUP_CONCAT(ID_CTE_VIAGEM_ABASTECIMENTO || ':' || "
+                     "NVL(SEQUENCIAL_NOTA_ENTRADA, 0), ' ') FROM (SELECT * FROM "
+                     "VORTA_FIS.CTE_VIAGEM_ABASTECIMENTO WHERE CODIGO_ORDEM_ABASTECIMENTO = 1 "
+                     "ORDER BY ID_CTE_VIAGEM_ABASTECIMENTO)")
+                .AsString(),
+            "41:1 45:0 46:2 47:0");
+}
+
 }  // namespace

@@ -153,7 +153,9 @@ void TF_Nota_Entrada_Detalhe::btnAdicionaOrdemAbastecimentoClick(TObject*) {
   ScopeExit reabre([&] { Reabre(Q_OrdemAbastecimento, nota); });
   if (!ordem.IsNull())
     ExecutaSQL(kSqlVinculaAbastecimento,
-               {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"CODIGO_ORDEM_ABASTECIMENTO", ordem}});
+               {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                {"CODIGO_ORDEM_ABASTECIMENTO", ordem},
+                {"CODIGO_FORNECEDOR", n->FieldByName("CODIGO_FORNECEDOR")->Value()}});
 }
 
 void TF_Nota_Entrada_Detalhe::btnExcluiOrdemAbastecimentoClick(TObject*) {

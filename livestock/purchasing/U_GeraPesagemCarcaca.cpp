@@ -183,6 +183,11 @@ double TF_GeraPesagemCarcaca::QuantidadePrevista() const {
 }
 
 double TF_GeraPesagemCarcaca::MeioQuilo(double Valor) {
+  // The raw weight is built of steps of a tenth and a hundredth on an
+  // average in hundredths: held to the millionth, the binary remainder of
+  // the sums (97,5 read as 97,50000000000001) does not push a weight that
+  // lands on the half kilogram to the next one.
+  Valor = std::round(Valor * 1e6) / 1e6;
   const double inteiro = std::trunc(Valor);
   const double fracao = Valor - inteiro;
   if (fracao == 0) return Valor;

@@ -9,6 +9,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
@@ -436,7 +437,9 @@ void TF_OrdemCompraDetalhe::SituacaoPrecoItem(TDataSet& ds) {
     if (preco <= base) {
       codigo = "PO";
       texto = "Preço Ok";
-    } else if (preco <= base + margem) {
+    } else if (preco <= ArredondaBanco(6, base + margem)) {
+      // The edge is the sum as the table holds it (250,10 + 0,20 is 250,30,
+      // not a hair under it).
       codigo = "DM";
       texto = "Preço Dentro da Margem";
     }

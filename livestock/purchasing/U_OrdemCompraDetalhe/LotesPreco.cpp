@@ -332,9 +332,13 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(TDataSet& ds) {
       const double bonus = campo("TIPO_BONUS")->AsString() == "V"
                                ? num("VALOR_BONUS")
                                : original * num("VALOR_BONUS") / 100;
+      // Held to the six decimals a unit price shows, as the statement
+      // works it out: 250,51 - 7,52 is 242,99 and not a hair under it, which
+      // would read as a price above the calculated one.
       campo("UNITARIO_CALCULADO")
-          ->SetAsFloat(original - ArredondaValor(2, original * num("DESCONTO") / 100) +
-                       ArredondaValor(2, bonus));
+          ->SetAsFloat(ArredondaBanco(6, original -
+                                             ArredondaValor(2, original * num("DESCONTO") / 100) +
+                                             ArredondaValor(2, bonus)));
       if (notaMudou && num("VALOR_UNITARIO") == 0)
         campo("VALOR_UNITARIO")->SetAsFloat(num("UNITARIO_CALCULADO"));
     }

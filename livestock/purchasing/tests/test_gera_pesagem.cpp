@@ -134,6 +134,21 @@ TEST_F(GeraPesagem, EachHeadGetsTwoDrawnHalvesAndTheClassOfTheirTotal) {
       kHoje + 6.5 / 24, 1e-6);
 }
 
+// A weight that lands on a whole or half kilogram stays there, whatever
+// the binary sum of its steps leaves behind: around 120,50 kg the halves
+// 96,4 + 0,9 = 97,3 and 97,3 + 0,20 = 97,5 come out a hair above 97,5.
+TEST_F(GeraPesagem, AHalfLandingOnTheHalfKilogramKeepsIt) {
+  sorteio.proximos = {9, 20};
+  NaGeracao([&](TF_GeraPesagemCarcaca& g) {
+    Preenche(g, "2", "120,50");
+    ui.expectDlg(mtConfirmation, kGerar).reply(mrYes);
+    ui.expectMessage(kConcluido);
+    g.B_Sair->userClick();
+  });
+  EXPECT_EQ(Pesagens("CARCACA1 = 1 AND PESO1 = 97.5 AND PESO2 = 97.5"), 1);
+  EXPECT_EQ(Pesagens("CARCACA1 = 3 AND PESO1 = 96.5 AND PESO2 = 96.5"), 1);
+}
+
 // One head weighs the average on both halves, without drawing.
 TEST_F(GeraPesagem, OneHeadWeighsTheAverageOnBothHalves) {
   sorteio.proximos = {999};  // a draw would fail its range check

@@ -339,6 +339,28 @@ TEST_F(ItensOrdemCompra, TheOriginationTableSetsThePriceStatus) {
   });
 }
 
+// The margin's edge is the base and the margin added to the cent: a price
+// of 250,30 on a base of 250,10 with a margin of 0,20 is within it.
+TEST_F(ItensOrdemCompra, APriceOnTheMarginsEdgeIsWithinIt) {
+  Parametro("VALIDAR_COTA_OC = 2");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PRECO_ORIGINACAO (ID_PRECO_ORIGINACAO, CODIGO_EMPRESA, DESCRICAO) "
+      "VALUES (5, 1, 'Tabela Março')");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PRECO_ORIGINACAO_ITEM (ID_PRECO_ORIGINACAO_ITEM, "
+      "ID_PRECO_ORIGINACAO, ID_ESPECIE_GADO, VALOR_BASE, VALOR_MARGEM_NEGOCIACAO) VALUES "
+      "(1, 5, 1, 250.10, 0.20)");
+  InsereOrdem({101, kHoje, "PE", kBovinos, {{"ID_PRECO_ORIGINACAO", "5"}}});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    TQuery* itens = d.Q_Item_Ordem_Compra_Gado;
+    PostaItem(d, 1, 250.30);
+    EXPECT_EQ(itens->FieldByName("SITUACAO")->AsString(), "DM");
+    itens->CancelUpdates();
+    SaiSemGravar(d);
+  });
+}
+
 // The order's copy of the discount table follows the species of its items:
 // an item deleted while another keeps its species leaves the copy (and its
 // changed percentage) alone; a changed species goes and the new one comes;

@@ -212,6 +212,27 @@ TEST_F(PrecosLote, APriceAboveTheCalculatedOneWaitsForARelease) {
   EXPECT_EQ(ItensAguardando(), 2);
 }
 
+// The calculated price is worked out to the cent of its parts: 250,51 less
+// its typing's 3 % (7,52) is 242,99, so a carcass row priced at 242,99 taking that species
+// is not above it and sends nothing to wait for a release.
+TEST_F(PrecosLote, ACalculatedPriceEqualToTheRowsIsNotBelowIt) {
+  db.exec(
+      "UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET VALIDAR_COTA_OC = 1, "
+      "UTILIZA_LIBERACAO_PRECO = 1");
+  db.exec("UPDATE VORTA_PEC.ITEM_ORDEM_COMPRA_GADO SET VALOR_ARROBA = 250.51 "
+          "WHERE ID_ESPECIE_GADO = 2");
+  InserePreco(2, "M", "VALOR_UNITARIO = 242.99");
+  NosPrecos(
+      [&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_TRUE(d.Q_LoteAbatePreco->Locate("ID_LOTE_ABATE_PRECO", Variant(2)));
+        Altera(d, "ID_ESPECIE_GADO_NOTA", 2);
+        d.Q_LoteAbatePreco->Post();
+      },
+      false);
+  EXPECT_EQ(ItensAguardando(), 0);
+  EXPECT_EQ(Coluna("VALOR_UNITARIO_ORIGINAL", 2).AsFloat(), 250.51);
+}
+
 // Saving a row without any change skips the species, release and head
 // checks.
 TEST_F(PrecosLote, AnUnchangedRowSkipsTheChecks) {

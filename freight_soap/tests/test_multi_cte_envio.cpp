@@ -221,6 +221,21 @@ TEST_F(MultiCTeTest, NotesInTypingOrProcessingBlockTheSendAndCancelledOnesAreLef
       << TextoProgresso();
 }
 
+TEST_F(MultiCTeTest, WithoutItsCarrierTheSendStopsAtTheFirstNoteAndSaysWhy) {
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 99");
+  AbreTela();
+  tela->btnEnviarNFe->userClick();
+  EXPECT_TRUE(plataforma.Requisicoes("AdicionarCarga").empty());
+  EXPECT_NE(TextoProgresso().find(" \nErro no envio da Carga. (\r\nErro na geração do "
+                                  "Transportadora. (\r\nTransportadora não informada ou não "
+                                  "localizada.))\n"),
+            std::string::npos)
+      << TextoProgresso();
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_MULTICTE"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_MULTICTE"), 0);
+  EXPECT_EQ(tela->btnEnviarNFe->Caption, "Envia");
+}
+
 TEST_F(MultiCTeTest, TheSendChecksTheConfigurationFirst) {
   struct Caso {
     const char* sql;

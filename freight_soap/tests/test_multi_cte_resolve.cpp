@@ -302,6 +302,40 @@ TEST_F(ResolveTest, ACTeWhosePayablesFailLeavesNothingAndTheNextRunImportsIt) {
             "-");
 }
 
+TEST_F(ResolveTest, ALinkRefusedStopsThePlatformSideAndTheNextRunLinksTheFileItKept) {
+  AbreTela();
+  tela->btnEnviarNFe->userClick();
+  plataforma.Programa("IntegrarNotasFiscais", Plataforma::Codigo(403, "Pedido não encontrado."));
+  tela->btnResolveNFe->userClick();
+  // The first note's file went, its link was refused: no other note, no
+  // fetch.
+  EXPECT_EQ(plataforma.Requisicoes("EnviarArquivoXMLNFe").size(), 1u);
+  EXPECT_TRUE(plataforma.Requisicoes("BuscarCTesPorCarga").empty());
+  EXPECT_NE(TextoProgresso().find("Erro ao resolver a Carga. (\r\nCódigo Retorno: 403 Mensagem: "
+                                  "Pedido não encontrado.\r\n)"),
+            std::string::npos)
+      << TextoProgresso();
+  EXPECT_EQ(Texto("SELECT SUM(INTEGRADO) FROM VORTA_VEN.ITEM_MULTICTE"), "0");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MIN(CHAVE) FROM VORTA_MAT.INTEGRACAO_LOG WHERE "
+                  "IDENTIFICADOR LIKE 'IntegrarNotasFiscais%' AND RESOLVE_INTEGRACAO = 1"),
+            "1:701");
+
+  // The platform keeps the file it was given (it answers 500 with its
+  // token): nothing more is logged for it, and the link goes.
+  for (int i = 0; i < 2; ++i)
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [](TF_Nota_Entrada_Detalhe_Novo& d) { d.B_Sair->userClick(); });
+  tela->btnResolveNFe->userClick();
+  EXPECT_EQ(plataforma.Requisicoes("EnviarArquivoXMLNFe").size(), 3u);
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || COUNT(DISTINCT CHAVE) FROM VORTA_MAT.INTEGRACAO_LOG "
+                  "WHERE IDENTIFICADOR LIKE 'EnviarArquivoXMLNFe%'"),
+            "2:2");
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "RESOLVE_INTEGRACAO = 1"), 0);
+  EXPECT_EQ(Texto("SELECT SUM(INTEGRADO) || ':' || MIN(TOKEN_NF) FROM VORTA_VEN.ITEM_MULTICTE"),
+            "2:NFE-" + ChaveNota(1001));
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
+}
+
 TEST_F(ResolveTest, ABadAnswerOfAFetchIsShownAndLeavesTheRowsAsTheyWere) {
   AbreTela();
   tela->btnEnviarNFe->userClick();

@@ -275,7 +275,11 @@ void TF_MultiCTe::btnEnviarNFeClick(TObject*) {
       --restantes;
     }
   } catch (const std::exception& e) {
-    LogErro(reenvio ? "Erro no reenvio da Carga. (" : "Erro no envio da Carga. (", e);
+    // Closed on the message's own line: a builder's error ends in "))".
+    exibirLog(" ", clBlack);
+    exibirLog(std::string(reenvio ? "Erro no reenvio da Carga. (" : "Erro no envio da Carga. (") +
+                  kQuebra + e.what() + ")",
+              clRed);
   }
   // The load as stored: a send that failed leaves nothing of its own.
   Variant protocolo;

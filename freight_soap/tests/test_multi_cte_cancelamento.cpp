@@ -117,6 +117,41 @@ TEST_F(CancelamentoTest, ACancellationUnderWayIsFollowedByResolveUntilTheAnswerC
   EXPECT_EQ(plataforma.Requisicoes("EnviarArquivoXMLNFe").size(), 2u);
 }
 
+TEST_F(CancelamentoTest, AConsultationWhoseDateCannotBeReadStoresNothingOfIt) {
+  // Left without confirming: nothing is asked, the situation is refreshed.
+  const size_t situacoes = plataforma.Requisicoes("BuscarSituacaoCarga").size();
+  ui.onModal<TF_MultiCTeMotivoCancelamento>(
+      [](TF_MultiCTeMotivoCancelamento& d) { d.B_Sair->userClick(); });
+  tela->btnCancelaNFe->userClick();
+  EXPECT_TRUE(plataforma.Requisicoes("SolicitarCancelamentoDaCarga").empty());
+  EXPECT_EQ(plataforma.Requisicoes("BuscarSituacaoCarga").size(), situacoes + 1);
+
+  plataforma.Programa(
+      "ConsultarDetalhesCancelamentoDaCarga",
+      Plataforma::Corpo(
+          "<?xml version=\"1.0\" encoding=\"utf-8\"?><s:Envelope "
+          "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+          "<ConsultarDetalhesCancelamentoDaCargaResponse xmlns=\"http://tempuri.org/\">"
+          "<ConsultarDetalhesCancelamentoDaCargaResult "
+          "xmlns:a=\"http://schemas.datacontract.org/2004/07/VEZ.WebService\">"
+          "<a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem/><a:Objeto "
+          "xmlns:b=\"http://schemas.datacontract.org/2004/07/"
+          "Dominio.ObjetosDeValor.WebService.Carga\"><b:DataCancelamento>ontem à "
+          "tarde</b:DataCancelamento><b:MotivoCancelamento>Outro motivo qualquer "
+          "aqui</b:MotivoCancelamento><b:SituacaoCancelamento>Cancelada</b:SituacaoCancelamento>"
+          "<b:UsuarioERP>OUTRO</b:UsuarioERP></a:Objeto><a:Status>true</a:Status>"
+          "</ConsultarDetalhesCancelamentoDaCargaResult>"
+          "</ConsultarDetalhesCancelamentoDaCargaResponse></s:Body></s:Envelope>"));
+  Cancela(kMotivo);
+  // The request was accepted: the load is being cancelled, and no more.
+  EXPECT_EQ(Texto("SELECT SITUACAO_CANCELAMENTO || ':' || NVL(MOTIVO_CANCELAMENTO, '-') || ':' || "
+                  "NVL(USUARIO_CANCELAMENTO, '-') || ':' || COUNT(DATA_CANCELAMENTO) FROM "
+                  "VORTA_VEN.ROMANEIO_MULTICTE"),
+            "E:-:-:0");
+  EXPECT_NE(TextoProgresso().find("Erro no cancelamento da Carga. (\r\n"), std::string::npos)
+      << TextoProgresso();
+}
+
 TEST_F(CancelamentoTest, ARefusedRequestIsShownAndLeavesTheLoadAsItWas) {
   plataforma.Programa("SolicitarCancelamentoDaCarga",
                       Plataforma::Codigo(409, "Carga com CT-e autorizado."));

@@ -98,6 +98,21 @@ TEST_F(MultiCTeTest, SendingMakesOneLoadAndOnlyTheLastNoteClosesIt) {
   EXPECT_EQ(Texto("SELECT MIN(CHAVE) FROM VORTA_MAT.INTEGRACAO_LOG"), "501");
 }
 
+TEST_F(MultiCTeTest, TwoNotesOfOneOrderShareItsLinkRow) {
+  Nota(1003, 799);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 701 WHERE NOTA_SAIDA = 1003");
+  db.exec("DELETE FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 799");
+  AbreTela();
+  tela->btnEnviarNFe->userClick();
+  auto envios = plataforma.Requisicoes("AdicionarCarga");
+  ASSERT_EQ(envios.size(), 3u);
+  EXPECT_EQ(Elemento(envios[2].Corpo, "FecharCargaAutomaticamente"), "true");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701"),
+            "1");
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_MULTICTE"), 2);
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_MULTICTE"), 1);
+}
+
 TEST_F(MultiCTeTest, TheLoadCarriesTheNoteTheCompanyTheCarrierAndTheVehicles) {
   AbreTela();
   tela->btnEnviarNFe->userClick();
@@ -219,6 +234,21 @@ TEST_F(MultiCTeTest, NotesInTypingOrProcessingBlockTheSendAndCancelledOnesAreLef
       << TextoProgresso();
   EXPECT_NE(TextoProgresso().find("Erro no envio da Carga. (\r\n"), std::string::npos)
       << TextoProgresso();
+}
+
+TEST_F(MultiCTeTest, WithoutItsCarrierTheSendStopsAtTheFirstNoteAndSaysWhy) {
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 99");
+  AbreTela();
+  tela->btnEnviarNFe->userClick();
+  EXPECT_TRUE(plataforma.Requisicoes("AdicionarCarga").empty());
+  EXPECT_NE(TextoProgresso().find(" \nErro no envio da Carga. (\r\nErro na geração do "
+                                  "Transportadora. (\r\nTransportadora não informada ou não "
+                                  "localizada.))\n"),
+            std::string::npos)
+      << TextoProgresso();
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_MULTICTE"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_MULTICTE"), 0);
+  EXPECT_EQ(tela->btnEnviarNFe->Caption, "Envia");
 }
 
 TEST_F(MultiCTeTest, TheSendChecksTheConfigurationFirst) {

@@ -6,9 +6,11 @@
 #include "freight_soap/tests/MultiCTeTest.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/net/Xml.h"
+#include "platform/ui/Forms.h"
 
 using namespace vorta;
 
@@ -147,6 +149,10 @@ TEST_F(ResolveTest, WhatTheImportNeedsIsCheckedAndStopsTheRunOnTheOrdersRow) {
       {"UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = NULL",
        "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
        "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."},
+      {"UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = NULL",
+       "Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\r"
+       "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
+       "Financeira -> \"Conta Contábil\"."},
       {"UPDATE VORTA_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 1",
        "Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\r"
        "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
@@ -171,7 +177,7 @@ TEST_F(ResolveTest, WhatTheImportNeedsIsCheckedAndStopsTheRunOnTheOrdersRow) {
     EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 0);
     EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45356");
-    db.exec("UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 1");
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 1, MULTICTE_CONTA_CONTABIL = 70");
     db.exec("UPDATE VORTA_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 0");
   }
 }
@@ -190,6 +196,71 @@ TEST_F(ResolveTest, ACTeTheMappingRefusesIsToldOnItsRowAndTheOthersGoOn) {
             std::string::npos);
   // Nothing of a half-saved note stays behind.
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 0);
+}
+
+TEST_F(ResolveTest, ACTeWithoutAReadableXMLIsAFailureOnItsRowAndWaitsForTheNextRun) {
+  // A first run that stops before any import: the CT-e are stored, none
+  // imported.
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+  EnviaEResolve(0);
+  ASSERT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45356");
+  const auto guardados =
+      db.exec("SELECT SEQUENCIAL_PEDIDO, CTE_XML FROM VORTA_VEN.ITEM_MULTICTE").Rows;
+  const std::string chave =
+      Texto("SELECT CTE_CHAVE_ACESSO FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701");
+  struct Caso {
+    const char* nome;
+    Variant xml;
+    std::string inicio, fim;
+  };
+  const Caso casos[] = {
+      {"none", Variant(),
+       "Erro ao importar XML do CTe: Chave de Acesso: " + chave + " não encontrada!", ""},
+      {"not a CT-e", Variant("<cteProc versao=\"2.00\"/>"), "Erro ao importar XML: ",
+       " - Chave de Acesso: " + chave},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.ITEM_MULTICTE SET CTE_XML = :X", {{"X", c.xml}});
+    // The platform does not answer the fetch: the run goes on with what it
+    // stored before.
+    plataforma.Programa("BuscarCTesPorCarga", Plataforma::Codigo(403, "Carga sem documentos."));
+    tela->RichProgresso->Lines.Clear();
+    tela->btnResolveNFe->userClick();
+    const std::string erro =
+        Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701");
+    EXPECT_EQ(erro.rfind(c.inicio, 0), 0u) << erro;
+    EXPECT_EQ(erro.size() >= c.fim.size() && erro.compare(erro.size() - c.fim.size(),
+                                                          c.fim.size(), c.fim) == 0,
+              true)
+        << erro;
+    // Told as a failure, never as an imported note; nothing registered, so
+    // the next run tries it again.
+    const std::string painel = TextoProgresso();
+    EXPECT_NE(painel.find("Houveram inconsistências na importação da Nota Fiscal de Entrada."),
+              std::string::npos)
+        << painel;
+    EXPECT_NE(painel.find("CTe 100: " + erro), std::string::npos) << painel;
+    EXPECT_EQ(painel.find("Nota Fiscal de Entrada importada com sucesso."), std::string::npos)
+        << painel;
+    EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 0);
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+  }
+  // The application's own error handling is back after the imports.
+  Application().Dispatch([] { throw Exception("depois da importação"); });
+  EXPECT_EQ(takeErrors().size(), 1u);
+
+  // With its XML back the CT-e is imported and its order's error cleared.
+  for (const auto& g : guardados)
+    db.exec("UPDATE VORTA_VEN.ITEM_MULTICTE SET CTE_XML = :X WHERE SEQUENCIAL_PEDIDO = :P",
+            {{"X", g[1]}, {"P", g[0]}});
+  for (int i = 0; i < 2; ++i)
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [](TF_Nota_Entrada_Detalhe_Novo& d) { d.B_Sair->userClick(); });
+  tela->btnResolveNFe->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
+  EXPECT_EQ(Texto("SELECT COUNT(CTE_LOG_ERROS) FROM VORTA_VEN.ITEM_MULTICTE"), "0");
 }
 
 TEST_F(ResolveTest, ACTeWhosePayablesFailLeavesNothingAndTheNextRunImportsIt) {
@@ -229,6 +300,40 @@ TEST_F(ResolveTest, ACTeWhosePayablesFailLeavesNothingAndTheNextRunImportsIt) {
   EXPECT_EQ(Texto("SELECT NVL(CTE_LOG_ERROS, '-') FROM VORTA_VEN.ITEM_MULTICTE WHERE "
                   "SEQUENCIAL_PEDIDO = 701"),
             "-");
+}
+
+TEST_F(ResolveTest, ALinkRefusedStopsThePlatformSideAndTheNextRunLinksTheFileItKept) {
+  AbreTela();
+  tela->btnEnviarNFe->userClick();
+  plataforma.Programa("IntegrarNotasFiscais", Plataforma::Codigo(403, "Pedido não encontrado."));
+  tela->btnResolveNFe->userClick();
+  // The first note's file went, its link was refused: no other note, no
+  // fetch.
+  EXPECT_EQ(plataforma.Requisicoes("EnviarArquivoXMLNFe").size(), 1u);
+  EXPECT_TRUE(plataforma.Requisicoes("BuscarCTesPorCarga").empty());
+  EXPECT_NE(TextoProgresso().find("Erro ao resolver a Carga. (\r\nCódigo Retorno: 403 Mensagem: "
+                                  "Pedido não encontrado.\r\n)"),
+            std::string::npos)
+      << TextoProgresso();
+  EXPECT_EQ(Texto("SELECT SUM(INTEGRADO) FROM VORTA_VEN.ITEM_MULTICTE"), "0");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MIN(CHAVE) FROM VORTA_MAT.INTEGRACAO_LOG WHERE "
+                  "IDENTIFICADOR LIKE 'IntegrarNotasFiscais%' AND RESOLVE_INTEGRACAO = 1"),
+            "1:701");
+
+  // The platform keeps the file it was given (it answers 500 with its
+  // token): nothing more is logged for it, and the link goes.
+  for (int i = 0; i < 2; ++i)
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [](TF_Nota_Entrada_Detalhe_Novo& d) { d.B_Sair->userClick(); });
+  tela->btnResolveNFe->userClick();
+  EXPECT_EQ(plataforma.Requisicoes("EnviarArquivoXMLNFe").size(), 3u);
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || COUNT(DISTINCT CHAVE) FROM VORTA_MAT.INTEGRACAO_LOG "
+                  "WHERE IDENTIFICADOR LIKE 'EnviarArquivoXMLNFe%'"),
+            "2:2");
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "RESOLVE_INTEGRACAO = 1"), 0);
+  EXPECT_EQ(Texto("SELECT SUM(INTEGRADO) || ':' || MIN(TOKEN_NF) FROM VORTA_VEN.ITEM_MULTICTE"),
+            "2:NFE-" + ChaveNota(1001));
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
 }
 
 TEST_F(ResolveTest, ABadAnswerOfAFetchIsShownAndLeavesTheRowsAsTheyWere) {

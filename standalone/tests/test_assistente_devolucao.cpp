@@ -331,5 +331,45 @@ TEST_F(AssistenteDevolucao, TheNewOrdersShippedQuantitiesAreTypedByHand) {
             1);
 }
 
+// The shipped quantities typed by hand are stored whole with the line they
+// belong to, or not at all, whichever statement fails.
+TEST_F(AssistenteDevolucao, QuantitiesTypedByHandAreStoredWholeOrNotAtAll) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'");
+  Assistente(1, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    Atualiza(w);
+    w.SpeedButton2->userClick();
+    ui.onModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& f) {
+      Cabecalho(f);
+      f.b_adiciona->userClick();
+      f.B_Grava->userClick();
+    });
+    w.b_Pedido->userClick();
+    w.SpeedButton15->userClick();
+    ui.onModal<TF_DevolucaoExportacaoProdutosManual>([&](TF_DevolucaoExportacaoProdutosManual& m) {
+      m.DBGrid1->userClickRow(1);
+      m.DBGrid1->userSelectColumn(2);
+      m.DBGrid1->typeCell("7");
+      m.DBGrid1->userSelectColumn(3);
+      m.DBGrid1->typeCell("70,5");
+      FaultedSave sai;
+      sai.Name = "a re-invoiced order's shipped quantities typed by hand";
+      sai.Save = [&] { m.B_Sair->userClick(); };
+      ExpectWholeOrNothing(sai);
+      sai.Save();
+    });
+    w.b_ExpManual->userClick();
+    w.SpeedButton23->userClick();
+    ui.expectDlg(mtWarning,
+                 "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")
+        .reply(mrYes);
+    w.SpeedButton44->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
+                     "SEQUENCIAL_PEDIDO <> 50 AND SEQUENCIAL_PRODUTO = 8 "
+                     "AND QUANTIDADE_EXPEDIDO = 7 AND QUANTIDADE_PESO = 70.5"),
+            1);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -307,6 +307,70 @@ TEST_F(DetalheTest, DiscountsFollowTheRepresentativeTheFreeTradeZoneAndTheCondit
   }
 }
 
+// The payment condition typed on the header must be one of the client's
+// class with instalments and one the price table takes; the charge kind must
+// go with the condition and be the agent's. What each accepted value brings
+// to the order, and what a refused one leaves.
+TEST_F(DetalheTest, TheConditionAndTheChargeKindAreHeldToTheClientTheTableAndTheAgent) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+           "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (4, 40, '60 DIAS'), (5, 50, '90 DIAS')",
+           "INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, "
+           "QUANTIDADE_DIAS) VALUES (4, 1, 60), (5, 1, 90)",
+           // 40 is for another class of clients; 50 is the client's, not the table's.
+           "INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+           "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (4, 2), (5, 1)",
+           "UPDATE VORTA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CA'",
+           "INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, "
+           "SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (7, 3)",
+           // The condition takes the slip, the card and the cheque; the agent
+           // has no cheque and the cash the condition does not take.
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
+           "VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA) VALUES (4, 'CARTAO', 'CT', '0', 0), "
+           "(5, 'DINHEIRO', 'AV', '0', 0), (6, 'CHEQUE', 'CH', '1', 1500.5)",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, "
+           "ID_ESPECIE_COBRANCA) VALUES (20, 4), (20, 5)",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+           "ID_ESPECIE_COBRANCA) VALUES (3, 3), (3, 4), (3, 6)",
+       })
+    db.exec(sql);
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    TQuery* p = d.MainTable;
+    auto texto = [p](const char* campo) { return p->FieldByName(campo)->AsString(); };
+    ASSERT_FALSE(d.DBEdit6->ReadOnly);
+    ui.expectDlg(mtError, "Esta Condição de Pagamento não é autorizada para este Cliente!");
+    d.DBEdit6->typeAndLeave("40");
+    EXPECT_FALSE(d.CondicaoPagamento_OK);
+    ui.expectDlg(mtWarning,
+                 "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !");
+    d.DBEdit6->typeAndLeave("50");
+    EXPECT_FALSE(d.CondicaoPagamento_OK);
+    // A "0" that names no condition passes without a check.
+    d.DBEdit6->typeAndLeave("0");
+    EXPECT_FALSE(d.CondicaoPagamento_OK);
+    d.DBEdit6->typeAndLeave("30");
+    EXPECT_TRUE(d.CondicaoPagamento_OK);
+    EXPECT_EQ(texto("DESCRICAO_CONDICAO_PAGAMENTO"), "30 DIAS");
+    EXPECT_DOUBLE_EQ(p->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat(), 3);
+
+    ui.expectDlg(mtWarning,
+                 "Essa Espécie Cobrança não localizada ou não permitida para a Condição de "
+                 "Pagamento!");
+    d.DBEdit11->typeAndLeave("5");
+    EXPECT_EQ(texto("DESCRICAO_ESPECIE_COBRANCA"), "");
+    ui.expectDlg(mtWarning, "Essa Espécie Cobrança não é deste Representante!");
+    d.DBEdit11->typeAndLeave("6");
+    EXPECT_EQ(texto("DESCR_VALOR_MIN_PARCELA"), "1.500,50");
+    d.DBEdit11->typeAndLeave("4");
+    EXPECT_TRUE(d.EspeciePagamento_OK);
+    EXPECT_EQ(texto("DESCRICAO_ESPECIE_COBRANCA"), "CARTAO");
+    EXPECT_EQ(texto("TIPO_ESPECIE_COBRANCA"), "CT");
+    EXPECT_EQ(texto("DESCR_VALOR_MIN_PARCELA"), "Não há");
+    EXPECT_TRUE(d.pnlSituacaoPagamento->Visible());
+    EXPECT_EQ(texto("DESCRICAO_CARTAO_SITUACAO"), "Aguardando geração do link.");
+  });
+}
+
 // An invoiced order shows its discounts as stored.
 TEST_F(DetalheTest, AnInvoicedOrderKeepsItsDiscounts) {
   db.exec("INSERT INTO VORTA_MAT.ESTADO (UF) VALUES ('SP')");

@@ -239,8 +239,18 @@ TEST_F(DetalheTest, EnablingAnOrderWithoutRegistryTakesTheConfirmingUsersRight) 
     EXPECT_EQ(
         db.value("SELECT SITUACAO_SINTEGRA || PEDIDO_CLIENTE FROM VORTA_VEN.PEDIDO").AsString(),
         "NPC-1");
+    // "&Ok" without a reason keeps the dialog open until one is typed.
     login("ANA", "comdireito");
-    motivo("cliente conhecido", true);
+    ui.onModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& m) {
+      m.Memo1->typeText("   ");
+      ui.expectDlg(mtWarning, "Informe um Motivo!");
+      m.B_Ok->userClick();
+      ASSERT_TRUE(m.Visible());
+      EXPECT_FALSE(m.ok);
+      m.Memo1->typeText("cliente conhecido");
+      m.B_Ok->userClick();
+      EXPECT_FALSE(m.Visible());
+    });
     d.btnHabilitaPedido->userClick();
     EXPECT_FALSE(d.btnHabilitaPedido->Enabled());
   });

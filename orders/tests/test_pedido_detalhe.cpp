@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "frame/tests/FrameTest.h"
@@ -378,6 +379,104 @@ TEST_F(DetalheTest, TheConditionAndTheChargeKindAreHeldToTheClientTheTableAndThe
     EXPECT_EQ(texto("DESCR_VALOR_MIN_PARCELA"), "Não há");
     EXPECT_TRUE(d.pnlSituacaoPagamento->Visible());
     EXPECT_EQ(texto("DESCRICAO_CARTAO_SITUACAO"), "Aguardando geração do link.");
+  });
+}
+
+// The client typed on a new order must be the agent's, with a sales region
+// and an address the registers know; an accepted client brings its name,
+// region, payment condition and charge kind, and an inactive one is refused
+// once it is filled in.
+TEST_F(DetalheTest, ANewOrdersClientIsCheckedAgainstTheAgentAndTheRegisters) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CEP) VALUES "
+           "(3, 130, 'OUTRO', 1, '79000000'), (4, 140, 'SEM REGIAO', 1, '79000000'), "
+           "(5, 150, 'SEM CEP', 1, NULL), (6, 160, 'INATIVO', 0, '79000000')",
+           "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, SEQUENCIAL_SITUACAO_CLIENTE, "
+           "SEQUENCIAL_REGIAO_VENDA, CEP, UF) VALUES (11, 3, 1, 3, '79000000', 'MS'), "
+           "(12, 4, 1, NULL, '79000000', 'MS'), (13, 5, 1, 3, '79000000', 'MS'), "
+           "(14, 6, 1, 3, '79000000', 'MS')",
+           "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+           "VALUES (12, 20), (13, 20), (14, 20)",
+           "UPDATE VORTA_VEN.ENTIDADE SET NOME = 'ACOUGUE BOI' WHERE ID_ENTIDADE = 1",
+           // No category to propose: the order stays in its header.
+           "DELETE FROM VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE",
+           // A client with two kinds of its own, neither its default.
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CEP) VALUES "
+           "(7, 170, 'DUAS ESPECIES', 1, '79000000')",
+           "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, SEQUENCIAL_SITUACAO_CLIENTE, "
+           "SEQUENCIAL_REGIAO_VENDA, CEP, UF) VALUES (15, 7, 1, 3, '79000000', 'MS')",
+           "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+           "VALUES (15, 20)",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES "
+           "(4, 'CARTEIRA', 'CA'), (5, 'CHEQUE', 'CH')",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) "
+           "VALUES (15, 4), (15, 5)",
+       })
+    db.exec(sql);
+  struct Caso {
+    const char* cliente;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  } casos[] = {
+      {"130", mtWarning, "Este Cliente não é deste Representante!"},
+      {"140", mtInformation,
+       " Este cliente não tem uma região de venda cadastrada.\n Cadastre uma região para o "
+       "cliente ou informe uma região \n na tela de seleção de pedidos."},
+      {"150", mtWarning, "Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!"},
+      {"160", mtError,
+       "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+  };
+  auto novo = [&](const std::function<void(TF_DigitacaoPedidoDetalhe&, TQuery*)>& passo) {
+    Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+    lista->Show();
+    bool mostrou = false;
+    ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+      mostrou = true;
+      ASSERT_EQ(d.MainTable->State(), dsInsert);
+      passo(d, d.MainTable);
+      d.MainTable->Cancel();
+      d.Close();
+    });
+    lista->B_Novo->userClick();
+    EXPECT_TRUE(mostrou);
+  };
+  novo([&](TF_DigitacaoPedidoDetalhe& d, TQuery* p) {
+    d.DBEdit1->typeAndLeave("120");
+    EXPECT_TRUE(d.Agente_OK);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.cliente);
+      ui.expectDlg(c.tipo, c.mensagem);
+      d.DBEdit4->typeAndLeave(c.cliente);
+    }
+    d.DBEdit4->typeAndLeave("110");
+    EXPECT_TRUE(d.Cliente_OK);
+    EXPECT_EQ(p->FieldByName("CODIGO_CLIENTE")->AsInteger(), 10);
+    EXPECT_EQ(p->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsInteger(), 3);
+    // The only condition of the client's class, and the agent's only kind.
+    EXPECT_EQ(p->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString(), "30");
+    EXPECT_TRUE(d.CondicaoPagamento_OK);
+    EXPECT_EQ(p->FieldByName("ID_ESPECIE_COBRANCA")->AsInteger(), 3);
+    EXPECT_EQ(p->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->AsString(), "BOLETO");
+    EXPECT_TRUE(d.EspeciePagamento_OK);
+    // Two kinds of the client's and no default: the agent's single kind is
+    // proposed and the clerk may choose another.
+    d.DBEdit4->typeAndLeave("170");
+    EXPECT_EQ(p->FieldByName("CODIGO_CLIENTE")->AsInteger(), 15);
+    EXPECT_EQ(p->FieldByName("ID_ESPECIE_COBRANCA")->AsInteger(), 3);
+    EXPECT_TRUE(d.DBEdit11->Enabled());
+  });
+
+  // Where the kind is found automatically, a client without kinds of its own
+  // takes the company's default, and the field stays locked.
+  db.exec(
+      "UPDATE VORTA_VEN.PARAMETROS SET BUSCA_ESPECIE_COBRANCA_VENDA = 1, "
+      "ID_ESPECIE_COBRANCA_PADRAO = 5");
+  novo([&](TF_DigitacaoPedidoDetalhe& d, TQuery* p) {
+    d.DBEdit1->typeAndLeave("120");
+    d.DBEdit4->typeAndLeave("110");
+    EXPECT_EQ(p->FieldByName("ID_ESPECIE_COBRANCA")->AsInteger(), 5);
+    EXPECT_EQ(p->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->AsString(), "CHEQUE");
+    EXPECT_FALSE(d.DBEdit11->Enabled());
   });
 }
 

@@ -480,6 +480,51 @@ TEST_F(DetalheTest, ANewOrdersClientIsCheckedAgainstTheAgentAndTheRegisters) {
   });
 }
 
+// The category typed must be one of the agent's or the client's and
+// active; the price table typed must be the agent's (the client has none of
+// its own) and not blocked.
+TEST_F(DetalheTest, TheCategoryAndThePriceTableTypedAreTheAgentsAndInForce) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) "
+           "VALUES (6, 'BONIFICACAO', 1), (8, 'ANTIGA', 0)",
+           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, "
+           "CODIGO_REPRESENTANTE) VALUES (8, 20)",
+           "INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, "
+           "TIPO_PRECO, ID_TIPO_TABELA, CODIGO_EMPRESA) VALUES (8, 'OUTRA', 80, 'UN', 1, 1), "
+           "(9, 'BLOQUEADA', 90, 'UN', 1, 1), (10, 'ATACADO', 100, 'CA', 1, 1)",
+           "INSERT INTO VORTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, "
+           "CODIGO_REPRESENTANTE) VALUES (9, 20), (10, 20)",
+           "INSERT INTO VORTA_VEN.OCORRENCIA_TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
+           "VALUES (9, 45366, 'B')",
+       })
+    db.exec(sql);
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    TQuery* p = d.MainTable;
+    const char* naoLocalizada =
+        "Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou "
+        "Representante, ou se está ativa!";
+    for (const char* categoria : {"6", "8"}) {
+      SCOPED_TRACE(categoria);
+      ui.expectDlg(mtWarning, naoLocalizada);
+      d.DBEdit3->typeAndLeave(categoria);
+      EXPECT_FALSE(d.Categoria_OK);
+    }
+    d.DBEdit3->typeAndLeave("5");
+    EXPECT_TRUE(d.Categoria_OK);
+    EXPECT_EQ(p->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "VENDA");
+
+    ui.expectDlg(mtWarning, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+    d.DBEdit5->typeAndLeave("80");
+    ui.expectDlg(mtWarning, "Não é possível realizar esta operação com uma Tabela Bloqueada!");
+    d.DBEdit5->typeAndLeave("90");
+    d.DBEdit5->typeAndLeave("100");
+    EXPECT_TRUE(d.TabelaPreco_OK);
+    EXPECT_EQ(p->FieldByName("DESCRICAO_TABELA_PRECO")->AsString(), "ATACADO");
+    EXPECT_EQ(p->FieldByName("TIPO_PRECO")->AsString(), "CA");
+    EXPECT_DOUBLE_EQ(p->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat(), 10);
+  });
+}
+
 // An invoiced order shows its discounts as stored.
 TEST_F(DetalheTest, AnInvoicedOrderKeepsItsDiscounts) {
   db.exec("INSERT INTO VORTA_MAT.ESTADO (UF) VALUES ('SP')");

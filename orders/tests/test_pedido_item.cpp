@@ -15,6 +15,10 @@ namespace {
 
 TEST_F(PedidoItemTest, AnItemIsEnteredWithItsProductDefaultsAndTheTablePrice) {
   NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    // Nothing typed yet: nothing to save.
+    ui.expectDlg(mtWarning, "Informe os dados antes de gravar !");
+    f.B_Grava->userClick();
+    ASSERT_TRUE(f.Modal());
     f.edtProduto->typeAndLeave("100");
     EXPECT_EQ(f.edtNomeProduto->Text(), "PICANHA");
     EXPECT_EQ(f.MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "P");

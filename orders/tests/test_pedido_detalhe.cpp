@@ -480,6 +480,31 @@ TEST_F(DetalheTest, ANewOrdersClientIsCheckedAgainstTheAgentAndTheRegisters) {
   });
 }
 
+// A new order whose header is complete once its client is left (the agent's
+// only category, table, condition and charge kind) is saved and opens its
+// item form, once.
+TEST_F(DetalheTest, ANewOrderCompleteOnceItsClientIsLeftGoesOnToItsItems) {
+  Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+  lista->Show();
+  int formularios = 0;
+  ui.onModal<TF_DigitacaoPedidoDetalheProduto>([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    ++formularios;
+    f.B_Sair->userClick();
+  });
+  ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.DBEdit1->typeAndLeave("120");
+    d.DBEdit4->typeAndLeave("110");
+    EXPECT_EQ(formularios, 1);
+    d.MainTable->Cancel();
+    d.Close();
+  });
+  lista->B_Novo->userClick();
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO",
+                     "SEQUENCIAL_PEDIDO <> 7 AND CODIGO_CLIENTE = 10 AND ID_ESPECIE_COBRANCA = 3 "
+                     "AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3"),
+            1);
+}
+
 // The category typed must be one of the agent's or the client's and
 // active; the price table typed must be the agent's (the client has none of
 // its own) and not blocked.

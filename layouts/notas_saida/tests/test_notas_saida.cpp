@@ -1210,6 +1210,43 @@ TEST_F(NotasSaida, GorvaneFormsNameTheShipmentsDriverClearOfThePrices) {
 
 // Past four reference prices the list goes on in a column to the right,
 // under a heading of its own; the block's title stays above the first.
+// The group's companies 2 and 6 sign the producing-company line with the
+// legal names the installation keeps for the form; without one kept, and
+// any other company, with its own.
+TEST_F(NotasSaida, GorvaneFormsNameTheGroupsCompaniesByTheLegalNamesKeptForTheForm) {
+  db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG', SIF = '1234'");
+  db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (2, '1', 7000)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2");
+  struct Caso {
+    const char* exportacao;
+    int linha, coluna;
+  } casos[] = {{"ex_impressao_nota_saida_gorvane_carvessi", 55, 5},
+               {"ex_impressao_nota_saida_gorvane_continuo", 71, 3}};
+  for (const Caso& c : casos) {
+    for (const char* guardado : {"FRIG DO GRUPO", ""}) {
+      SCOPED_TRACE(std::string(c.exportacao) + " [" + guardado + "]");
+      db.exec("DELETE FROM VORTA.TEXTO_LAYOUT");
+      if (*guardado)
+        db.exec(
+            "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES (:N, "
+            "'EMPRESA_2', :T)",
+            {{"N", Variant(c.exportacao)}, {"T", Variant(guardado)}});
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+              {{"N", Variant(c.exportacao)}});
+      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+      StartPrintRecorder();
+      Impressoras(1);
+      Imprime({5000});
+      const auto notas = Impressas();
+      ASSERT_EQ(notas.size(), 1u);
+      const std::string esperado = std::string("MERCADORIA PRODUZIDA POR ") +
+                                   (*guardado ? guardado : "COMERCIAL DOIS") + " SIF 1234";
+      EXPECT_EQ(Em(notas[0], c.linha, c.coluna, esperado.size()), esperado);
+    }
+  }
+}
+
 TEST_F(NotasSaida, EachColumnOfReferencePricesHasItsHeading) {
   for (int p = 2; p <= 5; ++p) {
     db.exec(

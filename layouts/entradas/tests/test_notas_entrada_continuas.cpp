@@ -83,7 +83,8 @@ TEST_F(NotasEntradaContinuas, EachMemberPrintsTheHeaderAndTotalsAtItsPlaces) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
     db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET USO_INTERNO = NULL");
-    rd.UsaGerenciadorImpr = false;
+    // The list's component as the member did not leave it.
+    rd.UsaGerenciadorImpr = !caso.gerenciador;
     const std::vector<Pagina> folhas = Folhas(caso.layout);
     ASSERT_EQ(folhas.size(), 1u);
     EXPECT_EQ(rd.TamanhoQteLinhas, 88);

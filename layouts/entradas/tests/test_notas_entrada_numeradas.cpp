@@ -150,6 +150,21 @@ TEST_F(NotasEntradaNumeradas, ANumberingThatFailsLeavesNothingWritten) {
   EXPECT_EQ(Gravado(), "555/-/123/-,-,-");
 }
 
+// A print that fails once the number was drawn (the items cannot be read)
+// gives the number back with the job: nothing reaches the printer, the
+// note, the sequence and the ledger stay as they were and the list's row
+// drops the number.
+TEST_F(NotasEntradaNumeradas, APrintThatFailsAfterTheNumberGivesItBack) {
+  db.exec("DROP TABLE VORTA_MAT.ESTADO");
+  for (Layout layout : {&Impressao_Nota_Entrada_Amastel, &Impressao_Nota_Entrada_Ulvenor}) {
+    EXPECT_THROW(Folhas(layout), Exception);
+    EXPECT_TRUE(RecordedPrintJobs().empty());
+    EXPECT_EQ(Gravado(), "555/-/123/-,-,-");
+    EXPECT_EQ(lista->Pendente, 0);
+    EXPECT_EQ(lista->NaLinha, 0);
+  }
+}
+
 TEST_F(NotasEntradaNumeradas, AmastelCarriesALongNoteOverWithItsTotal) {
   Itens(14);
   const std::vector<Pagina> um = Folhas(&Impressao_Nota_Entrada_Amastel);

@@ -204,6 +204,8 @@ TEST_F(NotasEntradaNumeradas, UlvenorCarriesALongNoteOverWithItsTotal) {
   const std::vector<Pagina> tres = Folhas(&Impressao_Nota_Entrada_Ulvenor);
   ASSERT_EQ(tres.size(), 3u);
   EXPECT_EQ(Copy(TextoEm(tres[2], 41, 105), 1, 21), std::string(13, ' ') + "1.234,50");
+  // The form never asks for the printer's set-up.
+  EXPECT_EQ(impressora.Vezes, 0);
 }
 
 // A property chosen in the list's print dialog replaces the client's address

@@ -103,6 +103,8 @@ TEST_F(NotasEntradaNumeradas, TheFirstPrintNumbersTheNoteAndTheNextWritesNothing
       EXPECT_EQ(TextoEm(p, 64, 124), "124");
     } else {
       EXPECT_THAT(p, ::testing::Not(::testing::Contains(::testing::HasSubstr("124"))));
+      // The observations at the form's place, below two items.
+      EXPECT_EQ(TextoEm(p, 28, 20), "ENTREGA PARCIAL");
     }
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 200");
     Folhas(layout);
@@ -175,6 +177,8 @@ TEST_F(NotasEntradaNumeradas, AmastelCarriesALongNoteOverWithItsTotal) {
   EXPECT_EQ(Copy(TextoEm(um[0], 35, 91), 1, 6), "   12%");
   EXPECT_EQ(Copy(TextoEm(um[0], 10, 2), 1, 16), "MERCADO BOM LTDA");
   EXPECT_EQ(Copy(TextoEm(um[0], 10, 63), 1, 14), "12345678000199");  // as stored
+  // Items that reach the observations' place push them below the last one.
+  EXPECT_EQ(TextoEm(um[0], 36, 20), "ENTREGA PARCIAL");
   Itens(15);
   const std::vector<Pagina> dois = Folhas(&Impressao_Nota_Entrada_Amastel);
   ASSERT_EQ(dois.size(), 2u);

@@ -192,9 +192,9 @@ SELECT /*PRG #4407*/ descricao "Descrição", codigo_setor_entrega "Código"
  ORDER BY descricao
 )sql";
 
-// The company's recent uncancelled weighings with a tare. The company is
-// the romaneio's own number, written into the text as the search binds
-// nothing.
+// The company's uncancelled weighings with a tare of the last three days,
+// this morning's included. The company is the romaneio's own number,
+// written into the text as the search binds nothing.
 std::string SqlPesquisaPesagem(double empresa) {
   return R"sql(
 SELECT /*PRG #7918*/ P.PLACA "Placa", P.UF_PLACA "UF",
@@ -206,7 +206,8 @@ SELECT /*PRG #7918*/ P.PLACA "Placa", P.UF_PLACA "UF",
    AND P.ID_CATEGORIA_PESAGEM IS NOT NULL
    AND NVL(P.TARA, 0) > 0
    AND NVL(P.CANCELADO, 0) = 0
-   AND P.DATA_CRIACAO BETWEEN TRUNC(SYSDATE) - 3 AND TRUNC(SYSDATE)
+   AND P.DATA_CRIACAO >= TRUNC(SYSDATE) - 3
+   AND P.DATA_CRIACAO < TRUNC(SYSDATE) + 1
  ORDER BY P.DATA_CRIACAO DESC
 )sql";
 }

@@ -927,7 +927,8 @@ SELECT TRIM(I.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK
 )sql";
 
 // The payment of a note: outgoing notes by their order's charge kind,
-// incoming notes "other", notes that are not normal "without payment".
+// incoming notes by the means chosen on them ("other" when none), notes
+// that are not normal "without payment".
 const char* const kParteNFe = R"sql(
 SELECT X.TPAG_YA02,
        CASE WHEN X.TPAG_YA02 = '99' THEN X.DESCRICAO END "xPag_YA02a",
@@ -935,15 +936,18 @@ SELECT X.TPAG_YA02,
             ELSE TO_CHAR(X.VALOR_TOTAL, 'FM999999999999990.00') END "VPAG_YA03",
        X.ID_NOTA_FISCAL
   FROM (SELECT CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN '90'
-                    WHEN V.TIPO_DOCUMENTO = 0 THEN '99'
+                    WHEN V.TIPO_DOCUMENTO = 0 THEN NVL(TRIM(NE.FORMA_PGTO_SEFAZ), '99')
                     ELSE DECODE(EC.TIPO, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99')
                END TPAG_YA02,
-               EC.DESCRICAO, V.VALOR_TOTAL, NF.ID_NOTA_FISCAL
+               CASE WHEN V.TIPO_DOCUMENTO = 0 THEN NE.DESC_MEIO_PAGAMENTO_SEFAZ
+                    ELSE EC.DESCRICAO END DESCRICAO,
+               V.VALOR_TOTAL, NF.ID_NOTA_FISCAL
           FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_VEN.PEDIDO PD,
-               VORTA_FIN.ESPECIE_COBRANCA EC
+               VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_MAT.NOTA_ENTRADA NE
          WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
            AND PD.SEQUENCIAL_PEDIDO (+) = V.SEQUENCIAL_PEDIDO
            AND EC.ID_ESPECIE_COBRANCA (+) = PD.ID_ESPECIE_COBRANCA
+           AND NE.ID_NOTA_FISCAL (+) = NF.ID_NOTA_FISCAL
            AND NF.ID_NOTA_FISCAL = :ID_NOTA) X
 )sql";
 

@@ -124,6 +124,24 @@ TEST_F(Modos, AFailedModeChangeIsShownAndTheStatusReadAgain) {
   });
 }
 
+// With FS-DA refused by the company, and the status not read again for
+// three minutes, a change the manager refuses still puts the box back.
+TEST_F(Modos, ARefusedModeChangeGoesBackWhereTheStatusIsNotReadAgain) {
+  Fatura(1);
+  ParametroVendas("PERMITE_CONTIGENCIA_FSDA", "0");
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_FALSE(f.btnAtualiza->Enabled());
+    manager.Programa("nfe", "modo", Manager::Recusar("Modo não permitido", "EspdManModoException"));
+    ui.expectDlg(mtConfirmation, "Deseja realmente mudar o Modo de Transmissão?").reply(mrYes);
+    ui.expectDlg(mtError,
+                 "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo "
+                 "Progresso!\rEspdManModoException Modo não permitido");
+    f.comboModo->userSelect("EPEC");
+    EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+  });
+  EXPECT_EQ(manager.Modo("nfe"), "Normal");
+}
+
 TEST_F(Modos, FsdaRefusedByTheCompanyCannotBeChosen) {
   Fatura(1);
   ParametroVendas("PERMITE_CONTIGENCIA_FSDA", "0");

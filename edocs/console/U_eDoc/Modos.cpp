@@ -143,6 +143,9 @@ void TF_eDoc::comboModoCloseUp(TObject* Sender) {
     comboModo->SetItemIndex(anterior >= 0 ? anterior : 0);
     return;
   }
+  // Until the manager takes the change the remembered mode is its old one:
+  // a refused change puts the box back on it.
+  posicaoModo_ = anterior;
   modoFacade();
   posicaoModo_ = comboModo->ItemIndex();
 }

@@ -183,7 +183,7 @@ void TF_eDoc::alterarModoNFe(const std::string& descricao) {
                mtError, {mbOK});
     // The box goes back to the manager's last known mode before it is read
     // again: a refused change must not leave the console showing it.
-    comboModo->SetItemIndex(posicaoModo_ >= 0 ? posicaoModo_ : 0);
+    voltarModoAnterior();
     consultarStatusServico();
   }
 }

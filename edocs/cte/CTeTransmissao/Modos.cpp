@@ -115,6 +115,8 @@ void TCTeTransmissao::alterarModoCTe(const std::string& descricao) {
     MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
                    std::string(e.what()),
                mtError, {mbOK});
+    c_.voltarModoAnterior();
+    c_.GroupMotivoContingencia->SetVisible(c_.comboModo->ItemIndex() == 1);
   }
 }
 

@@ -167,6 +167,8 @@ void TMDFeTransmissao::alterarModoMDFe(const std::string& modo) {
     MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
                    std::string(e.what()),
                mtError, {mbOK});
+    c_.voltarModoAnterior();
+    c_.GroupMotivoContingencia->SetVisible(c_.comboModo->ItemIndex() == 1);
     consultarStatusMDFe();
   }
 }

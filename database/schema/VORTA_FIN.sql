@@ -715,6 +715,9 @@ CREATE TABLE VORTA_FIN.PDV (
   CODIGO_PDV                     NUMBER,
   NOME                           VARCHAR2(60)
 );
+-- The fiscal printer's model and serial number, as the ECF search lists them.
+ALTER TABLE VORTA_FIN.PDV ADD MODELO VARCHAR2(40);
+ALTER TABLE VORTA_FIN.PDV ADD NUMERO_SERIE VARCHAR2(40);
 
 -- Collection instructions of receivable titles: typed by hand (ORIGEM 'M') or generated ('A').
 CREATE TABLE VORTA_FIN.INSTRUCAO_TITULO (

@@ -15,6 +15,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Item.h"
+#include "standalone/note/U_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "standalone/tests/StandaloneTest.h"
 
 namespace vorta {
@@ -55,8 +56,10 @@ class Item : public StandaloneTest {
 
   // A new note of 100,00 for client 10; then its items page, where "Adiciona"
   // opens the item form, on which `item` runs; `gravou`: an item was saved.
-  void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& item, bool gravou = true) {
-    NovaNota();
+  // `nota` runs on the new note's header before it is saved.
+  void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& item, bool gravou = true,
+              const std::function<void(TF_Nota_Avulsa_Detalhe&)>& nota = {}) {
+    NovaNota(nota);
     ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
       d.PageControl1->userSelect(d.tsItens);
       ui.onModal<TF_Nota_Avulsa_Detalhe_Item>(item);
@@ -347,6 +350,76 @@ TEST_F(Item, AnItemMovesNoMoreAssetsThanItsQuantity) {
   EXPECT_EQ(oferecidos[0], (std::vector<std::string>{"BALANCA", "CAMARA", "ESTEIRA", "SERRA"}));
   EXPECT_EQ(oferecidos[2].size(), 2u);
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_NOTA_SERVICO_BEM"), 3);
+}
+
+// An export item names the incoming notes its goods came from, by R.E.
+// and quantity: a reference without R.E. is refused, and the item is not
+// saved while its references do not come to its weight (a kilo item), to
+// three decimals.
+TEST_F(Item, AnExportItemsReferencesComeToItsWeight) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
+           "VENDA_EXPORTACAO_INDIRETA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 30",
+           "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_EXPORTACAO = 0",
+           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
+           "VALUES (5, 'TRADING')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+           "NOTA_ENTRADA, DATA_ENTRADA, CODIGO_FORNECEDOR) VALUES (301, 1, 9001, 45350, 5), "
+           "(302, 1, 9002, 45351, 5)",
+           "INSERT INTO VORTA_VEN.PORTO (SEQUENCIAL_PORTO, DESCRICAO, UF) VALUES (1, 'SANTOS', 'SP')",
+           "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+           "CODIGO_MATERIAL, QUANTIDADE) VALUES (3011, 301, 1, 50), (3021, 302, 1, 50)",
+       })
+    db.exec(sql);
+  const std::string aba = "Atenção! Na aba exportação, a quantidade informada que será exportada ";
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    Traseiro(i);
+    i.DBEditPeso->typeAndLeave("10");
+    ASSERT_TRUE(i.TabSheetExport->TabVisible);
+    ui.expectDlg(mtError, aba + "está menor que a quantidade do item da Nota! Quantidade "
+                                "exportada:0, Quantidade do item:10.  Por Favor verifique!");
+    i.B_Grava->userClick();
+    ui.verifyAllConsumed();
+    i.PageControl1->userSelect(i.TabSheetExport);
+    auto referencia = [&](const char* re, const char* nota, const char* quantidade) {
+      ui.onModal<TF_Nota_Avulsa_Detalhe_item_exportacao>(
+          [&](TF_Nota_Avulsa_Detalhe_item_exportacao& e) {
+            e.DBEditNumeroRe->typeAndLeave(re);
+            e.DBEditChave->typeAndLeave(nota);
+            EXPECT_EQ(e.DBTextNota->Text(), std::string("900") + nota[2]);
+            e.DBEditQuantidade->typeAndLeave(quantidade);
+            e.B_Grava->userClick();
+            if (e.Visible()) {
+              ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?")
+                  .reply(mrNo);
+              e.B_Sair->userClick();
+            }
+          });
+      i.b_inclui_exportacao->userClick();
+    };
+    ui.expectDlg(mtError,
+                 "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por "
+                 "favor verifique!");
+    referencia("", "301", "4");
+    ui.verifyAllConsumed();
+    referencia("RE-1", "301", "4");
+    ui.expectDlg(mtError, aba + "está menor que a quantidade do item da Nota! Quantidade "
+                                "exportada:4, Quantidade do item:10.  Por Favor verifique!");
+    i.B_Grava->userClick();
+    ui.verifyAllConsumed();
+    referencia("RE-2", "302", "6,0004");
+    i.B_Grava->userClick();
+    for (const ShownError& e : takeErrors()) ADD_FAILURE() << e.Raw;
+    if (i.Visible()) i.B_Sair->userClick();
+  }, true, [&](TF_Nota_Avulsa_Detalhe& d) {
+    // An export note leaves through its port.
+    d.PageControl1->userSelect(d.tsTransportador);
+    d.DBEditporto->typeAndLeave("1");
+  });
+  EXPECT_EQ(Linha("SELECT COUNT(*), SUM(QUANTIDADE_EXPORTADA), MIN(NUMERO_RE) FROM "
+                  "VORTA_MAT.ITEM_NOTA_EXPORTACAO"),
+            "2|10,0004|RE-1");
+  EXPECT_EQ(Linha("SELECT PESO FROM VORTA_MAT.ITEM_NOTA_SERVICO"), "10");
 }
 
 }  // namespace

@@ -273,20 +273,29 @@ TEST_F(AssistenteDevolucao, TheInstructionsComplementComesFromTheReturn) {
        })
     db.exec(sql);
   struct Caso {
-    bool integral, sobrepreco;
-    int valorTitulo;
+    bool integral, sobrepreco, distribuido;
+    int valorTitulo, abatimento;
     const char* complemento;
     bool pergunta;  // the closing question on an integral return
   };
-  const Caso casos[] = {{false, false, 5000, "1200,00", false},
-                        {true, false, 5000, "1.200,00", false},
-                        {true, false, 700, "700,00", true},
-                        {false, true, 5000, "10,00", false}};
+  // A distributed order's title gives what it owes beyond its abatement,
+  // up to the return's value.
+  const Caso casos[] = {{false, false, false, 5000, 0, "1200,00", false},
+                        {true, false, false, 5000, 0, "1.200,00", false},
+                        {true, false, false, 700, 0, "700,00", true},
+                        {false, true, false, 5000, 0, "10,00", false},
+                        {false, false, true, 5000, 100, "1200,00", false},
+                        {false, false, true, 1000, 100, "900,00", false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.complemento);
     db.exec("DELETE FROM VORTA_FIN.INSTRUCAO_TITULO");
     db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET VALOR = " + std::to_string(c.valorTitulo) +
+            ", ABATIMENTO = " + std::to_string(c.abatimento) +
             " WHERE SEQUENCIAL_TITULO_RECEBER = 71");
+    db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET DISTRIBUICAO_REDE = ") +
+            (c.distribuido ? "1" : "0") + " WHERE SEQUENCIAL_PEDIDO = 50");
+    // The note named again, as the clerk starts another return of it.
+    if (F_DevolucaoMercadoria) F_DevolucaoMercadoria->EditNota->typeAndLeave("");
     TF_DevolucaoMercadoria& d = Devolucao(0);
     d.rdgParcialIntegral->userSelect(c.integral ? 1 : 0);
     d.rdgComposicao->userSelect(c.sobrepreco ? 1 : 0);

@@ -369,7 +369,10 @@ class Checker {
       TDataSet* ds = db->DataSource() ? db->DataSource()->DataSet() : nullptr;
       fields(c, ds, db->DataField(), "field");
     }
-    if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&c))
+    // A lookup the form keeps hidden is never dropped down nor shown: the
+    // form may build its list only when it shows it.
+    std::vector<std::pair<TPageControl*, TTabSheet*>> tabs;
+    if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&c); lookup && WayOnScreen(*lookup, tabs))
       list(c, lookup->ListSource, lookup->KeyField, lookup->ListField);
     if (auto* view = dynamic_cast<TcxGridDBTableView*>(&c)) {
       TDataSet* ds = view->DataController.DataSet();

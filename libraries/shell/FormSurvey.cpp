@@ -17,6 +17,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Planner.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -207,6 +208,13 @@ class Lister {
       if (rows > 0 && c.OnDblClick) add("dblclick", path, "1", c.ClassName(), "");
       if (dbgrid->OnTitleClick && dbgrid->ColumnCount() > 0)
         add("title", path, "0", c.ClassName(), "");
+    } else if (auto* planner = dynamic_cast<TDBPlanner*>(&c)) {
+      // Its items are the rows: chosen before the buttons, the last one on
+      // its own, double-clicked.
+      const int items = static_cast<int>(planner->Items().size());
+      if (items > 0) add("prime", path, "", c.ClassName(), std::to_string(items));
+      if (items > 1) add("row", path, std::to_string(items - 1), c.ClassName(), "");
+      if (items > 0 && planner->OnItemDblClick) add("dblclick", path, "0", c.ClassName(), "");
     } else if (auto* listView = dynamic_cast<TListView*>(&c)) {
       if (listView->Count() > 0 && (listView->OnSelectItem || c.OnDblClick))
         add("pick", path, "0", c.ClassName(), listView->Items(0)->Caption);
@@ -219,9 +227,15 @@ class Lister {
       add("leave", path, "", c.ClassName(), label);
     // A data edit the person types a code into: its field, for the sweep to
     // type the demo's code of that field.
-    if (auto* edit = dynamic_cast<TCustomEdit*>(&c); edit && !edit->ReadOnly)
-      if (auto* db = dynamic_cast<TDBControlLink*>(edit); db && !db->DataField().empty())
-        add("field", path, db->DataField(), c.ClassName(), label);
+    // A plain edit whose leaving looks up what was typed (a note's number):
+    // "@" and its name, for a code the sweep gives that form's edit.
+    if (auto* edit = dynamic_cast<TCustomEdit*>(&c); edit && !edit->ReadOnly) {
+      if (auto* db = dynamic_cast<TDBControlLink*>(edit)) {
+        if (!db->DataField().empty()) add("field", path, db->DataField(), c.ClassName(), label);
+      } else if (edit->OnExit) {
+        add("field", path, "@" + c.Name(), c.ClassName(), label);
+      }
+    }
   }
 
   static bool IsReadOnly(const TCustomCheckBox& c) {
@@ -499,6 +513,16 @@ std::string Perform(TForm& form, const std::string& act) {
   auto* control = dynamic_cast<TControl*>(target);
   if (!control) return a[1] + " is not a control";
   if (!BringOnScreen(*control)) return "not on screen";
+  if (auto* planner = dynamic_cast<TDBPlanner*>(control);
+      planner && (verb == "prime" || verb == "row" || verb == "dblclick")) {
+    const int item = StrToIntDef(arg, 0);
+    if (item >= static_cast<int>(planner->Items().size())) return "the planner has fewer items";
+    if (verb == "dblclick")
+      planner->userDblClickItem(item);
+    else
+      planner->userSelectItem(item);
+    return "";
+  }
   if (verb == "click") {
     control->userClick();
   } else if (verb == "pick") {

@@ -143,9 +143,15 @@ class Lister {
   std::string Run() {
     controls(form_);
     menus();
+    std::set<TShortCut> keys;
     if (form_.KeyPreview && (form_.OnKeyDown || form_.OnKeyPress))
       for (const char* key : kFormKeys)
-        if (!shortCuts_.count(TextToShortCut(key))) add("key", "-", key, "key", "");
+        if (!shortCuts_.count(TextToShortCut(key)) && keys.insert(TextToShortCut(key)).second)
+          add("key", "-", key, "key", "");
+    // A hidden menu item's shortcut still works it: the person's key.
+    for (TShortCut key : hiddenShortCuts_)
+      if (!shortCuts_.count(key) && keys.insert(key).second)
+        add("key", "-", ShortCutToText(key), "key", "");
     add("close", "-", "", "close", form_.Caption);
     return out_.str();
   }
@@ -227,12 +233,13 @@ class Lister {
       add("leave", path, "", c.ClassName(), label);
     // A data edit the person types a code into: its field, for the sweep to
     // type the demo's code of that field.
-    // A plain edit whose leaving looks up what was typed (a note's number):
-    // "@" and its name, for a code the sweep gives that form's edit.
+    // A plain edit (a note's number looked up on leaving, a login's
+    // password): "@" and its name, for a code the sweep gives that form's
+    // edit.
     if (auto* edit = dynamic_cast<TCustomEdit*>(&c); edit && !edit->ReadOnly) {
       if (auto* db = dynamic_cast<TDBControlLink*>(edit)) {
         if (!db->DataField().empty()) add("field", path, db->DataField(), c.ClassName(), label);
-      } else if (edit->OnExit) {
+      } else if (!c.Name().empty()) {
         add("field", path, "@" + c.Name(), c.ClassName(), label);
       }
     }
@@ -287,6 +294,8 @@ class Lister {
   void items(TMenuItem& item) {
     for (int i = 0; i < item.Count(); ++i) {
       TMenuItem* sub = item.Items(i);
+      if (!sub->Visible && sub->Enabled && sub->Count() == 0 && sub->ShortCut != scNone)
+        hiddenShortCuts_.push_back(sub->ShortCut);
       if (!sub->Visible || !sub->Enabled) continue;
       if (sub->Count() > 0)
         items(*sub);
@@ -325,6 +334,7 @@ class Lister {
   TForm& form_;
   std::ostringstream out_;
   std::set<TShortCut> shortCuts_;
+  std::vector<TShortCut> hiddenShortCuts_;
 };
 
 // ---- checks ------------------------------------------------------------------------

@@ -354,7 +354,7 @@ void SweepInteraction::runModal(TForm& form) {
     ~Pop() { f.pop_back(); }
   } pop{forms_};
   Emit("open\t" + cls + "\t" + OneField(form.Caption) + "\t" + std::to_string(depth_) + "\t" +
-       (actDone_ || closing_ ? "leaving" : actStarted_ ? "act" : "way"));
+       (closing_ ? "leaving" : actDone_ ? "after" : actStarted_ ? "act" : "way"));
   listParts(form);
   std::string check = context_->Survey->Check(form);
   for (size_t start = 0; start < check.size();) {

@@ -1038,8 +1038,8 @@ void TF_Gera_Nota_Saida::SelecionaLotes(const char* sql, const Variant& chave, d
                                         double& bruto, double& embalagem) {
   auto lotes =
       AbreQuery(sql, {{"CHAVE", chave}, {"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")}});
-  LotesSelecionados.clear();
-  for (lotes->First(); !lotes->Eof() && LotesSelecionados.size() < limite; lotes->Next()) {
+  double tomados = 0;
+  for (lotes->First(); !lotes->Eof() && tomados < limite; lotes->Next(), ++tomados) {
     LotesSelecionados.push_back(lotes->FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat());
     bruto += ValorOuZero(lotes->FieldByName("PESO")->Value());
     embalagem += ValorOuZero(lotes->FieldByName("PESO_EMBALAGEM")->Value());
@@ -1051,6 +1051,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
   const double quantidade = ValorOuZero(DataSet.FieldByName("quantidade")->Value());
   double bruto = 0, embalagem = 0;
   LotesSelecionados.clear();
+  bruto_item = liquido_item = 0;
 
   auto componentes = AbreQuery(kComponentes, {{"SEQUENCIAL_PRODUTO", produto}});
   if (!componentes->IsEmpty()) {
@@ -1074,8 +1075,6 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
     }
   }
   DataSet.FieldByName("PESO")->SetAsFloat(bruto - embalagem);
-  peso_liquido += bruto - embalagem;
-  peso_bruto += bruto;
   Valor_Total();
 
   const double disponivel = Q_Produto->Active() && !Q_Produto->IsEmpty()
@@ -1106,6 +1105,16 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
       ->SetValue(icms->FieldByName("codigo_situacao_tributaria")->Value());
   DataSet.FieldByName("codigo_natureza_operacao")
       ->SetValue(icms->FieldByName("codigo_natureza_operacao")->Value());
+  // A refused post is tried again with the clerk's correction: only the
+  // post that goes through may weigh on the note.
+  bruto_item = bruto;
+  liquido_item = bruto - embalagem;
+}
+
+void TF_Gera_Nota_Saida::SomaPesosDoItem() {
+  peso_liquido += liquido_item;
+  peso_bruto += bruto_item;
+  bruto_item = liquido_item = 0;
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaAfterPost(TDataSet&) {

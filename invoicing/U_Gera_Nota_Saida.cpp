@@ -203,6 +203,15 @@ BEGIN
 END;
 )sql";
 
+// The weights of the lots the note's items hold.
+const char* const kPesosDaNota = R"sql(
+SELECT NVL(SUM(L.PESO), 0) BRUTO, NVL(SUM(L.PESO_EMBALAGEM), 0) EMBALAGEM
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.ITEM_PEDIDO_LOTE L
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO
+   AND L.DISTRIBUIDO = 1
+)sql";
+
 const char* const kLiberaLotesGeraNotaSaida = R"sql(
  UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE
     SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL
@@ -975,6 +984,13 @@ void TF_Gera_Nota_Saida::b_RemoveClick(TObject*) {
     AtivaQuery();
     throw;
   }
+  // The note keeps no value nor weight of an item it no longer has: both are
+  // taken again from the items and the lots they still hold.
+  auto pesos = AbreQuery(kPesosDaNota, {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)}});
+  peso_bruto = pesos->FieldByName("BRUTO")->AsFloat();
+  peso_liquido = peso_bruto - pesos->FieldByName("EMBALAGEM")->AsFloat();
+  Atualiza_Totais();
+  Atualiza_Pesos();
   AtivaQuery();
 }
 

@@ -279,6 +279,32 @@ TEST_F(GeraNotaSaida, ARefusedItemAddsNoWeightToTheNote) {
   EXPECT_EQ(nota.Rows[0][1].AsFloat(), 95);
 }
 
+// A removed item takes its value and its lots' weights off the note.
+TEST_F(GeraNotaSaida, ARemovedItemLeavesTheNoteWithTheOthersTotals) {
+  Gera([&](TF_Gera_Nota_Saida& g) {
+    ui.onModal<TF_Gera_Nota_Saida_Produto>([](TF_Gera_Nota_Saida_Produto& d) {
+      d.DBEdit_Produto->typeAndLeave("9");
+      d.DBEdit_Quantidade->typeAndLeave("3");
+      d.B_Grava->userClick();
+    });
+    g.b_GerarNota->userClick();
+    ItemDoProduto("9");  // the 2 pieces still pending
+    g.b_Adiciona->userClick();
+    ASSERT_EQ(g.Q_Item_Saida->RecordCount(), 2);
+    g.Q_Item_Saida->Locate("QUANTIDADE", Variant(2));
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    g.b_Remove->userClick();
+    EXPECT_EQ(g.lblTotalQuilos->Caption, "57,00");
+  });
+  auto nota = db.exec("SELECT PESO_BRUTO, PESO_LIQUIDO, TOTAL_PRODUTOS, VALOR_TOTAL FROM VORTA_MAT.NOTA_SAIDA");
+  ASSERT_EQ(nota.Rows.size(), 1u);
+  EXPECT_EQ(nota.Rows[0][0].AsFloat(), 60);   // 3 lots of 20 kg
+  EXPECT_EQ(nota.Rows[0][1].AsFloat(), 57);
+  EXPECT_EQ(nota.Rows[0][2].AsFloat(), 570);  // 57 kg at 10,00
+  EXPECT_EQ(nota.Rows[0][3].AsFloat(), 570);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", "DISTRIBUIDO = 1"), 3);
+}
+
 // A kit weighs by its components' lots, and every lot it weighed is marked
 // as its own, so no other note can take it again.
 TEST_F(GeraNotaSaida, AKitTakesTheLotsOfEachOfItsComponents) {

@@ -296,9 +296,10 @@ TEST_F(GeraNotaSaida, ARemovedItemLeavesTheNoteWithTheOthersTotals) {
     g.b_Remove->userClick();
     EXPECT_EQ(g.lblTotalQuilos->Caption, "57,00");
   });
-  auto nota = db.exec("SELECT PESO_BRUTO, PESO_LIQUIDO, TOTAL_PRODUTOS, VALOR_TOTAL FROM VORTA_MAT.NOTA_SAIDA");
+  auto nota = db.exec(
+      "SELECT PESO_BRUTO, PESO_LIQUIDO, TOTAL_PRODUTOS, VALOR_TOTAL FROM VORTA_MAT.NOTA_SAIDA");
   ASSERT_EQ(nota.Rows.size(), 1u);
-  EXPECT_EQ(nota.Rows[0][0].AsFloat(), 60);   // 3 lots of 20 kg
+  EXPECT_EQ(nota.Rows[0][0].AsFloat(), 60);  // 3 lots of 20 kg
   EXPECT_EQ(nota.Rows[0][1].AsFloat(), 57);
   EXPECT_EQ(nota.Rows[0][2].AsFloat(), 570);  // 57 kg at 10,00
   EXPECT_EQ(nota.Rows[0][3].AsFloat(), 570);
@@ -309,16 +310,21 @@ TEST_F(GeraNotaSaida, ARemovedItemLeavesTheNoteWithTheOthersTotals) {
 // as its own, so no other note can take it again.
 TEST_F(GeraNotaSaida, AKitTakesTheLotsOfEachOfItsComponents) {
   db.exec("UPDATE VORTA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 9");
-  db.exec("INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (9, 11, 1)");
-  db.exec("INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (9, 12, 1)");
-  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_PRODUTO = 11 WHERE ID_ITEM_PEDIDO_LOTE <= 4");
-  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_PRODUTO = 12 WHERE ID_ITEM_PEDIDO_LOTE > 4");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (9, 11, 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (9, 12, 1)");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_PRODUTO = 11 WHERE ID_ITEM_PEDIDO_LOTE <= 4");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_PRODUTO = 12 WHERE ID_ITEM_PEDIDO_LOTE > 4");
   db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_FATURAR = 3, QUANTIDADE_EXPEDIDO = 3");
   Gera([&](TF_Gera_Nota_Saida& g) {
     ItemDoProduto("9");
     g.b_GerarNota->userClick();
   });
-  auto item = db.exec("SELECT ID_ITEM_SAIDA_PRODUTO, QUANTIDADE, PESO FROM VORTA_VEN.ITEM_SAIDA_PRODUTO");
+  auto item =
+      db.exec("SELECT ID_ITEM_SAIDA_PRODUTO, QUANTIDADE, PESO FROM VORTA_VEN.ITEM_SAIDA_PRODUTO");
   ASSERT_EQ(item.Rows.size(), 1u);
   EXPECT_EQ(item.Rows[0][1].AsFloat(), 3);
   EXPECT_EQ(item.Rows[0][2].AsFloat(), 114);  // 3 lots of each component, 19 kg net
@@ -327,7 +333,8 @@ TEST_F(GeraNotaSaida, AKitTakesTheLotsOfEachOfItsComponents) {
     SCOPED_TRACE(lotes);
     EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", std::string(lotes) +
                                                          " AND DISTRIBUIDO = 1 AND "
-                                                         "ID_ITEM_SAIDA_PRODUTO = " + id),
+                                                         "ID_ITEM_SAIDA_PRODUTO = " +
+                                                         id),
               3);
   }
   auto nota = db.exec("SELECT PESO_BRUTO, PESO_LIQUIDO FROM VORTA_MAT.NOTA_SAIDA");

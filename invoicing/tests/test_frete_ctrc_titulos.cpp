@@ -231,8 +231,10 @@ TEST_F(FreteTituloTest, ReleaseForEmissionChargesOnlyTheDocumentReleased) {
     return t;
   };
   auto liberados = [this] {
-    return db.value("SELECT LISTAGG(LIBERADO, '') WITHIN GROUP (ORDER BY ID_FRETE_CTRC) "
-                    "FROM VORTA_PEC.FRETE_CTRC")
+    return db
+        .value(
+            "SELECT LISTAGG(LIBERADO, '') WITHIN GROUP (ORDER BY ID_FRETE_CTRC) "
+            "FROM VORTA_PEC.FRETE_CTRC")
         .AsString();
   };
   auto especie = [this] {

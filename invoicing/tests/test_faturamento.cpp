@@ -90,8 +90,7 @@ TEST_F(Faturamento, WhatMakesARomaneioReadyToInvoice) {
   };
   const Caso casos[] = {
       {401, "", "P"},
-      {402, "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L' WHERE SEQUENCIAL_ROMANEIO = :R",
-       "A"},
+      {402, "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L' WHERE SEQUENCIAL_ROMANEIO = :R", "A"},
       {403,
        "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L', PLACA_VEICULO = NULL "
        "WHERE SEQUENCIAL_ROMANEIO = :R",

@@ -74,7 +74,8 @@ class LocalHttpServer {
   std::string Url(const std::string& path = "/") const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
-  // Waits for the exchange to end (at most a few seconds) and gives the request.
+  // Waits for the exchange to end and gives the request (an empty one when no
+  // client came within half a minute).
   const Received& Wait() {
     if (thread_.joinable()) thread_.join();
     return received_;
@@ -106,8 +107,11 @@ class LocalHttpServer {
   }
 
   bool ServeOne(const std::string& answer) {
+    // A client may come late on a loaded machine (a screen saving its rows
+    // first, a sanitizer build); the destructor's shutdown ends the wait of a
+    // test whose client never comes.
     pollfd p{listen_, POLLIN, 0};
-    if (::poll(&p, 1, 5000) <= 0) return false;
+    if (::poll(&p, 1, 30000) <= 0) return false;
     int c = ::accept(listen_, nullptr, nullptr);
     if (c < 0) return false;
     std::string raw;

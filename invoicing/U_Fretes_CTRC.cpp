@@ -706,9 +706,11 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
       return;
     }
     // A document whose titles are not asked for is released all the same:
-    // its notes are generated with no titles, as a print would.
+    // its notes are generated with no titles, as a print would. The titles
+    // are the released document's: rows merely ticked beside it would be
+    // charged now and again when their own turn came.
     if (!PreparaTitulos()) return;
-    if (!GeraNotaFrete(false)) return;
+    if (!GeraNotaFrete(false, {id})) return;
     auto libera = NovaQuery(kLiberaEmissao);
     libera->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
     libera->ExecSQL();
@@ -795,13 +797,17 @@ bool TF_Fretes_CTRC::PreparaTitulos(bool* pediu) {
 }
 
 bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
+  std::vector<Variant> ids;
+  for (int recNo : Selecionados()) ids.push_back(IdDaLinha(recNo));
+  return GeraNotaFrete(Imprimindo, ids);
+}
+
+bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo, const std::vector<Variant>& ids) {
   const bool coligada = Coligada();
   const bool configurado = TitulosConfigurados();
   const bool terceiros = Terceiros();
   const bool pagar = (configurado || coligada) && !terceiros;
   const bool receber = (coligada && configurado) || terceiros;
-  std::vector<Variant> ids;
-  for (int recNo : Selecionados()) ids.push_back(IdDaLinha(recNo));
   for (const Variant& id : ids) {
     ReabreParametros();
     if (Q_Parametros->IsEmpty() ||

@@ -376,7 +376,14 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       if (EntidadeInativa(q->FieldByName("ID_ENTIDADE")->Value())) {
         Recusa(std::string("Atenção! Essa Transportadora") + kInativada, mtError);
       }
-      ExibePedidoCTe(q->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat() == 1);
+      const bool geraCTe = q->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat() == 1;
+      ExibePedidoCTe(geraCTe);
+      // The CT-e order is the carrier's: one whose new carrier issues no
+      // CT-e would stay hidden on the romaneio, and the save would refuse
+      // it in a field the clerk cannot reach.
+      TField* campo = romaneio->FieldByName("SEQUENCIAL_TRANSPORTADORA");
+      if (!geraCTe && campo->OldValue().AsString() != campo->AsString())
+        Muda(romaneio, "ID_CTE_PEDIDO", Variant());
     }
   }
   if (!encontrada) {

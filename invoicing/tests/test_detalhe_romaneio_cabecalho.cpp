@@ -124,6 +124,25 @@ TEST_F(CabecalhoRomaneio, TheCarrierDecidesTheCTeOrderAndTheTransportPage) {
   });
 }
 
+// The CT-e order is the carrier's: a carrier that issues no CT-e takes none,
+// and the order of the carrier it replaced is not kept out of sight.
+TEST_F(CabecalhoRomaneio, ACarrierWithoutCTeKeepsNoCTeOrder) {
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET ID_CTE_PEDIDO = 77");
+  NoDetalhe(
+      [&](Detalhe& d) {
+        ASSERT_TRUE(d.DBEdit_PedidoCTe->Visible());
+        d.DBEdit2->typeAndLeave("6");
+        EXPECT_FALSE(d.DBEdit_PedidoCTe->Visible());
+        EXPECT_TRUE(Campo(d, "ID_CTE_PEDIDO").empty());
+        d.B_Grava->userClick();
+      },
+      false, false);
+  auto r = db.exec("SELECT SEQUENCIAL_TRANSPORTADORA, ID_CTE_PEDIDO FROM VORTA_VEN.ROMANEIO");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 6);
+  EXPECT_TRUE(r.Rows[0][1].IsNull());
+}
+
 TEST_F(CabecalhoRomaneio, ACarrierWithoutMDFeFlagsFollowsTheCompanysOwnCarrier) {
   // The carrier registered with company 1's CNPJ generates MDF-e.
   db.exec(

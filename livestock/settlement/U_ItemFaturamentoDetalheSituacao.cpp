@@ -855,7 +855,7 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton4Click(TObject*) {
     lote = NumeroCampo(Q_ContaLotes, "ID_LOTE_ABATE");
   } else {
     const Variant escolhido = F_PesquisaGlobal5->Open(
-        kSqlPesquisaLoteItemFaturamentoDetalheSituacao, 1, "=", pgWordSearch, 1, 1,
+        kSqlPesquisaLoteItemFaturamentoDetalheSituacao, 1, "", pgWordSearch, 4, 1,
         {{"ID_ORDEM_COMPRA_GADO", ordem},
          {"ID_PROPRIEDADE_RURAL", acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant()}});
     if (!escolhido.IsNull()) lote = escolhido.AsFloat();

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_Preview.h"
 #include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
@@ -281,6 +282,32 @@ TEST_F(AcertoReal, TheRestOfAnAdvanceMayBeTakenWhole) {
     r.SpeedButton4->userClick();
   });
   EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA", "VALOR = 1000.1"), 1);
+}
+
+// With two lots of the farm to settle, "Inclui Lote" searches them by their
+// number with "=" and takes the one chosen.
+TEST_F(AcertoReal, WithTwoLotsToSettleTheClerkChoosesOneFromTheSearch) {
+  InsereLote(503, 2, 2, {{"SITUACAO_LOTE", "'R'"}, {"INTEGRAL", "1"}});
+  if (!F_PesquisaGlobal5)
+    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  std::vector<std::string> lotes;
+  std::string operador;
+  NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+    ui.onModal<TF_ItemFaturamentoDetalheSituacao>([&](TF_ItemFaturamentoDetalheSituacao& i) {
+      ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        TDataSet* q = p.DBGrid1->DataSource()->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) lotes.push_back(q->FieldByName("Lote")->AsString());
+        ASSERT_TRUE(q->Locate("Lote", Variant(502)));
+        p.B_OK->userClick();
+      });
+      i.SpeedButton4->userClick();
+      EXPECT_TRUE(takeErrors().empty());
+      EXPECT_EQ(i.DBGrid1->DataSource()->DataSet()->RecordCount(), 1);
+      i.B_Sair->userClick();
+    });
+    r.SpeedButton4->userClick();
+  });
+  EXPECT_EQ(lotes, (std::vector<std::string>{"502", "503"}));
 }
 
 // An expense that is no number is refused by its label, and the advance

@@ -292,6 +292,17 @@ SELECT 1 FROM VORTA_FIN.ESPECIE_COBRANCA_REPRES
  WHERE CODIGO_REPRESENTANTE = :CODIGO AND ID_ESPECIE_COBRANCA = :ESPECIE
 )sql";
 
+// Every charge kind of the client's list, and of the agent's.
+constexpr const char* kSqlEspeciesListaCliente = R"sql(
+SELECT ID_ESPECIE_COBRANCA FROM VORTA_FIN.ESPECIE_COBRANCA_CLIENTE
+ WHERE CODIGO_CLIENTE = :CLIENTE
+)sql";
+
+constexpr const char* kSqlEspeciesListaRepresentante = R"sql(
+SELECT ID_ESPECIE_COBRANCA FROM VORTA_FIN.ESPECIE_COBRANCA_REPRES
+ WHERE CODIGO_REPRESENTANTE = :REPRESENTANTE
+)sql";
+
 constexpr const char* kSqlEspeciesClienteCondicao = R"sql(
 SELECT EC.ID_ESPECIE_COBRANCA, NVL(EC.PADRAO, 0) PADRAO
   FROM VORTA_FIN.ESPECIE_COBRANCA_CLIENTE EC
@@ -649,11 +660,44 @@ void TF_DigitacaoPedidoDetalhe::PreencheDefaultsCliente() {
     }
   }
   // Charge kind.
+  TQuery* parametros = Lista()->Q_Parametros;
+  const bool buscaAutomatica =
+      !parametros->IsEmpty() && Num(parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") != 0;
+  auto especiesCondicao = [this, p] {
+    return AbreQuery(kSqlEspeciesClienteCondicao,
+                     {{"CLIENTE", p->FieldByName("CODIGO_CLIENTE")->AsVariant()},
+                      {"CONDICAO", Variant(Num(p, "SEQUENCIAL_CONDICAO_PAGAMENTO"))}});
+  };
+  auto doRepresentante = [p] {
+    return AbreQuery(kSqlEspeciesListaRepresentante,
+                     {{"REPRESENTANTE", p->FieldByName("CODIGO_REPRESENTANTE")->AsVariant()}});
+  };
+  // The single kind of the client's list, or without a list of its own the
+  // automatic kind or the agent's single kind, goes in as if typed and stays.
+  if (EmEdicao(p)) {
+    // The exit judges the kind by the client's kinds of this condition.
+    especie_pagamento_cliente = especiesCondicao()->RecordCount();
+    Owned<TQuery> lista = AbreQuery(
+        kSqlEspeciesListaCliente, {{"CLIENTE", p->FieldByName("CODIGO_CLIENTE")->AsVariant()}});
+    auto digita = [this, p](TQuery* q) {
+      p->FieldByName("ID_ESPECIE_COBRANCA")->SetValue(q->FieldByName("ID_ESPECIE_COBRANCA")->AsVariant());
+      DBEdit11Exit(DBEdit11);
+      HabilitaCampoBotao(DBEdit11, B_EspeciePagamento, false);
+    };
+    if (lista->RecordCount() == 1) {
+      digita(lista.get());
+    } else if (lista->IsEmpty() && buscaAutomatica) {
+      PreencheEspecie(Variant(buscaEspecieCobrancaPadrao(
+          Num(p, "SEQUENCIAL_CONDICAO_PAGAMENTO"), Num(p, "SEQUENCIAL_CATEGORIA_PEDIDO"),
+          Num(p, "CODIGO_CLIENTE"), Num(p, "CODIGO_EMPRESA"))));
+      HabilitaCampoBotao(DBEdit11, B_EspeciePagamento, false);
+    } else if (lista->IsEmpty()) {
+      Owned<TQuery> agente = doRepresentante();
+      if (agente->RecordCount() == 1) digita(agente.get());
+    }
+  }
   if (EmEdicao(p) && (p->FieldByName("ID_ESPECIE_COBRANCA")->IsNull() || alterado)) {
-    Owned<TQuery> kinds =
-        AbreQuery(kSqlEspeciesClienteCondicao,
-                  {{"CLIENTE", p->FieldByName("CODIGO_CLIENTE")->AsVariant()},
-                   {"CONDICAO", Variant(Num(p, "SEQUENCIAL_CONDICAO_PAGAMENTO"))}});
+    Owned<TQuery> kinds = especiesCondicao();
     especie_pagamento_cliente = kinds->RecordCount();
     especie_pagamento_cliente_padrao = 0;
     for (kinds->First(); !kinds->Eof(); kinds->Next())
@@ -663,9 +707,19 @@ void TF_DigitacaoPedidoDetalhe::PreencheDefaultsCliente() {
       PreencheEspecie(kinds->FieldByName("ID_ESPECIE_COBRANCA")->AsVariant());
       HabilitaCampoBotao(DBEdit11, B_EspeciePagamento, false);
       EspeciePagamento_OK = true;
-    } else if (especie_pagamento_cliente_padrao == 1) {
-      kinds->Locate("PADRAO", Variant(1.0));
-      PreencheEspecie(kinds->FieldByName("ID_ESPECIE_COBRANCA")->AsVariant());
+    } else {
+      if (especie_pagamento_cliente_padrao == 1) {
+        kinds->Locate("PADRAO", Variant(1.0));
+        PreencheEspecie(kinds->FieldByName("ID_ESPECIE_COBRANCA")->AsVariant());
+      }
+      HabilitaCampoBotao(DBEdit11, B_EspeciePagamento, !buscaAutomatica);
+      // Several kinds of the client and none its default: the agent's
+      // single kind, when it has one.
+      if (especie_pagamento_cliente > 1 && especie_pagamento_cliente_padrao == 0) {
+        Owned<TQuery> agente = doRepresentante();
+        if (agente->RecordCount() == 1)
+          PreencheEspecie(agente->FieldByName("ID_ESPECIE_COBRANCA")->AsVariant());
+      }
     }
   }
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "frame/tests/FrameTest.h"
@@ -239,8 +240,18 @@ TEST_F(DetalheTest, EnablingAnOrderWithoutRegistryTakesTheConfirmingUsersRight) 
     EXPECT_EQ(
         db.value("SELECT SITUACAO_SINTEGRA || PEDIDO_CLIENTE FROM VORTA_VEN.PEDIDO").AsString(),
         "NPC-1");
+    // "&Ok" without a reason keeps the dialog open until one is typed.
     login("ANA", "comdireito");
-    motivo("cliente conhecido", true);
+    ui.onModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& m) {
+      m.Memo1->typeText("   ");
+      ui.expectDlg(mtWarning, "Informe um Motivo!");
+      m.B_Ok->userClick();
+      ASSERT_TRUE(m.Visible());
+      EXPECT_FALSE(m.ok);
+      m.Memo1->typeText("cliente conhecido");
+      m.B_Ok->userClick();
+      EXPECT_FALSE(m.Visible());
+    });
     d.btnHabilitaPedido->userClick();
     EXPECT_FALSE(d.btnHabilitaPedido->Enabled());
   });
@@ -305,6 +316,238 @@ TEST_F(DetalheTest, DiscountsFollowTheRepresentativeTheFreeTradeZoneAndTheCondit
       EXPECT_EQ(d.DBEdit2->Enabled(), c.promocionalLivre);
     });
   }
+}
+
+// The payment condition typed on the header must be one of the client's
+// class with instalments and one the price table takes; the charge kind must
+// go with the condition and be the agent's. What each accepted value brings
+// to the order, and what a refused one leaves.
+TEST_F(DetalheTest, TheConditionAndTheChargeKindAreHeldToTheClientTheTableAndTheAgent) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+           "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (4, 40, '60 DIAS'), (5, 50, '90 DIAS')",
+           "INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, "
+           "QUANTIDADE_DIAS) VALUES (4, 1, 60), (5, 1, 90)",
+           // 40 is for another class of clients; 50 is the client's, not the table's.
+           "INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+           "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (4, 2), (5, 1)",
+           "UPDATE VORTA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CA'",
+           "INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, "
+           "SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (7, 3)",
+           // The condition takes the slip, the card and the cheque; the agent
+           // has no cheque and the cash the condition does not take.
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
+           "VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA) VALUES (4, 'CARTAO', 'CT', '0', 0), "
+           "(5, 'DINHEIRO', 'AV', '0', 0), (6, 'CHEQUE', 'CH', '1', 1500.5)",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, "
+           "ID_ESPECIE_COBRANCA) VALUES (20, 4), (20, 5)",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+           "ID_ESPECIE_COBRANCA) VALUES (3, 3), (3, 4), (3, 6)",
+       })
+    db.exec(sql);
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    TQuery* p = d.MainTable;
+    auto texto = [p](const char* campo) { return p->FieldByName(campo)->AsString(); };
+    ASSERT_FALSE(d.DBEdit6->ReadOnly);
+    ui.expectDlg(mtError, "Esta Condição de Pagamento não é autorizada para este Cliente!");
+    d.DBEdit6->typeAndLeave("40");
+    EXPECT_FALSE(d.CondicaoPagamento_OK);
+    ui.expectDlg(mtWarning,
+                 "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !");
+    d.DBEdit6->typeAndLeave("50");
+    EXPECT_FALSE(d.CondicaoPagamento_OK);
+    // A "0" that names no condition passes without a check.
+    d.DBEdit6->typeAndLeave("0");
+    EXPECT_FALSE(d.CondicaoPagamento_OK);
+    d.DBEdit6->typeAndLeave("30");
+    EXPECT_TRUE(d.CondicaoPagamento_OK);
+    EXPECT_EQ(texto("DESCRICAO_CONDICAO_PAGAMENTO"), "30 DIAS");
+    EXPECT_DOUBLE_EQ(p->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat(), 3);
+
+    ui.expectDlg(mtWarning,
+                 "Essa Espécie Cobrança não localizada ou não permitida para a Condição de "
+                 "Pagamento!");
+    d.DBEdit11->typeAndLeave("5");
+    EXPECT_EQ(texto("DESCRICAO_ESPECIE_COBRANCA"), "");
+    ui.expectDlg(mtWarning, "Essa Espécie Cobrança não é deste Representante!");
+    d.DBEdit11->typeAndLeave("6");
+    EXPECT_EQ(texto("DESCR_VALOR_MIN_PARCELA"), "1.500,50");
+    d.DBEdit11->typeAndLeave("4");
+    EXPECT_TRUE(d.EspeciePagamento_OK);
+    EXPECT_EQ(texto("DESCRICAO_ESPECIE_COBRANCA"), "CARTAO");
+    EXPECT_EQ(texto("TIPO_ESPECIE_COBRANCA"), "CT");
+    EXPECT_EQ(texto("DESCR_VALOR_MIN_PARCELA"), "Não há");
+    EXPECT_TRUE(d.pnlSituacaoPagamento->Visible());
+    EXPECT_EQ(texto("DESCRICAO_CARTAO_SITUACAO"), "Aguardando geração do link.");
+  });
+}
+
+// The client typed on a new order must be the agent's, with a sales region
+// and an address the registers know; an accepted client brings its name,
+// region, payment condition and charge kind, and an inactive one is refused
+// once it is filled in.
+TEST_F(DetalheTest, ANewOrdersClientIsCheckedAgainstTheAgentAndTheRegisters) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CEP) VALUES "
+           "(3, 130, 'OUTRO', 1, '79000000'), (4, 140, 'SEM REGIAO', 1, '79000000'), "
+           "(5, 150, 'SEM CEP', 1, NULL), (6, 160, 'INATIVO', 0, '79000000')",
+           "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, SEQUENCIAL_SITUACAO_CLIENTE, "
+           "SEQUENCIAL_REGIAO_VENDA, CEP, UF) VALUES (11, 3, 1, 3, '79000000', 'MS'), "
+           "(12, 4, 1, NULL, '79000000', 'MS'), (13, 5, 1, 3, '79000000', 'MS'), "
+           "(14, 6, 1, 3, '79000000', 'MS')",
+           "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+           "VALUES (12, 20), (13, 20), (14, 20)",
+           "UPDATE VORTA_VEN.ENTIDADE SET NOME = 'ACOUGUE BOI' WHERE ID_ENTIDADE = 1",
+           // No category to propose: the order stays in its header.
+           "DELETE FROM VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE",
+           // A client with two kinds of its own, neither its default.
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CEP) VALUES "
+           "(7, 170, 'DUAS ESPECIES', 1, '79000000')",
+           "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, SEQUENCIAL_SITUACAO_CLIENTE, "
+           "SEQUENCIAL_REGIAO_VENDA, CEP, UF) VALUES (15, 7, 1, 3, '79000000', 'MS')",
+           "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+           "VALUES (15, 20)",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES "
+           "(4, 'CARTEIRA', 'CA'), (5, 'CHEQUE', 'CH')",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) "
+           "VALUES (15, 4), (15, 5)",
+       })
+    db.exec(sql);
+  struct Caso {
+    const char* cliente;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  } casos[] = {
+      {"130", mtWarning, "Este Cliente não é deste Representante!"},
+      {"140", mtInformation,
+       " Este cliente não tem uma região de venda cadastrada.\n Cadastre uma região para o "
+       "cliente ou informe uma região \n na tela de seleção de pedidos."},
+      {"150", mtWarning, "Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!"},
+      {"160", mtError,
+       "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+  };
+  auto novo = [&](const std::function<void(TF_DigitacaoPedidoDetalhe&, TQuery*)>& passo) {
+    Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+    lista->Show();
+    bool mostrou = false;
+    ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+      mostrou = true;
+      ASSERT_EQ(d.MainTable->State(), dsInsert);
+      passo(d, d.MainTable);
+      d.MainTable->Cancel();
+      d.Close();
+    });
+    lista->B_Novo->userClick();
+    EXPECT_TRUE(mostrou);
+  };
+  novo([&](TF_DigitacaoPedidoDetalhe& d, TQuery* p) {
+    d.DBEdit1->typeAndLeave("120");
+    EXPECT_TRUE(d.Agente_OK);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.cliente);
+      ui.expectDlg(c.tipo, c.mensagem);
+      d.DBEdit4->typeAndLeave(c.cliente);
+    }
+    d.DBEdit4->typeAndLeave("110");
+    EXPECT_TRUE(d.Cliente_OK);
+    EXPECT_EQ(p->FieldByName("CODIGO_CLIENTE")->AsInteger(), 10);
+    EXPECT_EQ(p->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsInteger(), 3);
+    // The only condition of the client's class, and the agent's only kind.
+    EXPECT_EQ(p->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString(), "30");
+    EXPECT_TRUE(d.CondicaoPagamento_OK);
+    EXPECT_EQ(p->FieldByName("ID_ESPECIE_COBRANCA")->AsInteger(), 3);
+    EXPECT_EQ(p->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->AsString(), "BOLETO");
+    EXPECT_TRUE(d.EspeciePagamento_OK);
+    // Two kinds of the client's and no default: the agent's single kind is
+    // proposed and the clerk may choose another.
+    d.DBEdit4->typeAndLeave("170");
+    EXPECT_EQ(p->FieldByName("CODIGO_CLIENTE")->AsInteger(), 15);
+    EXPECT_EQ(p->FieldByName("ID_ESPECIE_COBRANCA")->AsInteger(), 3);
+    EXPECT_TRUE(d.DBEdit11->Enabled());
+  });
+
+  // Where the kind is found automatically, a client without kinds of its own
+  // takes the company's default, and the field stays locked.
+  db.exec(
+      "UPDATE VORTA_VEN.PARAMETROS SET BUSCA_ESPECIE_COBRANCA_VENDA = 1, "
+      "ID_ESPECIE_COBRANCA_PADRAO = 5");
+  novo([&](TF_DigitacaoPedidoDetalhe& d, TQuery* p) {
+    d.DBEdit1->typeAndLeave("120");
+    d.DBEdit4->typeAndLeave("110");
+    EXPECT_EQ(p->FieldByName("ID_ESPECIE_COBRANCA")->AsInteger(), 5);
+    EXPECT_EQ(p->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->AsString(), "CHEQUE");
+    EXPECT_FALSE(d.DBEdit11->Enabled());
+  });
+}
+
+// A new order whose header is complete once its client is left (the agent's
+// only category, table, condition and charge kind) is saved and opens its
+// item form, once.
+TEST_F(DetalheTest, ANewOrderCompleteOnceItsClientIsLeftGoesOnToItsItems) {
+  Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+  lista->Show();
+  int formularios = 0;
+  ui.onModal<TF_DigitacaoPedidoDetalheProduto>([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    ++formularios;
+    f.B_Sair->userClick();
+  });
+  ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.DBEdit1->typeAndLeave("120");
+    d.DBEdit4->typeAndLeave("110");
+    EXPECT_EQ(formularios, 1);
+    d.MainTable->Cancel();
+    d.Close();
+  });
+  lista->B_Novo->userClick();
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO",
+                     "SEQUENCIAL_PEDIDO <> 7 AND CODIGO_CLIENTE = 10 AND ID_ESPECIE_COBRANCA = 3 "
+                     "AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3"),
+            1);
+}
+
+// The category typed must be one of the agent's or the client's and
+// active; the price table typed must be the agent's (the client has none of
+// its own) and not blocked.
+TEST_F(DetalheTest, TheCategoryAndThePriceTableTypedAreTheAgentsAndInForce) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) "
+           "VALUES (6, 'BONIFICACAO', 1), (8, 'ANTIGA', 0)",
+           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, "
+           "CODIGO_REPRESENTANTE) VALUES (8, 20)",
+           "INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, "
+           "TIPO_PRECO, ID_TIPO_TABELA, CODIGO_EMPRESA) VALUES (8, 'OUTRA', 80, 'UN', 1, 1), "
+           "(9, 'BLOQUEADA', 90, 'UN', 1, 1), (10, 'ATACADO', 100, 'CA', 1, 1)",
+           "INSERT INTO VORTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, "
+           "CODIGO_REPRESENTANTE) VALUES (9, 20), (10, 20)",
+           "INSERT INTO VORTA_VEN.OCORRENCIA_TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
+           "VALUES (9, 45366, 'B')",
+       })
+    db.exec(sql);
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    TQuery* p = d.MainTable;
+    const char* naoLocalizada =
+        "Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou "
+        "Representante, ou se está ativa!";
+    for (const char* categoria : {"6", "8"}) {
+      SCOPED_TRACE(categoria);
+      ui.expectDlg(mtWarning, naoLocalizada);
+      d.DBEdit3->typeAndLeave(categoria);
+      EXPECT_FALSE(d.Categoria_OK);
+    }
+    d.DBEdit3->typeAndLeave("5");
+    EXPECT_TRUE(d.Categoria_OK);
+    EXPECT_EQ(p->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "VENDA");
+
+    ui.expectDlg(mtWarning, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+    d.DBEdit5->typeAndLeave("80");
+    ui.expectDlg(mtWarning, "Não é possível realizar esta operação com uma Tabela Bloqueada!");
+    d.DBEdit5->typeAndLeave("90");
+    d.DBEdit5->typeAndLeave("100");
+    EXPECT_TRUE(d.TabelaPreco_OK);
+    EXPECT_EQ(p->FieldByName("DESCRICAO_TABELA_PRECO")->AsString(), "ATACADO");
+    EXPECT_EQ(p->FieldByName("TIPO_PRECO")->AsString(), "CA");
+    EXPECT_DOUBLE_EQ(p->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat(), 10);
+  });
 }
 
 // An invoiced order shows its discounts as stored.

@@ -15,6 +15,10 @@ namespace {
 
 TEST_F(PedidoItemTest, AnItemIsEnteredWithItsProductDefaultsAndTheTablePrice) {
   NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    // Nothing typed yet: nothing to save.
+    ui.expectDlg(mtWarning, "Informe os dados antes de gravar !");
+    f.B_Grava->userClick();
+    ASSERT_TRUE(f.Modal());
     f.edtProduto->typeAndLeave("100");
     EXPECT_EQ(f.edtNomeProduto->Text(), "PICANHA");
     EXPECT_EQ(f.MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "P");
@@ -37,6 +41,42 @@ TEST_F(PedidoItemTest, AnItemIsEnteredWithItsProductDefaultsAndTheTablePrice) {
 }  // namespace
 
 namespace {
+
+// A product in a FIFO campaign of the agent and the order's table, in force
+// on the day the order was issued, opens the campaign for the clerk; a
+// campaign out of force or unknown is refused, and a product outside every
+// campaign leaves none on the item.
+TEST_F(PedidoItemTest, AFifoCampaignIsOfferedAndTakenOnlyWhileInForceOnTheOrdersDay) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.PEDIDO SET DATA_EMISSAO = 45366",
+           "INSERT INTO VORTA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO, "
+           "DATA_VIGENCIA_INICIAL, DATA_VIGENCIA_FINAL) VALUES (1, 1, 'OFERTA', 45360, 45366), "
+           "(2, 1, 'VENCIDA', 45300, 45365)",
+           "INSERT INTO VORTA_VEN.CAMPANHA_FIFO_REPRESENTANTE (ID_CAMPANHA_FIFO, "
+           "CODIGO_REPRESENTANTE) VALUES (1, 20), (2, 20)",
+           "INSERT INTO VORTA_VEN.CAMPANHA_FIFO_TABELA_PRECO (ID_CAMPANHA_FIFO, "
+           "SEQUENCIAL_TABELA_PRECO) VALUES (1, 7), (2, 7)",
+           "INSERT INTO VORTA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO) "
+           "VALUES (1, 1), (2, 1)",
+       })
+    db.exec(sql);
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    TQuery* item = f.MainTable;
+    f.edtProduto->typeAndLeave("100");
+    ASSERT_TRUE(f.pnlCampanha->Visible());
+    ui.expectDlg(mtWarning,
+                 "Data de vigência da campanha 2 está fora da data de emissão deste pedido!");
+    f.edtCampanha->typeAndLeave("2");
+    EXPECT_EQ(item->FieldByName("DESCRICAO_CAMPANHA")->AsString(), "");
+    ui.expectDlg(mtWarning, "Não foi localizado Campanha. Por favor verifique.");
+    f.edtCampanha->typeAndLeave("9");
+    f.edtCampanha->typeAndLeave("1");
+    EXPECT_EQ(item->FieldByName("DESCRICAO_CAMPANHA")->AsString(), "OFERTA");
+    f.edtProduto->typeAndLeave("200");
+    EXPECT_FALSE(f.pnlCampanha->Visible());
+    EXPECT_TRUE(item->FieldByName("ID_CAMPANHA_FIFO")->IsNull());
+  });
+}
 
 // Products the item form refuses, each with what the clerk is told and the
 // product edit left empty for him to choose again.

@@ -119,6 +119,28 @@ TEST_F(AssistenteDevolucao, EachKindIsRecordedWithItsLetterAndGoesToItsPage) {
   }
 }
 
+// The reason is required when the order is updated, not only when its edit
+// is left: cleared once its page was passed, without leaving the edit,
+// "Atualiza Pedido Devolvido" refuses and asks nothing.
+TEST_F(AssistenteDevolucao, TheOrderIsNotUpdatedWithoutItsReason) {
+  Assistente(7, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    w.SpeedButton1->userClick();  // back to the reason
+    w.CurrencyEdit1->typeText("");
+    w.SpeedButton14->userClick();
+    ASSERT_EQ(Pagina(w), 0);
+    ui.expectDlg(mtInformation, "É necessário informar o motivo da Devolução! ");
+    w.B_GerarPedido->userClick();
+    EXPECT_TRUE(w.B_GerarPedido->Enabled());
+    EXPECT_EQ(F_DevolucaoMercadoria->ID_DEVOLUCAO_PEDIDO, 0);
+    ui.expectDlg(mtWarning,
+                 "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")
+        .reply(mrYes);
+    w.SpeedButton25->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.DEVOLUCAO_PEDIDO"), 0);
+}
+
 // "Instruções" never asks the reason nor records a return; "Devolução
 // Rejeitada" goes nowhere from the reason; a bonus return of a bonus order
 // ends on page 0.

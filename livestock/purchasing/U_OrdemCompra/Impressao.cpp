@@ -484,7 +484,9 @@ void TF_OrdemCompra::b_enviarClick(TObject*) {
     for (int i = 0; i < avisos; ++i) MessageDlg(kFalhaEnvio, mtError, {mbOK});
     Recusa("Problemas no envio do e-mail do fornecedor ...", mtError);
   }
-  ExecutaSQL(kSqlGravaSenha, {{"SENHA", Variant(senha)},
+  // Nothing is remembered: the record keeps no password, the typed one
+  // least of all.
+  ExecutaSQL(kSqlGravaSenha, {{"SENHA", Variant(std::string())},
                               {"GRAVAR", Variant(gravar ? 1.0 : 0.0)},
                               {"ID_ENTIDADE", proprietario}});
 }

@@ -264,7 +264,8 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterInsert(TDataSet& ds) {
 
 // The checks an item passes before it is posted, in the order the clerk
 // meets them; a refusal leaves it in edit in the item form. The discount
-// copy of step 9 is committed by its own blocks whatever follows.
+// copy of step 9 comes after the last of them and is committed by its own
+// blocks.
 void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
   TQuery* ordem = MainTable;
   TQuery* compra = Lista()->Q_Parametro_Compra;
@@ -327,16 +328,6 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
                                         : "Ag. Liberação");
   }
 
-  // 9
-  if (NumeroCampo(compra, "CONTROLE_DESCONTO") == 1) {
-    if (inserindo) {
-      InsereTabelaDescontoEspecie(empresa, especie, NumeroOrdem());
-    } else if (mudouEspecie) {
-      RemoveTabelaDescontoEspecie(empresa, especieAnterior, NumeroOrdem(), item);
-      InsereTabelaDescontoEspecie(empresa, especie, NumeroOrdem());
-    }
-  }
-
   // 10
   if (F_OrdemCompraItens && F_OrdemCompraItens->mmJustificativa->Visible() &&
       !vLiberandoFaturamento && Trim(campo("JUSTIFICATIVA")->AsString()).empty())
@@ -353,6 +344,19 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
     campo("ALIQUOTA_COMISSAO")
         ->SetAsFloat(aliquotaComissaoEspecie(comissao.idEspecieComissao,
                                              static_cast<int>(ValorOuZero(especie))));
+
+  // 9, once nothing can refuse the item any more: a refused species change
+  // would otherwise have taken away the old species' entries, with the
+  // percentages changed for this order, and a refused new item left the
+  // entries of a species the order does not buy.
+  if (NumeroCampo(compra, "CONTROLE_DESCONTO") == 1) {
+    if (inserindo) {
+      InsereTabelaDescontoEspecie(empresa, especie, NumeroOrdem());
+    } else if (mudouEspecie) {
+      RemoveTabelaDescontoEspecie(empresa, especieAnterior, NumeroOrdem(), item);
+      InsereTabelaDescontoEspecie(empresa, especie, NumeroOrdem());
+    }
+  }
 }
 
 // The price status: against the day's quota (a hard limit with method

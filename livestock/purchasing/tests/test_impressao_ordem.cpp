@@ -190,6 +190,49 @@ TEST_F(ImpressaoOrdem, AServerWithLoginAsksTheBuyersPasswordForTheSending) {
             1);
 }
 
+// The buyer's password typed for a server that asks for a login opens the
+// sending and is then forgotten: the rancher's record keeps no password,
+// neither the one typed nor the one it held.
+TEST_F(ImpressaoOrdem, ThePasswordTypedForTheSendingIsNotStored) {
+  LocalSmtpServer::Options o;
+  o.Auth = "PLAIN LOGIN";
+  o.Usuario = "compras@frigomodelo.com.br";
+  o.Senha = "segredo1";
+  LocalSmtpServer servidor(o);
+  SetMailSender(SmtpSender());
+  ScopeExit volta([] { SetMailSender({}); });
+  db.exec(
+      "UPDATE VORTA_FIS.EMPRESA SET SMTP = '127.0.0.1', PORTA = :P, POP3 = 110, "
+      "E_MAIL_COMPRADOR = 'compras@frigomodelo.com.br', UTILIZA_AUTENTICACAO_SERVIDOR = 1, "
+      "POSSUI_CONEXAO_SEGURA_SSL = 0",
+      {{"P", Variant(servidor.Port())}});
+  db.exec(
+      "UPDATE VORTA_VEN.ENTIDADE SET E_MAIL = 'antonio@boavista.com.br', "
+      "GRAVAR_SENHA_AUTENTICACAO_MAIL = 1, SENHA_AUTENTICACAO_MAIL = 'x' WHERE ID_ENTIDADE = 180");
+  const auto pasta = std::filesystem::temp_directory_path() / "vorta-oc-mail-login";
+  std::filesystem::create_directories(pasta);
+  const auto antes = std::filesystem::current_path();
+  std::filesystem::current_path(pasta);
+  AbreLista();
+  ui.expectBox("Deseja enviar a Ordem de Compra 1 por e-mail ao Fornecedor?").reply(IDYES);
+  ui.onModal<TF_AutenticaSenha>([&](TF_AutenticaSenha& a) {
+    a.edtSenha->typeText("segredo1");
+    a.B_Confirma->userClick();
+  });
+  lista->b_enviar->userClick();
+  std::filesystem::current_path(antes);
+  std::filesystem::remove_all(pasta);
+
+  const LocalSmtpServer::Received& r = servidor.Wait();
+  ASSERT_TRUE(r.Entregue);
+  EXPECT_EQ(r.Login, "compras@frigomodelo.com.br");
+  EXPECT_EQ(db.value("SELECT GRAVAR_SENHA_AUTENTICACAO_MAIL || '/' || "
+                     "NVL(SENHA_AUTENTICACAO_MAIL, '-') FROM VORTA_VEN.ENTIDADE WHERE "
+                     "ID_ENTIDADE = 180")
+                .AsString(),
+            "0/-");
+}
+
 // A send the server refuses is told and stores no password choice.
 TEST_F(ImpressaoOrdem, AFailedSendIsToldAndStoresNothing) {
   LocalSmtpServer::Options o;

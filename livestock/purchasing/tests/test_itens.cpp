@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraItens.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
@@ -417,6 +418,64 @@ TEST_F(ItensOrdemCompra, TheOrdersDiscountCopyFollowsTheSpeciesOfItsItems) {
   });
   // The company's table is never touched.
   EXPECT_EQ(db.count("VORTA_PEC.TABELA_DESCONTO"), 4);
+}
+
+// An item the checks refuse leaves the order's discount copy as it was: a
+// species change refused for want of weight classes keeps the old species'
+// entries with the percentages changed for the order, and a new item refused
+// for want of its justification brings no entries of its species.
+TEST_F(ItensOrdemCompra, ARefusedItemLeavesTheOrdersDiscountCopyAsItWas) {
+  Parametro("CONTROLE_DESCONTO = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, CODIGO, DESCRICAO, ATIVO) VALUES "
+      "(4, 'BUF', 'Búfalo', 1)");
+  InsereOrdem({101, kHoje, "PE"});
+  InsereItem(902, 101, 2, 5, 12, 250);
+  db.exec("UPDATE VORTA_PEC.ITEM_ORDEM_COMPRA_GADO SET ID_RACA = 7");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ORDEM_COMPRA_TABELA_DESCONTO (ID_OC_TABELA_DESCONTO, "
+      "ID_TABELA_DESCONTO, ID_ORDEM_COMPRA_GADO, PERCENTUAL_DESCONTO) VALUES (1001, 201, 101, 9)");
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    ASSERT_TRUE(d.Q_Item_Ordem_Compra_Gado->Locate("ID_ITEM_ORDEM_COMPRA_GADO", Variant(902)));
+    ui.onModal<TF_OrdemCompraItens>([&](TF_OrdemCompraItens& f) {
+      f.DBEdit1->typeAndLeave("4");
+      ui.expectBox("Atenção! Não existe classificação pesagem para a Espécie Informada!");
+      f.B_Grava->userClick();
+      ASSERT_TRUE(f.Visible());
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      f.B_Sair->userClick();
+    });
+    d.SpeedButton11->userClick();
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(DescontosDaOrdem(101), "201");
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_TABELA_DESCONTO", "PERCENTUAL_DESCONTO = 9"), 1);
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO", "ID_ESPECIE_GADO = 2"), 1);
+
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1");
+  Parametro("VALIDAR_COTA_OC = 1");
+  db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'AP'");
+  lista->Free();
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    ui.onModal<TF_OrdemCompraItens>([&](TF_OrdemCompraItens& f) {
+      f.DBEdit5->typeAndLeave("NEL");
+      f.DBEdit1->typeAndLeave("1");
+      f.DBEdit2->typeAndLeave("10");
+      f.DBEdit3->typeAndLeave("18");
+      f.DBEdit4->typeAndLeave("300");
+      ui.expectBox("É necessário informar uma Justificativa para a inclusão do item!");
+      f.B_Grava->userClick();
+      ASSERT_TRUE(f.Visible());
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      f.B_Sair->userClick();
+    });
+    d.SpeedButton6->userClick();
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(DescontosDaOrdem(101), "201");
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO"), 1);
 }
 
 // Without the order's own copy, items come and go without it.

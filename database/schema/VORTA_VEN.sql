@@ -72,6 +72,9 @@ CREATE TABLE VORTA_VEN.CATEGORIA_PEDIDO (
   SUB_OPERACAO                   VARCHAR2(10)
 );
 CREATE INDEX VORTA_VEN.IX_CATEGORIA_PEDIDO_CODIGO_OBJETO_CUSTO ON VORTA_VEN.CATEGORIA_PEDIDO (CODIGO_OBJETO_CUSTO);
+-- What a category that controls fixed assets does with them: 'B' writes
+-- them off, 'T' transfers them, anything else only places them.
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD OPERACAO_CONTROLE_PATRIMONIAL VARCHAR2(1);
 
 -- invoicing: romaneios (shipments), the sales orders and items they carry,
 -- the sales parameters of each company and what invoicing reads beside them.

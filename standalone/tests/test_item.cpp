@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
@@ -350,6 +351,54 @@ TEST_F(Item, AnItemMovesNoMoreAssetsThanItsQuantity) {
   EXPECT_EQ(oferecidos[0], (std::vector<std::string>{"BALANCA", "CAMARA", "ESTEIRA", "SERRA"}));
   EXPECT_EQ(oferecidos[2].size(), 2u);
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_NOTA_SERVICO_BEM"), 3);
+}
+
+// An item that transfers assets shows where they are written off and where
+// they go; its write-off type is one of the transfer types, the only ones
+// its search offers, or the item is not saved.
+TEST_F(Item, ATransferOfAssetsTakesATransferWriteOff) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET CONTROLE_PATRIMONIAL = 1, "
+           "OPERACAO_CONTROLE_PATRIMONIAL = 'T'",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, ATIVO) VALUES (7, 1)",
+           "INSERT INTO VORTA_FIS.TIPO_BAIXA_BEM (ID_TIPO_BAIXA_BEM, CLASSIFICACAO, DESCRICAO) "
+           "VALUES (1, 'V', 'VENDA'), (2, 'T', 'TRANSFERENCIA FILIAL'), "
+           "(3, 'T', 'TRANSFERENCIA DEPOSITO')",
+       })
+    db.exec(sql);
+  F_PesquisaGlobal = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
+  ScopeExit solta([] { F_PesquisaGlobal = nullptr; });
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    Traseiro(i);
+    i.PageControl1->userSelect(i.tsPatrimonio);
+    EXPECT_TRUE(i.tsBaixa->TabVisible);
+    EXPECT_TRUE(i.tsLocalizacao->TabVisible);
+    i.PageControlPatrimonio->userSelect(i.tsLocalizacao);
+    i.DBEditObjetoCusto->typeAndLeave("7");
+    i.PageControlPatrimonio->userSelect(i.tsBaixa);
+    // A sale's write-off is not a transfer's: no description, no save.
+    i.DBEditTipoBaixa->typeAndLeave("1");
+    EXPECT_TRUE(i.Item()->FieldByName("DESC_TIPO_BAIXA")->IsNull());
+    ui.expectDlg(mtError, "É necessário informar um Tipo de Baixa de Transferência! ");
+    i.B_Grava->userClick();
+    ui.verifyAllConsumed();
+    std::vector<std::string> tipos;
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        tipos.push_back(p.Query->FieldByName("Descrição")->AsString());
+      p.Query->First();
+      p.B_OK->userClick();
+    });
+    i.b_tipo_baixa->userClick();
+    EXPECT_EQ(tipos, (std::vector<std::string>{"TRANSFERENCIA DEPOSITO", "TRANSFERENCIA FILIAL"}));
+    EXPECT_EQ(i.Item()->FieldByName("DESC_TIPO_BAIXA")->AsString(), "TRANSFERENCIA DEPOSITO");
+    i.B_Grava->userClick();
+    for (const ShownError& e : takeErrors()) ADD_FAILURE() << e.Raw;
+    if (i.Visible()) i.B_Sair->userClick();
+  });
+  EXPECT_EQ(Linha("SELECT ID_TIPO_BAIXA_BEM, CODIGO_OBJETO_CUSTO_BEM FROM "
+                  "VORTA_MAT.ITEM_NOTA_SERVICO"),
+            "3|7");
 }
 
 // An export item names the incoming notes its goods came from, by R.E.

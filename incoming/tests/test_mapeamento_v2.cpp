@@ -611,6 +611,47 @@ TEST_F(MapeamentoV2Test, ALineWithoutQuantityIsTakenOnlyOnAComplementaryNote) {
   }
 }
 
+// The dates and the category are checked as the screen shows them: a
+// category the clerk chose and then cleared is no category, and the note is
+// not saved under the one chosen before.
+TEST_F(MapeamentoV2Test, TheDatesAndTheCategoryAreCheckedAsTheScreenShowsThem) {
+  const std::string nfe = NFe310(704,
+                                 {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000",
+                                   "1000.00", "", kTributadoV2}},
+                                 "1000.00", "");
+  struct Caso {
+    const char* nome;
+    const char* entrada;
+    const char* categoria;  // typed after category 1 was chosen
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {"no entry date", "", "1", " - Operação não realizada! Data Entrada deve ser informada"},
+      {"category cleared", "15/03/2024", "",
+       " - Operação não realizada! Categoria de Entrada deve ser informada."},
+      {"category 0", "15/03/2024", "0",
+       " - Operação não realizada! Categoria de Entrada deve ser informada."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(704), 0);
+    ScopeExit libera([f] { f->Free(); });
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    f->RxMTitulos->EmptyTable();
+    f->edt_Data->SetText(c.entrada);
+    f->edt_CategoriaEntrada->SetText(c.categoria);
+    f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+    try {
+      f->B_GravaClick(f->B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.erro);
+    }
+    EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+  }
+}
+
 // Under the automatic incoming tax a material's item takes the rules of its
 // first line, and keeps its ICMS situation in both of its columns.
 TEST_F(MapeamentoV2Test, AnItemTakesTheRulesOfItsFirstLineAndKeepsItsIcmsSituationTwice) {

@@ -106,7 +106,8 @@ constexpr const char* kSqlPesagemExiste = R"sql(
 SELECT 1 FROM VORTA_PEC.PESAGEM P WHERE P.ID_PESAGEM = :ID_PESAGEM
 )sql";
 
-// A weighing of the last three days with its category and company settings.
+// A weighing of the last three days with its category and company settings;
+// one made earlier today is in time (the window closes at the day's end).
 constexpr const char* kSqlPesagemRecente = R"sql(
 SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO,
        C.CONFERE_FATURAMENTO, P.PESO_BRUTO,
@@ -116,7 +117,8 @@ SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO,
  WHERE C.ID_CATEGORIA_PESAGEM (+) = P.ID_CATEGORIA_PESAGEM
    AND PR.CODIGO_EMPRESA (+) = P.CODIGO_EMPRESA
    AND P.ID_PESAGEM = :ID_PESAGEM
-   AND P.DATA_CRIACAO BETWEEN trunc(SYSDATE) - 3 AND trunc(SYSDATE)
+   AND P.DATA_CRIACAO >= trunc(SYSDATE) - 3
+   AND P.DATA_CRIACAO < trunc(SYSDATE) + 1
 )sql";
 
 // Another romaneio, outside this one's group, that took the weighing.

@@ -44,8 +44,13 @@ SELECT /*PRG #1754*/ NVL(ME.CODIGO, MC.CODIGO) MODELO, N.ESPECIE, N.SERIE, N.NOT
 TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(TComponent* owner, TQuery* itens)
     : TF_DetailGrid5(owner) {
   Caption = "Histórico OC";
+  // Nothing here is saved: no button, menu item or shortcut offers to.
   B_Novo->Hide();
   B_Grava->Hide();
+  for (TMenuItem* item : {Novo1, Grava1}) {
+    item->Visible = false;
+    item->Enabled = false;
+  }
   lbMaterial = Rotulo(this, "lbMaterial", this, "");
   DS_ItensOrdemCompra = FonteDe(this, "DS_ItensOrdemCompra", itens);
   pnlItem = Painel(this, "pnlItem", this, alTop);

@@ -469,6 +469,10 @@ class TF_Faturamento : public TF_Single_Form {
   int ContaMDFeSelecionados();
   void faturar();
   void faturamentoAntecipado();
+  // Stands the list on the romaneio about to be invoiced, refusing it when it
+  // is no longer listed ready to invoice: the automatic search may have
+  // reopened the list while a question or dialog was up.
+  void PosicionaRomaneioAFaturar(double Romaneio);
   int UtilizaICMSSTRet(double ARomaneio);
   bool VerificaICMSRetido(double ASequencial);
   // The material code of product `ASequencial`, 0 when it has none.

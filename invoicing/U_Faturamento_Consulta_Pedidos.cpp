@@ -65,6 +65,7 @@ TF_Faturamento_Consulta_Pedidos::~TF_Faturamento_Consulta_Pedidos() {
 }
 
 void TF_Faturamento_Consulta_Pedidos::AbrePedidos(double Romaneio) {
+  romaneio_ = Romaneio;
   Q_Pedidos->Close();
   Q_Pedidos->ParamByName("romaneio").SetAsFloat(Romaneio);
   Q_Pedidos->Open();
@@ -72,6 +73,7 @@ void TF_Faturamento_Consulta_Pedidos::AbrePedidos(double Romaneio) {
 
 void TF_Faturamento_Consulta_Pedidos::B_FaturarClick(TObject*) {
   if (!F_Faturamento) throw Exception("Tela de faturamento não está aberta.");
+  F_Faturamento->PosicionaRomaneioAFaturar(romaneio_);
   F_Faturamento->faturar();
   Q_Pedidos->Close();
   Q_Pedidos->Open();

@@ -23,6 +23,9 @@ class TF_Faturamento_Consulta_Pedidos : public TF_Single_Form5 {
   void AbrePedidos(double Romaneio);
 
   virtual void B_FaturarClick(TObject* Sender);
+
+ private:
+  double romaneio_ = 0;  // the romaneio whose orders are listed
 };
 
 extern TF_Faturamento_Consulta_Pedidos* F_Faturamento_Consulta_Pedidos;

@@ -26,6 +26,16 @@ SELECT /*PRG# 5129*/ NF.NUMERO "Nota Saida", NF.SERIE "Série",
    AND (NF.SITUACAO = 'A' OR NF.FORMA_EMISSAO = 2)
 )sql";
 
+// The electronic note of a typed number, with its outgoing note; the note
+// the row already names comes first when it has that number.
+const char* const kNotaDoNumero = R"sql(
+SELECT NF.CHAVE_ACESSO, NS.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.ID_NOTA_FISCAL (+) = NF.ID_NOTA_FISCAL
+   AND NF.NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO
+ ORDER BY DECODE(NS.SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_NOTA_SAIDA, 0, 1)
+)sql";
+
 const char* const kPrimeiraNota = R"sql(
  SELECT /*PRG# 5129*/ T.MODELO_NF,
         DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A')MODELO_DESCRICAO
@@ -160,15 +170,24 @@ void TF_Frete_CTRC_Nota::SB_NotaSaidaClick(TObject*) {
 void TF_Frete_CTRC_Nota::DBEdit_NotaSaidaExit(TObject*) {
   const std::string numero = Trim(DBEdit_NotaSaida->Text());
   std::string chave;
+  // The row carries the note whose key it shows, typed or picked: a number
+  // typed over a picked note names another note.
+  Variant nota;
   if (!numero.empty()) {
     // A number that is not whole is the clerk's typing error.
     const double documento = StrToInt(numero);
-    chave = BuscaValorCampo("VORTA_NFE.NOTA_FISCAL", "CHAVE_ACESSO", "NUMERO_DOCUMENTO",
-                            Variant(documento))
-                .AsString();
+    auto q = AbreQuery(kNotaDoNumero, {{"NUMERO_DOCUMENTO", Variant(documento)},
+                                       {"SEQUENCIAL_NOTA_SAIDA",
+                                        MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+    if (!q->IsEmpty()) {
+      chave = q->FieldByName("CHAVE_ACESSO")->AsString();
+      nota = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+    }
   }
   Label_Chave->Caption = chave;
   MainTable->FieldByName("CHAVE_ACESSO")->SetAsString(chave);
+  if (MainTable->State() != dsBrowse)
+    MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(nota);
 }
 
 void TF_Frete_CTRC_Nota::NotaAfterInsert(TDataSet& DataSet) {

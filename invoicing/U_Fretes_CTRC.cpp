@@ -706,9 +706,11 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
       return;
     }
     // A document whose titles are not asked for is released all the same:
-    // its notes are generated with no titles, as a print would.
+    // its notes are generated with no titles, as a print would. The titles
+    // are the released document's: rows merely ticked beside it would be
+    // charged now and again when their own turn came.
     if (!PreparaTitulos()) return;
-    if (!GeraNotaFrete(false)) return;
+    if (!GeraNotaFrete(false, {id})) return;
     auto libera = NovaQuery(kLiberaEmissao);
     libera->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
     libera->ExecSQL();
@@ -795,13 +797,17 @@ bool TF_Fretes_CTRC::PreparaTitulos(bool* pediu) {
 }
 
 bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
+  std::vector<Variant> ids;
+  for (int recNo : Selecionados()) ids.push_back(IdDaLinha(recNo));
+  return GeraNotaFrete(Imprimindo, ids);
+}
+
+bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo, const std::vector<Variant>& ids) {
   const bool coligada = Coligada();
   const bool configurado = TitulosConfigurados();
   const bool terceiros = Terceiros();
   const bool pagar = (configurado || coligada) && !terceiros;
   const bool receber = (coligada && configurado) || terceiros;
-  std::vector<Variant> ids;
-  for (int recNo : Selecionados()) ids.push_back(IdDaLinha(recNo));
   for (const Variant& id : ids) {
     ReabreParametros();
     if (Q_Parametros->IsEmpty() ||
@@ -969,13 +975,20 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
     const std::string t = texto(campo);
     return t.empty() ? texto(outro) : t;
   };
+  // A text stops a blank short of the next field of its line: the form's
+  // boxes are fixed, and a longer text would print over its neighbour.
+  // Numbers are never cut.
+  auto cabe = [](const std::string& t, int coluna, int proxima) {
+    return Copy(t, 1, proxima - coluna - 1);
+  };
 
   rd.Imp(3, 77, FormatFloat("000000", valor("NUMERO_CTRC")));
   rd.Imp(6, 79, texto("CODIGO_FRETE"));
   rd.Imp(7, 57,
-         Q_Empresa->Active() && Q_Empresa->Locate("CODIGO_EMPRESA", Variant(Empresa()))
-             ? Q_Empresa->FieldByName("CIDADE")->AsString()
-             : "");
+         cabe(Q_Empresa->Active() && Q_Empresa->Locate("CODIGO_EMPRESA", Variant(Empresa()))
+                  ? Q_Empresa->FieldByName("CIDADE")->AsString()
+                  : "",
+              57, 74));
   const std::string emissao =
       q->FieldByName("DATA_EMISSAO")->IsNull()
           ? std::string()
@@ -991,16 +1004,16 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
   if (valor("PROPRIEDADE_RURAL_REMETENTE") == 1) {
     if (AbrePropriedade(q->FieldByName("ID_PROPRIEDADE_REMETENTE")->Value())) {
       rd.Imp(10, 13, propriedade("Propriedade"));
-      rd.Imp(11, 13, propriedade("Cidade"));
+      rd.Imp(11, 13, cabe(propriedade("Cidade"), 13, 65));
       rd.Imp(11, 65, propriedade("UF"));
-      rd.Imp(12, 13, propriedade("CPF"));
+      rd.Imp(12, 13, cabe(propriedade("CPF"), 13, 61));
       rd.Imp(12, 61, propriedade("Inscricao"));
     }
   } else {
     rd.Imp(10, 13, texto("END_REMETENTE"));
-    rd.Imp(11, 13, texto("CID_REMETENTE"));
+    rd.Imp(11, 13, cabe(texto("CID_REMETENTE"), 13, 65));
     rd.Imp(11, 65, texto("UF_REMETENTE"));
-    rd.Imp(12, 13, texto("CPF_CNPJ_REMETENTE"));
+    rd.Imp(12, 13, cabe(texto("CPF_CNPJ_REMETENTE"), 13, 61));
     rd.Imp(12, 61, texto("RG_INSC_REMETENTE"));
   }
 
@@ -1012,17 +1025,17 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
       return !t.empty() || !achou ? t : propriedade(daPropriedade);
     };
     rd.Imp(15, 13, doDocumento("ENDERECO_DESTINATARIO", "Propriedade"));
-    rd.Imp(16, 13, doDocumento("CIDADE_DESTINATARIO", "Cidade"));
+    rd.Imp(16, 13, cabe(doDocumento("CIDADE_DESTINATARIO", "Cidade"), 13, 65));
     rd.Imp(16, 65, doDocumento("UF_DESTINATARIO", "UF"));
     if (achou) {
-      rd.Imp(17, 13, propriedade("CPF"));
+      rd.Imp(17, 13, cabe(propriedade("CPF"), 13, 61));
       rd.Imp(17, 61, propriedade("Inscricao"));
     }
   } else {
     rd.Imp(15, 13, ou("ENDERECO_DESTINATARIO", "END_DESTIN"));
-    rd.Imp(16, 13, ou("CIDADE_DESTINATARIO", "CID_DESTIN"));
+    rd.Imp(16, 13, cabe(ou("CIDADE_DESTINATARIO", "CID_DESTIN"), 13, 65));
     rd.Imp(16, 65, ou("UF_DESTINATARIO", "UF_DESTIN"));
-    rd.Imp(17, 13, texto("CPF_CNPJ_DESTINATARIO"));
+    rd.Imp(17, 13, cabe(texto("CPF_CNPJ_DESTINATARIO"), 13, 61));
     rd.Imp(17, 61, texto("RG_INSC_DESTINATARIO"));
   }
 
@@ -1040,17 +1053,18 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
   if (!consignatario.empty()) rd.ImpF(23, 18, consignatario, {comp17});
   rd.Imp(23, 77, FormatFloat("000000", valor("NUMERO_CTRC")));
 
-  rd.Imp(27, 5, texto("DESCRICAO_NATUREZA"));
+  rd.Imp(27, 5, cabe(texto("DESCRICAO_NATUREZA"), 5, 20));
   rd.Imp(27, 20, FormatFloat("0", valor("QTDE_VOLUMES")));
-  rd.Imp(27, 29, texto("ESPECIE"));
+  rd.Imp(27, 29, cabe(texto("ESPECIE"), 29, 47));
   rd.Imp(27, 47, FormatFloat("0.00", valor("PESO_FATURA")));
   rd.Imp(27, 57, texto("M3_LITROS"));
   rd.Imp(27, 62, FormatFloat("000000", valor("NOTA_SAIDA_TRANSPORTADA")));
   rd.ImpD(27, 83, FormatFloat("0.00", valor("TOTAL_FATURA")));
 
+  // The plate's town ends at 55, a blank after the plate's ten places.
   rd.Imp(31, 5, texto("MARCA_VEICULO"));
   rd.Imp(31, 25, texto("PLACA"));
-  rd.ImpD(31, 55, texto("CIDADE_PLACA"));
+  rd.ImpD(31, 55, Copy(texto("CIDADE_PLACA"), 1, 55 - 36));
   rd.ImpD(31, 79, texto("UF_PLACA"));
 
   auto dinheiro = [&](const char* campo) { return Trim(FormatFloat("0.00", valor(campo))); };
@@ -1067,7 +1081,7 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
     rd.Imp(35, 79, dinheiro("VALOR_ICMS"));
   }
 
-  rd.Imp(38, 6, texto("CIDADE_COLETA"));
+  rd.Imp(38, 6, cabe(texto("CIDADE_COLETA"), 6, 46));
   rd.Imp(38, 46, texto("CIDADE_ENTREGA"));
 
   std::string obs = SemQuebras(texto("OBSERVACAO"));

@@ -91,6 +91,8 @@ class TF_Fretes_CTRC : public TF_EntryGrid2 {
   // Generates the notes and titles of every selected document and, when
   // printing, marks each printed. False when stopped before the end.
   bool GeraNotaFrete(bool Imprimindo);
+  // The same for these documents only.
+  bool GeraNotaFrete(bool Imprimindo, const std::vector<Variant>& Documentos);
   // Opens Q_PropriedadeRural on the property; false when it is not found.
   bool AbrePropriedade(const Variant& Propriedade);
   // The print and preview of the selection on the configured or built-in layout.

@@ -1091,17 +1091,22 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_ValorFreteEnter(TObject*) {
 
 void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
   if (!MainTable || !MainTable->Active()) return;
-  const double soma = Numero("VALOR_SUBTOTAL") + Numero("VALOR_SEC_CAT") +
-                      Numero("VALOR_DESPESAS") + Numero("VALOR_PEDAGIO") + Numero("VALOR_OUTROS");
+  // Sums of money in cents, as the document is charged, and not the
+  // remainders of their binary sum.
+  const double soma =
+      ArredondaPar(Numero("VALOR_SUBTOTAL") + Numero("VALOR_SEC_CAT") + Numero("VALOR_DESPESAS") +
+                       Numero("VALOR_PEDAGIO") + Numero("VALOR_OUTROS"),
+                   2);
   Campo("BASE_CALCULO")->SetAsFloat(soma);
   const bool comICMS = ValorOuZero(Parametro("ICMS_PAGO_TOMADOR")) != 0;
-  Campo("VALOR_TOTAL")->SetAsFloat(soma + (comICMS ? Numero("VALOR_ICMS") : 0));
+  Campo("VALOR_TOTAL")->SetAsFloat(ArredondaPar(soma + (comICMS ? Numero("VALOR_ICMS") : 0), 2));
 }
 
 void TF_Fretes_CTRC_Detalhe::DBEdit_AliquotaExit(TObject*) {
   auto preenchido = [](const std::string& t) { return !t.empty() && t != "0,00"; };
   if (preenchido(Campo("BASE_CALCULO")->Text()) && preenchido(Campo("ALIQUOTA")->Text()))
-    Campo("VALOR_ICMS")->SetAsFloat(Numero("BASE_CALCULO") * Numero("ALIQUOTA") / 100);
+    Campo("VALOR_ICMS")
+        ->SetAsFloat(ArredondaPar(Numero("BASE_CALCULO") * Numero("ALIQUOTA") / 100, 2));
 }
 
 void TF_Fretes_CTRC_Detalhe::InsereObservacaoPadrao() {

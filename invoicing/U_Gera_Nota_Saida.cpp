@@ -203,6 +203,15 @@ BEGIN
 END;
 )sql";
 
+// The weights of the lots the note's items hold.
+const char* const kPesosDaNota = R"sql(
+SELECT NVL(SUM(L.PESO), 0) BRUTO, NVL(SUM(L.PESO_EMBALAGEM), 0) EMBALAGEM
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.ITEM_PEDIDO_LOTE L
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO
+   AND L.DISTRIBUIDO = 1
+)sql";
+
 const char* const kLiberaLotesGeraNotaSaida = R"sql(
  UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE
     SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL
@@ -975,6 +984,13 @@ void TF_Gera_Nota_Saida::b_RemoveClick(TObject*) {
     AtivaQuery();
     throw;
   }
+  // The note keeps no value nor weight of an item it no longer has: both are
+  // taken again from the items and the lots they still hold.
+  auto pesos = AbreQuery(kPesosDaNota, {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)}});
+  peso_bruto = pesos->FieldByName("BRUTO")->AsFloat();
+  peso_liquido = peso_bruto - pesos->FieldByName("EMBALAGEM")->AsFloat();
+  Atualiza_Totais();
+  Atualiza_Pesos();
   AtivaQuery();
 }
 
@@ -1038,8 +1054,8 @@ void TF_Gera_Nota_Saida::SelecionaLotes(const char* sql, const Variant& chave, d
                                         double& bruto, double& embalagem) {
   auto lotes =
       AbreQuery(sql, {{"CHAVE", chave}, {"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")}});
-  LotesSelecionados.clear();
-  for (lotes->First(); !lotes->Eof() && LotesSelecionados.size() < limite; lotes->Next()) {
+  double tomados = 0;
+  for (lotes->First(); !lotes->Eof() && tomados < limite; lotes->Next(), ++tomados) {
     LotesSelecionados.push_back(lotes->FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat());
     bruto += ValorOuZero(lotes->FieldByName("PESO")->Value());
     embalagem += ValorOuZero(lotes->FieldByName("PESO_EMBALAGEM")->Value());
@@ -1051,6 +1067,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
   const double quantidade = ValorOuZero(DataSet.FieldByName("quantidade")->Value());
   double bruto = 0, embalagem = 0;
   LotesSelecionados.clear();
+  bruto_item = liquido_item = 0;
 
   auto componentes = AbreQuery(kComponentes, {{"SEQUENCIAL_PRODUTO", produto}});
   if (!componentes->IsEmpty()) {
@@ -1074,8 +1091,6 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
     }
   }
   DataSet.FieldByName("PESO")->SetAsFloat(bruto - embalagem);
-  peso_liquido += bruto - embalagem;
-  peso_bruto += bruto;
   Valor_Total();
 
   const double disponivel = Q_Produto->Active() && !Q_Produto->IsEmpty()
@@ -1106,6 +1121,16 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
       ->SetValue(icms->FieldByName("codigo_situacao_tributaria")->Value());
   DataSet.FieldByName("codigo_natureza_operacao")
       ->SetValue(icms->FieldByName("codigo_natureza_operacao")->Value());
+  // A refused post is tried again with the clerk's correction: only the
+  // post that goes through may weigh on the note.
+  bruto_item = bruto;
+  liquido_item = bruto - embalagem;
+}
+
+void TF_Gera_Nota_Saida::SomaPesosDoItem() {
+  peso_liquido += liquido_item;
+  peso_bruto += bruto_item;
+  bruto_item = liquido_item = 0;
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaAfterPost(TDataSet&) {

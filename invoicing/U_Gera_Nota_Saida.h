@@ -69,8 +69,14 @@ class TF_Gera_Nota_Saida : public TF_Single_Form {
   double item_saida = 0;
   int utiliza_nfe = 0;
   int tipo_ambiente = 0;
-  // The lots the item being posted takes (the last selection made).
+  // The lots the item being posted takes, of every component or substitute
+  // it weighs by, and their weights; the note's weights take them only once
+  // the item is saved.
   std::vector<double> LotesSelecionados;
+  double bruto_item = 0;
+  double liquido_item = 0;
+  // Called once the saved item's lots are marked as its own.
+  void SomaPesosDoItem();
 
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
@@ -111,7 +117,8 @@ class TF_Gera_Nota_Saida : public TF_Single_Form {
   // before its generation.
   void DescartaNotaSemItens();
   // Takes at most `limite` free lots (first in lot order) of an order item
-  // or of a product on the romaneio, adding their weights.
+  // or of a product on the romaneio, adding them to the selection and their
+  // weights to `bruto` and `embalagem`.
   void SelecionaLotes(const char* sql, const Variant& chave, double limite, double& bruto,
                       double& embalagem);
   TDateTime DataDoEdit(TcxDateEdit* edit) const;

@@ -121,6 +121,7 @@ void TF_Gera_Nota_Saida_Produto::MarcaLotesDistribuidos(bool Excluindo) {
     marca->ParamByName("id_item_pedido_lote").SetAsFloat(lote);
     marca->ExecSQL();
   }
+  F_Gera_Nota_Saida->SomaPesosDoItem();
 }
 
 }  // namespace vorta

@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
+#include "frame/RotinasTransacao.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -226,22 +227,26 @@ void TF_ManifestoCargaDetalhe::SB_CarregaClick(TObject*) {
   Q_Notas->Open();
   if (MainTable->FieldByName("SITUACAO")->AsString() == "G") {
     const Variant manifesto = MainTable->FieldByName("ID_MANIFESTO_CARGA")->Value();
-    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
-      const Variant nota = Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-      if (!AbreQuery(kNotaNoManifesto,
-                     {{"ID_MANIFESTO_CARGA", manifesto}, {"SEQUENCIAL_NOTA_SAIDA", nota}})
-               ->IsEmpty())
-        continue;
-      auto insere = NovaQuery(kInsereItemCargaDetalhe);
-      insere->ParamByName("ID_ITEM_MANIFESTO_CARGA")
-          .SetAsFloat(ProximoSequencial("VORTA_PEC.SQ_ITEM_MANIFESTO_CARGA"));
-      insere->ParamByName("SEQUENCIAL_NOTA_SAIDA")
-          .SetValue(Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-      insere->ParamByName("VALOR_NOTA").SetValue(Q_Notas->FieldByName("VALOR_TOTAL")->Value());
-      insere->ParamByName("ID_MANIFESTO_CARGA")
-          .SetValue(MainTable->FieldByName("ID_MANIFESTO_CARGA")->Value());
-      insere->ExecSQL();
-    }
+    // The document's notes join the manifest together: a failure halfway
+    // leaves none of them, and loading again takes them all.
+    NaTransacao(*MainTable->Database(), [&] {
+      for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
+        const Variant nota = Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+        if (!AbreQuery(kNotaNoManifesto,
+                       {{"ID_MANIFESTO_CARGA", manifesto}, {"SEQUENCIAL_NOTA_SAIDA", nota}})
+                 ->IsEmpty())
+          continue;
+        auto insere = NovaQuery(kInsereItemCargaDetalhe);
+        insere->ParamByName("ID_ITEM_MANIFESTO_CARGA")
+            .SetAsFloat(ProximoSequencial("VORTA_PEC.SQ_ITEM_MANIFESTO_CARGA"));
+        insere->ParamByName("SEQUENCIAL_NOTA_SAIDA")
+            .SetValue(Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+        insere->ParamByName("VALOR_NOTA").SetValue(Q_Notas->FieldByName("VALOR_TOTAL")->Value());
+        insere->ParamByName("ID_MANIFESTO_CARGA")
+            .SetValue(MainTable->FieldByName("ID_MANIFESTO_CARGA")->Value());
+        insere->ExecSQL();
+      }
+    });
   }
   ReabreItens();
 }

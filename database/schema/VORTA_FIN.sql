@@ -563,6 +563,12 @@ CREATE TABLE VORTA_FIN.PARAMETROS (
   SEQ_CONTA_CORRENTE_DEFAULT     NUMBER
 );
 CREATE INDEX VORTA_FIN.IX_PARAMETROS_SEQ_CONTA_CORRENTE_DEFAULT ON VORTA_FIN.PARAMETROS (SEQ_CONTA_CORRENTE_DEFAULT);
+-- The return instructions for species that are not sent to the bank
+-- (deposit) and, for classification and abatement returns, those that are.
+ALTER TABLE VORTA_FIN.PARAMETROS ADD INSTRUCAO_PARCIAL_DEPOSITO NUMBER;
+ALTER TABLE VORTA_FIN.PARAMETROS ADD INSTRUCAO_INTEGRAL_DEPOSITO NUMBER;
+ALTER TABLE VORTA_FIN.PARAMETROS ADD CLASSIFICACAO_COM_ENVIO NUMBER;
+ALTER TABLE VORTA_FIN.PARAMETROS ADD DEVOLUCAO_OUTRA_VENDA_C_ENVIO NUMBER;
 -- A title's number at the bank (the "nosso número"; "." until given), its id
 -- at the registration service, and the authorisation code of the financing
 -- service that takes its boleto.
@@ -709,6 +715,9 @@ CREATE TABLE VORTA_FIN.PDV (
   CODIGO_PDV                     NUMBER,
   NOME                           VARCHAR2(60)
 );
+-- The fiscal printer's model and serial number, as the ECF search lists them.
+ALTER TABLE VORTA_FIN.PDV ADD MODELO VARCHAR2(40);
+ALTER TABLE VORTA_FIN.PDV ADD NUMERO_SERIE VARCHAR2(40);
 
 -- Collection instructions of receivable titles: typed by hand (ORIGEM 'M') or generated ('A').
 CREATE TABLE VORTA_FIN.INSTRUCAO_TITULO (

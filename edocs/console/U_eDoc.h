@@ -241,6 +241,11 @@ class TF_eDoc : public TF_Single_Form5 {
   bool permiteContingenciaFSDA(const Variant& empresa);
   void desabilitarItemModo(int indice, bool desabilitar);
   bool itemModoDesabilitado(int indice) const { return modosDesabilitados_.count(indice) > 0; }
+  // The box shows the manager's mode now: a change the clerk declines goes
+  // back to it.
+  void lembrarModoAtual() { posicaoModo_ = comboModo->ItemIndex(); }
+  // A refused change: the box goes back to the manager's last known mode.
+  void voltarModoAnterior() { comboModo->SetItemIndex(posicaoModo_ >= 0 ? posicaoModo_ : 0); }
 
   // ---- dispatchers of the buttons ----------------------------------------------------
   TOperacoesEdoc& operacoes(TTipoDocumentoEdoc tipo);

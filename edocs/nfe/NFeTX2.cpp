@@ -926,8 +926,52 @@ SELECT TRIM(I.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK
    AND (CP.VENDA_EXPORTACAO_INDIRETA = 1 OR CP.VENDA_EXPORTACAO_LOTE = 1)
 )sql";
 
+// The payment of a note whose order is paid by card through the card
+// acquirer's checkout: a credit card, the checkout's brand and authorisation
+// of the order's latest card transaction, and the sale's intermediary.
+const char* const kPagamentoCartao = R"sql(
+SELECT '03' "TPAG_YA02",
+       TO_CHAR(X.VALOR_TOTAL, 'FM999999999999990.00') "VPAG_YA03",
+       CASE WHEN X.TIPO_DOCUMENTO = 1 THEN '1' END "TPINTEGRA_YA04A",
+       X.CNPJ_INTERMEDIADOR "CNPJ_YA05",
+       CASE WHEN X.BANDEIRA LIKE '%VISA%' THEN '01' WHEN X.BANDEIRA LIKE '%MASTER%' THEN '02'
+            WHEN X.BANDEIRA LIKE '%AMERICAN%' OR X.BANDEIRA LIKE '%AMEX%' THEN '03'
+            WHEN X.BANDEIRA LIKE '%SOROCRED%' THEN '04' WHEN X.BANDEIRA LIKE '%DINERS%' THEN '05'
+            WHEN X.BANDEIRA LIKE '%ELO%' THEN '06' WHEN X.BANDEIRA LIKE '%HIPERCARD%' THEN '07'
+            WHEN X.BANDEIRA LIKE '%AURA%' THEN '08' WHEN X.BANDEIRA LIKE '%CABAL%' THEN '09'
+            WHEN X.BANDEIRA LIKE '%DISCOVER%' THEN '14' WHEN X.BANDEIRA LIKE '%HIPER%' THEN '17'
+            WHEN X.BANDEIRA LIKE '%JCB%' THEN '18' ELSE '99' END "TBAND_YA06",
+       X.CODIGO_AUTORIZACAO "CAUT_YA07",
+       '0.00' "VTROCO_YA09",
+       X.CNPJ_INTERMEDIADOR "CNPJ_YB02",
+       X.IDENTIFICACAO_PERFIL "idCadIntTran_YB02",
+       X.ID_NOTA_FISCAL
+  FROM (SELECT V.VALOR_TOTAL, V.TIPO_DOCUMENTO, VORTA.SO_NUMERO(CP.CNPJ_INTERMEDIADOR) CNPJ_INTERMEDIADOR,
+               CP.IDENTIFICACAO_PERFIL, NF.ID_NOTA_FISCAL,
+               UPPER((SELECT H.BANDEIRA FROM VORTA_VEN.HISTORICO_TRANSACAO_CARTAO H
+                       WHERE H.ID_HISTORICO_TRANSACAO_CARTAO =
+                             (SELECT MAX(H2.ID_HISTORICO_TRANSACAO_CARTAO)
+                                FROM VORTA_VEN.HISTORICO_TRANSACAO_CARTAO H2
+                               WHERE H2.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO))) BANDEIRA,
+               (SELECT H.CODIGO_AUTORIZACAO FROM VORTA_VEN.HISTORICO_TRANSACAO_CARTAO H
+                 WHERE H.ID_HISTORICO_TRANSACAO_CARTAO =
+                       (SELECT MAX(H2.ID_HISTORICO_TRANSACAO_CARTAO)
+                          FROM VORTA_VEN.HISTORICO_TRANSACAO_CARTAO H2
+                         WHERE H2.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO)) CODIGO_AUTORIZACAO
+          FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_VEN.PEDIDO PD,
+               VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_VEN.CATEGORIA_PEDIDO CP
+         WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
+           AND PD.SEQUENCIAL_PEDIDO = V.SEQUENCIAL_PEDIDO
+           AND EC.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA
+           AND EC.TIPO = 'CT'
+           AND EC.TIPO_INTEGRACAO_API = 1
+           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = V.CATEGORIA
+           AND NF.ID_NOTA_FISCAL = :ID_NOTA) X
+)sql";
+
 // The payment of a note: outgoing notes by their order's charge kind,
-// incoming notes "other", notes that are not normal "without payment".
+// incoming notes by the means chosen on them ("other" when none), notes
+// that are not normal "without payment".
 const char* const kParteNFe = R"sql(
 SELECT X.TPAG_YA02,
        CASE WHEN X.TPAG_YA02 = '99' THEN X.DESCRICAO END "xPag_YA02a",
@@ -935,15 +979,18 @@ SELECT X.TPAG_YA02,
             ELSE TO_CHAR(X.VALOR_TOTAL, 'FM999999999999990.00') END "VPAG_YA03",
        X.ID_NOTA_FISCAL
   FROM (SELECT CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN '90'
-                    WHEN V.TIPO_DOCUMENTO = 0 THEN '99'
+                    WHEN V.TIPO_DOCUMENTO = 0 THEN NVL(TRIM(NE.FORMA_PGTO_SEFAZ), '99')
                     ELSE DECODE(EC.TIPO, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99')
                END TPAG_YA02,
-               EC.DESCRICAO, V.VALOR_TOTAL, NF.ID_NOTA_FISCAL
+               CASE WHEN V.TIPO_DOCUMENTO = 0 THEN NE.DESC_MEIO_PAGAMENTO_SEFAZ
+                    ELSE EC.DESCRICAO END DESCRICAO,
+               V.VALOR_TOTAL, NF.ID_NOTA_FISCAL
           FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_VEN.PEDIDO PD,
-               VORTA_FIN.ESPECIE_COBRANCA EC
+               VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_MAT.NOTA_ENTRADA NE
          WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
            AND PD.SEQUENCIAL_PEDIDO (+) = V.SEQUENCIAL_PEDIDO
            AND EC.ID_ESPECIE_COBRANCA (+) = PD.ID_ESPECIE_COBRANCA
+           AND NE.ID_NOTA_FISCAL (+) = NF.ID_NOTA_FISCAL
            AND NF.ID_NOTA_FISCAL = :ID_NOTA) X
 )sql";
 
@@ -1278,18 +1325,23 @@ void TNFeTX2::incluirPagamentosNFe(TNFe& nota) {
   const bool emVigor =
       !vigencia.IsNull() && vigencia.AsFloat() > inicio && hoje >= vigencia.AsFloat();
 
-  // Before the intermediary rule is in force the indicator is not sent.
   std::string indicador = "0";
   auto linha = std::find_if(lista.begin(), lista.end(), [](const std::string& l) {
     return l.rfind("indIntermed_B25c=", 0) == 0;
   });
   if (linha != lista.end() && *linha == "indIntermed_B25c=1") indicador = "1";
-  if (!emVigor) {
-    if (linha != lista.end()) lista.erase(linha);
-    indicador = "0";
-  }
 
-  Owned<TQuery> pagamento = AbreQuery(kParteNFe, {{"ID_NOTA", Variant(nota.id_nota)}});
+  // An order paid by card through the acquirer's checkout is paid so on the
+  // note; any other by its charge kind, the intermediary indicator then sent
+  // only once its rule is in force.
+  Owned<TQuery> pagamento = AbreQuery(kPagamentoCartao, {{"ID_NOTA", Variant(nota.id_nota)}});
+  if (pagamento->IsEmpty()) {
+    if (!emVigor) {
+      if (linha != lista.end()) lista.erase(linha);
+      indicador = "0";
+    }
+    pagamento = AbreQuery(kParteNFe, {{"ID_NOTA", Variant(nota.id_nota)}});
+  }
   for (pagamento->First(); !pagamento->Eof(); pagamento->Next()) {
     const std::string forma = pagamento->FieldByName("TPAG_YA02")->AsString();
     if ((forma == "16" || forma == "17" || forma == "18" || forma == "19") &&

@@ -212,6 +212,26 @@ TEST_F(EnvioCTe, StatusEModoDoServicoCTe) {
   EXPECT_EQ(manager.Modo("nfe"), "Normal");
 }
 
+// A change the manager refuses leaves the box on the manager's mode, so no
+// CT-e goes out stamped with it; one the clerk declines asks nothing.
+TEST_F(EnvioCTe, TrocaDeModoRecusadaOuDesistidaVoltaAoModoDoManager) {
+  NovoCTe(7);
+  CTes({7}, [&](TF_eDoc& f) {
+    manager.Programa("cte", "modo",
+                     edoc::ManagerEdocStandIn::Recusar("Modo não permitido", "EspdManModoException"));
+    ui.expectDlg(mtConfirmation, "Deseja realmente mudar o Modo de Transmissão?").reply(mrYes);
+    ui.expectDlg(mtError,
+                 "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo "
+                 "Progresso!\rEspdManModoException Modo não permitido");
+    f.comboModo->userSelect("FS-DA");
+    EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+    ui.expectDlg(mtConfirmation, "Deseja realmente mudar o Modo de Transmissão?").reply(mrNo);
+    f.comboModo->userSelect("SVC-SP");
+    EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+  });
+  EXPECT_EQ(manager.Modo("cte"), "Normal");
+}
+
 // A CT-e service found in FS-DA when the console opens puts the mode box
 // in contingency with its reason, without asking the status.
 TEST_F(EnvioCTe, ServicoEmContingenciaAoAbrirMostraOModoEOMotivo) {

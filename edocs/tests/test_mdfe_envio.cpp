@@ -129,6 +129,36 @@ TEST_F(EnvioMDFe, ResolveDeMDFeJaAutorizadoGravaSemPedirResolve) {
   EXPECT_TRUE(manager.Requisicoes("mdfe", "resolve").empty());
 }
 
+// A manifest the manager holds cancelled is recorded so on a resolve, with
+// the cancellation's event and date.
+TEST_F(EnvioMDFe, ResolveDeMDFeCanceladoNoManagerGuardaOEventoEAData) {
+  const std::string chave = NovoMDFe(41, "P");
+  edoc::ManagerEdocStandIn::Documento doc;
+  doc.Tipo = "mdfe";
+  doc.Chave = chave;
+  doc.Numero = "41";
+  doc.Serie = "1";
+  doc.FormaEmissao = "1";
+  doc.Situacao = "CANCELADA";
+  doc.CStat = "135";
+  doc.Motivo = "Evento registrado e vinculado a MDF-e";
+  doc.Protocolo = "931000000000041";
+  doc.DataAutorizacao = "15/03/2024 10:00:00";
+  doc.ProtocoloCancelamento = "931000000000099";
+  doc.DataCancelamento = "15/03/2024 11:30:00";
+  manager.Guarda(doc);
+  MDFes({41}, [&](TF_eDoc& f) { f.btnResolve->userClick(); });
+  EXPECT_EQ(ValorMDFe(41, "SITUACAO_MDFE").AsString(), "C");
+  const std::string xml = ValorMDFe(41, "XML_CANCELAMENTO").AsString();
+  EXPECT_EQ(xml.rfind("<?xml", 0), 0u) << xml;
+  const std::string fim = "</procCancMDFe>";
+  ASSERT_GE(xml.size(), fim.size());
+  EXPECT_EQ(xml.substr(xml.size() - fim.size()), fim);
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", ValorMDFe(41, "DATA_CANCELAMENTO").AsDateTime()),
+            "15/03/2024 11:30:00");
+  EXPECT_TRUE(manager.Requisicoes("mdfe", "resolve").empty());
+}
+
 TEST_F(EnvioMDFe, ChecagensRecusamAntesDeEnviar) {
   NovoMDFe(41);
   NovoMDFe(42, "P");

@@ -93,6 +93,21 @@ TEST_F(Modos, AContingencyModeIsStampedOnTheNotesSentWithItsReason) {
   EXPECT_NE(tx2.find("\r\ndhCont_B28=2024-03-15T10:00:00-03:00\r\n"), std::string::npos);
 }
 
+TEST_F(Modos, AModeChangeTheClerkDeclinesLeavesTheConsoleInTheManagersMode) {
+  std::vector<int> notas = Fatura(1);
+  Romaneio(1, [&](TF_eDoc& f) {
+    ui.expectDlg(mtConfirmation, "Deseja realmente mudar o Modo de Transmissão?").reply(mrNo);
+    f.comboModo->userSelect("EPEC");
+    EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+    EXPECT_FALSE(f.GroupMotivoContingencia->Visible());
+    f.btnEnvia->userClick();
+  });
+  EXPECT_EQ(manager.Modo("nfe"), "Normal");
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_EQ(Coluna(notas[0], "FORMA_EMISSAO").AsInteger(), 1);
+  EXPECT_EQ(Chave(notas[0]).substr(34, 1), "1");
+}
+
 TEST_F(Modos, AFailedModeChangeIsShownAndTheStatusReadAgain) {
   Fatura(1);
   Romaneio(1, [&](TF_eDoc& f) {
@@ -107,6 +122,24 @@ TEST_F(Modos, AFailedModeChangeIsShownAndTheStatusReadAgain) {
     EXPECT_EQ(f.comboModo->ItemIndex(), 0);
     EXPECT_EQ(manager.Requisicoes("nfe", "status").size(), 2u);
   });
+}
+
+// With FS-DA refused by the company, and the status not read again for
+// three minutes, a change the manager refuses still puts the box back.
+TEST_F(Modos, ARefusedModeChangeGoesBackWhereTheStatusIsNotReadAgain) {
+  Fatura(1);
+  ParametroVendas("PERMITE_CONTIGENCIA_FSDA", "0");
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_FALSE(f.btnAtualiza->Enabled());
+    manager.Programa("nfe", "modo", Manager::Recusar("Modo não permitido", "EspdManModoException"));
+    ui.expectDlg(mtConfirmation, "Deseja realmente mudar o Modo de Transmissão?").reply(mrYes);
+    ui.expectDlg(mtError,
+                 "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo "
+                 "Progresso!\rEspdManModoException Modo não permitido");
+    f.comboModo->userSelect("EPEC");
+    EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+  });
+  EXPECT_EQ(manager.Modo("nfe"), "Normal");
 }
 
 TEST_F(Modos, FsdaRefusedByTheCompanyCannotBeChosen) {

@@ -171,6 +171,43 @@ TEST_F(CancelamentoNFe, OnlyAuthorisedNotesWithoutAReturnOccurrenceAreCancelled)
   EXPECT_TRUE(manager.Requisicoes("nfe", "cancela").empty());
 }
 
+// What keeps a note from being cancelled is a manifest that lists it, of
+// whichever shipment or trip, and only while the note's latest manifest
+// still travels.
+TEST_F(CancelamentoNFe, ANoteListedOnAManifestStillTravellingIsNotCancelled) {
+  std::vector<int> notas = Autorizadas(1);
+  auto manifesto = [&](int id, int romaneio, const char* situacao, bool listaANota) {
+    db.exec(
+        "INSERT INTO VORTA_FIS.MDFE (ID_MDFE, SEQUENCIAL_ROMANEIO, SITUACAO_MDFE) VALUES (:ID, "
+        ":ROMANEIO, :SITUACAO)",
+        {{"ID", Variant(id)}, {"ROMANEIO", Variant(romaneio)}, {"SITUACAO", Variant(situacao)}});
+    if (listaANota)
+      db.exec(
+          "INSERT INTO VORTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_NOTA) VALUES "
+          "(:ID, :ID, :NOTA)",
+          {{"ID", Variant(id)}, {"NOTA", Variant(notas[0])}});
+  };
+  // A manifest of the note's own shipment that does not list it, and a
+  // closed trip manifest of another shipment that does.
+  manifesto(900, 1, "A", false);
+  manifesto(901, 7, "E", true);
+  Romaneio(1, [&](TF_eDoc& f) {
+    Dialogo(f);
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) NFe(s)?").reply(mrYes);
+    ui.expectDlg(mtWarning,
+                 "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que "
+                 "está com a situação \"Encerrada\"!");
+    f.btnCancela->userClick();
+  });
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_TRUE(manager.Requisicoes("nfe", "cancela").empty());
+  // Listed again on a manifest still being typed, it may be cancelled.
+  manifesto(902, 7, "D", true);
+  Cancela(1);
+  EXPECT_EQ(Situacao(notas[0]), "C");
+}
+
 TEST_F(CancelamentoNFe, ANoteCancelledFromItsPageShowsItsCancellation) {
   std::vector<int> notas = Autorizadas(1);
   Nota(notas[0], [&](TF_eDoc& f) {

@@ -88,6 +88,27 @@ TEST_F(CartaoNFe, EachAuthorisedNoteHasItsOrdersPaymentCapturedForWhatWasInvoice
   EXPECT_EQ(capturas, 2);
 }
 
+// A card-paid order's note is paid by credit card on the NF-e: the
+// checkout's brand and authorisation of the order's transaction, integrated.
+TEST_F(CartaoNFe, ACardPaidNoteCarriesTheCardOfItsOrdersTransaction) {
+  std::vector<int> notas = Fatura(1);
+  LocalHttpServer checkout(LocalHttpServer::Answer(200, R"({"status":2})"));
+  PagosComCartao(checkout.Url(""));
+  Pagamento(101, 250, 250);
+  db.exec(
+      "UPDATE VORTA_VEN.HISTORICO_TRANSACAO_CARTAO SET BANDEIRA = 'Master', "
+      "CODIGO_AUTORIZACAO = 'AUT-778' WHERE SEQUENCIAL_PEDIDO = 101");
+  Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  checkout.Wait();
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  const std::string tx2 = Coluna(notas[0], "ARQUIVO_TX2").AsString();
+  EXPECT_NE(tx2.find("\r\nINCLUIRPARTE=YA\r\nTPAG_YA02=03\r\nVPAG_YA03=250.00\r\n"
+                     "TPINTEGRA_YA04A=1\r\nTBAND_YA06=02\r\nCAUT_YA07=AUT-778\r\n"
+                     "VTROCO_YA09=0.00\r\nSALVARPARTE=YA\r\n"),
+            std::string::npos)
+      << tx2;
+}
+
 // Two notes of one order: the order's payment is captured once, for both,
 // and a note of it resolved again later does not ask for it again.
 TEST_F(CartaoNFe, AnOrdersPaymentIsCapturedOnce) {

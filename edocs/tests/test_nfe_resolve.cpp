@@ -112,6 +112,35 @@ TEST_F(DesfazerFaturamento, NotesInEntryGoBackToTheirOrders) {
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SITUACAO = 'A' AND SEQUENCIAL_ROMANEIO = 1"), 2);
 }
 
+TEST_F(DesfazerFaturamento, ARedeliveryLeftOutIsAskedAboutAndAllOfThemAreNot) {
+  std::vector<int> notas = Fatura(1, 2);
+  // Both orders of the romaneio are deliveries of re-delivered orders.
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_ROMANEIO = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO) "
+      "SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_PEDIDO, 1, 'F' FROM VORTA_VEN.PEDIDO "
+      "WHERE SEQUENCIAL_ROMANEIO = 1");
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnDesmarcarTodos->userClick();
+    f.DBTVRomaneio->userToggleCell(0, f.DBTVRomaneio->Columns(0));
+    ui.expectDlg(mtConfirmation, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?")
+        .reply(mrYes);
+    ui.expectDlg(mtConfirmation,
+                 "Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. "
+                 "Deseja continuar?")
+        .reply(mrNo);
+    f.btnDesfazerFaturamento->userClick();
+    EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 2);
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?")
+        .reply(mrYes);
+    ui.expectDlg(mtInformation, "Processamento Concluído!");
+    f.btnDesfazerFaturamento->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 0);
+}
+
 TEST_F(DesfazerFaturamento, SentNotesAndUnansweredQuestionsKeepTheInvoicing) {
   std::vector<int> notas = Fatura(1, 2);
   Romaneio(1, [&](TF_eDoc& f) {

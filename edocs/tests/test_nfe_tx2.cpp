@@ -1005,6 +1005,31 @@ TEST_F(TextoNFe, AClientsReturnOfAnIndirectExportNamesTheNotesItGivesBack) {
 // A cattle purchase's incoming note names the producer's notes among its
 // documents: a producer's NF-e by its key, a paper note by its parts (the
 // property's registration before the producer's own).
+// An incoming note is paid as the clerk chose on it (the SEFAZ means of
+// payment and its text), "99" when nothing was chosen.
+TEST_F(TextoNFe, AnIncomingNoteIsPaidByTheMeansChosenOnIt) {
+  std::vector<int> notas = Fatura(1);
+  ComoNotaEntrada(notas[0], "FE");
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET VALOR_TOTAL = 250 WHERE ID_NOTA_FISCAL = :N",
+          {{"N", Variant(notas[0])}});
+  struct Caso {
+    const char *forma, *descricao;
+    std::vector<std::string> esperado;
+  } casos[] = {
+      {nullptr, nullptr, {"TPAG_YA02=99", "VPAG_YA03=250.00"}},
+      {"'15'", nullptr, {"TPAG_YA02=15", "VPAG_YA03=250.00"}},
+      {"'99'", "'PERMUTA DE GADO'",
+       {"TPAG_YA02=99", "xPag_YA02a=PERMUTA DE GADO", "VPAG_YA03=250.00"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.forma ? c.forma : "nenhuma");
+    db.exec(std::string("UPDATE VORTA_MAT.NOTA_ENTRADA SET FORMA_PGTO_SEFAZ = ") +
+            (c.forma ? c.forma : "NULL") + ", DESC_MEIO_PAGAMENTO_SEFAZ = " +
+            (c.descricao ? c.descricao : "NULL") + " WHERE SEQUENCIAL_NOTA_ENTRADA = 70");
+    EXPECT_EQ(Campos(Texto(notas[0]), {"TPAG_YA02", "xPag_YA02a", "VPAG_YA03"}), c.esperado);
+  }
+}
+
 TEST_F(TextoNFe, AnIncomingNoteNamesTheProducersNotes) {
   std::vector<int> notas = Fatura(1);
   const Variant nota(notas[0]);

@@ -91,6 +91,21 @@ TEST_F(CFeSAT, ConsultaQueDizCanceladoMarcaOCupomCancelado) {
   EXPECT_EQ(SituacaoCupom(500), "C");
 }
 
+// A coupon left in processing that the SAT never issued is sent again; one
+// the SAT already issued is not issued twice.
+TEST_F(CFeSAT, ReenvioSegueOQueOSATSabeDoCupom) {
+  ColunaCupom(500, "SITUACAO", "'P'");
+  sat.NaoEncontradoMinusculo = true;
+  EXPECT_TRUE(nfce->ReenviarCFe(500, fita, normal, "CAIXA", TTipoEnvioNFCe::TeCFE));
+  EXPECT_EQ(SituacaoCupom(500), "A");
+  ASSERT_EQ(sat.Cupons().size(), 1u);
+  fita->Lines.Clear();
+  EXPECT_TRUE(nfce->ReenviarCFe(500, fita, normal, "CAIXA", TTipoEnvioNFCe::TeCFE));
+  EXPECT_EQ(sat.Cupons().size(), 1u);
+  EXPECT_EQ(SituacaoCupom(500), "A");
+  EXPECT_TRUE(NaFita("   Atualização realizada!"));
+}
+
 TEST_F(CFeSAT, ParametrosQueFaltamParamAntesDeEnviar) {
   struct Caso {
     const char* sql;

@@ -154,7 +154,7 @@ SELECT /*PRG #4052*/ UPPER(DESCRICAO) "Descrição", CODIGO_INSTRUCAO_COBRANCA "
 )sql";
 
 constexpr const char* kSqlEspecie = R"sql(
-SELECT /*PRG #4052*/ DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA
+SELECT /*PRG #4052*/ DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA, COBRANCA_ELETRONICA
   FROM VORTA_FIN.ESPECIE_COBRANCA
  WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
 )sql";
@@ -177,6 +177,36 @@ VALUES
 // A return's instruction is recorded with the return it settles.
 constexpr const char* kSqlRelacionaInstrucaoDevolucao = R"sql(
 BEGIN /*PRG #4052*/ vorta_ven.pkg_devolucao_pedido.relaciona_instrucao(:id_devolucao_pedido, :sequencial_instrucao_receber); END;
+)sql";
+
+// The company's instructions for the kinds of return, by whether the
+// species is sent to the bank.
+constexpr const char* kSqlParametrosDevolucao = R"sql(
+SELECT /*PRG #4052*/ CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL, INSTRUCAO_PARCIAL_DEPOSITO,
+       INSTRUCAO_INTEGRAL_DEPOSITO, CLASSIFICACAO_SEM_ENVIO, CLASSIFICACAO_COM_ENVIO,
+       DEVOLUCAO_OUTRA_VENDA_C_ENVIO, DEVOLUCAO_OUTRA_VENDA_S_ENVIO
+  FROM VORTA_FIN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The complements of one instruction given to the returned order's titles.
+constexpr const char* kSqlVerificaInstrucao = R"sql(
+SELECT /*PRG #4052*/ I.COMPLEMENTO
+  FROM VORTA_FIN.INSTRUCAO_TITULO I
+ WHERE I.CODIGO_INSTRUCAO_COBRANCA = :CODIGO_INSTRUCAO_COBRANCA
+   AND I.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER
+                                         FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
+                                        WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+)sql";
+
+constexpr const char* kSqlDesfazRelacaoDevolucao = R"sql(
+DELETE /*PRG #4052*/ FROM VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO
+ WHERE SEQUENCIAL_INSTRUCAO_RECEBER = :SEQUENCIAL_INSTRUCAO_RECEBER
+)sql";
+
+constexpr const char* kSqlExcluiInstrucao = R"sql(
+DELETE /*PRG #4052*/ FROM VORTA_FIN.INSTRUCAO_TITULO
+ WHERE SEQUENCIAL_INSTRUCAO_RECEBER = :SEQUENCIAL_INSTRUCAO_RECEBER
 )sql";
 
 constexpr const char* kSqlTituloDaEspecie = R"sql(
@@ -206,6 +236,24 @@ std::string Metodo(const char* coluna) {
     return UpperCase(Trim(ValorConfiguracao(coluna).AsString()));
   } catch (const Exception&) {
     return "";
+  }
+}
+
+// A complement read as a value, whichever way it was written: "12,50",
+// "1.250,00", "1 250,00" or "12.50"; 0 when it holds no number.
+double ValorDoComplemento(const std::string& texto) {
+  std::string t;
+  const bool virgula = texto.find(',') != std::string::npos;
+  for (char c : texto) {
+    if (c == ' ' || (virgula && c == '.')) continue;
+    t += c == ',' ? '.' : c;
+  }
+  try {
+    size_t lido = 0;
+    const double v = std::stod(t, &lido);
+    return lido == t.size() ? v : 0;
+  } catch (const std::exception&) {
+    return 0;
   }
 }
 
@@ -461,6 +509,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
   B_Remove->OnClick = [this](TObject* s) { B_RemoveClick(s); };
   B_Confirmar->OnClick = [this](TObject* s) { B_ConfirmarClick(s); };
+  OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
 
   // The creation: the select as loaded, the complement dialog, the company list.
   sql_anterior_titulo = sql_apos_pesquisa = Q_Titulo->SQL.Text();
@@ -512,7 +561,79 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
   auto limite = AbreQuery(kSqlLimiteInstrucao, {{"CODIGO_EMPRESA", EmpresaAtual()}});
   limiteInstrucao_ =
       limite->IsEmpty() ? Variant() : limite->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsVariant();
+  confirmadas_.clear();
+  if (devolucao) {
+    parametrosDevolucao_ =
+        AbreQuery(kSqlParametrosDevolucao, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+  }
   if (!Edit_Instrucao->Text().empty()) Edit_InstrucaoExit(nullptr);
+}
+
+std::string TF_Instrucao_Titulo::InstrucaoDaDevolucao(bool eletronica) const {
+  const TDadosDevolucao& d = dadosDevolucao;
+  const char* coluna = nullptr;
+  if (d.Tipo == 6 || (d.Tipo == 0 && d.QuebraPeso))
+    coluna = eletronica ? "CLASSIFICACAO_COM_ENVIO" : "CLASSIFICACAO_SEM_ENVIO";
+  else if ((d.Tipo == 0 || d.Tipo == 1) && d.Integral)
+    coluna = eletronica ? "CODIGO_INSTRUCAO_INTEGRAL" : "INSTRUCAO_INTEGRAL_DEPOSITO";
+  else if (d.Tipo == 0 || d.Tipo == 1)
+    coluna = eletronica ? "CODIGO_INSTRUCAO_PARCIAL" : "INSTRUCAO_PARCIAL_DEPOSITO";
+  else if (d.Tipo == 8)
+    coluna = eletronica ? "DEVOLUCAO_OUTRA_VENDA_C_ENVIO" : "DEVOLUCAO_OUTRA_VENDA_S_ENVIO";
+  TQuery* p = parametrosDevolucao_.get();
+  if (!coluna || !p || p->IsEmpty() || p->FieldByName(coluna)->IsNull()) return "";
+  return Trim(p->FieldByName(coluna)->AsString());
+}
+
+std::string TF_Instrucao_Titulo::ComplementoDevolucao() const {
+  const TDadosDevolucao& d = dadosDevolucao;
+  auto titulo = [this](const char* c) { return ValorOuZero(Q_Titulo->FieldByName(c)->Value()); };
+  if (d.Composicao == "O") return FormatFloat("0.00", Truncar(d.DESCONTO_SOBREPRECO));
+  if (d.PedidoDistribuido) {
+    const double abatimento = titulo("ABATIMENTO"), valor = titulo("Valor");
+    return FormatFloat("0.00", valor < abatimento + d.TOTAL_DESCONTO ? valor - abatimento
+                                                                     : d.TOTAL_DESCONTO);
+  }
+  if (d.Integral || d.Tipo == 3 || d.Tipo == 6) {
+    const double x = d.TOTAL_DESCONTO_2 + d.TOTAL_VALOR_ICMS_ST;
+    const double aberto = titulo("VALOR_ABERTO");
+    return aberto >= x ? FormatFloat("#,##0.00", x) : FormatFloat("0.00", aberto);
+  }
+  return FormatFloat("0.00", d.TOTAL_GERAL);
+}
+
+void TF_Instrucao_Titulo::FormCloseQuery(TObject*, bool& CanClose) {
+  const TDadosDevolucao& d = dadosDevolucao;
+  if (!devolucao || !(d.Tipo == 0 || d.Tipo == 1) || !d.Integral || d.Composicao == "O" ||
+      d.PedidoDistribuido)
+    return;
+  TQuery* p = parametrosDevolucao_.get();
+  const Variant integral =
+      p && !p->IsEmpty() ? p->FieldByName("CODIGO_INSTRUCAO_INTEGRAL")->Value() : Variant();
+  double soma = 0;
+  if (!integral.IsNull()) {
+    auto q = AbreQuery(kSqlVerificaInstrucao, {{"CODIGO_INSTRUCAO_COBRANCA", integral},
+                                               {"SEQUENCIAL_PEDIDO", Variant(d.SequencialPedido)}});
+    for (q->First(); !q->Eof(); q->Next())
+      soma += ValorDoComplemento(q->FieldByName("COMPLEMENTO")->AsString());
+  }
+  if (std::llround(soma * 100) == std::llround(d.TOTAL_DESCONTO * 100)) return;
+  if (MessageDlg("Valor da Instrução (R$ " + FormatFloat("###,###,##0.00", soma) +
+                     ") não confere com o Valor Total da Devolução (R$ " +
+                     FormatFloat("###,###,##0.00", d.TOTAL_DESCONTO) + "). Deseja Continuar!",
+                 mtConfirmation, mbYesNo) == mrYes)
+    return;
+  // Only what this screen gave is undone: instructions given to these
+  // titles before the return are not the clerk's to lose here.
+  NaTransacao(*Q_Titulo->Database(), [this] {
+    for (const Variant& instrucao : confirmadas_) {
+      ExecutaSQL(kSqlDesfazRelacaoDevolucao, {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao}});
+      ExecutaSQL(kSqlExcluiInstrucao, {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao}});
+    }
+  });
+  confirmadas_.clear();
+  Montar_SQL_Titulo();
+  CanClose = false;
 }
 
 void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Variant& Pedido) {
@@ -523,7 +644,7 @@ void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Vari
       "SELECT X.SEQUENCIAL_TITULO_RECEBER \"Chave\", X.NUMERO_TITULO \"Numero\", X.CODIGO_EMPRESA \"Codigo Empresa\", "
       "X.CODIGO_ESPECIE \"Especie\", (SELECT SUBSTR(C.RAZAO_SOCIAL, 1, 40) FROM VORTA_FIN.CLIENTE C "
       "WHERE C.CODIGO_CLIENTE = X.CODIGO_CLIENTE) \"Favorecido\", X.DATA_VENCIMENTO \"Vencimento\", "
-      "X.VALOR \"Valor\", X.NUMERO_TITULO_BANCO, "
+      "X.VALOR \"Valor\", X.NUMERO_TITULO_BANCO, NVL(X.ABATIMENTO, 0) ABATIMENTO, "
       "VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(X.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO FROM (" +
       Sql + ") X";
   Q_Titulo->Close();
@@ -680,6 +801,21 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(TObject*) {
   Lb_Instrucao->Caption = "< Nenhum >";
   tipoComplemento_ = temComplemento_ = campoModificacao_ = Variant();
   if (Trim(Edit_Instrucao->Text()).empty()) return;
+  LeTipoInstrucao();
+  const bool especie = campoModificacao_.AsString() == "I";
+  HabilitaCampo(Edit_Especie, especie);
+  b_especie->SetEnabled(especie);
+  if (!especie) {
+    Edit_Especie->SetText("");
+    Lb_Especie->Caption = "< Nenhum >";
+    EdtEmpresaLocal->SetText("");
+    Lb_EmpresaLocal->Caption = "";
+    LimpaConta();
+    Panel_Conta->SetVisible(false);
+  }
+}
+
+void TF_Instrucao_Titulo::LeTipoInstrucao() {
   auto q = AbreQuery(
       kSqlTipo, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(EditNumber(*Edit_Instrucao))}});
   if (q->IsEmpty()) Recusa("Instrução cobrança inválida !", mtError, Edit_Instrucao);
@@ -692,17 +828,6 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(TObject*) {
   tipoComplemento_ = q->FieldByName("TIPO_COMPLEMENTO")->Value();
   temComplemento_ = q->FieldByName("COMPLEMENTO")->Value();
   campoModificacao_ = q->FieldByName("CAMPO_MODIFICACAO")->Value();
-  const bool especie = campoModificacao_.AsString() == "I";
-  HabilitaCampo(Edit_Especie, especie);
-  b_especie->SetEnabled(especie);
-  if (!especie) {
-    Edit_Especie->SetText("");
-    Lb_Especie->Caption = "< Nenhum >";
-    EdtEmpresaLocal->SetText("");
-    Lb_EmpresaLocal->Caption = "";
-    LimpaConta();
-    Panel_Conta->SetVisible(false);
-  }
 }
 
 void TF_Instrucao_Titulo::LimpaConta() {
@@ -789,6 +914,15 @@ void TF_Instrucao_Titulo::Edit_EspecieExit(TObject*) {
   auto q = AbreQuery(kSqlEspecie,
                      {{"ID_ESPECIE_COBRANCA", Variant(EditNumber(*Edit_Especie))}});
   Lb_Especie->Caption = q->IsEmpty() ? "< Nenhum >" : q->FieldByName("DESCRICAO")->AsString();
+  if (devolucao && !q->IsEmpty()) {
+    const std::string codigo =
+        InstrucaoDaDevolucao(ValorOuZero(q->FieldByName("COBRANCA_ELETRONICA")->Value()) == 1);
+    if (!codigo.empty()) {
+      Edit_Instrucao->SetText(codigo);
+      auto tipo = AbreQuery(kSqlTipo, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(StrToFloat(codigo))}});
+      Lb_Instrucao->Caption = tipo->IsEmpty() ? "< Nenhum >" : tipo->FieldByName("DESCRICAO")->AsString();
+    }
+  }
   const bool conta = !q->IsEmpty() && q->FieldByName("TIPO")->AsString() == "CO";
   if (conta != Panel_Conta->Visible()) {
     Panel_Conta->SetVisible(conta);
@@ -825,8 +959,9 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
   // 1.
   if (Panel_Conta->Visible() && !VerificaContaCorrente(false)) Abort();
   // 2.
-  if (Trim(Edit_Instrucao->Text()).empty() || Lb_Instrucao->Caption == "< Nenhum >")
+  if (Trim(Edit_Instrucao->Text()).empty())
     Recusa("Instrução cobrança inválida !", mtError, Edit_Instrucao);
+  LeTipoInstrucao();
   if (Q_Titulo->IsEmpty()) return;
   const bool especie = campoModificacao_.AsString() == "I";
   if (especie && Trim(Edit_Especie->Text()).empty())
@@ -862,6 +997,7 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
       campo("SEQUENCIAL_CONTA_CORRENTE")
           ->SetValue(Variant(contaCorrenteSelecionada.getSequencialContaCorrente()));
     if (!complemento || tipo == "V") campo("COMPLEMENTO")->SetValue(Variant("."));
+    if (devolucao) campo("COMPLEMENTO")->SetValue(Variant(ComplementoDevolucao()));
     if (especie) {
       campo("COMPLEMENTO")->SetValue(Variant(Trim(Edit_Especie->Text())));
       campo("OBSERVACAO")->SetValue(Variant("."));
@@ -919,6 +1055,7 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TObject*) {
                   {"OBSERVACAO", campo("OBSERVACAO")},
                   {"SEQ_CONTA_CORRENTE", conta}});
       if (devolucao) {
+        confirmadas_.push_back(instrucao);
         if (id_devolucao_pedido != 0)
           ExecutaSQL(kSqlRelacionaInstrucaoDevolucao,
                      {{"id_devolucao_pedido", Variant(id_devolucao_pedido)},
@@ -949,10 +1086,14 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TObject*) {
                   {"SEQUENCIAL_TITULO_RECEBER", campo("SEQUENCIAL_TITULO_RECEBER")}});
     }
   };
-  if (devolucao)
-    grava();  // inside the wizard's transaction, which alone ends it
-  else
+  // In return mode inside the caller's transaction when it holds one.
+  const size_t antes = confirmadas_.size();
+  try {
     NaTransacao(*Q_Titulo->Database(), grava);
+  } catch (...) {
+    confirmadas_.resize(antes);
+    throw;
+  }
   Atualiza_Dados();
   if (devolucao) {
     Montar_SQL_Titulo();

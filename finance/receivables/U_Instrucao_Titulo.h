@@ -49,6 +49,21 @@ class TF_Instrucao_Titulo_Detalhe : public TFilter {
   void B_OKClick(TObject* Sender) override;
 };
 
+// In return mode, what the goods-return screen tells of the return: its kind
+// (0 "Devolução" to 8 "Devolução com Abatimento Outra Venda"), extent and
+// weight-loss box, its composition ('O': an overprice rebate), whether the
+// returned order was distributed into another, the order, and its totals.
+struct TDadosDevolucao {
+  int Tipo = 0;
+  bool Integral = false;
+  bool QuebraPeso = false;
+  std::string Composicao;
+  bool PedidoDistribuido = false;
+  double SequencialPedido = 0;
+  double TOTAL_DESCONTO = 0, TOTAL_DESCONTO_2 = 0, TOTAL_VALOR_ICMS_ST = 0, TOTAL_GERAL = 0,
+         DESCONTO_SOBREPRECO = 0;
+};
+
 class TF_Instrucao_Titulo : public TF_Single_Form {
  public:
   explicit TF_Instrucao_Titulo(TComponent* owner);
@@ -113,6 +128,7 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   // In return mode, the return the confirmed instructions are tied to (0:
   // a kind of return that records none).
   double id_devolucao_pedido = 0;
+  TDadosDevolucao dadosDevolucao;
   double valor_total = 0;
   TContaCorrente contaCorrenteSelecionada;
   TF_Instrucao_Titulo_Detalhe* Detalhe() const { return detalhe_; }
@@ -121,6 +137,9 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void Edit_InstrucaoExit(TObject* Sender);
   void Edit_EspecieExit(TObject* Sender);
   void Edit_EspecieTituloExit(TObject* Sender);
+  // Return mode: an unequal sum of the integral instructions asks before
+  // the screen closes.
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void B_PesquisaClick(TObject* Sender);
   void B_PesquisaIncluirClick(TObject* Sender);
   // A click on a column title of the titles grid.
@@ -151,6 +170,14 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void LigaParametros(TQuery* Q, const std::string& Valor) const;
   Variant EmpresaLocal() const;
   void LimpaConta();
+  // The instruction type of the typed code, kept for the adds; refuses an
+  // unknown code or one the user may not give.
+  void LeTipoInstrucao();
+  // Return mode: the instruction the return's kind gives for a species
+  // that is, or is not, sent to the bank (empty: none).
+  std::string InstrucaoDaDevolucao(bool CobrancaEletronica) const;
+  // Return mode: the new row's complement for the current title.
+  std::string ComplementoDevolucao() const;
   void AtualizaBotoes();
   std::string PendentesTexto() const;
   TF_Instrucao_Titulo_Detalhe* detalhe_ = nullptr;
@@ -159,6 +186,10 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   // no limit).
   Variant limiteInstrucao_;
   std::vector<double> pendentes_;
+  // Return mode: the company's return parameters, and the instructions
+  // this screen confirmed.
+  Owned<TQuery> parametrosDevolucao_;
+  std::vector<Variant> confirmadas_;
 };
 
 extern TF_Instrucao_Titulo* F_Instrucao_Titulo;

@@ -3,7 +3,9 @@
 // occurrence owns; each refusal keeps the row.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/tests/FinanceTest.h"
@@ -148,6 +150,62 @@ TEST_F(Ocorrencias, EachTypeTakesItsComplement) {
                      "VORTA_FIN.HISTORICO_OCORRENCIA WHERE ID_HISTORICO_OCORRENCIA <> 101")
                 .AsString(),
             "7|12,50");
+}
+
+// A date complement is typed in its mask and must be a date: one that is
+// none is refused by the edit's label, the occurrence stays unsaved; a date
+// is stored as typed. Leaving the dialog is never held by such a text.
+TEST_F(Ocorrencias, ADateComplementMustBeADate) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO, "
+      "TIPO_COMPLEMENTO, CAMPO_MODIFICACAO) VALUES (6, 'NOVA DATA', 1, 'D', 'V')");
+  using Ocorrencia = TF_Titulo_Pagar_Detalhe_Ocorrencia;
+  auto adiciona = [&](const std::function<void(Ocorrencia&)>& passos) {
+    NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+      ui.onModal<Ocorrencia>([&](Ocorrencia& o) {
+        o.DBEdit_Ocorrencia->typeAndLeave("6");
+        passos(o);
+      });
+      d.PageControl1->userSelect(d.TabSheet5);
+      d.B_AdicionaOcorrencia->userClick();
+    });
+  };
+  const std::string recusa = "'31/02/2026' não é uma data válida para o campo Complemento";
+  adiciona([&](Ocorrencia& o) {
+    o.Edit_Complemento->typeText("31/02/2026");
+    o.B_Grava->userClick();
+    std::vector<ShownError> erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Raw, recusa);
+    EXPECT_TRUE(o.Edit_Complemento->Focused());
+    EXPECT_TRUE(o.Visible());
+    o.Edit_Complemento->typeText("31022026");  // typed without the mask's slashes
+    o.B_Grava->userClick();
+    erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Raw, "'31022026' não é uma data válida para o campo Complemento");
+    // Leaving discards the text: saving on the way out finds no complement.
+    const char* pergunta = "Dados alterados. Deseja gravar o registro?";
+    ui.expectDlg(mtConfirmation, pergunta).reply(mrYes);
+    ui.expectDlg(mtWarning, "Por Favor informe o Complemento!");
+    o.B_Sair->userClick();
+    EXPECT_TRUE(o.Visible());
+    EXPECT_EQ(o.Edit_Complemento->Text(), "");
+    ui.expectDlg(mtConfirmation, pergunta).reply(mrNo);
+    o.B_Sair->userClick();
+    EXPECT_FALSE(o.Visible());
+  });
+  EXPECT_EQ(Quantos("VORTA_FIN.HISTORICO_OCORRENCIA"), 1);
+  adiciona([&](Ocorrencia& o) {
+    o.Edit_Complemento->typeText("15/04/2024");
+    o.B_Grava->userClick();
+    EXPECT_FALSE(o.Visible());
+  });
+  EXPECT_EQ(takeErrors().size(), 0u);
+  EXPECT_EQ(db.value("SELECT ID_OCORRENCIA_PAGAR || '|' || COMPLEMENTO FROM "
+                     "VORTA_FIN.HISTORICO_OCORRENCIA WHERE ID_HISTORICO_OCORRENCIA <> 101")
+                .AsString(),
+            "6|15/04/2024");
 }
 
 // The rebate is what the title's rebate occurrences add up to, typed with

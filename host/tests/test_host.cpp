@@ -74,8 +74,9 @@ RunResult RunProgram(std::vector<std::string> args, const std::vector<std::strin
 
 RunResult RunHost(std::vector<std::string> args, const std::vector<std::string>& env = {},
                   const std::string& input = "", int terminal = -1) {
-  args.insert(args.begin(), VORTA_HOST_PATH);
-  return RunProgram(std::move(args), env, input, terminal);
+  std::vector<std::string> all{VORTA_HOST_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  return RunProgram(std::move(all), env, input, terminal);
 }
 
 std::string Script(const std::string& name, const std::string& text) {
@@ -320,6 +321,25 @@ TEST(HostTest, InterruptBeforeTheLoginRemovesTheDemoFile) {
       {"--demo", db, "--script", Script("fecha.txt", "close\n"), TEST_PLUGIN_PATH, "ex_tela_teste"},
       {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(again.status, 0) << again.output;
+}
+
+// Ctrl-C while the demo is being built into a file (the host has said it
+// builds it): the run ends before any login is asked, and the file and the
+// folder beside it go, so that the next run builds it again.
+TEST(HostTest, InterruptWhileTheDemoIsBuiltRemovesTheDemoFile) {
+  const std::string db = Folders::TempFolder() + "construindo.db";
+  auto [status, text] = InterruptAfter({"--demo", db, TEST_PLUGIN_PATH, "ex_tela_teste"}, {}, "",
+                                       "vorta-host: building the demo database " + db + " ...");
+  EXPECT_EQ(status, 130) << text;
+  EXPECT_EQ(text.find("Password for"), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(db)) << text;
+  EXPECT_FALSE(std::filesystem::exists(db + ".files")) << text;
+  RunResult again = RunHost(
+      {"--demo", db, "--script", Script("fecha.txt", "close\n"), TEST_PLUGIN_PATH, "ex_tela_teste"},
+      {"VORTA_PASSWORD=demo"});
+  EXPECT_EQ(again.status, 0) << again.output;
+  EXPECT_NE(again.output.find("vorta-host: the demo database is ready"), std::string::npos)
+      << again.output;
 }
 
 // Ctrl-D at the password prompt of a terminal: no login is tried.

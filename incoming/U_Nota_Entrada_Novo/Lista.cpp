@@ -64,8 +64,10 @@ BEGIN
 END;
 )sql";
 
+// The dialog is one of multiple choice: its first column is the flag the
+// ticks set, and the code it returns is the column after it.
 constexpr const char* kSqlNomeFornecedor = R"sql(
-SELECT CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social", CGC "CNPJ"
+SELECT 0 SEL, CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social", CGC "CNPJ"
   FROM VORTA_MAT.FORNECEDOR
 )sql";
 

@@ -2,6 +2,7 @@
 // note commands' refusals.
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
+#include "frame/C_PesquisaGlobal5Report.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -151,6 +152,32 @@ TEST_F(ListaTest, ANumberFieldRefusesTextAndTheKeyIgnoresPeriodAndSituation) {
   lista->btnLocaliza->userClick();
   EXPECT_EQ(NumerosListados(), (std::vector<int>{102}));
   EXPECT_TRUE(lista->CkbAbertas->Enabled());
+}
+
+// The supplier search of "Código Emitente" puts the code of the supplier
+// chosen (ticked, or double-clicked) into the value, never a name.
+TEST_F(ListaTest, TheSupplierSearchPutsTheChosenSuppliersCodeInTheValue) {
+  AbreLista();
+  lista->ComboCampo->userSelect("Código Emitente");
+  ASSERT_TRUE(lista->btnPesquisaEmitente->Visible());
+  auto escolhe = [&](const std::function<void(TF_PesquisaGlobal5Report&)>& como) {
+    lista->Word_Search->SetText("");
+    ui.onModal<TF_PesquisaGlobal5Report>([&](TF_PesquisaGlobal5Report& d) {
+      ASSERT_EQ(d.Query->RecordCount(), 2);
+      como(d);
+    });
+    lista->btnPesquisaEmitente->userClick();
+    return lista->Word_Search->Text();
+  };
+  EXPECT_EQ(escolhe([](TF_PesquisaGlobal5Report& d) {
+              d.cxGrid1DBTableView1->userToggleCell(1, d.grdColunSelecionado);
+              d.B_OK->userClick();
+            }),
+            "51");
+  EXPECT_EQ(escolhe([](TF_PesquisaGlobal5Report& d) {
+              d.cxGrid1DBTableView1->userDblClickRow(0);
+            }),
+            "50");
 }
 
 TEST_F(ListaTest, RowsArePaintedInTheirSituationsColourAndImportedOnesOfferTheHistory) {

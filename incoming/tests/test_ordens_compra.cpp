@@ -237,6 +237,12 @@ TEST_F(OrdensCompraTest, TheOrderHistoryShowsTheItemAndTheNotesThatReceivedIt) {
                             notas->FieldByName("SITUACAO")->AsString());
       EXPECT_EQ(vistas, (std::vector<std::pair<int, std::string>>{
                             {103, "FECHADA"}, {102, "FECHADA"}, {101, "ABERTA"}}));
+      // Nothing of it is saved: the menu offers neither save nor new, and
+      // the save shortcut does nothing.
+      EXPECT_FALSE(h.Grava1->Visible);
+      EXPECT_FALSE(h.Novo1->Visible);
+      h.pressKey('S', ssCtrl);
+      EXPECT_EQ(h.ModalResult(), mrNone);
       h.B_Sair->userClick();
     });
     d.b_Historico_OC->userClick();

@@ -578,6 +578,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     GeraLogVorta(romaneio);
   }
 
+  PosicionaRomaneioAFaturar(romaneio);
   if (antecipado != 0)
     faturamentoAntecipado();
   else if (forma_faturamento != "P")
@@ -771,6 +772,12 @@ void TF_Faturamento::faturar() {
   LblMensagem->Hide();
   Q_Romaneio->Close();
   Q_Romaneio->Open();
+}
+
+void TF_Faturamento::PosicionaRomaneioAFaturar(double Romaneio) {
+  if (!Q_Romaneio->Active() || !Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(Romaneio)) ||
+      Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() != "A")
+    Recusa("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
 }
 
 void TF_Faturamento::faturamentoAntecipado() {

@@ -192,9 +192,9 @@ SELECT /*PRG #4407*/ descricao "Descrição", codigo_setor_entrega "Código"
  ORDER BY descricao
 )sql";
 
-// The company's recent uncancelled weighings with a tare. The company is
-// the romaneio's own number, written into the text as the search binds
-// nothing.
+// The company's uncancelled weighings with a tare of the last three days,
+// this morning's included. The company is the romaneio's own number,
+// written into the text as the search binds nothing.
 std::string SqlPesquisaPesagem(double empresa) {
   return R"sql(
 SELECT /*PRG #7918*/ P.PLACA "Placa", P.UF_PLACA "UF",
@@ -206,7 +206,8 @@ SELECT /*PRG #7918*/ P.PLACA "Placa", P.UF_PLACA "UF",
    AND P.ID_CATEGORIA_PESAGEM IS NOT NULL
    AND NVL(P.TARA, 0) > 0
    AND NVL(P.CANCELADO, 0) = 0
-   AND P.DATA_CRIACAO BETWEEN TRUNC(SYSDATE) - 3 AND TRUNC(SYSDATE)
+   AND P.DATA_CRIACAO >= TRUNC(SYSDATE) - 3
+   AND P.DATA_CRIACAO < TRUNC(SYSDATE) + 1
  ORDER BY P.DATA_CRIACAO DESC
 )sql";
 }
@@ -375,7 +376,14 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       if (EntidadeInativa(q->FieldByName("ID_ENTIDADE")->Value())) {
         Recusa(std::string("Atenção! Essa Transportadora") + kInativada, mtError);
       }
-      ExibePedidoCTe(q->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat() == 1);
+      const bool geraCTe = q->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat() == 1;
+      ExibePedidoCTe(geraCTe);
+      // The CT-e order is the carrier's: one whose new carrier issues no
+      // CT-e would stay hidden on the romaneio, and the save would refuse
+      // it in a field the clerk cannot reach.
+      TField* campo = romaneio->FieldByName("SEQUENCIAL_TRANSPORTADORA");
+      if (!geraCTe && campo->OldValue().AsString() != campo->AsString())
+        Muda(romaneio, "ID_CTE_PEDIDO", Variant());
     }
   }
   if (!encontrada) {

@@ -633,7 +633,8 @@ SELECT /*PRG# 4405*/ T.NUMERO_TITULO,
 // Marking a note printed under the number the layout gave it. The order's
 // titles of this note or of no note get the note number followed by what
 // their old number had from its first '-'.
-// The block commits its own work at once, whatever transaction is open.
+// The block joins the print's transaction: the layouts commit it with the
+// note's delivered job, so a note whose pages never went out keeps no mark.
 const char* const kAtualizaNotaC = R"sql(
 BEGIN
   UPDATE VORTA_MAT.NOTA_SAIDA
@@ -656,13 +657,11 @@ BEGIN
   UPDATE VORTA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)
    WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
      AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);
-  COMMIT;
 END;
 )sql";
 
 // The short form keeps series 1 and leaves the order's advances their
-// numbers.
-// The block commits its own work at once, whatever transaction is open.
+// numbers; it joins the print's transaction as the full form does.
 const char* const kAtualizaNota = R"sql(
 BEGIN
   UPDATE VORTA_MAT.NOTA_SAIDA
@@ -683,11 +682,11 @@ BEGIN
      AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0;
   UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
    WHERE CODIGO_EMPRESA = :empresa;
-  COMMIT;
 END;
 )sql";
 
-// The block commits its own work at once, whatever transaction is open.
+// The order's titles under the form number, in the print's transaction:
+// a note refused or failing after it gives them back their old numbers.
 const char* const kAtualizaTitulo = R"sql(
 BEGIN
   UPDATE VORTA_FIN.TITULO_RECEBER T
@@ -700,7 +699,6 @@ BEGIN
            WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido
              AND (RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
                   OR RT.SEQUENCIAL_NOTA_SAIDA IS NULL));
-  COMMIT;
 END;
 )sql";
 

@@ -41,16 +41,14 @@ foreach(esperado "Açougue Boi Gordo ME" "CARNE BOVINA TRASEIRO" "15.330,00"
     message(FATAL_ERROR "The prints lack \"${esperado}\":\n${impresso}")
   endif()
 endforeach()
+# The freight document's cargo line: each text in its box of the form, the
+# nature stopping short of the volumes.
+file(GLOB fretes "${spool}/*Fretes*.txt")
+file(READ "${fretes}" frete)
+if(NOT frete MATCHES "\n    Carne bovina r 0 +1220,00 +000003 +24586,00\n")
+  message(FATAL_ERROR "The freight document's cargo line is not in its boxes:\n${frete}")
+endif()
 file(REMOVE_RECURSE "${dados}")
-
-# The stand-alone notes' "Boleto" opens the same boleto print, on the
-# branch's open notes.
-file(WRITE "${DB}.avulsa.script" "click Boleto\nshow\nclick Sair\nclick Sair\n")
-set(COMPANY 2)
-host_flow_run(EXPORT ex_nota_avulsa SCRIPT "${DB}.avulsa.script")
-file(REMOVE "${DB}.avulsa.script")
-host_flow_expect_seen("The stand-alone notes' Boleto opens the boleto print"
-  "> click Boleto\n== Detalhe Nota Faturada \\(TF_Nota_Faturada_Detalhe_Impressao\\) ==.*\\| 237 \\| 1 \\| [^|\n]*\\| 100,00 \\|")
 
 # The stand-alone notes' "Boleto" opens the same boleto print, on the
 # branch's open notes.

@@ -124,6 +124,25 @@ TEST_F(CabecalhoRomaneio, TheCarrierDecidesTheCTeOrderAndTheTransportPage) {
   });
 }
 
+// The CT-e order is the carrier's: a carrier that issues no CT-e takes none,
+// and the order of the carrier it replaced is not kept out of sight.
+TEST_F(CabecalhoRomaneio, ACarrierWithoutCTeKeepsNoCTeOrder) {
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET ID_CTE_PEDIDO = 77");
+  NoDetalhe(
+      [&](Detalhe& d) {
+        ASSERT_TRUE(d.DBEdit_PedidoCTe->Visible());
+        d.DBEdit2->typeAndLeave("6");
+        EXPECT_FALSE(d.DBEdit_PedidoCTe->Visible());
+        EXPECT_TRUE(Campo(d, "ID_CTE_PEDIDO").empty());
+        d.B_Grava->userClick();
+      },
+      false, false);
+  auto r = db.exec("SELECT SEQUENCIAL_TRANSPORTADORA, ID_CTE_PEDIDO FROM VORTA_VEN.ROMANEIO");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 6);
+  EXPECT_TRUE(r.Rows[0][1].IsNull());
+}
+
 TEST_F(CabecalhoRomaneio, ACarrierWithoutMDFeFlagsFollowsTheCompanysOwnCarrier) {
   // The carrier registered with company 1's CNPJ generates MDF-e.
   db.exec(
@@ -263,7 +282,8 @@ class PesagemRomaneio : public CabecalhoRomaneio {
     // A Brazilian company: plates take the masks of their states.
     db.exec("INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS) VALUES (1, 55)");
     db.exec("UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 1");
-    // Created yesterday at midnight, five days ago, and one cancelled.
+    // Created yesterday at midnight, five days ago, one cancelled, and one
+    // this morning at 08:00.
     auto pesagem = [this](int id, double dias, int cancelado) {
       db.exec(
           "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, ID_CATEGORIA_PESAGEM, CODIGO_EMPRESA, "
@@ -274,6 +294,7 @@ class PesagemRomaneio : public CabecalhoRomaneio {
     pesagem(501, 1, 0);
     pesagem(502, 5, 0);
     pesagem(503, 1, 1);
+    pesagem(504, -8.0 / 24, 0);
   }
 };
 
@@ -288,6 +309,8 @@ TEST_F(PesagemRomaneio, AWeighingGivesThePlateOrItsValidationIsShown) {
     d.DBEdit13->typeAndLeave("503");
     EXPECT_EQ(Campo(d, "PLACA_VEICULO"), "ABC1234");
 
+    d.DBEdit13->typeAndLeave("504");
+    EXPECT_EQ(Campo(d, "PLACA_VEICULO"), "PES504");
     d.DBEdit13->typeAndLeave("501");
     EXPECT_EQ(Campo(d, "PLACA_VEICULO"), "PES501");
     EXPECT_EQ(Campo(d, "UF_PLACA"), "SP");
@@ -307,7 +330,10 @@ TEST_F(PesagemRomaneio, AWeighingGivesThePlateOrItsValidationIsShown) {
 TEST_F(PesagemRomaneio, TheWeighingSearchOffersOnlyRecentUncancelledWeighings) {
   NoDetalhe([&](Detalhe& d) {
     ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
-      EXPECT_EQ(p.Query->RecordCount(), 1);
+      // This morning's first, then yesterday's.
+      EXPECT_EQ(p.Query->RecordCount(), 2);
+      EXPECT_EQ(p.Query->FieldByName("Pesagem")->AsInteger(), 504);
+      p.Query->Next();
       EXPECT_EQ(p.Query->FieldByName("Pesagem")->AsInteger(), 501);
       p.B_OK->userClick();
     });

@@ -296,6 +296,34 @@ TEST_F(DistribuicaoPeso, SuggestsTheWeightFromTheChosenAverage) {
   EXPECT_EQ(Soma("QUANTIDADE"), 7.5);
 }
 
+// The product's registered average (2 kg) and the shipped one (50 kg over
+// 10) weigh the later items by their quantity.
+TEST_F(DistribuicaoPeso, TheProductsAndTheShippedAveragesWeighByQuantity) {
+  Distribui<TF_DistribuicaoVazodazoPeso>("'M'", [this](TF_DistribuicaoVazodazoPeso& t) {
+    t.edtCliente->typeAndLeave("50");
+    t.edtCondicao->typeAndLeave("30");
+    Item(t, "9", "4", [](TF_DistribuicaoVazodazoDetalhe& d) {
+      dynamic_cast<TF_DistribuicaoVazodazoDetalhePeso&>(d).DBEdit_Peso->typeAndLeave("26");
+    });
+    struct Caso {
+      int escolha;
+      const char* quantidade;
+      double peso;
+    };
+    double soma = 26;
+    for (const Caso& c : {Caso{0, "3", 6}, Caso{1, "2", 10}}) {
+      SCOPED_TRACE(c.escolha);
+      t.rgDistribuicaoPeso->userSelect(c.escolha);
+      Item(t, "9", c.quantidade);
+      soma += c.peso;
+      EXPECT_DOUBLE_EQ(Soma("PESO_VAZODAZO"), soma);
+    }
+    ui.expectDlg(mtInformation, "Não foram distribuídos todos os itens deste Pedido. Deseja sair? ")
+        .reply(mrYes);
+    t.B_Sair->userClick();
+  });
+}
+
 TEST_F(DistribuicaoPeso, SpeciesMustBeConfiguredAndAFailedSaveLeavesNothing) {
   db.exec(
       "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) "

@@ -79,6 +79,48 @@ TEST_F(Faturamento, StateBoxesSelectWhichRomaneiosAreListed) {
   EXPECT_EQ(f.Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString(), "P");
 }
 
+// A romaneio is ready once plate, state and seal are filled; with freight
+// modality 9 the seal alone will do; a release for invoicing makes it ready
+// before its notes exist.
+TEST_F(Faturamento, WhatMakesARomaneioReadyToInvoice) {
+  struct Caso {
+    int romaneio;
+    const char* preparo;  // on the pending romaneio (:R): plate ABC1234/MS, no seal
+    const char* estado;
+  };
+  const Caso casos[] = {
+      {401, "", "P"},
+      {402, "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L' WHERE SEQUENCIAL_ROMANEIO = :R", "A"},
+      {403,
+       "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L', PLACA_VEICULO = NULL "
+       "WHERE SEQUENCIAL_ROMANEIO = :R",
+       "P"},
+      {404,
+       "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L', PLACA_VEICULO = NULL, UF_PLACA = NULL, "
+       "CODIGO_MODALIDADE_FRETE = 9 WHERE SEQUENCIAL_ROMANEIO = :R",
+       "A"},
+      {405,
+       "UPDATE VORTA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, CODIGO_MODALIDADE_FRETE = 9 "
+       "WHERE SEQUENCIAL_ROMANEIO = :R",
+       "P"},
+      {406,
+       "UPDATE VORTA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, "
+       "USUARIO_LIBERACAO_FATURAMENTO = 'FATURISTA' WHERE SEQUENCIAL_ROMANEIO = :R",
+       "A"},
+  };
+  for (const Caso& c : casos) {
+    Romaneio(c.romaneio, Estado::Pendente);
+    if (*c.preparo) db.exec(c.preparo, {{"R", Variant(c.romaneio)}});
+  }
+  TF_Faturamento& f = Abre();
+  Estados(f, true, true, true, true);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.romaneio);
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(c.romaneio)));
+    EXPECT_EQ(f.Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString(), c.estado);
+  }
+}
+
 TEST_F(Faturamento, ListCountsAMasterWithItsChildrenAndLeavesOutCancelledAndReturned) {
   Romaneio(301, Estado::Apto);
   Romaneio(302, Estado::Faturado);  // children of 301: counted under it, never listed

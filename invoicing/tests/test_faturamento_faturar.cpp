@@ -318,6 +318,31 @@ TEST_F(Faturar, AContainerInvoicedInAdvanceOrTheOrderDialogTakeOverTheInvoice) {
   EXPECT_EQ(F_Faturamento_Consulta_Pedidos, nullptr);
 }
 
+// The list's automatic search may reopen it while the order dialog is up:
+// the dialog invoices the romaneio whose orders it shows, never the row the
+// reopened list happens to stand on, and nothing once that romaneio is no
+// longer there to invoice.
+TEST_F(Faturar, TheOrderDialogInvoicesOnlyItsOwnRomaneio) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET FORMA_FATURAMENTO = 'P'");
+  Romaneio(724, Estado::Apto);
+  Romaneio(725, Estado::Apto);
+  TF_Faturamento& f = AbreTodos();
+  ui.onModal<TF_Faturamento_Consulta_Pedidos>([&](TF_Faturamento_Consulta_Pedidos& d) {
+    // Another clerk moves romaneio 724 out of the period; the timer fires.
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET DATA = DATA - 400 WHERE SEQUENCIAL_ROMANEIO = 724");
+    f.Timer1->OnTimer(f.Timer1);
+    ASSERT_FALSE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(724)));
+    ui.expectDlg(mtWarning,
+                 "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+    d.B_Faturar->userClick();
+    d.B_Sair->userClick();
+  });
+  Fatura(f, 724);
+  EXPECT_EQ(SituacaoPedido(7240), "A");
+  EXPECT_EQ(SituacaoPedido(7250), "A");
+  EXPECT_EQ(Notas(725), 0);
+}
+
 TEST_F(Faturar, DistributingByLotsAfterwardsIsOfferedInsideTheInvoice) {
   // A slaughterhouse's romaneio marked for distribution, which is not automatic.
   for (int r : {741, 742}) {

@@ -102,4 +102,52 @@ TEST_F(AbaMDFe, ConsoleTakesOnlyRomaneiosWithAManifestAndRefreshesTheDashboardAf
   EXPECT_EQ(f.DBTXT_Autorizadas->Text(), "1");
 }
 
+// "&Gerar MDFe" takes one romaneio without a manifest; a carrier that issues
+// in the company's name needs the company registered as a carrier.
+TEST_F(AbaMDFe, AManifestIsMadeForOneRomaneioThatHasNone) {
+  Romaneio(1601, Estado::Autorizado);
+  Romaneio(1602, Estado::Autorizado);
+  db.exec(
+      "INSERT INTO VORTA_FIS.MDFE (ID_MDFE, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SITUACAO_MDFE) "
+      "VALUES (42, 1601, 8, 'A')");
+  TF_Faturamento& f = Abre();
+  f.pgcPrincipal->userSelect(f.tbsMDFe);
+  f.cbMDFeEmitidos->userClick();
+  ASSERT_EQ(ListaMDFe(), (std::vector<int>{1601, 1602}));
+  auto manifestos = [this] { return db.count("VORTA_FIS.MDFE"); };
+
+  ui.expectDlg(mtWarning, "Não foi selecionado um Romaneio para gerar o MDFe.");
+  f.btnGerarMDFe->userClick();
+  Marca(f.grdMDFeDBTableView1, 1601);
+  Marca(f.grdMDFeDBTableView1, 1602);
+  ui.expectDlg(mtWarning, "É permitido selecionar apenas 1 romaneio para gerar o MDFe.");
+  f.btnGerarMDFe->userClick();
+  Marca(f.grdMDFeDBTableView1, 1602);  // 1601 alone, which has its manifest
+  ui.expectDlg(mtWarning, "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
+  f.btnGerarMDFe->userClick();
+  Marca(f.grdMDFeDBTableView1, 1601);
+  Marca(f.grdMDFeDBTableView1, 1602);
+  db.exec(
+      "UPDATE VORTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0, "
+      "CODIGO_TRANSPORTADORA = 55");
+  f.cbMDFeAbertos->userClick();  // searched again, with the carrier as it is now
+  Marca(f.grdMDFeDBTableView1, 1602);
+  ui.expectDlg(mtWarning,
+               "Não é possível gerar o MDFe porque a transportadora \"55 - TRANSPORTES CINCO\" "
+               "está configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi "
+               "encontrada uma transportadora com o mesmo CNPJ cadastrado.");
+  f.btnGerarMDFe->userClick();
+  EXPECT_EQ(manifestos(), 1);
+
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC) "
+      "VALUES (6, 'FRIGORIFICO UM', '11111111000111')");
+  ui.expectDlg(mtInformation, "Operação concluída.");
+  f.btnGerarMDFe->userClick();
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE", "SEQUENCIAL_ROMANEIO = 1602"), 1);
+  // The list is searched again: the romaneio now shows its open manifest.
+  ASSERT_TRUE(f.Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", Variant(1602)));
+  EXPECT_EQ(f.Q_MDFe->FieldByName("SITUACAO_DESCRICAO")->AsString(), "Aberto");
+}
+
 }  // namespace

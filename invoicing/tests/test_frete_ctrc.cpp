@@ -278,6 +278,27 @@ TEST_F(FreteCTRCTest, CTeCompanyRefusesAMissingVehicleAndAnUnregisteredCarrier) 
   EXPECT_TRUE(db.value("SELECT CODIGO_VEICULO FROM VORTA_PEC.FRETE_CTRC").IsNull());
 }
 
+// The base, the ICMS and the total are money: what is stored and charged
+// is in cents.
+TEST_F(FreteCTRCTest, TheCompositionOfTheFreightIsStoredInCents) {
+  Parametro("ICMS_PAGO_TOMADOR", "1");
+  Documento(1, 11, "P");
+  TF_Fretes_CTRC& f = Abre();
+  ui.onModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& d) {
+    d.DBEdit_ValorFrete->typeAndLeave("250,51");
+    d.DBEdit_Outros->typeAndLeave("0,10");
+    d.DBEdit_Aliquota->typeAndLeave("12");
+    d.DBEdit_ValorTotal->SetFocus();
+    d.B_Grava->userClick();
+  });
+  f.B_Altera->userClick();
+  auto r = db.exec("SELECT BASE_CALCULO, VALOR_ICMS, VALOR_TOTAL FROM VORTA_PEC.FRETE_CTRC");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsFloat(), 250.61);
+  EXPECT_EQ(r.Rows[0][1].AsFloat(), 30.07);  // 12 % of 250,61 is 30,0732
+  EXPECT_EQ(r.Rows[0][2].AsFloat(), 280.68);
+}
+
 TEST_F(FreteCTRCTest, FreightValueFollowsWeightAndPricePerTonne) {
   db.exec(
       "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, VALOR_FRETE, "

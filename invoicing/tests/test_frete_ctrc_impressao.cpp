@@ -112,6 +112,46 @@ TEST_F(FreteImpressaoTest, RemarksRunOverSevenLinesAndStopAt390Characters) {
   EXPECT_EQ(Em(paginas[1], 41, 57, 100), "SEGURO DESTINATARIO");
 }
 
+// Each text stays in its box of the form, a blank short of the next field
+// of its line: the cargo's nature never prints under the volumes ("Carne
+// bovina re0friada"), the packing under the weight, the plate's town over
+// the plate, the company's town over the date. Numbers print whole.
+TEST_F(FreteImpressaoTest, LongTextsStayInTheirBoxes) {
+  db.exec("UPDATE VORTA_PEC.NATUREZA_CARGA SET DESCRICAO = 'Carne bovina resfriada'");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES "
+      "(9, 'SAO JOSE DO RIO PRETO DO NORTE', 'SP')");
+  db.exec(
+      "UPDATE VORTA_PEC.FRETE_CTRC SET QTDE_VOLUMES = 120, ESPECIE = 'CAIXAS DE PAPELAO ON', "
+      "PESO_FATURA = 15330, M3_LITROS = 12, NOTA_SAIDA_TRANSPORTADA = 204, "
+      "MARCA_VEICULO = 'MERCEDES-BENZ A', PLACA = 'ABC1D23456', ID_CIDADE_PLACA = 9 "
+      "WHERE ID_FRETE_CTRC = 101");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'SAO JOSE DOS CAMPOS' WHERE CODIGO_EMPRESA = 1");
+  TF_Fretes_CTRC& f = Abre();
+  Seleciona({0});
+  f.B_Print->userClick();
+  auto paginas = Paginas();
+  ASSERT_EQ(paginas.size(), 1u);
+  const auto& p = paginas[0];
+  struct Caixa {
+    int linha, coluna;
+    std::string texto;  // up to the next field, blanks included
+  };
+  for (const Caixa& c : std::vector<Caixa>{
+           {7, 57, "SAO JOSE DOS CAM "},
+           {27, 5, "Carne bovina r "},
+           {27, 20, "120      "},
+           {27, 29, "CAIXAS DE PAPELAO "},
+           {27, 47, "15330,00  "},
+           {27, 57, "12   "},
+           {27, 62, "000204"},
+           {31, 5, "MERCEDES-BENZ A     "},
+           {31, 25, "ABC1D23456  SAO JOSE DO RIO PRE "},
+           {31, 78, "SP"},
+       })
+    EXPECT_EQ(Em(p, c.linha, c.coluna, c.texto.size()), c.texto) << c.linha << ", " << c.coluna;
+}
+
 TEST_F(FreteImpressaoTest, RuralPropertyRecipientWithoutAddressPrintsTheProperty) {
   db.exec("INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3, 'BONITO', 'MS')");
   db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('79290-000', 3)");

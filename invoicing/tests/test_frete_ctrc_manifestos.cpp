@@ -207,6 +207,26 @@ TEST_F(ManifestoTest, OnlyAManifestThatPrintedIsMarkedPrinted) {
   EXPECT_EQ(db.value("SELECT SITUACAO FROM VORTA_PEC.MANIFESTO_CARGA").AsString(), "G");
 }
 
+// A saved manifest's notes come all together or not at all.
+TEST_F(ManifestoTest, LoadingTheNotesIsWholeOrNothing) {
+  Manifesto(1, 7, 0);
+  F_ManifestoCarga = make<TF_ManifestoCarga>(&Application(), "F_ManifestoCarga");
+  TF_ManifestoCarga& m = *F_ManifestoCarga;
+  Application().Dispatch([&] { m.Show(); });
+  ui.onModal<TF_ManifestoCargaDetalhe>([&](TF_ManifestoCargaDetalhe& d) {
+    d.B_Grava->userClick();  // the clerk's save: loading saves nothing new
+    FaultedSave save;
+    save.Name = "loading a manifest's notes";
+    save.Save = [&d] { d.SB_Carrega->userClick(); };
+    ExpectWholeOrNothing(save);
+    d.SB_Carrega->userClick();
+    EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 2);
+    d.B_Sair->userClick();
+  });
+  m.B_Altera->userClick();
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_MANIFESTO_CARGA"), 2);
+}
+
 TEST_F(ManifestoTest, ManifestListPrintsCancelsAndReleases) {
   Manifesto(1, 7, 2);
   F_ManifestoCarga = make<TF_ManifestoCarga>(&Application(), "F_ManifestoCarga");

@@ -100,6 +100,52 @@ TEST_F(FreteNotaTest, OwnNoteShowsItsKeyAndAnotherModelIsRefused) {
   EXPECT_EQ(Notas(), "55/1/700;");
 }
 
+// An own note typed by its number is carried as that note, as one picked in
+// the search is: a number typed over a picked note replaces the note too.
+TEST_F(FreteNotaTest, AnOwnNoteTypedByItsNumberIsThatNote) {
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, CHAVE_ACESSO, NUMERO, "
+      "NUMERO_DOCUMENTO, SEQUENCIAL_NOTA) VALUES (7, 'A', '5024KEY2', 702, 702, 52)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "ID_NOTA_FISCAL) VALUES (52, 702, 1, 7)");
+  Documento(1, 11);
+  Abre();
+  NoDocumento([&](TF_Fretes_CTRC_Detalhe& d) {
+    ui.onModal<TF_Frete_CTRC_Nota>([&](TF_Frete_CTRC_Nota& n) {
+      n.DBEdit_NotaSaida->typeAndLeave("700");
+      n.B_Grava->userClick();
+      n.B_Sair->userClick();
+    });
+    d.b_AdicionaNota->userClick();
+    ui.onModal<TF_Frete_CTRC_Nota>([&](TF_Frete_CTRC_Nota& n) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        ASSERT_TRUE(p.Query->Locate("Sequencial", Variant(50)));
+        p.B_OK->userClick();
+      });
+      n.SB_NotaSaida->userClick();
+      n.DBEdit_NotaSaida->typeAndLeave("702");
+      EXPECT_EQ(n.Label_Chave->Caption, "5024KEY2");
+      n.B_Grava->userClick();
+      n.B_Sair->userClick();
+    });
+    d.b_AdicionaNota->userClick();
+    ASSERT_EQ(d.Q_FreteCTRCNota->RecordCount(), 2);
+    d.Q_FreteCTRCNota->First();
+    EXPECT_EQ(d.Q_FreteCTRCNota->FieldByName("CHAVE_ACESSO")->AsString(), "5024KEY");
+    d.Q_FreteCTRCNota->Next();
+    EXPECT_EQ(d.Q_FreteCTRCNota->FieldByName("CHAVE_ACESSO")->AsString(), "5024KEY2");
+  });
+  auto r = db.exec(
+      "SELECT NUMERO_DOCUMENTO, SEQUENCIAL_NOTA_SAIDA FROM VORTA_PEC.FRETE_CTRC_NOTA "
+      "ORDER BY ID_FRETE_CTRC_NOTA");
+  ASSERT_EQ(r.Rows.size(), 2u);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 700);
+  EXPECT_EQ(r.Rows[0][1].AsInteger(), 50);
+  EXPECT_EQ(r.Rows[1][0].AsInteger(), 702);
+  EXPECT_EQ(r.Rows[1][1].AsInteger(), 52);
+}
+
 TEST_F(FreteNotaTest, PaperNoteIsAnotherIssuersAndCanBeDeleted) {
   Documento(1, 11);
   Abre();

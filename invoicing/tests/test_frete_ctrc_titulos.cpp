@@ -212,5 +212,52 @@ TEST_F(FreteTituloTest, ReleaseForEmissionGeneratesTheTitlesAndReleases) {
   EXPECT_EQ(f.b_liberar_emissao->Caption, "Libera&r p/ Alteração");
 }
 
+// The release is of the focused document, its titles with it: other rows
+// ticked on the list get neither titles nor the release, and each document
+// is charged once when it is released in its turn.
+TEST_F(FreteTituloTest, ReleaseForEmissionChargesOnlyTheDocumentReleased) {
+  Parametro("UTILIZA_CTE", "1");
+  Parametro("GERAR_RECEBER_FRETE_TERCEIRO", "1");
+  Documento(2, 12);
+  db.exec(
+      "INSERT INTO VORTA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF) "
+      "VALUES (1, 101, '55'), (2, 102, '55')");
+  auto titulos = [this] {
+    std::string t;
+    for (const auto& row : db.exec("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER "
+                                   "ORDER BY SEQUENCIAL_TITULO_RECEBER")
+                               .Rows)
+      t += row[0].AsString() + ";";
+    return t;
+  };
+  auto liberados = [this] {
+    return db
+        .value(
+            "SELECT LISTAGG(LIBERADO, '') WITHIN GROUP (ORDER BY ID_FRETE_CTRC) "
+            "FROM VORTA_PEC.FRETE_CTRC")
+        .AsString();
+  };
+  auto especie = [this] {
+    ui.onModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& d) {
+      d.Edit_Especie->typeAndLeave("3");
+      d.B_OK->userClick();
+    });
+  };
+  TF_Fretes_CTRC& f = Abre();
+  Seleciona({0, 1});
+  ASSERT_EQ(f.Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsInteger(), 102);
+  especie();
+  f.b_liberar_emissao->userClick();
+  EXPECT_EQ(liberados(), "01");
+  EXPECT_EQ(titulos(), "CTRC 102;");
+
+  f.cxGrid1DBTableView1->userClickRow(0);
+  ASSERT_EQ(f.Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsInteger(), 101);
+  especie();
+  f.b_liberar_emissao->userClick();
+  EXPECT_EQ(liberados(), "11");
+  EXPECT_EQ(titulos(), "CTRC 102;CTRC 101;");
+}
+
 }  // namespace
 }  // namespace vorta

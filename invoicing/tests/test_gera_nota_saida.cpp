@@ -258,6 +258,91 @@ TEST_F(GeraNotaSaida, ItemRefusalsRollTheItemBack) {
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", "DISTRIBUIDO = 1"), 5);
 }
 
+// A save the quantity limit refused weighs nothing: the note carries only
+// the weight of the lots its items took.
+TEST_F(GeraNotaSaida, ARefusedItemAddsNoWeightToTheNote) {
+  Gera([&](TF_Gera_Nota_Saida& g) {
+    ui.onModal<TF_Gera_Nota_Saida_Produto>([this](TF_Gera_Nota_Saida_Produto& d) {
+      d.DBEdit_Produto->typeAndLeave("9");
+      d.DBEdit_Quantidade->typeAndLeave("6");
+      ui.expectDlg(mtInformation,
+                   "Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é 5");
+      d.B_Grava->userClick();
+      d.DBEdit_Quantidade->typeAndLeave("5");
+      d.B_Grava->userClick();
+    });
+    g.b_GerarNota->userClick();
+  });
+  auto nota = db.exec("SELECT PESO_BRUTO, PESO_LIQUIDO FROM VORTA_MAT.NOTA_SAIDA");
+  ASSERT_EQ(nota.Rows.size(), 1u);
+  EXPECT_EQ(nota.Rows[0][0].AsFloat(), 100);
+  EXPECT_EQ(nota.Rows[0][1].AsFloat(), 95);
+}
+
+// A removed item takes its value and its lots' weights off the note.
+TEST_F(GeraNotaSaida, ARemovedItemLeavesTheNoteWithTheOthersTotals) {
+  Gera([&](TF_Gera_Nota_Saida& g) {
+    ui.onModal<TF_Gera_Nota_Saida_Produto>([](TF_Gera_Nota_Saida_Produto& d) {
+      d.DBEdit_Produto->typeAndLeave("9");
+      d.DBEdit_Quantidade->typeAndLeave("3");
+      d.B_Grava->userClick();
+    });
+    g.b_GerarNota->userClick();
+    ItemDoProduto("9");  // the 2 pieces still pending
+    g.b_Adiciona->userClick();
+    ASSERT_EQ(g.Q_Item_Saida->RecordCount(), 2);
+    g.Q_Item_Saida->Locate("QUANTIDADE", Variant(2));
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    g.b_Remove->userClick();
+    EXPECT_EQ(g.lblTotalQuilos->Caption, "57,00");
+  });
+  auto nota = db.exec(
+      "SELECT PESO_BRUTO, PESO_LIQUIDO, TOTAL_PRODUTOS, VALOR_TOTAL FROM VORTA_MAT.NOTA_SAIDA");
+  ASSERT_EQ(nota.Rows.size(), 1u);
+  EXPECT_EQ(nota.Rows[0][0].AsFloat(), 60);  // 3 lots of 20 kg
+  EXPECT_EQ(nota.Rows[0][1].AsFloat(), 57);
+  EXPECT_EQ(nota.Rows[0][2].AsFloat(), 570);  // 57 kg at 10,00
+  EXPECT_EQ(nota.Rows[0][3].AsFloat(), 570);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", "DISTRIBUIDO = 1"), 3);
+}
+
+// A kit weighs by its components' lots, and every lot it weighed is marked
+// as its own, so no other note can take it again.
+TEST_F(GeraNotaSaida, AKitTakesTheLotsOfEachOfItsComponents) {
+  db.exec("UPDATE VORTA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 9");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (9, 11, 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (9, 12, 1)");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_PRODUTO = 11 WHERE ID_ITEM_PEDIDO_LOTE <= 4");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_PRODUTO = 12 WHERE ID_ITEM_PEDIDO_LOTE > 4");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_FATURAR = 3, QUANTIDADE_EXPEDIDO = 3");
+  Gera([&](TF_Gera_Nota_Saida& g) {
+    ItemDoProduto("9");
+    g.b_GerarNota->userClick();
+  });
+  auto item =
+      db.exec("SELECT ID_ITEM_SAIDA_PRODUTO, QUANTIDADE, PESO FROM VORTA_VEN.ITEM_SAIDA_PRODUTO");
+  ASSERT_EQ(item.Rows.size(), 1u);
+  EXPECT_EQ(item.Rows[0][1].AsFloat(), 3);
+  EXPECT_EQ(item.Rows[0][2].AsFloat(), 114);  // 3 lots of each component, 19 kg net
+  const std::string id = std::to_string(int(item.Rows[0][0].AsFloat()));
+  for (const char* lotes : {"ID_ITEM_PEDIDO_LOTE <= 4", "ID_ITEM_PEDIDO_LOTE > 4"}) {
+    SCOPED_TRACE(lotes);
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", std::string(lotes) +
+                                                         " AND DISTRIBUIDO = 1 AND "
+                                                         "ID_ITEM_SAIDA_PRODUTO = " +
+                                                         id),
+              3);
+  }
+  auto nota = db.exec("SELECT PESO_BRUTO, PESO_LIQUIDO FROM VORTA_MAT.NOTA_SAIDA");
+  ASSERT_EQ(nota.Rows.size(), 1u);
+  EXPECT_EQ(nota.Rows[0][0].AsFloat(), 120);
+  EXPECT_EQ(nota.Rows[0][1].AsFloat(), 114);
+}
+
 TEST_F(GeraNotaSaida, LeavingWithFewerNotesThanOrdersIsRefused) {
   db.exec(
       "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "

@@ -243,9 +243,17 @@ TEST_F(NotaFaturadaImpressaoTest, PrintingANoteNumbersItAndRenumbersItsOrdersTit
     q->ParamByName("sequencial_nota_saida").SetAsFloat(5000);
     q->ParamByName("sequencial_pedido").SetAsFloat(5000);
     q->ParamByName("empresa").SetAsFloat(1);
+    // The block joins the print's transaction: rolled back, it leaves
+    // nothing; committed, everything.
     banco->StartTransaction();
     q->ExecSQL();
-    banco->Rollback();  // the block has committed its work
+    banco->Rollback();
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")
+                  .AsString(),
+              "G");
+    banco->StartTransaction();
+    q->ExecSQL();
+    banco->Commit();
 
     EXPECT_EQ(Valor("SELECT SITUACAO || '/' || SERIE || '/' || NVL(ESPECIE, '-') || '/' || "
                     "NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")

@@ -111,8 +111,7 @@ class Yorvela {
         }
       }
       notas->Close();
-      if (!ImpressaoTexto::Envia(arquivo_))
-        throw Exception("Não foi possível enviar o arquivo " + arquivo_ + " para a impressora.");
+      ImpressaoTexto::Envia(arquivo_);
     });
   }
 

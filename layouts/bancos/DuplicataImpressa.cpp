@@ -130,8 +130,7 @@ void ArquivoDuplicata::Envia() {
   if (!arquivo_) throw Exception("Erro ao gravar o arquivo " + caminho_);
   // The file stays in place (the next run overwrites it), so a print that
   // did not start can still be sent by hand.
-  if (!ImpressaoTexto::Envia(caminho_))
-    throw Exception("Não foi possível enviar o arquivo " + caminho_ + " para a impressora.");
+  ImpressaoTexto::Envia(caminho_);
 }
 
 std::string LinhaTitulo(TQuery& q, int Margem, int AntesVencimento) {

@@ -173,7 +173,7 @@ void ImprimeNotaEntradaContinua(TComponent* Owner, TRDprint& RD, double Nota,
   RD.TamanhoQteColunas = Folha.Colunas;
   RD.TamanhoQteLPP = Oito;
   RD.FonteTamanhoPadrao = S20cpp;
-  if (Folha.Gerenciador) RD.UsaGerenciadorImpr = true;
+  RD.UsaGerenciadorImpr = Folha.Gerenciador;
   RD.Abrir();
   // A failure halfway drops the job: no half-laid-out form reaches the
   // printer, and the note stays unmarked.

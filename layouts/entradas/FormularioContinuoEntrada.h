@@ -21,6 +21,7 @@ struct CampoContinuoEntrada {
 
 struct TFolhaContinuaEntrada {
   int Colunas = 165;
+  // Through the print manager; else straight to the list's port.
   bool Gerenciador = true;
   // The plants whose notes go to the group's plant forms (companies 4 and 5).
   bool DespachaPlantas = false;

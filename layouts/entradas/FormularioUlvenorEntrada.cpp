@@ -299,30 +299,37 @@ void ImprimeNotaEntradaUlvenor(TComponent* Owner, TRDprint& RD, double Nota, boo
   RD.TamanhoQteLinhas = 68;
   RD.TamanhoQteLPP = Oito;
   RD.Abrir();
-  for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
-    if (!primeira) RD.Novapagina();
-    double numero = cabecalho->FieldByName("NOTA_ENTRADA")->AsFloat();
-    if (cabecalho->FieldByName("USO_INTERNO")->AsString().empty())
-      numero = NumeraNotaEntrada(
-          Owner, Nota, cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant(),
-          comPropriedade ? propriedade->FieldByName("id_propriedade_rural")->AsFloat() : 0,
-          kEtiquetaUlvenorEntrada);
-    Owned<TQuery> posto =
-        AbreQuery(kSqlPostoFiscalUlvenor,
-                  {{"empresa", cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
-    const std::string postoFiscal =
-        "CODIGO DO POSTO FISCAL: " +
-        (posto->IsEmpty() ? "" : posto->FieldByName("CODIGO_POSTO_FISCAL")->AsString());
-    Owned<TQuery> itens = AbreQuery(
-        ComEtiqueta(StringReplace(kSqlItensUlvenor, "{IPI}",
-                                  Novo ? ", I.IPI ALIQUOTA_IPI, I.VALOR_IPI" : "", true, false),
-                    kEtiquetaUlvenorEntrada),
-        {{"sequencial_nota_entrada",
-          cabecalho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()},
-         {"UF", cabecalho->FieldByName("UF_CLIENTE")->AsVariant()}});
-    Ulvenor(RD, *cabecalho, Novo, comPropriedade, numero, postoFiscal).Imprime(*itens);
-  }
-  RD.Fechar();
+  // The number a first print draws goes with the delivered job: a print that
+  // fails halfway gives it back.
+  EntregaNotaNumerada(
+      Owner, RD,
+      [&] {
+        for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
+          if (!primeira) RD.Novapagina();
+          double numero = cabecalho->FieldByName("NOTA_ENTRADA")->AsFloat();
+          if (cabecalho->FieldByName("USO_INTERNO")->AsString().empty())
+            numero = NumeraNotaEntrada(
+                Owner, Nota, cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant(),
+                comPropriedade ? propriedade->FieldByName("id_propriedade_rural")->AsFloat() : 0,
+                kEtiquetaUlvenorEntrada);
+          Owned<TQuery> posto =
+              AbreQuery(kSqlPostoFiscalUlvenor,
+                        {{"empresa", cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+          const std::string postoFiscal =
+              "CODIGO DO POSTO FISCAL: " +
+              (posto->IsEmpty() ? "" : posto->FieldByName("CODIGO_POSTO_FISCAL")->AsString());
+          Owned<TQuery> itens =
+              AbreQuery(ComEtiqueta(StringReplace(kSqlItensUlvenor, "{IPI}",
+                                                  Novo ? ", I.IPI ALIQUOTA_IPI, I.VALOR_IPI" : "",
+                                                  true, false),
+                                    kEtiquetaUlvenorEntrada),
+                        {{"sequencial_nota_entrada",
+                          cabecalho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()},
+                         {"UF", cabecalho->FieldByName("UF_CLIENTE")->AsVariant()}});
+          Ulvenor(RD, *cabecalho, Novo, comPropriedade, numero, postoFiscal).Imprime(*itens);
+        }
+      },
+      [&] { RD.Fechar(); });
 }
 
 }  // namespace vorta

@@ -403,6 +403,14 @@ class Impressao {
 
 }  // namespace
 
+namespace {
+
+// The numbers drawn by the numbering delivery running now, which it keeps
+// or gives back on the list's row with its job.
+int gNumerosDaEntrega = -1;
+
+}  // namespace
+
 double NumeraNotaEntrada(TComponent* Owner, double Nota, const Variant& Empresa, double Propriedade,
                          const std::string& Etiqueta) {
   auto* lista = dynamic_cast<TOrigemNotaEntrada*>(Owner);
@@ -423,7 +431,10 @@ double NumeraNotaEntrada(TComponent* Owner, double Nota, const Variant& Empresa,
     if (lista) lista->NumeroDescartado();
     throw;
   }
-  if (lista) lista->NumeroGravado();
+  if (gNumerosDaEntrega >= 0)
+    ++gNumerosDaEntrega;
+  else if (lista)
+    lista->NumeroGravado();
   return numero;
 }
 
@@ -526,6 +537,25 @@ void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime,
 
 void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime) {
   EntregaNotaEntrada(RD, Imprime, [&] { FechaNotaEntrada(RD); });
+}
+
+void EntregaNotaNumerada(TComponent* Owner, TRDprint& RD, const std::function<void()>& Imprime,
+                         const std::function<void()>& Fecha) {
+  auto* lista = dynamic_cast<TOrigemNotaEntrada*>(Owner);
+  const int antes = gNumerosDaEntrega;
+  gNumerosDaEntrega = 0;
+  int numeros = 0;
+  try {
+    EntregaNotaEntrada(RD, Imprime, Fecha);
+    numeros = gNumerosDaEntrega;
+  } catch (...) {
+    numeros = gNumerosDaEntrega;
+    gNumerosDaEntrega = antes;
+    if (lista && numeros > 0) lista->NumeroDescartado();
+    throw;
+  }
+  gNumerosDaEntrega = antes;
+  if (lista && numeros > 0) lista->NumeroGravado();
 }
 
 void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta) {

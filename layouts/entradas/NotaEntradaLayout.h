@@ -63,7 +63,8 @@ std::string SqlItensProdutoNotaEntrada(const std::string& Descricao, const std::
 // six zeros is skipped, so that a six-digit form never shows 000000), put on
 // the list's row, then stored with the sequence, the mark, the document of
 // the items' stock-ledger rows and the rural property chosen (0: none), all
-// or nothing. The number given.
+// or nothing. Run inside EntregaNotaNumerada, which keeps or drops the
+// number on the list's row with the job. The number given.
 double NumeraNotaEntrada(TComponent* Owner, double Nota, const Variant& Empresa,
                          double Propriedade = 0, const std::string& Etiqueta = "");
 
@@ -102,6 +103,14 @@ void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta);
 void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime,
                         const std::function<void()>& Fecha);
 void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime);
+// As EntregaNotaEntrada, for the forms that number the note on its first
+// print: the number drawn (NumeraNotaEntrada, inside Imprime) is stored with
+// the delivered job, and the sequence stays locked until then. A print that
+// stops before gives the number back: the note, the sequence and the stock
+// ledger stay as they were and the list's row drops it (NumeroDescartado);
+// once delivered, the row keeps it (NumeroGravado).
+void EntregaNotaNumerada(TComponent* Owner, TRDprint& RD, const std::function<void()>& Imprime,
+                         const std::function<void()>& Fecha);
 // The form's line limit passed: the clerk is told, the job dropped unprinted
 // and the print ends without marking the note.
 [[noreturn]] void RecusaNotaEntradaLonga(TRDprint& RD);

@@ -235,16 +235,22 @@ void Impressao_Nota_Entrada_Amastel(TComponent* Owner, TRDprint* RD, double Nota
     RD->Descartar();
     Abort();
   }
-  for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
-    if (!primeira) RD->Novapagina();
-    if (cabecalho->FieldByName("Uso_Interno")->IsNull())
-      NumeraNotaEntrada(Owner, Nota, cabecalho->FieldByName("codigo_empresa")->AsVariant());
-    Owned<TQuery> itens =
-        AbreQuery(kSqlItensAmastel, {{"sequencial_nota_entrada", Variant(Nota)},
-                                     {"UF", cabecalho->FieldByName("uf_cliente")->AsVariant()}});
-    Amastel(*RD, *cabecalho).Imprime(*itens);
-  }
-  RD->Fechar();
+  // The number a first print draws goes with the delivered job: a print that
+  // fails halfway gives it back.
+  EntregaNotaNumerada(
+      Owner, *RD,
+      [&] {
+        for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
+          if (!primeira) RD->Novapagina();
+          if (cabecalho->FieldByName("Uso_Interno")->IsNull())
+            NumeraNotaEntrada(Owner, Nota, cabecalho->FieldByName("codigo_empresa")->AsVariant());
+          Owned<TQuery> itens = AbreQuery(
+              kSqlItensAmastel, {{"sequencial_nota_entrada", Variant(Nota)},
+                                 {"UF", cabecalho->FieldByName("uf_cliente")->AsVariant()}});
+          Amastel(*RD, *cabecalho).Imprime(*itens);
+        }
+      },
+      [&] { RD->Fechar(); });
 }
 
 }  // namespace vorta

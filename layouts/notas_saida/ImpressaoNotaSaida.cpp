@@ -7,6 +7,8 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
+#include "frame/RotinasTransacao.h"
+#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/NumeracaoNota.h"
@@ -95,16 +97,29 @@ void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {
   ConfiguraPagina();
   SelecionaNotas();
   while (!Nota().Eof()) {
+    // A job per note, and the note's number, titles and mark in one
+    // transaction with it: a failing note is neither printed nor marked and
+    // its titles keep their numbers; the notes before it went out marked.
     try {
-      nota();
+      NaTransacao(*DataModule_Library->Database1, nota);
     } catch (...) {
-      // A job per note: the failing note, unmarked, is not printed either;
-      // the notes before it went out marked.
       if (Impressora().Aberto()) Impressora().Descartar();
       throw;
     }
   }
   Nota().Close();
+}
+
+void EntregaNotasSaida(TRDprint& RD, const std::function<void()>& Corrida) {
+  try {
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      Corrida();
+      RD.Fechar();
+    });
+  } catch (...) {
+    if (RD.Aberto()) RD.Descartar();
+    throw;
+  }
 }
 
 namespace {
@@ -151,7 +166,7 @@ void TImpressaoNotaSaida::MarcaImpressaComSerie(const std::string& tag, const st
       " BEGIN ", " UPDATE " + TagSaida(tag) + "VORTA_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
       "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
       " UPDATE " + TagSaida(tag) + "VORTA_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
-      "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "});
+      "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " END; "});
   q->ParamByName("serie").SetAsString(serie);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(Numero("SEQUENCIAL_NOTA_SAIDA"));
   q->ParamByName("sequencial_pedido").SetAsFloat(Numero("SEQUENCIAL_PEDIDO"));
@@ -376,8 +391,9 @@ void TImpressaoNotaSaida::ImprimeItens() {
     }
     const std::string observacao = q->FieldByName("OBSERVACAO_CORPO")->AsString();
     if (observacao.empty()) {
-      Impressora().Imp(linha_, f_.colDescricao,
-                       Inicio(q->FieldByName("DESCRICAO")->AsString(), f_.larguraTextoDescricao));
+      const std::string descricao = q->FieldByName("DESCRICAO")->AsString();
+      if (!f_.omiteDescricaoPonto || descricao != ".")
+        Impressora().Imp(linha_, f_.colDescricao, Inicio(descricao, f_.larguraTextoDescricao));
       const double total = q->FieldByName("TOTAL_ITEM")->AsFloat();
       if (total > 0)
         Impressora().Imp(linha_, f_.colTextoTotal, RetRec(FormatFloat(kMascaraValor, total), 10));

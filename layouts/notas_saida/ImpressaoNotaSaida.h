@@ -4,7 +4,7 @@
 // note sequence under its lock, or from the operator's first number), the
 // header, instalments, body, totals and carrier at the customer form's
 // positions, and the marking that numbers the note, its order, titles and
-// sequence, committed per note. A customer layout gives its positions in a
+// sequence, committed with the job that printed it. A customer layout gives its positions in a
 // TFormularioNotaSaida and runs TImpressaoNotaSaida::Executa.
 #include <functional>
 #include <string>
@@ -122,6 +122,12 @@ std::vector<std::string> QuebraTexto(const std::string& texto, size_t largura);
 // the list is refused.
 std::string ListaDeNotas(const std::string& clausula);
 
+// A run on one job (Corrida lays out and marks its notes) and the job as
+// one: the numbers and marks are committed once the job went to the
+// printer; whatever stops the run before (a refused note, a failing
+// statement) drops the job with every note of the run as it was.
+void EntregaNotasSaida(TRDprint& RD, const std::function<void()>& Corrida);
+
 // One run of a layout over the notes handed over. The steps carry the
 // names the customer layouts are written in, so that a layout that departs
 // from the frame overrides only the step it changes.
@@ -130,9 +136,9 @@ class TImpressaoNotaSaida {
   TImpressaoNotaSaida(TF_Nota_Faturada** Form, const TFormularioNotaSaida& formulario);
   virtual ~TImpressaoNotaSaida() = default;
 
-  // Prints, numbers and marks every note; a failing note closes its job
-  // with what was laid out and leaves with its exception, the notes before
-  // it staying printed and marked.
+  // Prints, numbers and marks every note, each on its own job; a failing
+  // note's job is dropped, its marks and numbers rolled back, and it leaves
+  // with its exception, the notes before it staying printed and marked.
   void Executa();
 
   static std::string RetRec(const std::string& Rec, int QUANT);
@@ -204,15 +210,16 @@ class TImpressaoNotaSaida {
   void MarcaNotaImpressaSerieUm();
   // A form numbered by the system before it is printed: a note printed
   // before keeps its number; any other takes the sequence's next one (never
-  // one ending in six zeros) and is marked under it at once, committed.
+  // one ending in six zeros) and is marked under it at once, in the run's
+  // transaction.
   void NumeraAntesDeImprimir();
   virtual void AvancaNumeroNota();
   virtual void FechaTrabalhoNota();
 
   // The forms that keep the note's number and open a job per note in
-  // their own steps: each note through `nota`; a failing one closes its
-  // job with what was laid out and leaves with its exception, the notes
-  // before it staying printed and marked.
+  // their own steps: each note through `nota`, its job and marks in one
+  // transaction; a failing one drops its job and marks and leaves with its
+  // exception, the notes before it staying printed and marked.
   void ExecutaPorNota(const std::function<void()>& nota);
   // The printer port of the note's billing type (a sample or a remittance
   // note has its own); a type without one stops the run with the clerk told.
@@ -225,8 +232,8 @@ class TImpressaoNotaSaida {
     std::string serie;
   };
   TSerieEmpresa SerieDaEmpresa(const std::string& tag);
-  // The note printed under `serie` and its order's print date, committed
-  // at once.
+  // The note printed under `serie` and its order's print date, in the
+  // note's transaction.
   void MarcaImpressaComSerie(const std::string& tag, const std::string& serie);
 
   // An export note's contract number and its order's observation (carriage

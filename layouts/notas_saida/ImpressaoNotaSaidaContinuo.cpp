@@ -4,6 +4,7 @@
 
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/Extenso.h"
@@ -236,14 +237,13 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     }
   }
 
-  // The producing firm is the company of the list's current note.
+  // The producing firm is the company of the list's current note, the
+  // group's companies under the legal names kept for the form.
   void ImprimeProdutorSif() {
     TQuery* lista = Form().Q_Nota_Fiscal;
     if (lista->IsEmpty() || lista->FieldByName("SIF")->IsNull()) return;
     Impressora().Imp(c_.linhaProdutor, 3,
-                     "MERCADORIA PRODUZIDA POR " +
-                         lista->FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString() + " SIF " +
-                         lista->FieldByName("SIF")->AsString());
+                     ProdutoraNotaAvulsa(*lista, c_.nome, c_.empresasNomeFixo));
   }
 
   void ImprimeMotorista() {

@@ -41,6 +41,10 @@ struct TFormularioContinuo {
   // the freight's base, ICMS and rate instead.
   enum { semFrete, clausula, clausulaOuIcms } frete = clausula;
   int linhaProdutor = 0;
+  // The layout's name, under which the installation keeps the legal names
+  // the producing-company line gives the companies named here.
+  std::string nome;
+  std::vector<int> empresasNomeFixo = {2, 6};
   TPosicao suframa;
   TResumoIcms resumo;
   bool pauta = false;

@@ -5,6 +5,7 @@
 
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/Extenso.h"
@@ -115,13 +116,13 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
     }
   }
 
-  // The producing firm is the company of the list's current note.
+  // The producing firm is the company of the list's current note, the
+  // group's companies under the legal names kept for the form.
   void ImprimeProdutorSif() {
     TQuery* lista = Form().Q_Nota_Fiscal;
     if (lista->IsEmpty() || lista->FieldByName("SIF")->IsNull()) return;
-    const std::string texto = TextoEmUmaLinha(
-        "MERCADORIA PRODUZIDA POR " + lista->FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString() +
-        " SIF " + lista->FieldByName("SIF")->AsString());
+    const std::string texto =
+        TextoEmUmaLinha(ProdutoraNotaAvulsa(*lista, g_.nome, g_.empresasNomeFixo));
     int linha = g_.linhaProdutor;
     if (g_.produtorInteiro) {
       Impressora().Imp(linha, g_.colProdutor, texto);

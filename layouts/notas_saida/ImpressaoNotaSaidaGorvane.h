@@ -35,6 +35,10 @@ struct TFormularioGorvane {
   int colQuantidade = 68, colSituacao = 78, colUnidade = 82, colPeso = 91, colUnitario = 104,
       colTotal = 122, colIcms = 134;
   int linhaProdutor = 55;
+  // The layout's name, under which the installation keeps the legal names
+  // the producing-company line gives the companies named here.
+  std::string nome;
+  std::vector<int> empresasNomeFixo = {2, 6};
   TPosicao suframa;
   TResumoIcms resumo;
   TPautaFiscal pauta;

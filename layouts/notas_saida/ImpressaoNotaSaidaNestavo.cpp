@@ -56,21 +56,16 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
       rd.Descartar();
       Abort();
     }
-    SelecionaNotas();
-    while (!Nota().Eof()) {
-      try {
+    // A note failing halfway drops the run's job and every mark of it.
+    EntregaNotasSaida(rd, [&] {
+      SelecionaNotas();
+      while (!Nota().Eof()) {
         ImprimeNota();
         Nota().Next();
         if (!Nota().Eof()) rd.Novapagina();
-      } catch (...) {
-        // The notes of the run so far and what was laid out of this one
-        // still go out.
-        if (rd.Aberto()) rd.Fechar();
-        throw;
       }
-    }
-    Nota().Close();
-    rd.Fechar();
+      Nota().Close();
+    });
   }
 
  protected:

@@ -128,19 +128,16 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
       posto->Open();
       postoFiscal_ = posto->IsEmpty() ? "" : posto->FieldByName("CODIGO_POSTO_FISCAL")->AsString();
     }
-    while (!notas.Eof()) {
-      try {
+    // The numbers drawn and marked before each note's pages are committed
+    // with the run's job; a note failing halfway drops both.
+    EntregaNotasSaida(rd, [&] {
+      while (!notas.Eof()) {
         ImprimeNota();
         notas.Next();
         if (!notas.Eof()) rd.Novapagina();
-      } catch (...) {
-        // The pages of the notes numbered and marked so far go out.
-        if (rd.Aberto()) rd.Fechar();
-        throw;
       }
-    }
-    notas.Close();
-    rd.Fechar();
+      notas.Close();
+    });
   }
 
  protected:

@@ -17,7 +17,7 @@ namespace vorta {
 namespace {
 
 // The note's electronic document waits for authorisation again once its
-// form is printed; the caller's transaction carries it.
+// form is printed, in the run's transaction (a caller's when it holds one).
 const std::vector<std::string> kSituacaoNfe = {
     " UPDATE vorta_nfe.nota_fiscal t", "    SET t.situacao = 'A' ",
     "  WHERE t.id_nota_fiscal in (  SELECT s.id_nota_fiscal ",
@@ -55,19 +55,16 @@ class TImpressaoKantremo {
     notas.Close();
     notas.Open();
     notas.First();
-    while (!notas.Eof()) {
-      try {
+    // The situations set go with the run's job: a note failing halfway
+    // drops the job and leaves every note of the run as it was.
+    EntregaNotasSaida(rd_, [&] {
+      while (!notas.Eof()) {
         ImprimeNota();
         notas.Next();
         if (!notas.Eof()) rd_.Novapagina();
-      } catch (...) {
-        // What was laid out, the notes before included, still goes out.
-        if (rd_.Aberto()) rd_.Fechar();
-        throw;
       }
-    }
-    notas.Close();
-    rd_.Fechar();
+      notas.Close();
+    });
   }
 
  private:

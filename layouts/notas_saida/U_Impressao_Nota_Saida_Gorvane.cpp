@@ -110,6 +110,7 @@ TFormularioGorvane Gorvane() {
   f.pesoLiquido = {68, 146};
   f.pedido = {70, 23};
   g.linhaProdutor = 71;
+  g.nome = "ex_impressao_nota_saida_gorvane";
   g.produtorInteiro = true;
   g.colProdutor = 2;
   g.suframa = {73, 2};

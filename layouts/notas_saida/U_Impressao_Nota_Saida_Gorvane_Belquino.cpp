@@ -45,6 +45,7 @@ TFormularioGorvane Belquino() {
   for (TPosicao* p : {&f.pesoBruto, &f.pesoLiquido}) p->linha = 49;
   f.pedido.linha = 50;
   g.linhaProdutor = 51;
+  g.nome = "ex_impressao_nota_saida_gorvane_belquino";
   g.resumo.cabecalho.linha = 50;
   // One entry under each heading on line 61; the classifications take the
   // columns from 54 on, so two columns of prices fit left of them, and the

@@ -70,6 +70,7 @@ TFormularioGorvane FormularioCarvessi() {
   f.pesoLiquido = {52, 120};
   f.pedido = {54, 30};
   g.linhaProdutor = 55;
+  g.nome = "ex_impressao_nota_saida_gorvane_carvessi";
   g.suframa = {55, 5};
   g.resumo.cabecalho = {54, 0};
   g.resumo.colNatureza = 54;

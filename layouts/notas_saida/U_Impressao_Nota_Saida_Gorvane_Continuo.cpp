@@ -58,6 +58,7 @@ TFormularioContinuo Formulario() {
   f.pesoLiquido = {67, 149};
   f.pedido = {70, 23};
   c.linhaProdutor = 71;
+  c.nome = "ex_impressao_nota_saida_gorvane_continuo";
   c.suframa = {73, 3};
   c.resumo.cabecalho = {71, 0};
   c.resumo.colNatureza = 87;

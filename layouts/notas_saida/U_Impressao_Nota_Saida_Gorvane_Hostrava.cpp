@@ -60,6 +60,8 @@ TFormularioContinuo FormularioHostrava() {
   f.pesoLiquido = {62, 149};
   f.pedido = {65, 3};
   c.linhaProdutor = 66;
+  c.nome = "ex_impressao_nota_saida_gorvane_hostrava";
+  c.empresasNomeFixo = {2, 6, 9};
   c.suframa = {67, 3};
   c.resumo.cabecalho = {68, 0};
   c.resumo.colNatureza = 3;

@@ -59,6 +59,7 @@ TFormularioContinuo FormularioPlimvar() {
   f.pesoLiquido = {65, 145};
   f.pedido = {67, 23};
   c.linhaProdutor = 68;
+  c.nome = "ex_impressao_nota_saida_plimvar";
   c.suframa = {69, 3};
   c.resumo.cabecalho = {70, 0};
   c.resumo.colNatureza = 3;

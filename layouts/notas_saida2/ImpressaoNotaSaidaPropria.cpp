@@ -30,18 +30,14 @@ void TImpressaoNotaSaidaPropria::ExecutaPropria(const char* notas, const std::st
     rd.Descartar();
     Abort();
   }
-  try {
+  EntregaNotasSaida(rd, [&] {
     while (!q.Eof()) {
       ImprimeNotaPropria();
       q.Next();
       if (!q.Eof()) rd.Novapagina();
     }
-  } catch (...) {
-    if (rd.Aberto()) rd.Fechar();
-    throw;
-  }
-  q.Close();
-  rd.Fechar();
+    q.Close();
+  });
 }
 
 std::string TImpressaoNotaSaidaPropria::DocumentoTransportadora(const std::string& tag) const {

@@ -19,7 +19,8 @@ class TImpressaoNotaSaidaPropria : public TImpressaoNotaSaida {
   // `notas` is the query's text up to its joins; `tabela` the name the
   // query gives the note table. Nothing is printed for an empty list; a
   // cancelled dialog ends the run silently with nothing printed. A note that
-  // fails ends the run with its error, the notes before it staying marked.
+  // fails ends the run with its error: the run's job is dropped and none of
+  // its notes is marked.
   void ExecutaPropria(const char* notas, const std::string& tabela);
 
  protected:

@@ -15,7 +15,9 @@ void TImpressaoNotaSaidaTela::ExecutaTela() {
   ConfiguraPagina();
   TRDprint& rd = Impressora();
   rd.Abrir();
-  try {
+  // The sequence's lock and the numbers and marks of the run last until the
+  // job went out; a note failing halfway drops the job and all of them.
+  EntregaNotasSaida(rd, [&] {
     SelecionaNotas();
     while (!Nota().Eof()) {
       linha_ = 0;
@@ -26,12 +28,8 @@ void TImpressaoNotaSaidaTela::ExecutaTela() {
       Nota().Next();
       if (!Nota().Eof()) rd.Novapagina();
     }
-  } catch (...) {
-    if (rd.Aberto()) rd.Fechar();
-    throw;
-  }
-  Nota().Close();
-  rd.Fechar();
+    Nota().Close();
+  });
 }
 
 TQuery& TImpressaoNotaSaidaTela::AbreItensTela() {

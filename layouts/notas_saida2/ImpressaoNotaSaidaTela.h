@@ -3,7 +3,7 @@
 // screen's own note query on one job for the whole run: the clerk confirms
 // the screen's printer dialog once, each note goes on a new form, numbered
 // under the sequence's lock or from the operator's first number, and is
-// marked (committed) as soon as its form is laid out. A customer form gives
+// marked as soon as its form is laid out, committed with the run's job. A customer form gives
 // its page, chooses its item text and lays out one note.
 #include <string>
 
@@ -16,8 +16,8 @@ class TImpressaoNotaSaidaTela : public TImpressaoNotaSaida {
   using TImpressaoNotaSaida::TImpressaoNotaSaida;
 
   // Nothing is started or changed when the clerk cancels the dialog. A note
-  // that fails ends the run with its error: the notes before it stay marked
-  // and the pages laid out go to the printer.
+  // that fails ends the run with its error: the run's job is dropped and
+  // none of its notes is numbered or marked.
   void ExecutaTela();
 
  protected:

@@ -80,7 +80,7 @@ SELECT /*PRG #6467*/ vorta_fin.valor_indice( t.codigo_indice, :p_data_base) valo
 
 // The note printed (under the form's series 'U' when the operator numbers
 // the forms), and its number on the product current-account rows its
-// order's lots moved; committed with them.
+// order's lots moved; in the run's transaction, committed with its job.
 const char* const kMarcaNota = R"sql(
 BEGIN
   UPDATE /*PRG #6467*/ VORTA_MAT.NOTA_SAIDA
@@ -94,7 +94,6 @@ BEGIN
            WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
              AND IP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
              AND L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO);
-  COMMIT;
 END;
 )sql";
 

@@ -1,6 +1,9 @@
 #pragma once
 // What the outgoing-note layout tests do on the invoiced-notes list: print
 // a selection as the clerk does, and read back how the notes were left.
+#include <sqlite3.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,19 @@ inline std::string SituacaoDasNotas() {
   for (q->First(); !q->Eof(); q->Next())
     texto += (texto.empty() ? "" : " ") + q->FieldByName("N")->AsString();
   return texto;
+}
+
+// From now on every change of the row of `tabela` (the engine's name, as
+// "vorta_mat.nota_saida") whose `coluna` is `chave` fails in the database,
+// as a lost connection would: a run stops at that note, halfway through it.
+inline void FalhaAoGravar(sqlite3* banco, const std::string& tabela, const std::string& coluna,
+                          int chave) {
+  const std::string gatilho = "CREATE TRIGGER FALHA_" + std::to_string(chave) +
+                              " BEFORE UPDATE ON \"" + tabela + "\" WHEN OLD." + coluna + " = " +
+                              std::to_string(chave) +
+                              " BEGIN SELECT RAISE(ABORT, 'falha na gravação'); END";
+  if (sqlite3_exec(banco, gatilho.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw std::runtime_error(sqlite3_errmsg(banco));
 }
 
 }  // namespace vorta

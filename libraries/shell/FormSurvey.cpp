@@ -17,6 +17,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Planner.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -142,9 +143,15 @@ class Lister {
   std::string Run() {
     controls(form_);
     menus();
+    std::set<TShortCut> keys;
     if (form_.KeyPreview && (form_.OnKeyDown || form_.OnKeyPress))
       for (const char* key : kFormKeys)
-        if (!shortCuts_.count(TextToShortCut(key))) add("key", "-", key, "key", "");
+        if (!shortCuts_.count(TextToShortCut(key)) && keys.insert(TextToShortCut(key)).second)
+          add("key", "-", key, "key", "");
+    // A hidden menu item's shortcut still works it: the person's key.
+    for (TShortCut key : hiddenShortCuts_)
+      if (!shortCuts_.count(key) && keys.insert(key).second)
+        add("key", "-", ShortCutToText(key), "key", "");
     add("close", "-", "", "close", form_.Caption);
     return out_.str();
   }
@@ -207,6 +214,13 @@ class Lister {
       if (rows > 0 && c.OnDblClick) add("dblclick", path, "1", c.ClassName(), "");
       if (dbgrid->OnTitleClick && dbgrid->ColumnCount() > 0)
         add("title", path, "0", c.ClassName(), "");
+    } else if (auto* planner = dynamic_cast<TDBPlanner*>(&c)) {
+      // Its items are the rows: chosen before the buttons, the last one on
+      // its own, double-clicked.
+      const int items = static_cast<int>(planner->Items().size());
+      if (items > 0) add("prime", path, "", c.ClassName(), std::to_string(items));
+      if (items > 1) add("row", path, std::to_string(items - 1), c.ClassName(), "");
+      if (items > 0 && planner->OnItemDblClick) add("dblclick", path, "0", c.ClassName(), "");
     } else if (auto* listView = dynamic_cast<TListView*>(&c)) {
       if (listView->Count() > 0 && (listView->OnSelectItem || c.OnDblClick))
         add("pick", path, "0", c.ClassName(), listView->Items(0)->Caption);
@@ -219,9 +233,16 @@ class Lister {
       add("leave", path, "", c.ClassName(), label);
     // A data edit the person types a code into: its field, for the sweep to
     // type the demo's code of that field.
-    if (auto* edit = dynamic_cast<TCustomEdit*>(&c); edit && !edit->ReadOnly)
-      if (auto* db = dynamic_cast<TDBControlLink*>(edit); db && !db->DataField().empty())
-        add("field", path, db->DataField(), c.ClassName(), label);
+    // A plain edit (a note's number looked up on leaving, a login's
+    // password): "@" and its name, for a code the sweep gives that form's
+    // edit.
+    if (auto* edit = dynamic_cast<TCustomEdit*>(&c); edit && !edit->ReadOnly) {
+      if (auto* db = dynamic_cast<TDBControlLink*>(edit)) {
+        if (!db->DataField().empty()) add("field", path, db->DataField(), c.ClassName(), label);
+      } else if (!c.Name().empty()) {
+        add("field", path, "@" + c.Name(), c.ClassName(), label);
+      }
+    }
   }
 
   static bool IsReadOnly(const TCustomCheckBox& c) {
@@ -273,6 +294,8 @@ class Lister {
   void items(TMenuItem& item) {
     for (int i = 0; i < item.Count(); ++i) {
       TMenuItem* sub = item.Items(i);
+      if (!sub->Visible && sub->Enabled && sub->Count() == 0 && sub->ShortCut != scNone)
+        hiddenShortCuts_.push_back(sub->ShortCut);
       if (!sub->Visible || !sub->Enabled) continue;
       if (sub->Count() > 0)
         items(*sub);
@@ -311,6 +334,7 @@ class Lister {
   TForm& form_;
   std::ostringstream out_;
   std::set<TShortCut> shortCuts_;
+  std::vector<TShortCut> hiddenShortCuts_;
 };
 
 // ---- checks ------------------------------------------------------------------------
@@ -369,7 +393,10 @@ class Checker {
       TDataSet* ds = db->DataSource() ? db->DataSource()->DataSet() : nullptr;
       fields(c, ds, db->DataField(), "field");
     }
-    if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&c))
+    // A lookup the form keeps hidden is never dropped down nor shown: the
+    // form may build its list only when it shows it.
+    std::vector<std::pair<TPageControl*, TTabSheet*>> tabs;
+    if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&c); lookup && WayOnScreen(*lookup, tabs))
       list(c, lookup->ListSource, lookup->KeyField, lookup->ListField);
     if (auto* view = dynamic_cast<TcxGridDBTableView*>(&c)) {
       TDataSet* ds = view->DataController.DataSet();
@@ -496,6 +523,16 @@ std::string Perform(TForm& form, const std::string& act) {
   auto* control = dynamic_cast<TControl*>(target);
   if (!control) return a[1] + " is not a control";
   if (!BringOnScreen(*control)) return "not on screen";
+  if (auto* planner = dynamic_cast<TDBPlanner*>(control);
+      planner && (verb == "prime" || verb == "row" || verb == "dblclick")) {
+    const int item = StrToIntDef(arg, 0);
+    if (item >= static_cast<int>(planner->Items().size())) return "the planner has fewer items";
+    if (verb == "dblclick")
+      planner->userDblClickItem(item);
+    else
+      planner->userSelectItem(item);
+    return "";
+  }
   if (verb == "click") {
     control->userClick();
   } else if (verb == "pick") {

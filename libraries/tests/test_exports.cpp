@@ -3,6 +3,7 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,32 @@ TEST(LibraryExportsTest, TableAndSymbolsAgree) {
     }
   }
   EXPECT_TRUE(ExportedFunctions(TEST_PLUGIN_PATH).count("ex_tela_teste"));
+}
+
+// The incoming-note layouts PatchEntradas exports, as the configuration
+// names them: each is found by its exact name, and by no other spelling.
+TEST(LibraryExportsTest, EachIncomingNoteLayoutIsFoundByItsExactName) {
+  Library lib(PATCH_ENTRADAS_PATH);
+  const ExportTable table = lib.table();
+  for (const char* name :
+       {"ex_imprime_nota_entrada_amastel", "ex_imprime_nota_entrada_fenwald",
+        "ex_imprime_nota_entrada_pirulan", "ex_ImprimeNotaEntradaEkron",
+        "ex_imprime_nota_entrada_tavessa", "ex_imprime_nota_entrada_lumbrel",
+        "ex_imprime_nota_entrada_brantelCP", "ex_imprime_nota_entrada_gorvane_hostrava",
+        "ex_imprime_nota_entrada_gorvane_belquino", "ex_imprime_nota_entrada_gorvane_plimvar",
+        "ex_imprime_nota_entrada_gorvane_carvessi", "ex_imprime_nota_entrada_gorvane_continuo",
+        "ex_imprime_nota_entrada_gorvane", "ex_ImprimeNotaEntradaUlvenorNovo",
+        "ex_imprime_nota_entrada_ulvenor", "ex_ImpressaoNotaEntradaKantremoIlvaro",
+        "ex_imprime_nota_entrada_yorvela", "ex_ImpressaoNotaEntradaZolvita"}) {
+    SCOPED_TRACE(name);
+    void* found = FindExport(table, name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, lib.get<void>(name));
+    std::string other = name;
+    for (char& c : other) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(FindExport(table, other), nullptr);
+  }
+  EXPECT_EQ(FindExport(table, "ex_imprime_nota_entrada_brantelcp"), nullptr);
 }
 
 TEST(LibraryExportsTest, DBSyncTakesTheSessionRowsOfTheHostsConnection) {

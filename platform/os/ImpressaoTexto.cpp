@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -29,9 +28,7 @@ std::string diretorioAtual() {
   return buf.data();
 }
 
-}  // namespace
-
-ArgumentVector ImpressaoTexto::Comando(const std::string& path) {
+ArgumentVector comandoConfigurado() {
   ArgumentVector argv;
   {
     std::lock_guard<std::mutex> g(estado().lock);
@@ -41,6 +38,13 @@ ArgumentVector ImpressaoTexto::Comando(const std::string& path) {
     const char* env = std::getenv("VORTA_RAW_PRINT_COMMAND");
     argv = env && *env ? ArgumentVector{env} : ArgumentVector{"lp", "-o", "raw"};
   }
+  return argv;
+}
+
+}  // namespace
+
+ArgumentVector ImpressaoTexto::Comando(const std::string& path) {
+  ArgumentVector argv = comandoConfigurado();
   // A file name must never be read as an option of the command.
   argv.push_back(!path.empty() && path[0] == '-' ? "./" + path : path);
   return argv;
@@ -51,10 +55,8 @@ void ImpressaoTexto::SetComando(ArgumentVector comando) {
   estado().comando = std::move(comando);
 }
 
-bool ImpressaoTexto::Envia(const std::string& path) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  return Shell::Runner().StartAndWait(
-      Comando(path), [limite] { return std::chrono::steady_clock::now() < limite; });
+void ImpressaoTexto::Envia(const std::string& path) {
+  Shell::RunPrintCommand(comandoConfigurado(), path);
 }
 
 std::string ImpressaoTexto::Caminho(const std::string& nome) {

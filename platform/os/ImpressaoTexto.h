@@ -14,9 +14,9 @@ class ImpressaoTexto {
   // Hands the file to the raw print command ("lp -o raw" unless
   // VORTA_RAW_PRINT_COMMAND or SetComando names another) with the path as its
   // last argument, and waits until the command has taken the file (at most
-  // half a minute), so that the next print may overwrite it. False when the
-  // command could not be started.
-  static bool Envia(const std::string& path);
+  // half a minute), so that the next print may overwrite it. A command that
+  // cannot be started or that fails raises Exception, as a file's print does.
+  static void Envia(const std::string& path);
   static ArgumentVector Comando(const std::string& path);
   // The leading arguments of the command; empty restores the default.
   static void SetComando(ArgumentVector comando);

@@ -118,12 +118,14 @@ void TControl::requireClickable(const char* what) const {
                         " is hidden or disabled");
 }
 
+bool TControl::LeavesScreen() const { return IsLeavingCaption(Caption); }
+
 void TControl::userClick() {
   requireClickable("click on");
   Application().Dispatch(
       [this] {
         // A flat button takes no focus: the edit that keeps it is read as left.
-        ValidateFocusedEdit(GetParentForm(this));
+        ValidateFocusedEdit(GetParentForm(this), LeavesScreen());
         Click();
       },
       this);
@@ -139,6 +141,23 @@ void TControl::userDblClick() {
       },
       this);
 }
+
+namespace {
+
+// Set while the focus moves to a control that leaves the screen: the edit
+// left behind then discards a text it cannot read instead of refusing.
+bool leavingScreen = false;
+
+void validateOrDiscard(TWinControl& edit, bool leaving) {
+  if (!leaving) return edit.ValidateEdit();
+  try {
+    edit.ValidateEdit();
+  } catch (const EConvertError&) {
+    edit.DiscardEdit();
+  }
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -216,7 +235,19 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 void TWinControl::dispatchWithFocus(const std::function<void()>& pick) {
   Application().Dispatch(
       [this, &pick] {
-        if (CanFocus() && !userFocus()) return;
+        if (CanFocus()) {
+          const bool outer = leavingScreen;
+          leavingScreen = LeavesScreen();
+          bool focused = false;
+          try {
+            focused = userFocus();
+          } catch (...) {
+            leavingScreen = outer;
+            throw;
+          }
+          leavingScreen = outer;
+          if (!focused) return;
+        }
         pick();
       },
       this);
@@ -227,9 +258,16 @@ void TWinControl::userClick() {
   dispatchWithFocus([this] { Click(); });
 }
 
-void ValidateFocusedEdit(TForm* form) {
+bool IsLeavingCaption(const std::string& caption) {
+  std::string plain;
+  for (char c : caption)
+    if (c != '&') plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return plain == "sair";
+}
+
+void ValidateFocusedEdit(TForm* form, bool leaving) {
   if (!form) return;
-  if (TWinControl* active = form->ActiveControl()) active->ValidateEdit();
+  if (TWinControl* active = form->ActiveControl()) validateOrDiscard(*active, leaving);
 }
 
 void TWinControl::DoEnter() {
@@ -237,7 +275,7 @@ void TWinControl::DoEnter() {
 }
 
 void TWinControl::DoExit() {
-  ValidateEdit();
+  validateOrDiscard(*this, leavingScreen);
   if (OnExit) OnExit(this);
 }
 

@@ -92,6 +92,11 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
 
+  // Whether pressing it leaves the screen: captioned "Sair", the system's
+  // one caption for that (buttons add their cancel button). Leaving is never
+  // held by a text the focused edit cannot read: that text is discarded.
+  virtual bool LeavesScreen() const;
+
   // Runs the click behaviour in code; exceptions propagate to the caller.
   virtual void Click();
   virtual void DblClick();
@@ -172,6 +177,9 @@ class TWinControl : public TControl {
   // the focus (a flat button, a menu item, a shortcut), so no action reads a
   // text that is no value.
   virtual void ValidateEdit() {}
+  // Drops the text ValidateEdit refuses, when the person leaves the screen
+  // instead of correcting it.
+  virtual void DiscardEdit() {}
   // Focus changes, run by the form. DoExit may raise to keep the focus.
   virtual void DoEnter();
   virtual void DoExit();
@@ -202,8 +210,12 @@ class TCustomControl : public TWinControl {
 // The form a control sits on (walking parents), or nullptr.
 TForm* GetParentForm(const TControl* control);
 // Before an action the person starts elsewhere on `form` while a control
-// keeps the focus: that control refuses a text it cannot read.
-void ValidateFocusedEdit(TForm* form);
+// keeps the focus: that control refuses a text it cannot read. Before an
+// action that leaves the screen the text is discarded instead, so nothing
+// on the way out (a question to save) reads it.
+void ValidateFocusedEdit(TForm* form, bool leaving = false);
+// Whether a caption is "Sair" (accelerator and case aside).
+bool IsLeavingCaption(const std::string& caption);
 
 // A colour written as the class library writes it: a name ("clRed",
 // "clWindowText"), "$" and hexadecimal digits in blue-green-red order

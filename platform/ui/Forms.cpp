@@ -274,8 +274,15 @@ void TForm::pressKey(Word key, TShiftState shift) {
       [&] {
         TWinControl* target = active_ ? active_ : this;
         TShortCut shortCut = ShortCut(key, shift);
-        // A shortcut is an action elsewhere: the focused edit is read as left.
-        if ((key >= VK_F1 && key <= VK_F12) || (shift & (ssCtrl | ssAlt))) ValidateFocusedEdit(this);
+        // A shortcut is an action elsewhere: the focused edit is read as left
+        // (or discards its text when the shortcut's item leaves the screen).
+        if ((key >= VK_F1 && key <= VK_F12) || (shift & (ssCtrl | ssAlt))) {
+          TMenuItem* item = nullptr;
+          for (TControl* c = target; c && !item; c = c->Parent())
+            if (c->PopupMenu && shortCut != scNone)
+              item = c->PopupMenu->Items().FindShortCut(shortCut);
+          ValidateFocusedEdit(this, item && IsLeavingCaption(item->Caption));
+        }
         for (TControl* c = target; c; c = c->Parent())
           if (c->PopupMenu && c->PopupMenu->IsShortCut(shortCut)) return;
 

@@ -19,7 +19,7 @@ void TMenuItem::Click() {
 void TMenuItem::userClick() {
   if (!Enabled || !Visible) throw ScriptFailure("menu item " + Name() + " is not available");
   Application().Dispatch([this] {
-    ValidateFocusedEdit(Screen().ActiveForm());
+    ValidateFocusedEdit(Screen().ActiveForm(), IsLeavingCaption(Caption));
     Click();
   });
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -31,6 +32,10 @@ int requireItem(const TComponent& list, const TStrings& items, const std::string
 void TButton::Click() {
   if (TForm* form = GetParentForm(this)) form->SetModalResult(ModalResult);
   TWinControl::Click();
+}
+
+bool TButton::LeavesScreen() const {
+  return Cancel || ModalResult == mrCancel || TWinControl::LeavesScreen();
 }
 
 void TButton::DefaultKeyPress(TChar& key) {
@@ -156,6 +161,26 @@ int EditInteger(const TCustomEdit& edit) {
     throw EConvertError("'" + text + "' não é um número inteiro válido para o campo " +
                         LabelOrName(edit));
   return value;
+}
+
+void TMaskEdit::ValidateEdit() {
+  // The mask's first section, without its leading directives, is a date's
+  // when it holds digit places and two slashes.
+  std::string mask = EditMask.substr(0, EditMask.find(';'));
+  mask.erase(0, mask.find_first_not_of("!<>"));
+  if (std::count(mask.begin(), mask.end(), '/') != 2 ||
+      mask.find_first_not_of("90#/") != std::string::npos)
+    return;
+  const std::string text = Trim(Text());
+  if (text.find_first_not_of("/ _") == std::string::npos) return;  // no date typed
+  // Typed without the mask's slashes: they go where the mask has them.
+  std::string date = text;
+  if (text.find_first_not_of("0123456789") == std::string::npos && text.size() + 2 == mask.size())
+    for (size_t i = 0; i < mask.size(); ++i)
+      if (mask[i] == '/') date.insert(i, "/");
+  TDateTime ignored;
+  if (!TryStrToDate(date, ignored))
+    throw EConvertError("'" + text + "' não é uma data válida para o campo " + LabelOrName(*this));
 }
 
 void TCustomEdit::DefaultKeyPress(TChar& key) {

@@ -98,6 +98,7 @@ class TButton : public TWinControl {
   // Sets the form's ModalResult to the button's, then OnClick.
   void Click() override;
   void DefaultKeyPress(TChar& key) override;
+  bool LeavesScreen() const override;
 };
 
 class TBitBtn : public TButton {
@@ -146,6 +147,7 @@ class TCustomEdit : public TWinControl {
 
   void SelectAll() { selectedAll_ = true; }
   void Clear() { SetText(""); }
+  void DiscardEdit() override { Clear(); }
 
   // Test harness: the person focuses the edit and types over its text
   // (buffer only; a read-only edit ignores it).
@@ -196,7 +198,10 @@ class TMaskEdit : public TCustomEdit {
   VORTA_CLASS(kTMaskEdit)
  public:
   using TCustomEdit::TCustomEdit;
-  std::string EditMask;  // kept; masks are not enforced
+  // Kept, not enforced while typing; a date mask ("!99/99/0000;0;") makes
+  // the edit refuse a text that is no date, as the date edits do.
+  std::string EditMask;
+  void ValidateEdit() override;
 };
 
 // A memo's text lives in Lines; Enter types a line break when WantReturns.

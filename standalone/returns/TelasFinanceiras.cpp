@@ -58,6 +58,7 @@ void AbreInstrucaoDevolucao(const TAberturaInstrucao& Abertura) {
   });
   f->UsaTitulosDevolucao(Abertura.SqlTitulos, Abertura.Pedido);
   f->id_devolucao_pedido = Abertura.Devolucao;
+  f->dadosDevolucao = Abertura.Dados;
   f->Edit_Instrucao->SetText(Abertura.Instrucao);
   f->Lb_Instrucao->Caption = Abertura.DescricaoInstrucao;
   f->ShowModal();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "finance/receivables/U_Instrucao_Titulo.h"
 #include "platform/core/Variant.h"
 
 namespace vorta {
@@ -44,6 +45,8 @@ struct TAberturaInstrucao {
   Variant Pedido;
   double Devolucao = 0;  // the return the instructions are tied to
   std::string Instrucao, DescricaoInstrucao;
+  // What the return is: its kind, extent, composition and totals.
+  TDadosDevolucao Dados;
 };
 void AbreInstrucaoDevolucao(const TAberturaInstrucao& Abertura);
 

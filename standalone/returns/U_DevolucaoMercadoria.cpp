@@ -1,5 +1,6 @@
 #include "standalone/returns/U_DevolucaoMercadoria.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,7 @@ SELECT /*PRG #5123*/ NS.SEQUENCIAL_NOTA_SAIDA "Chave", NS.NOTA_SAIDA "Nota", NS.
 
 const char* const kSqlNota = R"sql(
 SELECT /*PRG #5123*/ NS.SEQUENCIAL_PEDIDO, NS.CODIGO_CLIENTE, NS.VALOR_TOTAL, C.RAZAO_SOCIAL,
+       NVL(NS.VALOR_ICMS_ST, 0) VALOR_ICMS_ST, NVL(NS.TOTAL_PRODUTOS, 0) TOTAL_PRODUTOS,
        NVL(P.DISTRIBUICAO_REDE, 0) DISTRIBUICAO_REDE
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C, VORTA_VEN.PEDIDO P
  WHERE C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
@@ -129,6 +131,10 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner) : TF_Single_Fo
   rdgParcialIntegral->SetItemIndex(0);
   ckbQuebraPeso = make<TCheckBox>(this, "ckbQuebraPeso", p);
   ckbQuebraPeso->Caption = "Quebra de Peso";
+  rdgComposicao = make<TRadioGroup>(this, "rdgComposicao", p);
+  rdgComposicao->Caption = "Composição";
+  rdgComposicao->Items.SetItems({"Produtos", "Sobrepreço"});
+  rdgComposicao->SetItemIndex(0);
   Rotulo(this, "lbPlaca", p, "Placa");
   EditPlaca = make<TEdit>(this, "EditPlaca", p);
   Rotulo(this, "lbLacre", p, "Lacre");
@@ -182,6 +188,7 @@ void TF_DevolucaoMercadoria::EditNotaExit(TObject*) {
   if (nota == SequencialNotaSaida) return;
   Itens->EmptyTable();
   SequencialNotaSaida = SequencialPedido = ClienteTitulo = ClienteBaixa = ValorDevolucao = 0;
+  icmsStNota_ = produtosNota_ = 0;
   PedidoDistribuido = 0;
   lbCliente->Caption = "-";
   if (nota == 0) return;
@@ -196,6 +203,8 @@ void TF_DevolucaoMercadoria::EditNotaExit(TObject*) {
   ClienteTitulo = ClienteBaixa = n->FieldByName("CODIGO_CLIENTE")->AsFloat();
   ValorDevolucao = n->FieldByName("VALOR_TOTAL")->AsFloat();
   PedidoDistribuido = n->FieldByName("DISTRIBUICAO_REDE")->AsFloat();
+  icmsStNota_ = n->FieldByName("VALOR_ICMS_ST")->AsFloat();
+  produtosNota_ = n->FieldByName("TOTAL_PRODUTOS")->AsFloat();
   lbCliente->Caption = n->FieldByName("RAZAO_SOCIAL")->AsString();
   TQuery* itens = itensDoPedido_;
   itens->Close();
@@ -216,6 +225,33 @@ void TF_DevolucaoMercadoria::EditNotaExit(TObject*) {
   Itens->First();
 }
 
+void TF_DevolucaoMercadoria::CalculaTotais() {
+  COMPOSICAO = rdgComposicao->ItemIndex() == 1 ? "O" : "P";
+  auto cents = [](double v) { return static_cast<double>(std::llround(v * 100)) / 100; };
+  double mercadoria = 0, sobrepreco = 0;
+  if (Itens->Active() && !Itens->IsEmpty()) {
+    const TBookmark marca = Itens->GetBookmark();
+    Itens->DisableControls();
+    ScopeExit volta([&] {
+      Itens->GotoBookmark(marca);
+      Itens->EnableControls();
+    });
+    for (Itens->First(); !Itens->Eof(); Itens->Next()) {
+      auto v = [this](const char* c) { return ValorOuZero(Itens->FieldByName(c)->Value()); };
+      const double q = v("QUANTIDADE"), unitario = v("valor_unitario");
+      mercadoria += cents(q * unitario * (1 - v("DESCONTO") / 100));
+      if (!Itens->FieldByName("VALOR_UNITARIO_TABELA")->IsNull() &&
+          unitario > v("VALOR_UNITARIO_TABELA"))
+        sobrepreco += cents(q * (unitario - v("VALOR_UNITARIO_TABELA")));
+    }
+  }
+  TOTAL_DESCONTO_2 = cents(mercadoria);
+  // The note's ICMS ST falls on the returned goods in their share of its products.
+  TOTAL_VALOR_ICMS_ST = produtosNota_ > 0 ? cents(icmsStNota_ * mercadoria / produtosNota_) : 0;
+  TOTAL_DESCONTO = TOTAL_GERAL = cents(TOTAL_DESCONTO_2 + TOTAL_VALOR_ICMS_ST);
+  DESCONTO_SOBREPRECO = cents(sobrepreco);
+}
+
 void TF_DevolucaoMercadoria::b_exclui_itemClick(TObject*) {
   if (Itens->Active() && !Itens->IsEmpty()) Itens->Delete();
 }
@@ -225,6 +261,7 @@ void TF_DevolucaoMercadoria::b_assistenteClick(TObject*) {
   Q_ParametrosFin->Close();
   Q_ParametrosFin->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa()));
   Q_ParametrosFin->Open();
+  CalculaTotais();
   Concluido = false;
   auto* w = make<TF_DevolucaoMercadoriaAssistente>(this, "F_DevolucaoMercadoriaAssistente");
   F_DevolucaoMercadoriaAssistente = w;

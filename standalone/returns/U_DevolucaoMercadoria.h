@@ -34,6 +34,9 @@ class TF_DevolucaoMercadoria : public TF_Single_Form {
   TRadioGroup* rdgTipoDevolucao{};  // the nine kinds
   TRadioGroup* rdgParcialIntegral{};
   TCheckBox* ckbQuebraPeso{};
+  // "Produtos": the returned goods are rebated; "Sobrepreço": only what
+  // they were sold for above the price table.
+  TRadioGroup* rdgComposicao{};
   TEdit* EditPlaca{};
   TEdit* EditLacre{};
   TEdit* EditTransportadora{};
@@ -59,6 +62,15 @@ class TF_DevolucaoMercadoria : public TF_Single_Form {
   double ClienteBaixa = 0;   // the settlement's and the abatement search's
   double ValorDevolucao = 0;
   double Empresa() const;
+  // The return's composition ('P' goods, 'O' overprice) and totals, from
+  // the work list as it stands when the wizard starts: the goods' value net
+  // of their discount (TOTAL_DESCONTO_2), the note's ICMS ST in the same
+  // share (TOTAL_VALOR_ICMS_ST), both together (TOTAL_DESCONTO, and
+  // TOTAL_GERAL), and the value above the table price (DESCONTO_SOBREPRECO).
+  std::string COMPOSICAO = "P";
+  double TOTAL_DESCONTO = 0, TOTAL_DESCONTO_2 = 0, TOTAL_VALOR_ICMS_ST = 0, TOTAL_GERAL = 0,
+         DESCONTO_SOBREPRECO = 0;
+  void CalculaTotais();
 
   // ---- what the wizard writes back ----
   double ID_DEVOLUCAO_PEDIDO = 0;
@@ -75,6 +87,7 @@ class TF_DevolucaoMercadoria : public TF_Single_Form {
   // The note typed and its order's items, read again for each note typed.
   TQuery* notaDevolvida_{};
   TQuery* itensDoPedido_{};
+  double icmsStNota_ = 0, produtosNota_ = 0;
 };
 
 extern TF_DevolucaoMercadoria* F_DevolucaoMercadoria;

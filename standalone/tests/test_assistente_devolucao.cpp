@@ -119,6 +119,28 @@ TEST_F(AssistenteDevolucao, EachKindIsRecordedWithItsLetterAndGoesToItsPage) {
   }
 }
 
+// The reason is required when the order is updated, not only when its edit
+// is left: cleared once its page was passed, without leaving the edit,
+// "Atualiza Pedido Devolvido" refuses and asks nothing.
+TEST_F(AssistenteDevolucao, TheOrderIsNotUpdatedWithoutItsReason) {
+  Assistente(7, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    w.SpeedButton1->userClick();  // back to the reason
+    w.CurrencyEdit1->typeText("");
+    w.SpeedButton14->userClick();
+    ASSERT_EQ(Pagina(w), 0);
+    ui.expectDlg(mtInformation, "É necessário informar o motivo da Devolução! ");
+    w.B_GerarPedido->userClick();
+    EXPECT_TRUE(w.B_GerarPedido->Enabled());
+    EXPECT_EQ(F_DevolucaoMercadoria->ID_DEVOLUCAO_PEDIDO, 0);
+    ui.expectDlg(mtWarning,
+                 "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")
+        .reply(mrYes);
+    w.SpeedButton25->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.DEVOLUCAO_PEDIDO"), 0);
+}
+
 // "Instruções" never asks the reason nor records a return; "Devolução
 // Rejeitada" goes nowhere from the reason; a bonus return of a bonus order
 // ends on page 0.
@@ -187,6 +209,12 @@ TEST_F(AssistenteDevolucao, TheInstructionProposedFollowsTheKindOfReturn) {
         EXPECT_EQ(i.Lb_Instrucao->Caption, std::string("INSTRUCAO ") + c.codigo);
         EXPECT_FALSE(i.B_Pesquisa->Enabled());
         EXPECT_FALSE(i.b_seleciona->Enabled());
+        // An integral return asks when its instructions do not give its value.
+        if (c.integral)
+          ui.expectDlg(mtConfirmation,
+                       "Valor da Instrução (R$ 0,00) não confere com o Valor Total da Devolução "
+                       "(R$ 200,00). Deseja Continuar!")
+              .reply(mrYes);
         i.B_Sair->userClick();
       });
       (c.tipo == 6 ? w.SpeedButton33 : w.B_Instrucao)->userClick();
@@ -240,6 +268,205 @@ TEST_F(AssistenteDevolucao, AnInstructionGivenOnTheWayIsTiedToTheReturn) {
                      "AND D.SEQUENCIAL_PEDIDO = 50")
                 .AsInteger(),
             1);
+}
+
+// The instruction of a return takes its complement from the return: on a
+// partial return what the returned goods and their share of the note's
+// ICMS ST come to; on an integral one the same, with thousands, unless the
+// title owes less, which it then takes; on an overprice return what the
+// goods were sold for above the price table. Closing an integral return
+// whose instructions come to its value asks nothing, whatever way the
+// complement was written.
+TEST_F(AssistenteDevolucao, TheInstructionsComplementComesFromTheReturn) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.NOTA_SAIDA SET VALOR_ICMS_ST = 1000, TOTAL_PRODUTOS = 200 "
+           "WHERE SEQUENCIAL_NOTA_SAIDA = 5",
+           "UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO_TABELA = 9.5 WHERE SEQUENCIAL_PEDIDO = 50",
+           "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_PARCIAL, "
+           "CODIGO_INSTRUCAO_INTEGRAL) VALUES (1, 11, 12)",
+           "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, "
+           "COMPLEMENTO, TIPO_COMPLEMENTO) VALUES (11, 'ABATIMENTO PARCIAL', 1, 'C'), "
+           "(12, 'ABATIMENTO INTEGRAL', 1, 'C')",
+           "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+           "CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR, DATA_VENCIMENTO) VALUES (71, '55/1', 1, 10, 0, "
+           "45330)",
+           "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+           "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (71, 5, 50)",
+       })
+    db.exec(sql);
+  struct Caso {
+    bool integral, sobrepreco, distribuido;
+    int valorTitulo, abatimento;
+    const char* complemento;
+    bool pergunta;  // the closing question on an integral return
+  };
+  // A distributed order's title gives what it owes beyond its abatement,
+  // up to the return's value.
+  const Caso casos[] = {{false, false, false, 5000, 0, "1200,00", false},
+                        {true, false, false, 5000, 0, "1.200,00", false},
+                        {true, false, false, 700, 0, "700,00", true},
+                        {false, true, false, 5000, 0, "10,00", false},
+                        {false, false, true, 5000, 100, "1200,00", false},
+                        {false, false, true, 1000, 100, "900,00", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.complemento);
+    db.exec("DELETE FROM VORTA_FIN.INSTRUCAO_TITULO");
+    db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET VALOR = " + std::to_string(c.valorTitulo) +
+            ", ABATIMENTO = " + std::to_string(c.abatimento) +
+            " WHERE SEQUENCIAL_TITULO_RECEBER = 71");
+    db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET DISTRIBUICAO_REDE = ") +
+            (c.distribuido ? "1" : "0") + " WHERE SEQUENCIAL_PEDIDO = 50");
+    // The note named again, as the clerk starts another return of it.
+    if (F_DevolucaoMercadoria) F_DevolucaoMercadoria->EditNota->typeAndLeave("");
+    TF_DevolucaoMercadoria& d = Devolucao(0);
+    d.rdgParcialIntegral->userSelect(c.integral ? 1 : 0);
+    d.rdgComposicao->userSelect(c.sobrepreco ? 1 : 0);
+    Assistente(0, [&](TF_DevolucaoMercadoriaAssistente& w) {
+      Motivo(w);
+      Atualiza(w);
+      w.SpeedButton2->userClick();
+      ui.onModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& i) {
+        ui.onModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& t) {
+          EXPECT_EQ(t.DBEdit_Complemento->Text(), c.complemento);
+          t.B_OK->userClick();
+        });
+        i.B_Adiciona->userClick();
+        ui.expectDlg(mtInformation, "Operação confirmada !");
+        i.B_Confirmar->userClick();
+        if (c.pergunta)
+          ui.expectDlg(mtConfirmation,
+                       "Valor da Instrução (R$ 700,00) não confere com o Valor Total da "
+                       "Devolução (R$ 1.200,00). Deseja Continuar!")
+              .reply(mrYes);
+        i.B_Sair->userClick();
+        ui.verifyAllConsumed();
+      });
+      w.B_Instrucao->userClick();
+      w.SpeedButton3->userClick();
+    });
+    EXPECT_EQ(db.value("SELECT COMPLEMENTO FROM VORTA_FIN.INSTRUCAO_TITULO").AsString(),
+              c.complemento);
+  }
+}
+
+// Closing an integral return whose instructions do not come to its value
+// asks; No takes back the instructions given on this screen, and only
+// those, and keeps the clerk there to give the right one.
+TEST_F(AssistenteDevolucao, AnIntegralReturnsInstructionsMustComeToItsValue) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_INTEGRAL) "
+           "VALUES (1, 12)",
+           "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, "
+           "COMPLEMENTO, TIPO_COMPLEMENTO) VALUES (12, 'ABATIMENTO INTEGRAL', 1, 'C')",
+           "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+           "CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR, DATA_VENCIMENTO) VALUES (71, '55/1', 1, 10, "
+           "150, 45330)",
+           "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+           "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (71, 5, 50)",
+           // Given to the title before the return: not the return's to undo.
+           "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, "
+           "CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, COMPLEMENTO) "
+           "VALUES (900, 12, 71, '0')",
+       })
+    db.exec(sql);
+  const std::string pergunta =
+      "Valor da Instrução (R$ 150,00) não confere com o Valor Total da Devolução (R$ 200,00). "
+      "Deseja Continuar!";
+  TF_DevolucaoMercadoria& d = Devolucao(0);
+  d.rdgParcialIntegral->userSelect(1);
+  Assistente(0, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    Atualiza(w);
+    w.SpeedButton2->userClick();
+    ui.onModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& i) {
+      auto da = [&](const char* complemento) {
+        ui.onModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& t) {
+          EXPECT_EQ(t.DBEdit_Complemento->Text(), "150,00");  // what the title owes
+          t.DBEdit_Complemento->typeAndLeave(complemento);
+          t.B_OK->userClick();
+        });
+        i.B_Adiciona->userClick();
+        ui.expectDlg(mtInformation, "Operação confirmada !");
+        i.B_Confirmar->userClick();
+      };
+      da("150,00");
+      ui.expectDlg(mtConfirmation, pergunta).reply(mrNo);
+      i.B_Sair->userClick();
+      ui.verifyAllConsumed();
+      EXPECT_TRUE(i.Visible());
+      EXPECT_EQ(db.value("SELECT COUNT(*) || '|' || MIN(SEQUENCIAL_INSTRUCAO_RECEBER) FROM "
+                         "VORTA_FIN.INSTRUCAO_TITULO").AsString(),
+                "1|900");
+      EXPECT_EQ(db.count("VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO"), 0);
+      da("200,00");
+      i.B_Sair->userClick();
+      ui.verifyAllConsumed();
+    });
+    w.B_Instrucao->userClick();
+    w.SpeedButton3->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_FIN.INSTRUCAO_TITULO I, "
+                     "VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO R "
+                     "WHERE R.SEQUENCIAL_INSTRUCAO_RECEBER = I.SEQUENCIAL_INSTRUCAO_RECEBER "
+                     "AND I.COMPLEMENTO = '200,00'")
+                .AsInteger(),
+            1);
+  EXPECT_EQ(db.count("VORTA_FIN.INSTRUCAO_TITULO"), 2);
+}
+
+// A species typed on the return's instruction gives the company's
+// instruction for the kind of return: the one sent to the bank for a
+// species of electronic collection, the deposit one otherwise.
+TEST_F(AssistenteDevolucao, TheReturnsSpeciesChoosesItsInstruction) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_PARCIAL, "
+           "CODIGO_INSTRUCAO_INTEGRAL, INSTRUCAO_PARCIAL_DEPOSITO, INSTRUCAO_INTEGRAL_DEPOSITO, "
+           "CLASSIFICACAO_SEM_ENVIO, CLASSIFICACAO_COM_ENVIO) VALUES (1, 11, 12, 21, 22, 14, 24)",
+           "UPDATE VORTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CA' WHERE ID_ESPECIE_COBRANCA = 70",
+           "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
+           "COBRANCA_ELETRONICA) VALUES (71, 'BOLETO BANCO', 'CA', 1)",
+       })
+    db.exec(sql);
+  for (int c : {11, 12, 14, 21, 22, 24})
+    db.exec(
+        "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, "
+        "CAMPO_MODIFICACAO) VALUES (" +
+        std::to_string(c) + ", 'INSTRUCAO " + std::to_string(c) + "', 'I')");
+  struct Caso {
+    int tipo;
+    bool integral, quebra;
+    const char *eletronica, *deposito;
+  };
+  const Caso casos[] = {{0, false, false, "11", "21"},
+                        {0, true, false, "12", "22"},
+                        {0, false, true, "24", "14"},
+                        {6, false, false, "24", "14"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.eletronica);
+    TF_DevolucaoMercadoria& d = Devolucao(c.tipo);
+    d.rdgParcialIntegral->userSelect(c.integral ? 1 : 0);
+    if (d.ckbQuebraPeso->Checked() != c.quebra) d.ckbQuebraPeso->userClick();
+    Assistente(c.tipo, [&](TF_DevolucaoMercadoriaAssistente& w) {
+      Motivo(w);
+      Atualiza(w);
+      w.SpeedButton2->userClick();
+      ui.onModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& i) {
+        for (auto [especie, codigo] : {std::pair{"71", c.eletronica}, std::pair{"70", c.deposito}}) {
+          i.Edit_Especie->typeAndLeave(especie);
+          EXPECT_EQ(i.Edit_Instrucao->Text(), codigo);
+          EXPECT_EQ(i.Lb_Instrucao->Caption, std::string("INSTRUCAO ") + codigo);
+        }
+        if (c.integral)
+          ui.expectDlg(mtConfirmation,
+                       "Valor da Instrução (R$ 0,00) não confere com o Valor Total da Devolução "
+                       "(R$ 200,00). Deseja Continuar!")
+              .reply(mrYes);
+        i.B_Sair->userClick();
+      });
+      (c.tipo == 6 ? w.SpeedButton33 : w.B_Instrucao)->userClick();
+      (c.tipo == 6 ? w.SpeedButton34 : w.SpeedButton3)->userClick();
+    });
+  }
 }
 
 // The reason register, opened from the reason page: a new reason starts

@@ -126,5 +126,39 @@ TEST_F(RegrasGravacao, AComplementaryNoteNamesTheNoteItComplements) {
             "601|2");
 }
 
+// A weighing the plant does not know keeps the clerk in its edit: each save,
+// by the button or by the question on leaving, says why it is refused and
+// writes nothing; an emptied weighing lets the note be saved.
+TEST_F(RegrasGravacao, AnUnknownWeighingRefusesTheSaveAndSaysWhy) {
+  const char* const desconhecida = "Pesagem inválida ou não cadastrada no sistema!";
+  ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
+    d.DBEdit17->typeAndLeave("30");
+    d.DBEdit1->typeAndLeave("10");
+    d.DBEdit6->typeAndLeave("100");
+    d.PageControl1->userSelect(d.tsTransportador);
+    ui.expectDlg(mtError, desconhecida);
+    d.edtPesagem->typeAndLeave("63");
+    ui.verifyAllConsumed();
+    ui.expectDlg(mtError, desconhecida);
+    d.B_Grava->userClick();
+    ui.verifyAllConsumed();
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(d.ActiveControl(), d.edtPesagem);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+    ui.expectDlg(mtError, desconhecida);
+    d.B_Sair->userClick();
+    ui.verifyAllConsumed();
+    EXPECT_TRUE(d.Visible());
+    // The note the page change saved does not take the weighing.
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "ID_PESAGEM IS NOT NULL"), 0);
+    d.edtPesagem->typeAndLeave("");
+    d.B_Grava->userClick();
+  });
+  Lista().B_Novo->userClick();
+  ui.verifyAllConsumed();
+  EXPECT_EQ(Notas(), 1);
+  EXPECT_TRUE(db.value("SELECT ID_PESAGEM FROM VORTA_MAT.NOTA_SAIDA").IsNull());
+}
+
 }  // namespace
 }  // namespace vorta

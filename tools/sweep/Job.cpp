@@ -90,12 +90,17 @@ std::string OneField(const std::string& text) {
   return s;
 }
 
-// The grids of a form's parts that have rows to choose.
-int Primes(const std::string& parts) {
+// The rows a form's grids show, from its parts' prime lines (the last
+// field of each is its grid's row count).
+int RowsShown(const std::string& parts) {
   int n = 0;
   for (size_t at = parts.find("prime\t"); at != std::string::npos;
-       at = parts.find("prime\t", at + 1))
-    if (at == 0 || parts[at - 1] == '\n') ++n;
+       at = parts.find("prime\t", at + 1)) {
+    if (at != 0 && parts[at - 1] != '\n') continue;
+    size_t end = parts.find('\n', at);
+    std::string line = parts.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    n += std::max(StrToIntDef(line.substr(line.rfind('\t') + 1), 1), 1);
+  }
   return n;
 }
 
@@ -298,14 +303,25 @@ int SweepInteraction::choose(const std::string& kind, const std::string& text,
 
 void SweepInteraction::listParts(TForm& form) {
   const std::string cls = form.ClassName();
-  if (context_->Known->count(cls) || listed_.count(cls)) return;
+  if (listed_.count(cls)) return;
+  // A form the scheduler knows, opened by the act (on another row, in
+  // another state): the parts that act, for it to work those it has not.
+  const bool known = context_->Known->count(cls) > 0;
+  if (known && !(actStarted_ && !actDone_ && !closing_)) return;
   listed_.insert(cls);
   std::string acts = context_->Survey->Acts(form);
   size_t start = 0;
   while (start < acts.size()) {
     size_t end = acts.find('\n', start);
-    Emit("part\t" + cls + "\t" + acts.substr(start, end - start));
+    std::string line = acts.substr(start, end - start);
     start = end + 1;
+    if (!known) {
+      Emit("part\t" + cls + "\t" + line);
+      continue;
+    }
+    const std::string verb = line.substr(0, line.find('\t'));
+    if (verb == "click" || verb == "menu" || verb == "cellbutton" || verb == "dblclick")
+      Emit("variant\t" + cls + "\t" + line);
   }
 }
 
@@ -338,7 +354,7 @@ void SweepInteraction::runModal(TForm& form) {
     ~Pop() { f.pop_back(); }
   } pop{forms_};
   Emit("open\t" + cls + "\t" + OneField(form.Caption) + "\t" + std::to_string(depth_) + "\t" +
-       (actDone_ || closing_ ? "leaving" : actStarted_ ? "act" : "way"));
+       (closing_ ? "leaving" : actDone_ ? "after" : actStarted_ ? "act" : "way"));
   listParts(form);
   std::string check = context_->Survey->Check(form);
   for (size_t start = 0; start < check.size();) {
@@ -415,16 +431,40 @@ void SweepInteraction::work(TForm& form) {
   }
   actDone_ = true;
   Emit(r.empty() ? "done" : "notdone\t" + OneField(r));
-  // A search that fills a grid the form opened empty: the parts that work
-  // on its rows now, for the scheduler to work after this act.
+  // A search that fills a grid the form opened empty, or a filter that
+  // brings rows in other states (a box ticked for the romaneios ready to
+  // invoice): the parts that work on its rows now, with the rows shown, for
+  // the scheduler to work after this act.
   if (r.empty() && context_->Driver->Showing(target)) {
     std::string partsAfter = context_->Survey->Acts(*target);
-    if (Primes(partsAfter) > Primes(partsBefore))
+    // The parts the act switched on (a button shown for the row chosen, a
+    // save enabled once a record is being edited): for the scheduler to
+    // work after this act.
+    std::set<std::string> had;
+    for (size_t start = 0; start < partsBefore.size();) {
+      size_t end = partsBefore.find('\n', start);
+      std::string line = partsBefore.substr(start, end - start);
+      had.insert(line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1)));
+      start = end + 1;
+    }
+    for (size_t start = 0; start < partsAfter.size();) {
+      size_t end = partsAfter.find('\n', start);
+      std::string line = partsAfter.substr(start, end - start);
+      start = end + 1;
+      const std::string verb = line.substr(0, line.find('\t'));
+      if (verb != "click" && verb != "menu" && verb != "cellbutton" && verb != "dblclick")
+        continue;
+      if (!had.count(line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1))))
+        Emit("enabled\t" + target->ClassName() + "\t" + line);
+    }
+    if (const int rows = RowsShown(partsAfter); rows > RowsShown(partsBefore)) {
+      Emit("rows\t" + target->ClassName() + "\t" + std::to_string(rows));
       for (size_t start = 0; start < partsAfter.size();) {
         size_t end = partsAfter.find('\n', start);
         Emit("filled\t" + target->ClassName() + "\t" + partsAfter.substr(start, end - start));
         start = end + 1;
       }
+    }
   }
   // A form the act showed without making it modal is met here.
   for (TForm* f : context_->Survey->ShowingForms())

@@ -35,6 +35,7 @@
 #include "host/IntegrationStandIn.h"
 #include "host/Library.h"
 #include "libraries/shell/HostGlue.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Packages.h"
@@ -136,6 +137,7 @@ struct Filled {
   std::vector<Step> Way;
   std::vector<std::string> Acts;
   std::string Export;
+  int Rows = 0;  // the rows its grids show then
 };
 
 struct FormInfo {
@@ -157,7 +159,7 @@ class Sweep {
              std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
              std::map<std::string, std::string>& foundExport,
              std::map<std::string, std::string>& foundCaption,
-             std::map<std::string, Filled>& filled);
+             std::map<std::string, Filled>& filled, std::map<std::string, Filled>& enabled);
   void schedule(const std::string& cls, const std::string& exportName,
                 const std::vector<Step>& way, const std::vector<std::string>& acts,
                 std::vector<Job>& next, bool all);
@@ -174,6 +176,10 @@ class Sweep {
   std::set<std::string> known_;
   std::map<std::string, FormInfo> forms_;
   std::set<std::string> filled_;  // the forms whose filled grids are worked
+  // form \t verb \t path \t argument: the parts worked (or scheduled) on a form
+  // class, in whatever state; a part an act switches on, or a form opened in
+  // another state offers, is worked once more only when it is not here.
+  std::set<std::string> worked_;
   std::map<std::string, Failure> failures_;
   std::map<std::string, int> actsDone_;      // per form class
   std::map<std::string, int> actsNotDone_;
@@ -346,7 +352,8 @@ void Sweep::learn(
     const Outcome& out, std::vector<Job>& next,
     std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
     std::map<std::string, std::string>& foundExport,
-    std::map<std::string, std::string>& foundCaption, std::map<std::string, Filled>& filled) {
+    std::map<std::string, std::string>& foundCaption, std::map<std::string, Filled>& filled,
+    std::map<std::string, Filled>& enabled) {
   const Job& job = out.job;
   const bool openOnly = job.ActIndex >= job.Steps.size();
   const std::string actForm = openOnly ? "" : job.Steps[job.ActIndex].Form;
@@ -357,6 +364,7 @@ void Sweep::learn(
   bool acting = false;
   int asked = 0;
   std::map<std::string, std::vector<std::string>> parts, filledParts;
+  std::map<std::string, int> filledRows;
   std::string where = actForm;
   auto consider = [&](const std::string& cls, const std::vector<Step>& w) {
     if (known_.count(cls)) return;
@@ -381,10 +389,21 @@ void Sweep::learn(
       where = f[1];
       if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], way});
       if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], way});
-      if (f[4] == "act" || f[4] == "shown") opened.push_back({f[1], way});
+      // "after": the act's form gave way to another (a login, then the
+      // screen it guards).
+      if (f[4] == "act" || f[4] == "shown" || f[4] == "after") opened.push_back({f[1], way});
       if (!foundCaption.count(f[1])) foundCaption[f[1]] = f[2];
     } else if (kind == "part" && f.size() >= 4) {
       parts[f[1]].push_back(Joined(f, 2, 5));
+    } else if ((kind == "enabled" || kind == "variant") && f.size() >= 5) {
+      const std::string key = f[1] + "\t" + Joined(f, 2, 3);
+      if (!worked_.count(key)) {
+        auto it = enabled.find(key);
+        if (it == enabled.end() || way.size() < it->second.Way.size())
+          enabled[key] = {way, {Joined(f, 2, 5)}, job.Export, 0};
+      }
+    } else if (kind == "rows" && f.size() >= 3) {
+      filledRows[f[1]] = StrToIntDef(f[2], 0);
     } else if (kind == "filled" && f.size() >= 5) {
       filledParts[f[1]].push_back(Joined(f, 2, 5));
     } else if (kind == "acting") {
@@ -442,7 +461,8 @@ void Sweep::learn(
     }
   }
   for (auto& [cls, w] : opened) consider(cls, w);
-  // The shortest way that fills a form's grids wins, as for a form's own way.
+  // The way that shows the most rows (the most states of them) wins, then
+  // the shortest, as for a form's own way.
   for (auto& [cls, acts] : filledParts) {
     if (filled_.count(cls)) continue;
     auto it = filled.find(cls);
@@ -452,9 +472,12 @@ void Sweep::learn(
       j.ActIndex = s.size();
       return j.Text();
     };
-    if (it == filled.end() || way.size() < it->second.Way.size() ||
-        (way.size() == it->second.Way.size() && text(way) < text(it->second.Way)))
-      filled[cls] = {way, acts, job.Export};
+    const int rows = filledRows[cls];
+    if (it == filled.end() || rows > it->second.Rows ||
+        (rows == it->second.Rows &&
+         (way.size() < it->second.Way.size() ||
+          (way.size() == it->second.Way.size() && text(way) < text(it->second.Way)))))
+      filled[cls] = {way, acts, job.Export, rows};
   }
   for (auto& [cls, acts] : parts) {
     auto it = found.find(cls);
@@ -521,7 +544,11 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
       if (all && code != codes_.end()) {
         Step t;
         t.Form = cls;
-        t.Act = "type\t" + f[1] + "\t" + code->second;
+        std::string value = code->second;
+        // A date the demo's rows need ahead of today (a due date): "today+N".
+        if (value.rfind("today+", 0) == 0)
+          value = FormatDateTime("dd/mm/yyyy", Date().Value + StrToIntDef(value.substr(6), 0));
+        t.Act = "type\t" + f[1] + "\t" + value;
         typed.push_back(t);
       }
       continue;
@@ -535,6 +562,7 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
     j.Steps.push_back(s);
     j.ActIndex = j.Steps.size() - 1;
     next.push_back(j);
+    worked_.insert(cls + "\t" + s.Act);
   }
   // After the rows are chosen, and after the codes are typed (a new record
   // whose buttons want its customer, product ...): the parts that act.
@@ -575,6 +603,7 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
       j.Steps.push_back(s);
       j.ActIndex = j.Steps.size() - 1;
       next.push_back(j);
+      worked_.insert(cls + "\t" + s.Act);
     }
 }
 
@@ -696,8 +725,9 @@ int Sweep::Run() {
     std::vector<Job> next;
     std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>> found;
     std::map<std::string, std::string> foundExport, foundCaption;
-    std::map<std::string, Filled> filled;
-    for (const Outcome& out : outs) learn(out, next, found, foundExport, foundCaption, filled);
+    std::map<std::string, Filled> filled, enabled;
+    for (const Outcome& out : outs)
+      learn(out, next, found, foundExport, foundCaption, filled, enabled);
     int newForms = 0;
     for (auto& [cls, wa] : found) {
       if (known_.count(cls)) continue;
@@ -719,10 +749,30 @@ int Sweep::Run() {
       ++refilled;
       schedule(cls, fi.Export, fi.Way, fi.Acts, next, false);
     }
+    // The parts an act switched on (a button shown for the row chosen):
+    // each once, after that act.
+    int switched = 0;
+    for (auto& [key, en] : enabled) {
+      if (!worked_.insert(key).second) continue;
+      const std::string cls = key.substr(0, key.find('\t'));
+      std::vector<std::string> f = Fields(en.Acts.front());
+      f.resize(std::max<size_t>(f.size(), 5));
+      if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
+      Job j;
+      j.Export = en.Export;
+      j.Steps = en.Way;
+      Step s;
+      s.Form = cls;
+      s.Act = Joined(f, 0, 3);
+      j.Steps.push_back(s);
+      j.ActIndex = j.Steps.size() - 1;
+      next.push_back(j);
+      ++switched;
+    }
     double secs = std::chrono::duration<double>(Clock::now() - t0).count();
     std::cerr << "sweep " << o_.name << ": wave " << number++ << ": " << wave.size() << " jobs in "
               << std::fixed << std::setprecision(1) << secs << " s, " << newForms
-              << " new forms, " << refilled << " filled\n";
+              << " new forms, " << refilled << " filled, " << switched << " switched on\n";
     if (log_.is_open())
       for (const Outcome& out : outs)
         log_ << "job\t" << std::fixed << std::setprecision(2) << out.seconds << "\t"

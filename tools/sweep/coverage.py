@@ -45,6 +45,29 @@ def area_of(path):
     return rel[0]
 
 
+# What the sweeps saw, from their logs (a form line: class, area, export,
+# caption, acts done, acts not done) and outputs (a failure line: FAIL kind
+# on form (n x): text).
+forms = defaultdict(set)
+acts = defaultdict(int)
+failures = defaultdict(int)
+area_of_form = {}
+for name in ('PatchVendas', 'PatchEntradas', 'PatchPecuaria'):
+    log = os.path.join(build, f'sweep-{name}.log')
+    if os.path.exists(log):
+        for line in open(log, encoding='utf-8', errors='replace'):
+            f = line.rstrip('\n').split('\t')
+            if f[0] == 'form' and len(f) >= 6:
+                forms[f[2]].add(f[1])
+                acts[f[2]] += int(f[5] or 0)
+                area_of_form[f[1]] = f[2]
+    out = os.path.join(build, f'sweep-{name}.txt')
+    if os.path.exists(out):
+        for line in open(out, encoding='utf-8', errors='replace'):
+            if line.startswith('FAIL '):
+                form = line.split(' on ', 1)[1].split(' ', 1)[0]
+                failures[area_of_form.get(form, '?')] += 1
+
 total = defaultdict(lambda: [0, 0, 0, 0])  # lines, reached, files, files reached
 for path, ls in lines.items():
     t = total[area_of(path)]
@@ -52,13 +75,16 @@ for path, ls in lines.items():
     t[1] += sum(1 for v in ls.values() if v)
     t[2] += 1
     t[3] += 1 if any(ls.values()) else 0
-print(f"{'area':28}{'lines':>9}{'reached':>9}{'share':>8}{'files':>7}{'reached':>9}")
-for area in sorted(total):
+print(f"{'area':28}{'forms':>6}{'acts':>7}{'fail':>5}{'lines':>8}{'reached':>8}{'share':>7}"
+      f"{'files':>6}{'reached':>8}")
+for area in sorted(set(total) | set(forms)):
     n, r, f, fr = total[area]
-    print(f"{area:28}{n:9}{r:9}{100.0 * r / max(n, 1):7.1f}%{f:7}{fr:9}")
+    print(f"{area:28}{len(forms[area]):6}{acts[area]:7}{failures[area]:5}{n:8}{r:8}"
+          f"{100.0 * r / max(n, 1):6.1f}%{f:6}{fr:8}")
 n = sum(t[0] for t in total.values())
 r = sum(t[1] for t in total.values())
-print(f"{'total':28}{n:9}{r:9}{100.0 * r / max(n, 1):7.1f}%")
+print(f"{'total':28}{sum(len(v) for v in forms.values()):6}{sum(acts.values()):7}"
+      f"{sum(failures.values()):5}{n:8}{r:8}{100.0 * r / max(n, 1):6.1f}%")
 with open(os.path.join(build, 'sweep-unreached.txt'), 'w') as out:
     for path in sorted(lines):
         if not any(lines[path].values()):

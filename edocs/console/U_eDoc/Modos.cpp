@@ -125,6 +125,7 @@ bool TF_eDoc::permiteContingenciaFSDA(const Variant& empresa) {
 }
 
 void TF_eDoc::comboModoCloseUp(TObject* Sender) {
+  const int anterior = posicaoModo_;
   if (!vPermiteContigenciaFSDA) {
     if (itemModoDesabilitado(comboModo->ItemIndex())) {
       comboModo->SetItemIndex(0);
@@ -135,9 +136,18 @@ void TF_eDoc::comboModoCloseUp(TObject* Sender) {
   }
   (void)Sender;
   if (MessageDlg("Deseja realmente mudar o Modo de Transmissão?", mtConfirmation, {mbYes, mbNo}) !=
-      mrYes)
+      mrYes) {
+    // The manager keeps its mode: the box must not show, nor stamp on the
+    // notes sent, a mode the clerk declined.
+    posicaoModo_ = anterior;
+    comboModo->SetItemIndex(anterior >= 0 ? anterior : 0);
     return;
+  }
+  // Until the manager takes the change the remembered mode is its old one:
+  // a refused change puts the box back on it.
+  posicaoModo_ = anterior;
   modoFacade();
+  posicaoModo_ = comboModo->ItemIndex();
 }
 
 void TF_eDoc::alterarModoNFe(const std::string& descricao) {
@@ -173,7 +183,7 @@ void TF_eDoc::alterarModoNFe(const std::string& descricao) {
                mtError, {mbOK});
     // The box goes back to the manager's last known mode before it is read
     // again: a refused change must not leave the console showing it.
-    comboModo->SetItemIndex(posicaoModo_ >= 0 ? posicaoModo_ : 0);
+    voltarModoAnterior();
     consultarStatusServico();
   }
 }

@@ -25,6 +25,7 @@ void TCTeTransmissao::carregarModosCTe() {
   if (lista->Active() && !lista->IsEmpty() &&
       !c_.permiteContingenciaFSDA(lista->FieldByName("CODIGO_EMPRESA")->Value()))
     c_.desabilitarItemModo(1, true);
+  c_.lembrarModoAtual();
 }
 
 void TCTeTransmissao::formaEmissaoCTe(TFormaEmissao& forma) {
@@ -69,6 +70,7 @@ void TCTeTransmissao::interpretarStatusCTe(const std::string& resposta) {
     if (Trim(Copy(depois, 1, m.tamanho)) == m.palavra) c_.comboModo->SetItemIndex(m.item);
     break;
   }
+  c_.lembrarModoAtual();
   c_.GroupMotivoContingencia->SetVisible(c_.comboModo->ItemIndex() == 1);
   c_.lblScan->Caption = LimpaStatus(TextoDoStatus(texto, "SCAN=", "NORMAL=", 4));
   c_.lblSefaz->Caption = LimpaStatus(TextoDoStatus(texto, "NORMAL=", "[Estatística]", 4));
@@ -83,6 +85,7 @@ std::string TCTeTransmissao::retornaModoCTe() {
                     "#$", " ", true, false);
   c_.lblAmbiente->Caption = Copy(ambiente, 1, 1) == "2" ? "Homologação" : "Produção";
   c_.comboModo->SetItemIndex(1);
+  c_.lembrarModoAtual();
   c_.GroupMotivoContingencia->SetVisible(true);
   return "CONTINGENCIA";
 }
@@ -112,6 +115,8 @@ void TCTeTransmissao::alterarModoCTe(const std::string& descricao) {
     MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
                    std::string(e.what()),
                mtError, {mbOK});
+    c_.voltarModoAnterior();
+    c_.GroupMotivoContingencia->SetVisible(c_.comboModo->ItemIndex() == 1);
   }
 }
 

@@ -113,6 +113,7 @@ void TMDFeTransmissao::configurarModosMDFe() {
   c_.comboModo->Items.Add("Normal");
   c_.comboModo->Items.Add("Contingência");
   c_.comboModo->SetItemIndex(0);
+  c_.lembrarModoAtual();
 }
 
 void TMDFeTransmissao::formaEmissaoMDFe(TFormaEmissao& forma) {
@@ -138,6 +139,7 @@ void TMDFeTransmissao::interpretarStatusMDFe(const std::string& resposta) {
   const std::string modo = Trim(Copy(depois, 1, normal ? 6 : 12));
   // The manager writes the word in whatever case it was set in.
   c_.comboModo->SetItemIndex(SameText(modo, "Normal") ? 0 : 1);
+  c_.lembrarModoAtual();
   c_.GroupMotivoContingencia->SetVisible(c_.comboModo->ItemIndex() == 1);
   c_.lblSefaz->Caption = LimpaStatus(TextoDoStatus(texto, "NORMAL=", "[Estatística]", 4));
 }
@@ -165,6 +167,8 @@ void TMDFeTransmissao::alterarModoMDFe(const std::string& modo) {
     MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
                    std::string(e.what()),
                mtError, {mbOK});
+    c_.voltarModoAnterior();
+    c_.GroupMotivoContingencia->SetVisible(c_.comboModo->ItemIndex() == 1);
     consultarStatusMDFe();
   }
 }

@@ -21,13 +21,13 @@ namespace vorta {
 
 namespace {
 
-// An MDF-e of the note's shipment that is neither in entry nor cancelled.
+// The latest MDF-e that lists the note, of whichever shipment or trip.
 const char* const kMDFeDaNota = R"sql(
-SELECT SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) SITUACAO
-  FROM VORTA_FIS.MDFE M, VORTA_MAT.NOTA_SAIDA NS
- WHERE M.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO
-   AND NS.ID_NOTA_FISCAL = :ID_NOTA
-   AND NVL(M.SITUACAO_MDFE, 'D') NOT IN ('D', 'C')
+SELECT M.SITUACAO_MDFE, SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) SITUACAO
+  FROM VORTA_FIS.MDFE M, VORTA_FIS.MDFE_DOCUMENTO D
+ WHERE D.ID_MDFE = M.ID_MDFE
+   AND D.ID_NOTA = :ID_NOTA
+ ORDER BY M.ID_MDFE DESC
 )sql";
 
 const char* const kUtilizaNFe = R"sql(
@@ -164,8 +164,11 @@ void TNFeTransmissao::cancelarNFe(const std::string& chave, double id) {
     Recusa(
         "Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
         "\"Autorizada\"!");
+  // Only while the manifest that carries it still travels.
   Owned<TQuery> mdfe = AbreQuery(kMDFeDaNota, {{"ID_NOTA", Variant(id)}});
-  if (!mdfe->IsEmpty())
+  const std::string situacaoMDFe =
+      mdfe->IsEmpty() ? std::string() : mdfe->FieldByName("SITUACAO_MDFE")->AsString();
+  if (!mdfe->IsEmpty() && situacaoMDFe != "D" && situacaoMDFe != "C")
     Recusa(
         "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com "
         "a situação \"" +

@@ -462,16 +462,28 @@ TEST_F(Duplicatas, AmastelPrintsTheTitlesAtTheirIndexAndMarksNothing) {
   EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(72) + SituacaoDuplicata(73), "G-G");
 }
 
-// A print that cannot reach the printer says so; the file stays for a
-// second try and the titles written to it stay marked.
-TEST_F(Duplicatas, APrintCommandThatCannotStartIsReported) {
-  impressora.Answer = false;
-  Imprime("ex_impressao_duplicata_velmora");
-  const std::vector<ShownError> erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_THAT(erros[0].Raw, ::testing::HasSubstr("para a impressora"));
-  EXPECT_TRUE(FileExists(pasta + "/spool/Dup.txt"));
-  EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(73), "II");
+// A print that cannot reach the printer says so, whether the command cannot
+// start or fails; the file stays for a second try and the titles written to
+// it stay marked.
+TEST_F(Duplicatas, APrintCommandThatCannotStartOrFailsIsReported) {
+  struct Caso {
+    bool inicia;
+    int codigo;
+    const char* mensagem;
+  };
+  for (const Caso& c : {Caso{false, 0, "o comando de impressão \"lp\" não pôde ser executado"},
+                        Caso{true, 1, "o comando de impressão \"lp\" terminou com o código 1"}}) {
+    SCOPED_TRACE(c.mensagem);
+    impressora.Answer = c.inicia;
+    impressora.ExitStatus = c.codigo;
+    Imprime("ex_impressao_duplicata_velmora");
+    const std::vector<ShownError> erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_THAT(erros[0].Raw, ::testing::HasSubstr(c.mensagem));
+    EXPECT_THAT(erros[0].Raw, ::testing::HasSubstr("Dup.txt"));
+    EXPECT_TRUE(FileExists(pasta + "/spool/Dup.txt"));
+    EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(73), "II");
+  }
 }
 
 // Under a database that fails at each statement, the titles of a run on a

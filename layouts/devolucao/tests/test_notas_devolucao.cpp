@@ -385,6 +385,41 @@ TEST_F(NotasDevolucao, MoreRowsThanTheFormHoldsRefuseTheNote) {
   EXPECT_TRUE(RecordedPrintJobs().size() == 1u);  // only the first run's page
 }
 
+// Lumbrel and Ekron hold 20 counted lines, item rows and observation slices:
+// a return of 20 prints and is marked; of 21 it is refused before its
+// totals, unmarked, its job dropped.
+TEST_F(NotasDevolucao, LumbrelAndEkronHoldTwentyCountedLines) {
+  for (int i = 0; i < 16; ++i) Item(200 + i, 9, 1, 1, 1);  // 18 products and the discount
+  struct Caso {
+    Layout layout;
+    const char* nome;
+    int observacao;  // the line of the 20th, the observation's
+    int totais;      // the products' total
+  } casos[] = {{&Impressao_Nota_Devolucao_Lumbrel, "Lumbrel", 49, 57},
+               {&ImpressaoNotaDevolucaoEkron, "Ekron", 46, 58}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'UMA'");
+    StartPrintRecorder();
+    const Pagina pagina = Imprime(c.layout).at(0);
+    EXPECT_EQ(Em(pagina, c.observacao, 22).substr(0, 3), "UMA");
+    EXPECT_EQ(Em(pagina, c.totais, 23).substr(0, 6), "155,00");
+    EXPECT_EQ(Marca(), "I/555/555");
+    EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = :O",
+            {{"O", Variant(std::string(134, 'X'))}});
+    StartPrintRecorder();
+    ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+    EXPECT_THROW(c.layout(tela.get(), &rd), EAbort);
+    EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), c.totais, 23), "");
+    EXPECT_EQ(Marca(), "-/0/555");
+    EXPECT_TRUE(RecordedPrintJobs().empty());
+  }
+}
+
 // The rural property the screen chose replaces the client's address; a
 // cancelled set-up prints and marks nothing.
 TEST_F(NotasDevolucao, ThePropertyOfThePrintStandsForTheClientsAddress) {

@@ -2,6 +2,7 @@
 // a long note goes on over further forms with its running total, the
 // continued forms starred out, the observations kept with the last item.
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "layouts/entradas/U_Impressao_Nota_Entrada_Gorvane_Plimvar.h"
 #include "layouts/entradas/tests/NotasEntradaTeste.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Connection.h"
 
 namespace vorta {
 namespace {
@@ -83,7 +87,8 @@ TEST_F(NotasEntradaContinuas, EachMemberPrintsTheHeaderAndTotalsAtItsPlaces) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
     db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET USO_INTERNO = NULL");
-    rd.UsaGerenciadorImpr = false;
+    // The list's component as the member did not leave it.
+    rd.UsaGerenciadorImpr = !caso.gerenciador;
     const std::vector<Pagina> folhas = Folhas(caso.layout);
     ASSERT_EQ(folhas.size(), 1u);
     EXPECT_EQ(rd.TamanhoQteLinhas, 88);
@@ -163,6 +168,24 @@ TEST_F(NotasEntradaContinuas, TheGroupsPlantsPrintOnTheirOwnForms) {
   }
   // Kantremo Ilvaro has no plants to hand over.
   EXPECT_EQ(TextoEm(Folhas(&ImpressaoNotaEntradaKantremoIlvaro)[0], 2, 147), "000555");
+}
+
+// A company that cannot be read is told and taken for none: a plant's note
+// then prints on the group's continuous form itself, and is marked.
+TEST_F(NotasEntradaContinuas, AnUnreadableCompanyIsToldAndThePrintGoesOn) {
+  Empresa(4);
+  Connection::SetStatementProbe([](std::string_view sql) {
+    return UpperCase(std::string(sql)).find("SELECT /*PRG #7955*/ CODIGO_EMPRESA") !=
+                   std::string::npos
+               ? SQLITE_IOERR
+               : 0;
+  });
+  ScopeExit semFalha([] { Connection::SetStatementProbe(nullptr); });
+  ui.expectBox("Nota Fiscal não encontrada para impressão.");
+  const std::vector<Pagina> f = Folhas(&Impressao_Nota_Entrada_Gorvane_Continuo);
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(TextoEm(f[0], 4, 147), "000555");  // the continuous form's own place
+  EXPECT_EQ(Marca(), "I");
 }
 
 }  // namespace

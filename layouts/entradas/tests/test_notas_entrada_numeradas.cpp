@@ -103,6 +103,8 @@ TEST_F(NotasEntradaNumeradas, TheFirstPrintNumbersTheNoteAndTheNextWritesNothing
       EXPECT_EQ(TextoEm(p, 64, 124), "124");
     } else {
       EXPECT_THAT(p, ::testing::Not(::testing::Contains(::testing::HasSubstr("124"))));
+      // The observations at the form's place, below two items.
+      EXPECT_EQ(TextoEm(p, 28, 20), "ENTREGA PARCIAL");
     }
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 200");
     Folhas(layout);
@@ -150,6 +152,21 @@ TEST_F(NotasEntradaNumeradas, ANumberingThatFailsLeavesNothingWritten) {
   EXPECT_EQ(Gravado(), "555/-/123/-,-,-");
 }
 
+// A print that fails once the number was drawn (the items cannot be read)
+// gives the number back with the job: nothing reaches the printer, the
+// note, the sequence and the ledger stay as they were and the list's row
+// drops the number.
+TEST_F(NotasEntradaNumeradas, APrintThatFailsAfterTheNumberGivesItBack) {
+  db.exec("DROP TABLE VORTA_MAT.ESTADO");
+  for (Layout layout : {&Impressao_Nota_Entrada_Amastel, &Impressao_Nota_Entrada_Ulvenor}) {
+    EXPECT_THROW(Folhas(layout), Exception);
+    EXPECT_TRUE(RecordedPrintJobs().empty());
+    EXPECT_EQ(Gravado(), "555/-/123/-,-,-");
+    EXPECT_EQ(lista->Pendente, 0);
+    EXPECT_EQ(lista->NaLinha, 0);
+  }
+}
+
 TEST_F(NotasEntradaNumeradas, AmastelCarriesALongNoteOverWithItsTotal) {
   Itens(14);
   const std::vector<Pagina> um = Folhas(&Impressao_Nota_Entrada_Amastel);
@@ -160,6 +177,8 @@ TEST_F(NotasEntradaNumeradas, AmastelCarriesALongNoteOverWithItsTotal) {
   EXPECT_EQ(Copy(TextoEm(um[0], 35, 91), 1, 6), "   12%");
   EXPECT_EQ(Copy(TextoEm(um[0], 10, 2), 1, 16), "MERCADO BOM LTDA");
   EXPECT_EQ(Copy(TextoEm(um[0], 10, 63), 1, 14), "12345678000199");  // as stored
+  // Items that reach the observations' place push them below the last one.
+  EXPECT_EQ(TextoEm(um[0], 36, 20), "ENTREGA PARCIAL");
   Itens(15);
   const std::vector<Pagina> dois = Folhas(&Impressao_Nota_Entrada_Amastel);
   ASSERT_EQ(dois.size(), 2u);
@@ -189,6 +208,8 @@ TEST_F(NotasEntradaNumeradas, UlvenorCarriesALongNoteOverWithItsTotal) {
   const std::vector<Pagina> tres = Folhas(&Impressao_Nota_Entrada_Ulvenor);
   ASSERT_EQ(tres.size(), 3u);
   EXPECT_EQ(Copy(TextoEm(tres[2], 41, 105), 1, 21), std::string(13, ' ') + "1.234,50");
+  // The form never asks for the printer's set-up.
+  EXPECT_EQ(impressora.Vezes, 0);
 }
 
 // A property chosen in the list's print dialog replaces the client's address

@@ -198,6 +198,16 @@ class NotasSaida : public InvoicingTest {
 
   // Each note's situation and number, as "5000:I:7001 5001:...".
   std::string Notas() { return SituacaoDasNotas(); }
+
+  // `n` more product rows of 1,00 each after the note's first.
+  void Itens(int n) {
+    for (int i = 2; i <= n + 1; ++i)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+          "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+          "VALOR_UNITARIO) VALUES (:I, 5000, 5000 + :I, 1, 1, 1, 1)",
+          {{"I", Variant(i)}});
+  }
 };
 
 TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
@@ -708,6 +718,23 @@ TEST_F(NotasSaida, AnOverlongBodyIsRefusedAfterTheNotesBeforeItWereMarked) {
   const auto notas = Impressas();
   EXPECT_EQ(notas.size(), 1u);
   EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+
+  // Refused itself, a note leaves its order's titles under their numbers.
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', OBSERVACOES_CORPO = :O "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+      {{"O", Variant(linhas)}});
+  StartPrintRecorder();
+  Impressoras(1);
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  Imprime({5000});
+  ui.verifyAllConsumed();
+  EXPECT_TRUE(Impressas().empty());
+  EXPECT_EQ(db.value("SELECT MIN(NUMERO_TITULO) || ' ' || MAX(NUMERO_TITULO) N "
+                  "FROM VORTA_FIN.TITULO_RECEBER")
+                .AsString(),
+            "7001-1 7001-2");
+  EXPECT_EQ(Notas(), "5000:G:7001 5001:G:5001 5002:G:5002");
 }
 
 // The note's own discounts, the order's delivery place and the SUFRAMA
@@ -834,6 +861,61 @@ TEST_F(NotasSaida, NestavoFormsPrintTheRunOnOneJobAPagePerNote) {
   EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 5006);
 }
 
+// A run on one job that fails halfway (the second note's marking cannot be
+// written) delivers nothing and leaves every note of the run as it was.
+TEST_F(NotasSaida, NestavoRunsStoppedHalfwayDeliverAndMarkNothing) {
+  FalhaAoGravar(db.connection().Native(), "vorta_mat.nota_saida", "SEQUENCIAL_NOTA_SAIDA", 5001);
+  for (const char* e : {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+    SCOPED_TRACE(e);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
+    StartPrintRecorder();
+    Impressoras(1);
+    Imprime({5000, 5001, 5002});
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_TRUE(RecordedPrintJobs().empty());
+    EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+    EXPECT_EQ(db.value("SELECT MIN(NUMERO_TITULO) N FROM VORTA_FIN.TITULO_RECEBER").AsString(),
+              "5000-1");
+    EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(), 7000);
+  }
+}
+
+// The long forms hold 20 body lines, the rows and their text lines: a note
+// of 20 prints its last on the area's last line and is marked; one of 21 is
+// refused, neither printed nor marked.
+TEST_F(NotasSaida, LumbrelAndEkronHoldTwentyBodyLines) {
+  struct Caso {
+    const char* exportacao;
+    int ultima;  // the body area's last line
+  } casos[] = {{"ex_impressao_nota_saida_lumbrel", 54}, {"ex_ImpressaoNotaSaidaEkron", 51}};
+  for (const Caso& c : casos) {
+    for (int linhas : {20, 21}) {  // 18 or 19 products, the seal and the observation
+      SCOPED_TRACE(std::string(c.exportacao) + " " + std::to_string(linhas));
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+              {{"N", Variant(c.exportacao)}});
+      db.exec("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO > 1");
+      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 7000");
+      Itens(linhas - 3);
+      StartPrintRecorder();
+      Impressoras(1);
+      if (linhas > 20) ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+      Imprime({5000});
+      ui.verifyAllConsumed();
+      if (linhas > 20) {
+        EXPECT_TRUE(Impressas().empty());
+        EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+        continue;
+      }
+      const auto notas = Impressas();
+      ASSERT_EQ(notas.size(), 1u);
+      EXPECT_EQ(Em(notas[0], c.ultima - 2, 20, 7), "PICANHA");
+      EXPECT_EQ(Em(notas[0], c.ultima, 20, 17), "ENTREGA NA DOCA 3");
+      EXPECT_EQ(Notas(), "5000:I:7001 5001:G:5001 5002:G:5002");
+    }
+  }
+}
+
 TEST_F(NotasSaida, FormsAskingForThePrinterPrintAndMarkNothingWhenItsDialogIsCancelled) {
   db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
   db.exec("UPDATE VORTA_VEN.PARAMETROS SET SERIE = '1'");
@@ -904,15 +986,6 @@ class NotasUlvenor : public NotasSaida {
     db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 1");
     db.exec("UPDATE VORTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'PC-77'");
     db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_ICMS = 12, VALOR_IPI = 3");
-  }
-  // `n` more product rows of 1,00 each after the note's first.
-  void Itens(int n) {
-    for (int i = 2; i <= n + 1; ++i)
-      db.exec(
-          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
-          "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
-          "VALOR_UNITARIO) VALUES (:I, 5000, 5000 + :I, 1, 1, 1, 1)",
-          {{"I", Variant(i)}});
   }
   std::vector<std::vector<std::string>> Paginas5000(const char* exportacao) {
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
@@ -1048,6 +1121,23 @@ TEST_F(NotasUlvenor, PrintingReadsNoLargeTableWhole) {
   }
 }
 
+// The Ulvenor forms number and mark each note before its pages: a run that
+// fails at its second note gives the first note's number back too and
+// delivers nothing.
+TEST_F(NotasUlvenor, ARunStoppedHalfwayNumbersMarksAndDeliversNothing) {
+  FalhaAoGravar(db.connection().Native(), "vorta_mat.nota_saida", "SEQUENCIAL_NOTA_SAIDA", 5001);
+  for (const char* e : {"ex_impressao_nota_saida_ulvenor", "ex_ImpressaoNotaSaidaUlvenorNovo"}) {
+    SCOPED_TRACE(e);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
+    StartPrintRecorder();
+    Imprime({5000, 5001, 5002});
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_TRUE(RecordedPrintJobs().empty());
+    EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+    EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(), 7000);
+  }
+}
+
 // The list's text of keys reaches the statement only as numbers.
 TEST_F(NotasUlvenor, AKeyListThatIsNotNumbersIsRefusedBeforeAnythingIsPrinted) {
   F_Nota_Faturada->clausula_in = "5000) OR (1 = 1";
@@ -1120,6 +1210,43 @@ TEST_F(NotasSaida, GorvaneFormsNameTheShipmentsDriverClearOfThePrices) {
 
 // Past four reference prices the list goes on in a column to the right,
 // under a heading of its own; the block's title stays above the first.
+// The group's companies 2 and 6 sign the producing-company line with the
+// legal names the installation keeps for the form; without one kept, and
+// any other company, with its own.
+TEST_F(NotasSaida, GorvaneFormsNameTheGroupsCompaniesByTheLegalNamesKeptForTheForm) {
+  db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG', SIF = '1234'");
+  db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (2, '1', 7000)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2");
+  struct Caso {
+    const char* exportacao;
+    int linha, coluna;
+  } casos[] = {{"ex_impressao_nota_saida_gorvane_carvessi", 55, 5},
+               {"ex_impressao_nota_saida_gorvane_continuo", 71, 3}};
+  for (const Caso& c : casos) {
+    for (const char* guardado : {"FRIG DO GRUPO", ""}) {
+      SCOPED_TRACE(std::string(c.exportacao) + " [" + guardado + "]");
+      db.exec("DELETE FROM VORTA.TEXTO_LAYOUT");
+      if (*guardado)
+        db.exec(
+            "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES (:N, "
+            "'EMPRESA_2', :T)",
+            {{"N", Variant(c.exportacao)}, {"T", Variant(guardado)}});
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
+              {{"N", Variant(c.exportacao)}});
+      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+      StartPrintRecorder();
+      Impressoras(1);
+      Imprime({5000});
+      const auto notas = Impressas();
+      ASSERT_EQ(notas.size(), 1u);
+      const std::string esperado = std::string("MERCADORIA PRODUZIDA POR ") +
+                                   (*guardado ? guardado : "COMERCIAL DOIS") + " SIF 1234";
+      EXPECT_EQ(Em(notas[0], c.linha, c.coluna, esperado.size()), esperado);
+    }
+  }
+}
+
 TEST_F(NotasSaida, EachColumnOfReferencePricesHasItsHeading) {
   for (int p = 2; p <= 5; ++p) {
     db.exec(
@@ -1839,13 +1966,17 @@ TEST_F(NotasNumeroProprio, TavessaShowsTheIcmsLeftOutOrTheReducedBasesAboveTheOb
 // at the end of a note: each note printed is numbered and marked, and the
 // number it took is the sequence's, or it is as it was.
 TEST_F(NotasSaida, ARunOfNotesIsNumberedAndMarkedNoteByNoteOrNotAtAll) {
-  for (const char* exportacao :
-       {"ex_ImpressaoNotaSaidaZolvita", "ex_impressao_nota_saida_nestavo"}) {
+  struct Caso {
+    const char* exportacao;
+    bool porNota;  // a job per note: each note is its own piece of work
+  } casos[] = {{"ex_ImpressaoNotaSaidaZolvita", true}, {"ex_impressao_nota_saida_nestavo", false}};
+  for (const Caso& c : casos) {
+    const char* exportacao = c.exportacao;
     SCOPED_TRACE(exportacao);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
     FaultedSave save;
     save.Name = std::string("printing a run of outgoing notes on ") + exportacao;
-    save.Steps = true;  // each note is its own piece of work
+    save.Steps = c.porNota;
     if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
     save.Save = [&] {
       Impressoras(3);

@@ -12,6 +12,7 @@
 #include "frame/tests/FrameTestPrint.h"
 #include "frame/tests/PlanCheck.h"
 #include "layouts/notas_saida/U_ImpressaoNotaSaidaAvulsaServicoKantremo.h"
+#include "layouts/tests/NotasFaturadas.h"
 #include "layouts/tests/PaginasImpressas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -182,6 +183,22 @@ TEST_F(ServicoKantremo, ACancelledSetUpPrintsAndMarksNothing) {
   EXPECT_TRUE(RecordedPrintJobs().empty());
   EXPECT_EQ(Situacoes(), antes);
   EXPECT_NE(antes, "AA");
+}
+
+// A run that fails at its second note delivers nothing and leaves the first
+// note's electronic document as it was.
+TEST_F(ServicoKantremo, ARunStoppedHalfwayDeliversAndMarksNothing) {
+  Servico(900, "SERVICO 1", 1, 10);
+  Servico(901, "SERVICO 2", 1, 10);
+  FalhaAoGravar(db.connection().Native(), "vorta_nfe.nota_fiscal", "ID_NOTA_FISCAL", 901);
+  TF_Nota_Avulsa& lista = Lista();
+  InstalaDialogosDeImpressao();
+  StartPrintRecorder();
+  ui.expectFileDialog("TPrintDialog").confirm();
+  EXPECT_ANY_THROW(ImpressaoNotaSaidaAvulsaServicoKantremo(&lista, &rd));
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_FALSE(rd.Aberto());
+  EXPECT_EQ(Situacoes(), "EE");
 }
 
 TEST_F(ServicoKantremo, PrintingReadsNoLargeTableWhole) {

@@ -359,6 +359,25 @@ TEST_F(NotasSaida2, ScreenFormsNumberTheBatchOnOneJob) {
   EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
 }
 
+// A run that fails at its second note (its marking cannot be written)
+// delivers nothing: the first note keeps no number or mark, its titles keep
+// theirs and the sequence is where it was.
+TEST_F(NotasSaida2, ScreenFormsStoppedHalfwayDeliverAndMarkNothing) {
+  FalhaAoGravar(db.connection().Native(), "vorta_mat.nota_saida", "SEQUENCIAL_NOTA_SAIDA", 5001);
+  for (const char* e : {"ex_impressao_nota_saida_velmora", "ex_impressao_nota_saida_ostravel"}) {
+    SCOPED_TRACE(e);
+    Layout(e);
+    const auto paginas = Paginas({5000, 5001, 5002});
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_TRUE(paginas.empty());
+    EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+    EXPECT_EQ(db.value("SELECT MIN(NUMERO_TITULO) FROM VORTA_FIN.TITULO_RECEBER").AsString(),
+              "5000-1");
+    EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(),
+              7000);
+  }
+}
+
 // The discount block and the observations take their lines by the count of
 // items above them.
 TEST_F(NotasSaida2, VelmoraPlacesTheDiscountAndObservationsByTheItemCount) {
@@ -703,6 +722,22 @@ TEST_F(NotasPropria, DalverinNumbersTheFormsAndMarksTheNotes) {
   paginas = Paginas({5000});
   ASSERT_EQ(paginas.size(), 1u);
   EXPECT_EQ(TextoEm(paginas[0], 3, 124), "234567");
+}
+
+// A run of the forms with their own lists that fails at its second note
+// delivers nothing and marks none of its notes.
+TEST_F(NotasPropria, ARunStoppedHalfwayDeliversAndMarksNothing) {
+  FalhaAoGravar(db.connection().Native(), "vorta_mat.nota_saida", "SEQUENCIAL_NOTA_SAIDA", 5001);
+  for (const char* e : {"ex_impressao_nota_saida_amastel", "ex_impressao_nota_saida_dalverin"}) {
+    SCOPED_TRACE(e);
+    Layout(e);
+    const auto paginas = Paginas({5000, 5001, 5002});
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_TRUE(paginas.empty());
+    EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+    EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(),
+              7000);
+  }
 }
 
 // 15 item units a form, the first holding one more; a product's remark

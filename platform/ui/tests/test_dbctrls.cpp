@@ -220,6 +220,106 @@ TEST_F(DBControlsTest, TextThatIsNoValueIsRefusedByTheLabelTheClerkReads) {
   EXPECT_DOUBLE_EQ(edDespesa->Value(), 0);
 }
 
+// A plain edit read as a number by its screen names the edit by its label,
+// an empty one too ("'' não é um número válido" said nothing).
+TEST_F(DBControlsTest, ANumberReadFromAPlainEditNamesItsLabel) {
+  auto* lblParcelas = make<TLabel>(form.get(), "lblParcelas", form.get());
+  lblParcelas->Caption = "Parcelas:";
+  auto* edParcelas = make<TEdit>(form.get(), "edParcelas", form.get());
+  lblParcelas->FocusControl = edParcelas;
+  const struct {
+    const char* texto;
+    bool inteiro;
+    const char* mensagem;  // null: read
+  } casos[] = {
+      {"", false, "'' não é um número válido para o campo Parcelas"},
+      {"três", false, "'três' não é um número válido para o campo Parcelas"},
+      {"", true, "'' não é um número inteiro válido para o campo Parcelas"},
+      {"3,5", true, "'3,5' não é um número inteiro válido para o campo Parcelas"},
+      {" 3,5 ", false, nullptr},
+      {"12", true, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    edParcelas->SetText(c.texto);
+    try {
+      const double lido = c.inteiro ? EditInteger(*edParcelas) : EditNumber(*edParcelas);
+      EXPECT_EQ(c.mensagem, nullptr) << lido;
+    } catch (const EConvertError& e) {
+      ASSERT_NE(c.mensagem, nullptr) << e.Message();
+      EXPECT_EQ(e.Message(), c.mensagem);
+    }
+  }
+}
+
+// Leaving the screen is never held by a text the focused edit cannot read:
+// "Sair" (flat, focusing, a menu item or its shortcut) and a cancel button
+// run, and the text is discarded so nothing on the way out reads it. A date
+// mask refuses what is no date, as the date edits do.
+TEST_F(DBControlsTest, LeavingTheScreenDiscardsATextThatIsNoValue) {
+  auto* lblComplemento = make<TLabel>(form.get(), "lblComplemento", form.get());
+  lblComplemento->Caption = "Complemento";
+  auto* edComplemento = make<TMaskEdit>(form.get(), "edComplemento", form.get());
+  edComplemento->EditMask = "!99/99/0000;0;";
+  auto* dtEmissao = make<TcxDateEdit>(form.get(), "dtEmissao", form.get());
+  auto* edDespesa = make<TNumEdit>(form.get(), "edDespesa", form.get());
+  auto* sairPlano = make<TSpeedButton>(form.get(), "B_Sair", form.get());
+  sairPlano->Caption = "&Sair";
+  auto* sairBotao = make<TButton>(form.get(), "btnSair", form.get());
+  sairBotao->Caption = "Sair";
+  auto* cancela = make<TButton>(form.get(), "btnCancelar", form.get());
+  cancela->Caption = "&Cancelar";
+  cancela->Cancel = true;
+  auto* menu = make<TPopupMenu>(form.get(), "PopupMenu1");
+  form->PopupMenu = menu;
+  auto* sair1 = MakeMenuItem(form.get(), "Sair1", "&Sair", TextToShortCut("Alt+F4"), nullptr);
+  menu->Add(sair1);
+  std::string lido;
+  for (TControl* c : std::initializer_list<TControl*>{sairPlano, sairBotao, cancela})
+    c->OnClick = [&, c](TObject*) {
+      lido = dtEmissao->Text() + "|" + edDespesa->Text() + "|" + edComplemento->Text();
+      form->events.push_back(c->Name());
+    };
+  sair1->OnClick = sairPlano->OnClick;
+
+  std::vector<std::string> shown;
+  Application().OnException = [&](TObject*, const std::exception& e) { shown.push_back(e.what()); };
+  // First what no action but leaving gets past.
+  edComplemento->typeText("31/02/2026");
+  form->B_Grava->userClick();
+  edComplemento->typeText("15/04/2024");  // a date, and no date at all, go through
+  form->B_Grava->userClick();
+  edComplemento->typeText("  /  /    ");
+  form->B_Grava->userClick();
+  edComplemento->typeText("");
+  EXPECT_EQ(shown, std::vector<std::string>{
+                       "'31/02/2026' não é uma data válida para o campo Complemento"});
+  shown.clear();
+  form->events.clear();
+
+  const std::vector<std::pair<std::string, std::function<void()>>> saidas = {
+      {"B_Sair", [&] { sairPlano->userClick(); }},
+      {"btnSair", [&] { sairBotao->userClick(); }},
+      {"btnCancelar", [&] { cancela->userClick(); }},
+      {"B_Sair", [&] { sair1->userClick(); }},
+      {"B_Sair", [&] { form->pressKey(VK_F4, ssAlt); }},
+  };
+  for (const auto& [quem, sai] : saidas)
+    for (auto [edit, texto] : std::initializer_list<std::pair<TCustomEdit*, const char*>>{
+             {dtEmissao, "31/02/2026"}, {edDespesa, "xyz"}, {edComplemento, "99/99/9999"}}) {
+      SCOPED_TRACE(quem + " from " + edit->Name());
+      form->SetActiveControl(nullptr);
+      edit->typeText(texto);
+      form->events.clear();
+      sai();
+      EXPECT_EQ(shown, std::vector<std::string>{});
+      EXPECT_EQ(form->events, std::vector<std::string>{quem});
+      EXPECT_EQ(lido, "||");
+      EXPECT_EQ(edit->Text(), "");
+    }
+  Application().OnException = nullptr;
+}
+
 TEST_F(DBControlsTest, ReadOnlyControlsLeaveTheDatasetAlone) {
   form->DBEdit_Placa->ReadOnly = true;
   form->DBEdit_Placa->typeText("XXX");

@@ -121,6 +121,10 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
   const bool itens = Q_Item_Servico->Active() && !Q_Item_Servico->IsEmpty();
   b_modifica_item->SetEnabled(Status && itens);
   b_exclui_item->SetEnabled(Status && itens);
+  // Nor does the category change once the note has items: its search
+  // would write a new one past the disabled edit.
+  DBEdit17->SetEnabled(!itens);
+  b_categoria->SetEnabled(Status && !itens);
 }
 
 void TF_Nota_Avulsa_Detalhe::HabilitaCancela() {

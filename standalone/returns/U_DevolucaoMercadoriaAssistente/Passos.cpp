@@ -230,6 +230,18 @@ void TF_DevolucaoMercadoriaAssistente::Instrucao(bool integral) {
   a.Pedido = Variant(integral ? d->SequencialPedido : PedidoDosTitulos());
   a.Instrucao = codigo;
   a.Devolucao = d->ID_DEVOLUCAO_PEDIDO;
+  TDadosDevolucao& r = a.Dados;
+  r.Tipo = tipo;
+  r.Integral = Integral();
+  r.QuebraPeso = QuebraPeso();
+  r.Composicao = d->COMPOSICAO;
+  r.PedidoDistribuido = d->PedidoDistribuido == 1;
+  r.SequencialPedido = d->SequencialPedido;
+  r.TOTAL_DESCONTO = d->TOTAL_DESCONTO;
+  r.TOTAL_DESCONTO_2 = d->TOTAL_DESCONTO_2;
+  r.TOTAL_VALOR_ICMS_ST = d->TOTAL_VALOR_ICMS_ST;
+  r.TOTAL_GERAL = d->TOTAL_GERAL;
+  r.DESCONTO_SOBREPRECO = d->DESCONTO_SOBREPRECO;
   if (!codigo.empty()) {
     auto q = AbreQuery(kSqlInstrucao, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(codigo)}});
     a.DescricaoInstrucao = q->IsEmpty() ? std::string() : q->FieldByName("DESCRICAO")->AsString();

@@ -424,12 +424,16 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(TDataSet& d) {
   define("FORMA_PEDIDO", BuscaValorCampo("VORTA_FIN.REPRESENTANTE", "VENDA_PADRAO",
                                          "CODIGO_REPRESENTANTE", representante));
   // 2
-  if (d.State() == dsInsert &&
-      Conta(kSqlPedidoMesmaData,
-            {{"CODIGO_CLIENTE", cliente}, {"DATA", Variant(DataHoraServidor())}}) > 0 &&
-      MessageDlg("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?",
-                 mtConfirmation, mbYesNo) != mrYes)
-    Abort();
+  // What can fail is read before the parameter list is built: g++ 12 ends
+  // the list's storage before it unwinds a list left half-built inside a
+  // condition, and the sanitizer build reports it.
+  if (d.State() == dsInsert) {
+    const Variant hoje(DataHoraServidor());
+    if (Conta(kSqlPedidoMesmaData, {{"CODIGO_CLIENTE", cliente}, {"DATA", hoje}}) > 0 &&
+        MessageDlg("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?",
+                   mtConfirmation, mbYesNo) != mrYes)
+      Abort();
+  }
   // 3
   {
     auto b = AbreQuery(kSqlBloqueio, {{"CODIGO_CLIENTE", cliente}});
@@ -548,12 +552,14 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(TDataSet& d) {
     Recusa("Essa Espécie de Pagamento não é desse Representante!", mtError);
   }
   // 11
-  if (filtro == "R" &&
-      Conta(kSqlAgenteRegiao,
-            {{"CODIGO_ENTIDADE_REPRESENTANTE", v("CODIGO_ENTIDADE_REPRESENTANTE")},
-             {"SEQUENCIAL_REGIAO_VENDA", v("SEQUENCIAL_REGIAO_VENDA")},
-             {"TODAS", Variant(tela && tela->VisualizarPedidos() != 0 ? 1 : 0)}}) == 0)
-    Recusa("Este não é um agente válido! ", mtInformation);
+  if (filtro == "R") {
+    const Variant todas(tela && tela->VisualizarPedidos() != 0 ? 1 : 0);
+    if (Conta(kSqlAgenteRegiao,
+              {{"CODIGO_ENTIDADE_REPRESENTANTE", v("CODIGO_ENTIDADE_REPRESENTANTE")},
+               {"SEQUENCIAL_REGIAO_VENDA", v("SEQUENCIAL_REGIAO_VENDA")},
+               {"TODAS", todas}}) == 0)
+      Recusa("Este não é um agente válido! ", mtInformation);
+  }
   // 12
   if (Conta(kSqlClienteRepresentante,
             {{"CODIGO_CLIENTE", v("CODIGO_ENTIDADE_CLIENTE")},

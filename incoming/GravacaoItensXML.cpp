@@ -413,10 +413,11 @@ void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& li
 
 template <class Form>
 std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
-    Form& f, const std::vector<Linha>& linhas, bool cte, bool remessaECaixas, bool apontaRemessa) {
+    Form& f, const std::vector<Linha>& linhas, bool cte, bool remessaECaixas, bool apontaRemessa,
+    bool quantidadeNaDevolucao, const std::string& prefixo) {
   const bool exigeQuantidade =
       f.q_CategoriaEntrada->Active() && !f.q_CategoriaEntrada->IsEmpty() &&
-      f.q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 0 &&
+      (quantidadeNaDevolucao || f.q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 0) &&
       f.q_CategoriaEntrada->FieldByName("NOTA_COMPLEMENTO")->AsInteger() == 0;
   std::vector<ItemAgrupado> itens;
   for (std::size_t i = 0; i < linhas.size();) {
@@ -430,6 +431,7 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
       ++fim;
     if (exigeQuantidade && primeira.D("QuantidadeConvertida") == 0 && !primeira.Agrupar())
       f.Recusa(
+          prefixo +
           "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!");
     ItemAgrupado item;
     item.Primeira = primeira;

@@ -30,9 +30,13 @@ struct GravacaoItensXML {
   // learned with the row's factor instead of refusing the save.
   static void AprendeDePara(Form& f, const std::vector<Linha>& linhas, bool CriaConversao = false);
   // apontaRemessa: the plant records remittance returns, so each row keeps
-  // its remittance note on its item.
+  // its remittance note on its item. quantidadeNaDevolucao: a customer's
+  // return is held to its lines' quantities too (only a complementary note
+  // may carry value alone); prefixo opens the refusal.
   static std::vector<ItemAgrupado> AgrupaItens(Form& f, const std::vector<Linha>& linhas, bool cte,
-                                               bool remessaECaixas, bool apontaRemessa);
+                                               bool remessaECaixas, bool apontaRemessa,
+                                               bool quantidadeNaDevolucao = false,
+                                               const std::string& prefixo = "");
   // gravaSituacaoIcms: the item's ICMS situation is also written to
   // SITUACAO_TRIBUTARIA_ICMS (left null otherwise).
   // confereAlmoxarifado(warehouse, material) raises when the item may not

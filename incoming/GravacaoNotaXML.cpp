@@ -105,11 +105,11 @@ Variant ModeloDocumentoXML(const std::string& Especie) {
 }
 
 template <class Form>
-void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f) {
+void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f, const std::string& EntradaVazia) {
   const TDateTime hoje = DateOf(Date());
   TDateTime entrada{}, emissao{};
   if (Trim(f.edt_Data->Text()).empty() || !TryStrToDate(f.edt_Data->Text(), entrada))
-    f.Recusa(" - Operação não realizada! Data Entrada deve ser informada.", f.edt_Data);
+    f.Recusa(EntradaVazia, f.edt_Data);
   if (DateOf(entrada) > hoje)
     f.Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.",
              f.edt_Data);
@@ -117,7 +117,10 @@ void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f) {
     f.Recusa(
         " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
         f.edt_DataEmi);
-  if (f.SeqCategoriaEntrada.IsNull() || ValorOuZero(f.SeqCategoriaEntrada) == 0)
+  // The category is the one the screen shows: one chosen before and then
+  // cleared from the edit is none.
+  if (f.CategoriaDigitada() == 0 || f.SeqCategoriaEntrada.IsNull() ||
+      ValorOuZero(f.SeqCategoriaEntrada) == 0)
     f.Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
              f.edt_CategoriaEntrada);
 }

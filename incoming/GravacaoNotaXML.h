@@ -36,8 +36,9 @@ struct GravacaoNotaXML {
   using Linha = LinhaMapeamentoXML;
 
   // The entry and emission dates and the category, refused through
-  // f.Recusa with the field to correct focused.
-  static void ConfereDatasECategoria(Form& f);
+  // f.Recusa with the field to correct focused; EntradaVazia words the
+  // refusal of an empty entry date.
+  static void ConfereDatasECategoria(Form& f, const std::string& EntradaVazia);
   // A row that brings its own codes names its material, CFOP and
   // situations.
   static void ConfereParas(Form& f, const Linha& l);

@@ -125,6 +125,8 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota() {
                 {{"NOTA_ENTRADA", Variant(numero)},
                  {"CODIGO_FORNECEDOR", l->FieldByName("CODIGO_FORNECEDOR")->Value()},
                  {"CODIGO_EMPRESA", detalhe_->Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
+  // The note is the one of the number as typed now, not of an earlier try.
+  l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Clear();
   if (notas->RecordCount() == 1) {
     l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(notas->Fields(0)->Value());
   } else if (notas->RecordCount() > 1) {
@@ -142,6 +144,11 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota() {
     const Variant escolha = F_PesquisaGlobal5->Open(sql, 6, "", pgWordSearch, 1, 2);
     if (!escolha.IsNull()) l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(escolha);
   }
+  // A link must name the goods note it shares the freight with: a number
+  // the supplier has no note of, or a choice left unmade, links nothing.
+  if (l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull())
+    Recusa("Nota de Entrada " + texto + " não localizada para este Fornecedor!", mtWarning,
+           DBEdit2);
 }
 
 void TF_Nota_Entrada_Frete_Novo::B_GravaClick(TObject* Sender) {

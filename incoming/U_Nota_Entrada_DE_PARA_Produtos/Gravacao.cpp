@@ -201,7 +201,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
     RecusaCaixaGravacao(
         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
         kTitulo, edt_DataEmi);
-  if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
+  // The category is the one the screen shows: one chosen before and then
+  // cleared from the edit is none.
+  if (CategoriaDigitada() == 0 || SeqCategoriaEntrada.IsNull() ||
+      ValorOuZero(SeqCategoriaEntrada) == 0)
     RecusaCaixaGravacao("Operação não realizada! Categoria de Entrada deve ser informada.", kTitulo,
                         edt_CategoriaEntrada);
 

@@ -72,7 +72,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Recusa(const std::string& Mensage
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereAntesDaTransacao() {
-  Gravacao::ConfereDatasECategoria(*this);
+  Gravacao::ConfereDatasECategoria(*this,
+                                   " - Operação não realizada! Data Entrada deve ser informada");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereNaTransacao(std::vector<Linha>& linhas) {

@@ -17,6 +17,9 @@ SELECT VORTA_MAT.F_FATOR_CONVERSAO_COMPRA(:CODIGO_MATERIAL, :UNIDADE) FATOR FROM
 using ComumItens = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 // NF-e 3.10 rows carry neither a remittance note nor a box count.
 constexpr bool kRemessaECaixas = false;
+// A customer's return brings its quantities like a purchase: a line
+// without one is refused, as on a purchase.
+constexpr bool kQuantidadeNaDevolucao = true;
 // Its items keep their ICMS situation in SITUACAO_TRIBUTARIA_ICMS too.
 constexpr bool kGravaSituacaoIcms = true;
 
@@ -40,7 +43,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AprendeDePara(const std::vector<L
 
 std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemAgrupado>
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AgrupaItens(const std::vector<Linha>& linhas) {
-  return ComumItens::AgrupaItens(*this, linhas, vTipoDocumento == "CTe", kRemessaECaixas, false);
+  return ComumItens::AgrupaItens(*this, linhas, vTipoDocumento == "CTe", kRemessaECaixas, false,
+                                 kQuantidadeNaDevolucao, " - ");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItem(ItemAgrupado& item) {

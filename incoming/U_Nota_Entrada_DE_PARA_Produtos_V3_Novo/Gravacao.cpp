@@ -161,7 +161,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Mensage
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
-  Gravacao::ConfereDatasECategoria(*this);
+  Gravacao::ConfereDatasECategoria(*this,
+                                   " - Operação não realizada! Data Entrada deve ser informada.");
   if (gbOrdemCompra->Visible() && RxMemoryOrdemCompra->IsEmpty()) {
     if (CategoriaExigeOrdemCompra(ValorOuZero(SeqCategoriaEntrada)))
       Recusa(

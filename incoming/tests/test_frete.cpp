@@ -149,6 +149,33 @@ TEST_F(FreteTest, AFreightNoteKeepsItsTabAfterBeingEditedAndLinksTheNoteTheClerk
             2);
 }
 
+// A goods-note number the supplier has no note of links nothing: the
+// clerk is told and no link to no note is stored.
+TEST_F(FreteTest, ANumberOfNoNoteOfTheSupplierIsRefusedAndLinksNothing) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, FRETE) VALUES (3, "
+      "'FRETE SOBRE COMPRAS', 1, 0, 1, 0, 1)");
+  InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, 3});
+  InsereNota({2, 500});
+  NaNota(101, [&](Detalhe& d) {
+    ui.onModal<TF_Nota_Entrada_Frete_Novo>([&](TF_Nota_Entrada_Frete_Novo& f) {
+      f.DBEdit1->typeAndLeave("50");
+      f.DBEdit2->typeAndLeave("999");
+      ui.expectDlg(mtWarning, "Nota de Entrada 999 não localizada para este Fornecedor!");
+      f.B_Grava->userClick();
+      EXPECT_TRUE(f.Visible());
+      f.DBEdit2->typeAndLeave("500");
+      f.B_Grava->userClick();
+    });
+    d.B_Adiciona_NotaClick(nullptr);
+  });
+  EXPECT_EQ(db.value("SELECT COUNT(*) || ':' || MAX(SEQUENCIAL_NOTA_ENTRADA) FROM "
+                     "VORTA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_FRETE = 1")
+                .AsString(),
+            "1:2");
+}
+
 TEST_F(FreteTest, ANoteFromAFreightLetterShowsItsCTeAndLetterAndOthersHideTheGroup) {
   db.exec(
       "INSERT INTO VORTA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SERIE, NUMERO_DOCUMENTO, "

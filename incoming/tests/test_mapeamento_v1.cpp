@@ -376,6 +376,25 @@ TEST_F(MapeamentoV1Test, TheSaveRefusesAnInactiveIssuerAndAnItemWithoutQuantity)
   }
 }
 
+// The category checked is the one the screen shows: one chosen and then
+// cleared from its edit is none, and nothing is saved under it.
+TEST_F(MapeamentoV1Test, ACategoryClearedFromItsEditIsNoCategory) {
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  CompletaEtiqueta(f);
+  const std::string antes = Escritos();
+  for (const char* digitada : {"", "0"}) {
+    SCOPED_TRACE(std::string("typed '") + digitada + "'");
+    f.edt_CategoriaEntrada->SetText(digitada);
+    f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+    ui.expectBox("Operação não realizada! Categoria de Entrada deve ser informada.")
+        .withCaption(".:: Informação ::.");
+    EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+    EXPECT_EQ(Escritos(), antes);
+  }
+  f.Free();
+}
+
 // The factor the clerk gives a document unit is what the next document of
 // that unit converts by: a unit the material converts already takes the new
 // factor, another one is learned.

@@ -551,6 +551,107 @@ TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
             "1:200:2000:12:18:360");
 }
 
+// A line the clerk left without a quantity is refused on a purchase and on
+// a customer's return alike; only a complementary note, which may carry
+// value alone, takes it, as an item of no quantity worth its whole value.
+TEST_F(MapeamentoV2Test, ALineWithoutQuantityIsTakenOnlyOnAComplementaryNote) {
+  const std::string nfe = NFe310(703,
+                                 {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000",
+                                   "1000.00", "", kTributadoV2}},
+                                 "1000.00", "");
+  // The packaging supplier also buys from the plant, so it may return goods.
+  db.exec("INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF) "
+          "VALUES (61, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG')");
+  const std::string recusa =
+      "Importação não realizada!\r\r - Atenção! Existem itens sem quantidade informada!\r\nPara "
+      "gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!";
+  struct Caso {
+    const char* nome;
+    int categoria;
+    int complemento;
+    std::string erro;  // empty: saved
+  };
+  const Caso casos[] = {
+      {"purchase", kCompra, 0, recusa},
+      {"customer's return", kDevolucao, 0, recusa},
+      {"complementary note", kCompra, 1, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = " +
+            std::to_string(c.complemento));
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(703), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, c.categoria);
+    f->RxMTitulos->EmptyTable();
+    // The return category translates none of the supplier's codes: the clerk types them.
+    Corrige(*f, "ProdutoDe", "CX-100",
+            {{"CfopPara", "1101"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "000"},
+             {"CofinsPara", "50"},
+             {"QuantidadeConvertida", "0"}});
+    ASSERT_EQ(Grade(*f, "ProdutoDe", "CX-100", "QuantidadeConvertida"), "0");
+    if (c.erro.empty()) {
+      ui.expectBox("Documento 703 - Dados Importados com sucesso.");
+      f->B_GravaClick(f->B_Grava);
+      EXPECT_EQ(Texto("SELECT QUANTIDADE || ':' || VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA"),
+                "0:1000");
+    } else {
+      try {
+        f->B_GravaClick(f->B_Grava);
+        ADD_FAILURE() << "saved";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), c.erro);
+      }
+      EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+      EXPECT_EQ(Conta("VORTA_MAT.ITEM_ENTRADA"), 0);
+    }
+    f->Free();
+  }
+}
+
+// The dates and the category are checked as the screen shows them: a
+// category the clerk chose and then cleared is no category, and the note is
+// not saved under the one chosen before.
+TEST_F(MapeamentoV2Test, TheDatesAndTheCategoryAreCheckedAsTheScreenShowsThem) {
+  const std::string nfe = NFe310(704,
+                                 {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000",
+                                   "1000.00", "", kTributadoV2}},
+                                 "1000.00", "");
+  struct Caso {
+    const char* nome;
+    const char* entrada;
+    const char* categoria;  // typed after category 1 was chosen
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {"no entry date", "", "1", " - Operação não realizada! Data Entrada deve ser informada"},
+      {"category cleared", "15/03/2024", "",
+       " - Operação não realizada! Categoria de Entrada deve ser informada."},
+      {"category 0", "15/03/2024", "0",
+       " - Operação não realizada! Categoria de Entrada deve ser informada."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(704), 0);
+    ScopeExit libera([f] { f->Free(); });
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    f->RxMTitulos->EmptyTable();
+    f->edt_Data->SetText(c.entrada);
+    f->edt_CategoriaEntrada->SetText(c.categoria);
+    f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
+    try {
+      f->B_GravaClick(f->B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.erro);
+    }
+    EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+  }
+}
+
 // Under the automatic incoming tax a material's item takes the rules of its
 // first line, and keeps its ICMS situation in both of its columns.
 TEST_F(MapeamentoV2Test, AnItemTakesTheRulesOfItsFirstLineAndKeepsItsIcmsSituationTwice) {

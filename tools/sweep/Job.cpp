@@ -310,6 +310,7 @@ void SweepInteraction::listParts(TForm& form) {
   if (known && !(actStarted_ && !actDone_ && !closing_)) return;
   listed_.insert(cls);
   std::string acts = context_->Survey->Acts(form);
+  if (known) Emit("variantrows\t" + cls + "\t" + std::to_string(RowsShown(acts)));
   size_t start = 0;
   while (start < acts.size()) {
     size_t end = acts.find('\n', start);

@@ -310,6 +310,7 @@ void SweepInteraction::listParts(TForm& form) {
   if (known && !(actStarted_ && !actDone_ && !closing_)) return;
   listed_.insert(cls);
   std::string acts = context_->Survey->Acts(form);
+  if (known) Emit("variantrows\t" + cls + "\t" + std::to_string(RowsShown(acts)));
   size_t start = 0;
   while (start < acts.size()) {
     size_t end = acts.find('\n', start);
@@ -418,8 +419,10 @@ void SweepInteraction::work(TForm& form) {
     Emit("acting\t" + st.Form + "\t" + st.Act);
   }
   // A code field the person cannot type into (a code typed before locked
-  // it) is passed over.
-  typing_ = !isAct && st.Act.rfind("type\t", 0) == 0;
+  // it) is passed over. What typing a code or choosing the rows asks (a
+  // row's check on leaving it) is answered with the answer that lets
+  // nothing go ahead: the way holds no answers for it.
+  typing_ = !isAct && (st.Act.rfind("type\t", 0) == 0 || st.Act.rfind("prime\t", 0) == 0);
   if (!isAct) Emit("step\t" + st.Form + "\t" + st.Act);
   std::string r = context_->Survey->Perform(*target, st.Act);
   const bool typed = typing_;

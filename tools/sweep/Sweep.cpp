@@ -159,7 +159,8 @@ class Sweep {
              std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
              std::map<std::string, std::string>& foundExport,
              std::map<std::string, std::string>& foundCaption,
-             std::map<std::string, Filled>& filled, std::map<std::string, Filled>& enabled);
+             std::map<std::string, Filled>& filled, std::map<std::string, Filled>& enabled,
+             std::map<std::string, Filled>& richer);
   void schedule(const std::string& cls, const std::string& exportName,
                 const std::vector<Step>& way, const std::vector<std::string>& acts,
                 std::vector<Job>& next, bool all);
@@ -180,6 +181,11 @@ class Sweep {
   // class, in whatever state; a part an act switches on, or a form opened in
   // another state offers, is worked once more only when it is not here.
   std::set<std::string> worked_;
+  // The rows a form class showed where it was first worked, and the classes
+  // worked whole once more, opened with more rows (an order with its items
+  // where the first way made a new one).
+  std::map<std::string, int> rowsOf_;
+  std::set<std::string> rewoked_;
   std::map<std::string, Failure> failures_;
   std::map<std::string, int> actsDone_;      // per form class
   std::map<std::string, int> actsNotDone_;
@@ -353,7 +359,7 @@ void Sweep::learn(
     std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
     std::map<std::string, std::string>& foundExport,
     std::map<std::string, std::string>& foundCaption, std::map<std::string, Filled>& filled,
-    std::map<std::string, Filled>& enabled) {
+    std::map<std::string, Filled>& enabled, std::map<std::string, Filled>& richer) {
   const Job& job = out.job;
   const bool openOnly = job.ActIndex >= job.Steps.size();
   const std::string actForm = openOnly ? "" : job.Steps[job.ActIndex].Form;
@@ -363,6 +369,7 @@ void Sweep::learn(
                         job.Steps.begin() + std::min(job.ActIndex + 1, job.Steps.size()));
   bool acting = false;
   int asked = 0;
+  std::string richerNow;  // the class whose richer variant this job lists
   std::map<std::string, std::vector<std::string>> parts, filledParts;
   std::map<std::string, int> filledRows;
   std::string where = actForm;
@@ -395,6 +402,20 @@ void Sweep::learn(
       if (!foundCaption.count(f[1])) foundCaption[f[1]] = f[2];
     } else if (kind == "part" && f.size() >= 4) {
       parts[f[1]].push_back(Joined(f, 2, 5));
+    } else if (kind == "variantrows" && f.size() >= 3) {
+      const int rows = StrToIntDef(f[2], 0);
+      auto it = rowsOf_.find(f[1]);
+      richerNow.clear();
+      if (it != rowsOf_.end() && rows > it->second && !rewoked_.count(f[1])) {
+        auto r = richer.find(f[1]);
+        if (r == richer.end() || rows > r->second.Rows ||
+            (rows == r->second.Rows && way.size() < r->second.Way.size())) {
+          richer[f[1]] = {way, {}, job.Export, rows};
+          richerNow = f[1];
+        }
+      }
+    } else if (kind == "variant" && f.size() >= 5 && f[1] == richerNow) {
+      richer[f[1]].Acts.push_back(Joined(f, 2, 5));
     } else if ((kind == "enabled" || kind == "variant") && f.size() >= 5) {
       const std::string key = f[1] + "\t" + Joined(f, 2, 3);
       if (!worked_.count(key)) {
@@ -725,9 +746,9 @@ int Sweep::Run() {
     std::vector<Job> next;
     std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>> found;
     std::map<std::string, std::string> foundExport, foundCaption;
-    std::map<std::string, Filled> filled, enabled;
+    std::map<std::string, Filled> filled, enabled, richer;
     for (const Outcome& out : outs)
-      learn(out, next, found, foundExport, foundCaption, filled, enabled);
+      learn(out, next, found, foundExport, foundCaption, filled, enabled, richer);
     int newForms = 0;
     for (auto& [cls, wa] : found) {
       if (known_.count(cls)) continue;
@@ -738,6 +759,11 @@ int Sweep::Run() {
       info.Export = foundExport[cls];
       info.Caption = foundCaption[cls];
       ++newForms;
+      int rows = 0;
+      for (const std::string& act : wa.second)
+        if (act.rfind("prime\t", 0) == 0)
+          rows += std::max(StrToIntDef(act.substr(act.rfind('\t') + 1), 1), 1);
+      rowsOf_[cls] = rows;
       schedule(cls, info.Export, wa.first, wa.second, next, true);
     }
     // The forms whose grids an act filled (a search run, a filter picked):
@@ -768,6 +794,27 @@ int Sweep::Run() {
       j.ActIndex = j.Steps.size() - 1;
       next.push_back(j);
       ++switched;
+    }
+    // A form class opened with more rows than where it was first worked:
+    // its parts once more there, once.
+    for (auto& [cls, ri] : richer) {
+      if (!rewoked_.insert(cls).second) continue;
+      for (const std::string& act : ri.Acts) {
+        std::vector<std::string> f = Fields(act);
+        f.resize(std::max<size_t>(f.size(), 5));
+        if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
+        Job j;
+        j.Export = ri.Export;
+        j.Steps = ri.Way;
+        Step s;
+        s.Form = cls;
+        s.Act = Joined(f, 0, 3);
+        j.Steps.push_back(s);
+        j.ActIndex = j.Steps.size() - 1;
+        next.push_back(j);
+        worked_.insert(cls + "\t" + s.Act);
+        ++switched;
+      }
     }
     double secs = std::chrono::duration<double>(Clock::now() - t0).count();
     std::cerr << "sweep " << o_.name << ": wave " << number++ << ": " << wave.size() << " jobs in "

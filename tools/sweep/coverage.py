@@ -40,7 +40,8 @@ for area in AREAS:
 
 def area_of(path):
     rel = os.path.relpath(path, source).split('/')
-    if rel[0] in SPLIT and len(rel) > 2:
+    # A screen's own folder (U_...) stays in its area.
+    if rel[0] in SPLIT and len(rel) > 2 and not rel[1].startswith('U_'):
         return rel[0] + '/' + rel[1]
     return rel[0]
 

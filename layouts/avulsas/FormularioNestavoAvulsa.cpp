@@ -60,7 +60,7 @@ class Nestavo {
     Owned<TQuery> notas = AbreQuery(std::string(kSqlNotasNestavoInicio) + kSqlCabecalhoNotaAvulsa +
                                     kSqlNotasNestavoFim);
     const bool numeraSistema = ValorConfiguracao("controla_formulario").AsFloat() == 0;
-    EntregaNotasAvulsas(rd_, [&] {
+    EntregaNaTransacao(rd_, [&] {
       while (!notas->Eof()) {
         n_ = notas.get();
         numero_ = n_->FieldByName("NOTA_SAIDA")->AsFloat();

@@ -261,7 +261,7 @@ END;
 
 // The same, the note also taking the number it was printed under and, when
 // one is given, the state it went to. Neither block commits: the run's marks
-// are committed with its delivered job (EntregaNotasAvulsas).
+// are committed with its delivered job (EntregaNaTransacao).
 const char* const kSqlMarcaNotaImpressaNumerada = R"sql(
 BEGIN
   UPDATE VORTA_MAT.NOTA_SAIDA
@@ -581,7 +581,7 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
     RD.Descartar();
     return;
   }
-  EntregaNotasAvulsas(RD, [&] {
+  EntregaNaTransacao(RD, [&] {
     while (!Notas.Eof()) {
       Nota(Notas);
       if (!Pagina.previa || !RD.OpcoesPreview.Preview) MarcaNotaImpressa(Notas, Etiqueta);
@@ -593,7 +593,7 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
 }
 
 void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void()>& Nota) {
-  EntregaNotasAvulsas(RD, [&] {
+  EntregaNaTransacao(RD, [&] {
     while (!Notas.Eof()) {
       Nota();
       Notas.Next();
@@ -601,18 +601,6 @@ void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void(
     }
     Notas.Close();
   });
-}
-
-void EntregaNotasAvulsas(TRDprint& RD, const std::function<void()>& Corrida) {
-  try {
-    NaTransacao(*DataModule_Library->Database1, [&] {
-      Corrida();
-      RD.Fechar();
-    });
-  } catch (...) {
-    if (RD.Aberto()) RD.Descartar();
-    throw;
-  }
 }
 
 void RecusaNotaLonga() {

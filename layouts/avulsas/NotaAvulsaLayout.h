@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "layouts/EntregaImpressao.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
 #include "platform/report/RDprint.h"
@@ -214,13 +215,8 @@ void ImprimeNotasAvulsas(TRDprint& RD, TQuery& Notas, const PaginaNotaAvulsa& Pa
 
 // Each note of the query laid out by Nota, a new page between two notes,
 // the query closed and the job ended after the last, as one delivery
-// (EntregaNotasAvulsas).
+// (EntregaNaTransacao).
 void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void()>& Nota);
-// A run's layout and marks (Corrida) and its job as one: the numbers and
-// marks are committed once the job went to the printer, and whatever stops
-// the run before (a note refused as too long, a failing statement) drops the
-// job with every note of the run as it was.
-void EntregaNotasAvulsas(TRDprint& RD, const std::function<void()>& Corrida);
 
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();

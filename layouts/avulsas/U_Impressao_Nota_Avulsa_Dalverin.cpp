@@ -135,7 +135,7 @@ class Dalverin {
     rd_.Abrir();
     // However the run ends no job stays open on the caller's printer
     // component: delivered with the run's marks, or dropped with none.
-    EntregaNotasAvulsas(rd_, [&] {
+    EntregaNaTransacao(rd_, [&] {
       controla_ = ValorConfiguracao("controla_formulario").AsFloat() == 1;
       bool primeira = true;
       while (!n_->Eof()) {

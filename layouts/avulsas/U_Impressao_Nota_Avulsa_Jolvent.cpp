@@ -168,7 +168,7 @@ class Jolvent : public DuasAreasNotaAvulsa {
     Owned<TQuery> notas = AbreQuery(SqlNotasJolvent());
     n_ = notas.get();
     rd_.Tag = 0;
-    EntregaNotasAvulsas(rd_, [&] {
+    EntregaNaTransacao(rd_, [&] {
       while (!n_->Eof()) {
         Nota();
         if (S("SITUACAO") != "I")

@@ -45,7 +45,7 @@ class Pexaron : public DuasAreasNotaAvulsa {
     rd_.FonteTamanhoPadrao = S20cpp;
     rd_.OpcoesPreview.Preview = true;
     rd_.Abrir();
-    EntregaNotasAvulsas(rd_, [&] {
+    EntregaNaTransacao(rd_, [&] {
       while (!n_->Eof()) {
         Nota();
         MarcaNotaImpressa(*n_);

@@ -110,18 +110,6 @@ void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {
   Nota().Close();
 }
 
-void EntregaNotasSaida(TRDprint& RD, const std::function<void()>& Corrida) {
-  try {
-    NaTransacao(*DataModule_Library->Database1, [&] {
-      Corrida();
-      RD.Fechar();
-    });
-  } catch (...) {
-    if (RD.Aberto()) RD.Descartar();
-    throw;
-  }
-}
-
 namespace {
 
 // A program tag followed by the blank that parts it from what follows.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "layouts/EntregaImpressao.h"
 #include "platform/report/RDprint.h"
 
 namespace vorta {
@@ -121,12 +122,6 @@ std::vector<std::string> QuebraTexto(const std::string& texto, size_t largura);
 // back as numbers so that only numbers reach a statement; anything else in
 // the list is refused.
 std::string ListaDeNotas(const std::string& clausula);
-
-// A run on one job (Corrida lays out and marks its notes) and the job as
-// one: the numbers and marks are committed once the job went to the
-// printer; whatever stops the run before (a refused note, a failing
-// statement) drops the job with every note of the run as it was.
-void EntregaNotasSaida(TRDprint& RD, const std::function<void()>& Corrida);
 
 // One run of a layout over the notes handed over. The steps carry the
 // names the customer layouts are written in, so that a layout that departs

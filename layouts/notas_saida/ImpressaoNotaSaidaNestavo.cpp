@@ -57,7 +57,7 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
       Abort();
     }
     // A note failing halfway drops the run's job and every mark of it.
-    EntregaNotasSaida(rd, [&] {
+    EntregaNaTransacao(rd, [&] {
       SelecionaNotas();
       while (!Nota().Eof()) {
         ImprimeNota();

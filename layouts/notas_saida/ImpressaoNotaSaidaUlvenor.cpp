@@ -130,7 +130,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     }
     // The numbers drawn and marked before each note's pages are committed
     // with the run's job; a note failing halfway drops both.
-    EntregaNotasSaida(rd, [&] {
+    EntregaNaTransacao(rd, [&] {
       while (!notas.Eof()) {
         ImprimeNota();
         notas.Next();

@@ -57,7 +57,7 @@ class TImpressaoKantremo {
     notas.First();
     // The situations set go with the run's job: a note failing halfway
     // drops the job and leaves every note of the run as it was.
-    EntregaNotasSaida(rd_, [&] {
+    EntregaNaTransacao(rd_, [&] {
       while (!notas.Eof()) {
         ImprimeNota();
         notas.Next();

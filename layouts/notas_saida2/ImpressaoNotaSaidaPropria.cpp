@@ -30,7 +30,7 @@ void TImpressaoNotaSaidaPropria::ExecutaPropria(const char* notas, const std::st
     rd.Descartar();
     Abort();
   }
-  EntregaNotasSaida(rd, [&] {
+  EntregaNaTransacao(rd, [&] {
     while (!q.Eof()) {
       ImprimeNotaPropria();
       q.Next();

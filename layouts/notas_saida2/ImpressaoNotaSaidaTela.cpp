@@ -17,7 +17,7 @@ void TImpressaoNotaSaidaTela::ExecutaTela() {
   rd.Abrir();
   // The sequence's lock and the numbers and marks of the run last until the
   // job went out; a note failing halfway drops the job and all of them.
-  EntregaNotasSaida(rd, [&] {
+  EntregaNaTransacao(rd, [&] {
     SelecionaNotas();
     while (!Nota().Eof()) {
       linha_ = 0;

@@ -9,8 +9,11 @@
 namespace vorta {
 
 TSession& Session() {
-  static TSession session;
-  return session;
+  // Never destroyed: the databases of a data module the application still
+  // owns at exit leave the session after the function statics made later
+  // than the application are gone.
+  static TSession* session = new TSession;
+  return *session;
 }
 
 TDatabase* TSession::FindDatabase(std::string_view name) const {

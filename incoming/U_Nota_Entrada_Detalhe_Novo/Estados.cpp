@@ -126,6 +126,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
       ValorOuZero(n->FieldByName("IMPORTADA")->Value()) == 1 && n->State() != dsInsert;
   if (!importada) {
     if (contratoEditavel) b_add_ordem->SetEnabled(true);
+    // The screen serves every note of the list: what an imported note
+    // locked is free again on the next note, as on a note opened first.
+    // The other panels of that lock follow their own rules (situation,
+    // transport by model).
+    for (TWinControl* painel :
+         std::initializer_list<TWinControl*>{pnlPeso, pnlContabil, pnlEnergia})
+      HabilitaControles(painel, true);
   } else {
     for (TWinControl* painel : std::initializer_list<TWinControl*>{
              panel_propriedade, PnConsultaChaveAcesso, PnlTransporte, pnlContabil, pnlPeso,

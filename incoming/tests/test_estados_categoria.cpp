@@ -1,0 +1,128 @@
+// What the detail screen lets the clerk touch and what it writes as the
+// header is filled: the identity of a note that already holds items, an
+// imported note's locked data, the requester a workflow asks for, the
+// issuer typed by code, and what a category or a model sets on the note.
+#include <functional>
+
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+class EstadosCategoriaTest : public IncomingTest {
+ protected:
+  using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+
+  // A new note on the detail screen: `acao` types into it, then the clerk
+  // leaves without saving.
+  void NovaNota(const std::function<void(Detalhe&)>& acao) {
+    if (!lista) AbreLista();
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      acao(d);
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Novo->userClick();
+  }
+
+  void Categoria(int categoria, const std::string& atribuicoes) {
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET " + atribuicoes +
+            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " + std::to_string(categoria));
+  }
+
+  // A second purchase category, on model 55, for a case to set up.
+  void OutraCategoria(const std::string& colunas, const std::string& valores) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+        "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO" +
+        colunas + ") VALUES (3, 'OUTRA COMPRA', 1, 0, 1, 0" + valores + ")");
+  }
+};
+
+// Once a note holds an item or a title, what identifies it (number,
+// issuer, series, dates) can no longer be typed over.
+TEST_F(EstadosCategoriaTest, ANoteWithItemsKeepsItsIdentity) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES "
+      "(10, 'SAL GROSSO', 'KG')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES "
+      "(1, 1, 'CENTRAL')");
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, "
+      "VALOR_MERCADORIA, VALOR_TOTAL, VALOR_UNITARIO) VALUES (1, 1, 10, 1, 2, 25, 50, 50, 25)");
+  struct Caso {
+    int numero;
+    bool livre;
+  };
+  for (const Caso& c : {Caso{101, false}, Caso{102, true}}) {
+    SCOPED_TRACE(c.numero);
+    NaNota(c.numero, [&](Detalhe& d) {
+      for (TControl* e : std::initializer_list<TControl*>{d.DBEdit1, d.DBEdtCNPJPessoa, d.DBEdit3,
+                                                          d.DBEdit_Especie, d.DBEdit31})
+        EXPECT_EQ(e->Enabled(), c.livre) << e->Name();
+      EXPECT_EQ(d.DBDateEdit1->ReadOnly, !c.livre);
+      EXPECT_EQ(d.dbDataEmissao->ReadOnly, !c.livre);
+      if (!c.livre) {
+        EXPECT_FALSE(d.DBEdit4->Enabled());
+      }
+    });
+  }
+}
+
+// A note made from the supplier's XML keeps what the XML said: weights,
+// volumes and transport are read-only and no item is added by hand; its
+// IPI may still be corrected while it is open.
+TEST_F(EstadosCategoriaTest, AnImportedNoteKeepsTheXmlsDataButItsIPIWhileOpen) {
+  InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, kCompra, {{"IMPORTADA", "1"}}});
+  InsereNota({2, 102});
+  InsereNota({3, 103, "A", kHoje, kBoiGordo, 1, kCompra, {{"IMPORTADA", "1"}}});
+  // The screen is the same for every note opened: an ordinary note opened
+  // after an imported one is as free as if it came first.
+  struct Caso {
+    int numero;
+    bool importada;
+  };
+  for (const Caso& c : {Caso{101, true}, Caso{102, false}, Caso{103, true}}) {
+    SCOPED_TRACE(c.numero);
+    NaNota(c.numero, [&](Detalhe& d) {
+      EXPECT_EQ(d.DBEdit_PesoBruto->ReadOnly, c.importada);
+      EXPECT_EQ(d.DBEdit_PesoLiquido->ReadOnly, c.importada);
+      EXPECT_EQ(d.b_add_item->Enabled(), !c.importada);
+      EXPECT_TRUE(d.DBEdit_ValorIPI->Enabled() && !d.DBEdit_ValorIPI->ReadOnly);
+    });
+  }
+}
+
+// With the divergence workflow on and a category that needs no purchase
+// order, a note without an order is saved only with its requester.
+TEST_F(EstadosCategoriaTest, AWorkflowNoteWithoutAnOrderNeedsItsRequester) {
+  db.exec(
+      "INSERT INTO VORTA_GER.GRUPO_WORKFLOW (ID_GRUPO_WORKFLOW, ID_TABELA_BASE, ATIVO) VALUES "
+      "(1, 1, 1)");
+  Categoria(kCompra, "OBRIGATORIO_ORDEM_COMPRA = 0");
+  NovaNota([&](Detalhe& d) {
+    d.DBEdit28->typeAndLeave("1");
+    ASSERT_TRUE(d.panel_Solicitante->Visible());
+    d.DBEdit1->typeAndLeave("51");
+    d.DBEdit4->typeAndLeave("123");
+    d.DBEdtModeloDocumento->typeAndLeave("01");
+    d.dbDataEmissao->typeAndLeave("14/03/2024");
+    d.DBEdit_TotalProdutos->typeAndLeave("100");
+    d.b_conferir_nota->SetEnabled(false);
+    ui.expectDlg(mtError, "Informe o solicitante da ordem de compra!");
+    d.B_Grava->userClick();
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit11);
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+}
+
+}  // namespace

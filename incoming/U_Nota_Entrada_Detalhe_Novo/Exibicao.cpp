@@ -189,6 +189,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   v_codigo_cliente_old = NumeroExibicao(n, "CODIGO_CLIENTE");
   v_codigo_fornecedor_old = NumeroExibicao(n, "CODIGO_FORNECEDOR");
   GERAR_ITEM_ENTRADA = static_cast<int>(ValorOuZero(configuracao_.Valor("GERAR_ITEM_ENTRADA")));
+  // The category's freight type and modality are defaults for a change of
+  // category or model: the show's own run of the category rules compares
+  // with the note being opened, never with the note the screen showed
+  // before, so a stored choice is not overwritten by merely opening it.
+  v_codigo_modelo_documento_old = Texto(n, "CODIGO_MODELO_DOCUMENTO");
+  v_sequencial_categoria_entrada_old = NumeroExibicao(n, "SEQUENCIAL_CATEGORIA_ENTRADA");
   // 4 to 6.
   ReabreDatasetsDaNota();
   // 7.

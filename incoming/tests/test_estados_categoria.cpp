@@ -125,4 +125,88 @@ TEST_F(EstadosCategoriaTest, AWorkflowNoteWithoutAnOrderNeedsItsRequester) {
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
 }
 
+// A CT-e category gives its freight type to a new note; a model without
+// transport takes it away. Opening a stored note leaves the freight type
+// the clerk chose, whichever note the screen showed before.
+TEST_F(EstadosCategoriaTest, TheCategorysFreightTypeIsANewNotesAndNeverOverwritesAStoredOne) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, TIPO_FRETE) VALUES "
+      "(3, 'FRETE SOBRE COMPRAS', 3, 0, 1, 0, 'F')");
+  NovaNota([&](Detalhe& d) {
+    d.DBEdit28->typeAndLeave("3");
+    ASSERT_TRUE(d.tbsTransporte->TabVisible);
+    EXPECT_EQ(d.Nota()->FieldByName("TIPO_FRETE")->AsString(), "F");
+    d.DBEdtModeloDocumento->typeAndLeave("55");
+    EXPECT_FALSE(d.tbsTransporte->TabVisible);
+    EXPECT_TRUE(d.Nota()->FieldByName("TIPO_FRETE")->IsNull());
+  });
+  InsereNota({1, 101});
+  InsereNota({2,
+              102,
+              "A",
+              kHoje,
+              kBoiGordo,
+              1,
+              3,
+              {{"ID_MODELO_DOCUMENTO_EFD", "3"}, {"TIPO_FRETE", "'C'"}}});
+  FechaLista();
+  for (int numero : {102, 101, 102}) {
+    SCOPED_TRACE(numero);
+    NaNota(numero, [&](Detalhe& d) {
+      if (numero == 102) {
+        EXPECT_EQ(d.Nota()->FieldByName("TIPO_FRETE")->AsString(), "C");
+      }
+    });
+  }
+  EXPECT_EQ(
+      db.value("SELECT TIPO_FRETE FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 102").AsString(),
+      "C");
+}
+
+// The issuer typed by code: an inactive supplier is refused and leaves no
+// issuer; on a CT-e the issuer's own carrier is proposed, and asked for
+// before it replaces the carrier a stored note already has.
+TEST_F(EstadosCategoriaTest, TheIssuerTypedByCodeIsCheckedAndProposesItsCarrierOnACTe) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
+      "RAZAO_SOCIAL) VALUES (30, 151, 'EMBALAGENS TRANSPORTES'), (31, 160, 'OUTRA')");
+  NovaNota([&](Detalhe& d) {
+    d.DBEdit28->typeAndLeave("1");
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 150");
+    ui.expectDlg(mtError,
+                 "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+                 "de Entidades! ");
+    d.DBEdit1->typeAndLeave("50");
+    EXPECT_TRUE(d.Nota()->FieldByName("CODIGO_FORNECEDOR")->IsNull());
+    EXPECT_TRUE(d.Nota()->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->IsNull());
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1");
+    d.DBEdtModeloDocumento->typeAndLeave("57");
+    ASSERT_TRUE(d.tbsTransporte->TabVisible);
+    d.DBEdit1->typeAndLeave("51");
+    EXPECT_EQ(d.Nota()->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsInteger(), 30);
+    EXPECT_EQ(d.Nota()->FieldByName("RAZAO_SOCIAL")->AsString(), "EMBALAGENS TRANSPORTES");
+    d.DBEdit1->typeAndLeave("50");
+    EXPECT_TRUE(d.Nota()->FieldByName("SEQUENCIAL_TRANSPORTADORA")->IsNull());
+  });
+  InsereNota({1,
+              101,
+              "A",
+              kHoje,
+              kBoiGordo,
+              1,
+              kCompra,
+              {{"ID_MODELO_DOCUMENTO_EFD", "3"}, {"SEQUENCIAL_TRANSPORTADORA", "31"}}});
+  FechaLista();
+  for (TModalResult resposta : {mrNo, mrYes}) {
+    NaNota(101, [&](Detalhe& d) {
+      ui.expectDlg(mtConfirmation, "Deseja alterar a Transportadora da aba de Transporte ?")
+          .reply(resposta);
+      d.DBEdit1->typeAndLeave("51");
+      EXPECT_EQ(d.Nota()->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsInteger(),
+                resposta == mrYes ? 30 : 31);
+    });
+  }
+}
+
 }  // namespace

@@ -209,4 +209,39 @@ TEST_F(EstadosCategoriaTest, TheIssuerTypedByCodeIsCheckedAndProposesItsCarrierO
   }
 }
 
+// What a category sets on a new note and takes back when the clerk picks
+// another: a note of ICMS credit on fixed assets has no values and no
+// instalments; a complement note's origin fields go with its category.
+TEST_F(EstadosCategoriaTest, ACategoryGivesAndTakesBackWhatItRules) {
+  OutraCategoria(", CREDITO_ICMS_ATIVO_PERMANENTE", ", 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, NOTA_COMPLEMENTO) "
+      "VALUES (4, 'COMPLEMENTO DE PRECO', 1, 0, 1, 0, 1)");
+  NovaNota([&](Detalhe& d) {
+    TQuery* n = d.Nota();
+    d.DBEdit28->typeAndLeave("1");
+    d.DBEdit_TotalProdutos->typeAndLeave("100");
+    d.DBEdit_DespesasAcessorias->typeAndLeave("5");
+    ASSERT_DOUBLE_EQ(n->FieldByName("VALOR_TOTAL")->AsFloat(), 105);
+    d.DBEdit28->typeAndLeave("3");
+    for (const char* campo :
+         {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"})
+      EXPECT_DOUBLE_EQ(n->FieldByName(campo)->AsFloat(), 0) << campo;
+    EXPECT_FALSE(d.DBEdit_TotalProdutos->Enabled());
+    EXPECT_FALSE(d.DBEdit_ValorTotal->Enabled());
+    EXPECT_FALSE(d.b_add_vencimento->Enabled());
+    d.DBEdit28->typeAndLeave("4");
+    EXPECT_TRUE(d.DBEdit_TotalProdutos->Enabled());
+    EXPECT_TRUE(d.b_add_vencimento->Enabled());
+    ASSERT_TRUE(d.dbNFOrigem->Visible());
+    d.dbNFOrigem->typeAndLeave("77");
+    d.dbSerieOrigem->typeAndLeave("2");
+    d.DBEdit28->typeAndLeave("1");
+    EXPECT_FALSE(d.dbNFOrigem->Visible());
+    EXPECT_TRUE(n->FieldByName("NOTA_COMPLEMENTO")->IsNull());
+    EXPECT_TRUE(n->FieldByName("SERIE_COMPLEMENTO")->IsNull());
+  });
+}
+
 }  // namespace

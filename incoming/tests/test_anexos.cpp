@@ -101,6 +101,19 @@ TEST_F(AnexosTest, AnAttachmentNeedsAFileAndADescriptionAndACancelStoresNothing)
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA_ANEXOS"), 0);
 }
 
+// The attachment is written at once, so what the clerk typed on the note
+// is saved before the dialog opens, even when the dialog is then left.
+TEST_F(AnexosTest, AddingAnAttachmentSavesTheNotesTypedChangesFirst) {
+  NaAba([&](Detalhe& d) {
+    d.DBEdit4->typeAndLeave("555");
+    ui.onModal<Dialogo>([&](Dialogo& a) { SaiSemGravar(a, d.Q_NotaEntradaAnexos); });
+    d.B_AdicionaAnexos->userClick();
+    EXPECT_EQ(d.Nota()->State(), dsEdit);
+  });
+  EXPECT_EQ(db.value("SELECT NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA").AsInteger(), 555);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA_ANEXOS"), 0);
+}
+
 // A title's attachment is listed and opens like the note's own, but only
 // the note's own can be changed; files open from a copy in the temporary
 // folder under their plain name.

@@ -54,6 +54,21 @@ TEST_F(ImportacaoXmlTest, ListsTheCompanysDocumentsOfThePeriodThatHaveNoNote) {
   EXPECT_EQ(Listados(), (std::vector<int>{6, 2, 1}));
 }
 
+// Coming back to the tab searches again only when its list is empty, so
+// the documents the clerk was working on stay as they were.
+TEST_F(ImportacaoXmlTest, ComingBackToTheTabKeepsItsListUnlessItIsEmpty) {
+  AbreAba();
+  ASSERT_TRUE(Listados().empty());
+  Insere({1});
+  lista->pgPrincipal->userSelect(lista->tsNotasEntrada);
+  lista->pgPrincipal->userSelect(lista->tsImportacaoXML);
+  EXPECT_EQ(Listados(), (std::vector<int>{1}));
+  Insere({2});
+  lista->pgPrincipal->userSelect(lista->tsNotasEntrada);
+  lista->pgPrincipal->userSelect(lista->tsImportacaoXML);
+  EXPECT_EQ(Listados(), (std::vector<int>{1}));
+}
+
 TEST_F(ImportacaoXmlTest, RowsTakeTheColourOfTheirManifestAndDownload) {
   struct Caso {
     const char* situacao;

@@ -45,6 +45,20 @@ SELECT 0 "CHECK", N.*, NVL(MD.CODIGO, MDC.CODIGO) CODIGO_MODELO_DOCUMENTO,
        DECODE(NFE.ID_NOTA_FISCAL, NULL, NULL,
               NFE.USUARIO_CRIACAO || ' ' || TO_CHAR(NFE.DATA_CRIACAO, 'DD/MM/YYYY HH24:MI')) CRIACAO,
        DECODE(N.IMPORTADA, 1, 'Sim', 'Não') IMPORTADA_D,
+       DECODE((SELECT H.EVENTO FROM VORTA_NFE.HISTORICO_MANIFESTO H
+                WHERE H.ID_HISTORICO_MANIFESTO =
+                      (SELECT MAX(H2.ID_HISTORICO_MANIFESTO) FROM VORTA_NFE.HISTORICO_MANIFESTO H2
+                        WHERE H2.CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)),
+              'CO', 'Sim/Confirmado', '1', 'Sim/Confirmado', NULL) MDE,
+       DECODE((SELECT H.EVENTO FROM VORTA_NFE.HISTORICO_MANIFESTO H
+                WHERE H.ID_HISTORICO_MANIFESTO =
+                      (SELECT MAX(H2.ID_HISTORICO_MANIFESTO) FROM VORTA_NFE.HISTORICO_MANIFESTO H2
+                        WHERE H2.CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)),
+              '1', 'Confirmação da Operação', 'CO', 'Confirmação da Operação',
+              '2', 'Ciência da Operação', 'CC', 'Ciência da Operação',
+              '3', 'Desconhecimento', 'DO', 'Desconhecimento',
+              '4', 'Operação não Realizada', 'OR', 'Operação não Realizada',
+              'X', 'Desacordo') ULTIMO_EVENTO,
        TI.VALOR VALOR_TITULO,
        (SELECT MAX(X.ARQUIVO_XML) FROM VORTA_FIS.MDE_XMLNFE X
          WHERE X.CHAVE = N.CHAVE_ACESSO_NFE) DOWNLOAD,
@@ -127,9 +141,10 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent* owner)
            {"VALOR_TOTAL", "Valor Total"},
            {"CHAVE_ACESSO_NFE", "Chave de Acesso"},
            {"IMPORTADA_D", "Importada"},
-           {"CRIACAO", "Criação"}})
+           {"CRIACAO", "Criação"},
+           {"ULTIMO_EVENTO", "MDe"}})
     Coluna(view_NotasEntrada, campo, titulo);
-  for (const char* oculto : {"SITUACAO", "SEQUENCIAL_NOTA_ENTRADA"})
+  for (const char* oculto : {"SITUACAO", "SEQUENCIAL_NOTA_ENTRADA", "MDE"})
     Coluna(view_NotasEntrada, oculto, oculto)->Visible = false;
   view_NotasEntrada->OnCustomDrawCell = [this](TcxGridDBTableView* v, int r, TcxGridDBColumn* c,
                                                TcxCellStyle& st, bool& d) {

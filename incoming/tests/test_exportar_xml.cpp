@@ -71,12 +71,25 @@ TEST_F(ExportarXmlTest, WritesEachSelectedNoteOnceIntoItsCompanyAndMonthFolder) 
   const fs::path fevereiro = base / "11222333000181" / "2024-02";
   const std::string chave101 = Chave(35, "2403", "44555666000199", 55, 1, 101);
   const std::string chave102 = Chave(35, "2403", "44555666000199", 55, 1, 102);
+  db.exec(
+      "INSERT INTO VORTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) "
+      "VALUES (1, :C, '2')",
+      {{"C", Variant(chave101)}});
   const std::string sucesso =
       "Arquivos exportados com sucesso no caminho \"" + base.string() + "\"!";
   Exporta([&](TF_Nota_Entrada_ExportarXml& d) {
     EXPECT_EQ(d.lbCaminho->Caption, base.string());
     // The note without a stored XML is not offered.
     EXPECT_EQ(d.Q_Nota_Entrada->RecordCount(), 2);
+    // Each note shows the last manifest event of its key.
+    ASSERT_TRUE(d.Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    auto* mde = d.view_NotasEntrada->GetColumnByFieldName("ULTIMO_EVENTO");
+    ASSERT_NE(mde, nullptr);
+    EXPECT_EQ(mde->Caption, "MDe");
+    EXPECT_EQ(
+        d.view_NotasEntrada->CellValue(d.view_NotasEntrada->FocusedRowIndex(), mde).AsString(),
+        "Ciência da Operação");
+    EXPECT_FALSE(d.view_NotasEntrada->GetColumnByFieldName("MDE")->Visible);
     ui.expectBox("Não há notas fiscais selecionadas.").withCaption("Informação");
     d.B_Grava->userClick();
     d.b_SelecionarTodos->userClick();

@@ -1,8 +1,8 @@
 // The incoming-note list: opening, the notes tab's search, its rows and the
 // note commands' refusals.
+#include "frame/C_PesquisaGlobal5Report.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
-#include "frame/C_PesquisaGlobal5Report.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -174,9 +174,7 @@ TEST_F(ListaTest, TheSupplierSearchPutsTheChosenSuppliersCodeInTheValue) {
               d.B_OK->userClick();
             }),
             "51");
-  EXPECT_EQ(escolhe([](TF_PesquisaGlobal5Report& d) {
-              d.cxGrid1DBTableView1->userDblClickRow(0);
-            }),
+  EXPECT_EQ(escolhe([](TF_PesquisaGlobal5Report& d) { d.cxGrid1DBTableView1->userDblClickRow(0); }),
             "50");
 }
 
@@ -215,6 +213,52 @@ TEST_F(ListaTest, NoCompanyRefusesANewNoteAndTheOtherTabsSearch) {
   EXPECT_FALSE(lista->B_Novo->Enabled());
   EXPECT_FALSE(lista->BtneDoc->Enabled());
   EXPECT_EQ(lista->Combo_Empresa->KeyValue().AsInteger(), 1);
+}
+
+// Deleting a note removes its header alone: a note that still holds items
+// or payable titles (its own or tied to it) is refused and keeps them all.
+TEST_F(ListaTest, ANoteIsDeletedOnlyWhenNoItemOrTitleWouldBeLeftBehind) {
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  InsereNota({3, 103});
+  InsereNota({4, 104});
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND) VALUES (1, 1, 10, 1, 2)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, "
+      "SEQUENCIAL_NOTA_ENTRADA, VALOR) VALUES (9, '102/1', 2, 100)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, VALOR) "
+      "VALUES (10, '500/1', 100)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) "
+      "VALUES (3, 10)");
+  AbreLista();
+  struct Caso {
+    int numero;
+    const char* recusa;
+  };
+  const std::string itens =
+      "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ITENS. EXCLUA OS ITENS ANTES DE EXCLUIR A "
+      "NOTA";
+  const std::string titulos =
+      "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI TÍTULOS A PAGAR. EXCLUA OS TÍTULOS ANTES DE "
+      "EXCLUIR A NOTA";
+  for (const Caso& c : {Caso{101, itens.c_str()}, Caso{102, titulos.c_str()},
+                        Caso{103, titulos.c_str()}, Caso{104, nullptr}}) {
+    SCOPED_TRACE(c.numero);
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(c.numero)));
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    if (c.recusa) ui.expectDlg(mtError, c.recusa);
+    lista->B_Exclui->userClick();
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " +
+                       std::to_string(c.numero))
+                  .AsInteger(),
+              c.recusa ? 1 : 0);
+  }
+  EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR"), 2);
 }
 
 TEST_F(ListaTest, TheConsoleNeedsTheNotesOwnNFe) {

@@ -129,6 +129,33 @@ TEST_F(NotaEntradaTest, AChangedKeyIsWrittenOnlyWhereTheClerkMayTypeIt) {
   }
 }
 
+// The list holds the notes the clerk works on: not the notes a customer
+// return made, not those of an origin other than the screens', and a
+// category reserved to some users only for them.
+TEST_F(NotaEntradaTest, TheListLeavesOutNotesThatAreNotTheClerks) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, "
+      "UTILIZA_PERMISSAO_USUARIO) VALUES (3, 'RESERVADA', 1, 0, 1, 0, 1)");
+  InsereNota({1, 101});
+  InsereNota({2, 102, "A", kHoje, kBoiGordo, 1, 3});
+  InsereNota({3, 103});
+  InsereNota({4, 104});
+  InsereNota({5, 105});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ORIGEM = 'D' WHERE SEQUENCIAL_NOTA_ENTRADA = 4");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ORIGEM = 'P' WHERE SEQUENCIAL_NOTA_ENTRADA = 5");
+  db.exec(
+      "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA) "
+      "VALUES (1, 3)");
+  AbreLista();
+  EXPECT_EQ(NumerosListados(), (std::vector<int>{104, 101}));
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_ENTRADA_USUARIO (SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO) "
+      "VALUES (3, USER)");
+  lista->btnLocaliza->userClick();
+  EXPECT_EQ(NumerosListados(), (std::vector<int>{104, 102, 101}));
+}
+
 TEST_F(NotaEntradaTest, OpeningOnOneNoteListsItWhateverItsDate) {
   InsereNota({1, 101, "A", kHoje - 400});
   InsereNota({2, 102});

@@ -43,6 +43,11 @@ TEST_F(ListaTest, OpensOnTheLastSixtyDaysOfTheSessionCompanysOpenNotes) {
   lista->Combo_Empresa->SetKeyValue(Variant(0));
   lista->btnLocaliza->userClick();
   EXPECT_EQ(NumerosListados(), (std::vector<int>{109, 108, 107, 106, 104, 101, 105, 102}));
+  // And told again when the list goes.
+  FechaLista();
+  EXPECT_EQ(db.value("SELECT N_VALUE FROM VORTA.VORTA_SESSION WHERE NAME = 'NOTA_SUPRIMENTO'")
+                .AsInteger(),
+            0);
 }
 
 TEST_F(ListaTest, TheConfigurationSwitchRefusesOnlyAZero) {

@@ -127,6 +127,37 @@ TEST_F(CustosTest, ANoteEnteredBeforeTheCostSystemTakesNoLine) {
   EXPECT_EQ(Linhas(), 0);
 }
 
+// A freight note entered from the cost system's date on takes, as the
+// clerk enters its financial tab, its share of the lines of the notes it
+// carries; one entered before the date shows no distribution at all.
+TEST_F(CustosTest, TheFinancialTabGivesAFreightNoteItsShareFromTheCostSystemsDate) {
+  Linha(50, 1000);
+  InsereNota({2, 102});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 80 WHERE SEQUENCIAL_NOTA_ENTRADA = 2");
+  db.exec(
+      "INSERT INTO VORTA_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, "
+      "SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 2, 1)");
+  const std::string geradas =
+      "SELECT COUNT(*) || ':' || NVL(SUM(VALOR), 0) FROM VORTA_MAT.NOTA_ENTRADA_CUSTO "
+      "WHERE SEQUENCIAL_NOTA_ENTRADA = 2 AND ORIGEM = 'A'";
+  struct Caso {
+    const char* dataCusto;
+    bool distribui;
+    const char* linhas;
+  };
+  for (const Caso& c :
+       {Caso{"DATE '2024-03-16'", false, "0:0"}, Caso{"DATE '2024-03-15'", true, "1:80"}}) {
+    SCOPED_TRACE(c.dataCusto);
+    db.exec(std::string("UPDATE VORTA.CONFIG_VORTA SET DATA_SISTEMA_CUSTO_NE = ") + c.dataCusto);
+    NaNota(102, [&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetCusto);
+      EXPECT_EQ(d.GrCusto->Visible(), c.distribui);
+    });
+    EXPECT_EQ(db.value(geradas).AsString(), c.linhas);
+    FechaLista();
+  }
+}
+
 TEST_F(CustosTest, LinesTheItemsBroughtCannotBeChangedNorDeleted) {
   Linha(1, 400, "A");
   Linha(2, 100);

@@ -53,6 +53,21 @@ BEGIN vorta_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:sequencial_nota); 
 void Ativa(TControl* c, bool ativo) { c->SetEnabled(ativo); }
 void Ativa(TMenuItem* m, bool ativo) { m->Enabled = ativo; }
 
+// A note the reception made keeps its items, purchase orders and
+// instalments as received. The lock is the last word of every refresh of
+// the screen: the groups the situation enables (and the category's
+// instalment rule before them) would otherwise give the buttons back.
+void TravaNotaDaRecepcao(TF_Nota_Entrada_Detalhe_Novo& d) {
+  if (Texto(d.Nota(), "ORIGEM") != "R") return;
+  for (TSpeedButton* b : {d.b_add_vencimento, d.b_modifica_vencimento, d.b_exclui_vencimento})
+    Ativa(b, false);
+  for (TMenuItem* m : {d.AdicionaVencimento1, d.ModificaVencimento1, d.ExcluiVencimento1})
+    Ativa(m, false);
+  d.GroupBox1->SetEnabled(false);
+  d.b_add_item->SetEnabled(false);
+  d.b_exclui_item->SetEnabled(false);
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
@@ -165,6 +180,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   if (GRB_RegraFinanceira->Visible())
     cxDB_RegraFinanceira->SetEnabled(
         !boletimPagoCartao(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()));
+  TravaNotaDaRecepcao(*this);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {
@@ -182,6 +198,7 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {
     }
   }
   b_EnviarAnalise->SetEnabled(true);
+  TravaNotaDaRecepcao(*this);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {

@@ -78,6 +78,31 @@ TEST_F(EstadosCategoriaTest, ANoteWithItemsKeepsItsIdentity) {
   }
 }
 
+// A note the reception made (origin "R") keeps its items and instalments
+// as received; its instalments can still be looked at. The next note opened
+// is free again.
+TEST_F(EstadosCategoriaTest, ANoteFromTheReceptionKeepsItsItemsAndInstalments) {
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  for (int numero : {101, 102}) {
+    SCOPED_TRACE(numero);
+    const bool livre = numero == 102;
+    NaNota(numero, [&](Detalhe& d) {
+      for (TControl* b : std::initializer_list<TControl*>{
+               d.b_add_item, d.b_exclui_item, d.b_add_vencimento, d.b_modifica_vencimento,
+               d.b_exclui_vencimento, d.GroupBox1})
+        EXPECT_EQ(b->Enabled(), livre) << b->Name();
+      EXPECT_EQ(d.AdicionaVencimento1->Enabled, livre);
+      EXPECT_TRUE(d.grd_Titulo_Pagar->Enabled());
+      // Moving to the instalments' tab refreshes the screen: the lock stays.
+      d.PageControl1->userSelect(d.TabSheetCusto);
+      EXPECT_EQ(d.b_add_vencimento->Enabled(), livre);
+      EXPECT_EQ(d.b_add_item->Enabled(), livre);
+    });
+  }
+}
+
 // A note made from the supplier's XML keeps what the XML said: weights,
 // volumes and transport are read-only and no item is added by hand; its
 // IPI may still be corrected while it is open.

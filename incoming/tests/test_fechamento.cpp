@@ -192,6 +192,35 @@ TEST_F(FechamentoTest, TheOpenDivergencesGiveTheSituationAndAreShown) {
   }
 }
 
+// "&Novo" closes the open note before it starts the next one; a note the
+// closing leaves with divergences stays on the screen, still being edited.
+TEST_F(FechamentoTest, NewClosesTheNoteFirstAndStaysOnOneLeftWithDivergences) {
+  NotaComItem();
+  Validacao([](Connection& con, const Variant& nota) {
+    Exec(con,
+         "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
+         "SEQUENCIAL_NOTA_ENTRADA, TIPO, SITUACAO, DESCRICAO) VALUES "
+         "(VORTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA.NEXTVAL, :NOTA, 'O', 'P', 'X')",
+         {{"NOTA", nota}});
+  });
+  NaNota([&](Detalhe& d) {
+    d.B_Novo->userClick();
+    EXPECT_EQ(d.Nota()->State(), dsEdit);
+    EXPECT_EQ(d.Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 1);
+  });
+  EXPECT_EQ(Situacao(), "D");
+  Validacao([](Connection&, const Variant&) {});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'A'");
+  NaNota([&](Detalhe& d) {
+    d.B_Novo->userClick();
+    EXPECT_EQ(d.Nota()->State(), dsInsert);
+    EXPECT_TRUE(d.DBEdit28->Enabled());
+    EXPECT_EQ(d.DBEdit5->Color, clWindow);
+  });
+  EXPECT_EQ(Situacao(), "F");
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 1);
+}
+
 // Each check that refuses the action: its message, and nothing written -
 // no situation, no divergence rows, no marks on the returned lots.
 TEST_F(FechamentoTest, EachRefusalShowsItsMessageAndWritesNothing) {

@@ -269,4 +269,18 @@ TEST_F(EstadosCategoriaTest, ACategoryGivesAndTakesBackWhatItRules) {
   });
 }
 
+// A purchase commission closing belongs to the supplier it was closed for:
+// typing another supplier's code lets it go, typing the CNPJ does not.
+TEST_F(EstadosCategoriaTest, TypingTheSuppliersCodeLetsTheCommissionClosingGo) {
+  OutraCategoria(", VALIDA_COMISSAO_COMPRA", ", 1");
+  InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, 3, {{"ID_CONTA_CORRENTE_ENTIDADE", "5"}}});
+  NaNota(101, [&](Detalhe& d) {
+    ASSERT_TRUE(d.Pnl_FechamentoComissaEntidade->Visible());
+    d.DBEdtCNPJPessoa->typeAndLeave("44.555.666/0001-99");
+    EXPECT_EQ(d.Nota()->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->AsInteger(), 5);
+    d.DBEdit1->typeAndLeave("51");
+    EXPECT_TRUE(d.Nota()->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->IsNull());
+  });
+}
+
 }  // namespace

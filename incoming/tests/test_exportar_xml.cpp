@@ -130,6 +130,33 @@ TEST_F(ExportarXmlTest, OnlyTheCNPJsDigitsNameTheCompanyFolder) {
   EXPECT_EQ(std::distance(fs::directory_iterator(base), fs::directory_iterator()), 1);
 }
 
+// The company picked in the dialog lists its own notes; a change of the
+// period brings the dialog back to the list screen's company.
+TEST_F(ExportarXmlTest, AnotherCompanyListsItsNotesUntilThePeriodChanges) {
+  NotaComXml(1, 101, kHoje, "<nfeProc/>");
+  const std::string chave = Chave(35, "2403", "44555666000199", 55, 1, 201);
+  InsereNota(
+      {2, 201, "A", kHoje, kBoiGordo, 2, kCompra, {{"CHAVE_ACESSO_NFE", "'" + chave + "'"}}});
+  db.exec("INSERT INTO VORTA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_XML) VALUES (:C, '<nfeProc/>')",
+          {{"C", Variant(chave)}});
+  auto notas = [](TF_Nota_Entrada_ExportarXml& d) {
+    std::vector<int> r;
+    for (d.Q_Nota_Entrada->First(); !d.Q_Nota_Entrada->Eof(); d.Q_Nota_Entrada->Next())
+      r.push_back(d.Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsInteger());
+    return r;
+  };
+  Exporta([&](TF_Nota_Entrada_ExportarXml& d) {
+    EXPECT_EQ(notas(d), (std::vector<int>{101}));
+    d.Combo_Empresa->userSelect("(02) FILIAL PAULISTA LTDA");
+    EXPECT_EQ(notas(d), (std::vector<int>{201}));
+    EXPECT_TRUE(d.lbCaminho->Caption.empty());
+    d.DataFinalEd->typeAndLeave("20/03/2024");
+    EXPECT_EQ(d.Combo_Empresa->KeyValue().AsInteger(), 1);
+    EXPECT_EQ(notas(d), (std::vector<int>{101}));
+    EXPECT_EQ(d.lbCaminho->Caption, base.string());
+  });
+}
+
 TEST_F(ExportarXmlTest, AllCompaniesHaveNoFolderToExportTo) {
   NotaComXml(1, 101, kHoje, "<nfeProc/>");
   AbreLista();

@@ -169,6 +169,15 @@ TEST_F(NotaEntradaTest, OpeningOnOneNoteListsItWhateverItsDate) {
   q->ParamByName("CHAVE").SetValue(Variant(0));
   q->Open();
   EXPECT_EQ(NumerosListados(), (std::vector<int>{102}));
+  // The XML import reopens the list on the note it made; the clerk's next
+  // search lists the period again.
+  InsereNota({3, 103});
+  q->Close();
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Variant(3));
+  q->Open();
+  EXPECT_EQ(NumerosListados(), (std::vector<int>{103}));
+  lista->btnLocaliza->userClick();
+  EXPECT_EQ(NumerosListados(), (std::vector<int>{103, 102}));
 }
 
 }  // namespace

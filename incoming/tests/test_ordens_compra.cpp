@@ -70,6 +70,27 @@ class OrdensCompraTest : public IncomingTest {
   }
 };
 
+// With items generated from the orders, entering the items tab of a note
+// that has none saves what the clerk typed and brings the orders' open
+// items, once.
+TEST_F(OrdensCompraTest, EnteringTheItemsTabOfANoteWithoutItemsBringsTheOrdersItemsOnce) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, "
+      "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (1, 1, 2024)");
+  NaNota(101, [&](Detalhe& d) {
+    d.DBEdit4->typeAndLeave("555");
+    for (int vez = 0; vez < 2; ++vez) {
+      d.PageControl1->userSelect(d.tabAnexos);
+      d.PageControl1->userSelect(d.TabSheetItens);
+    }
+    EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
+  });
+  EXPECT_EQ(db.value("SELECT NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA").AsInteger(), 555);
+  EXPECT_EQ(db.value("SELECT COUNT(*) || ':' || SUM(QUANTIDADE_UND) FROM VORTA_MAT.ITEM_ENTRADA")
+                .AsString(),
+            "1:4");
+}
+
 TEST_F(OrdensCompraTest, AnOrderFoundByItsNumberBringsItsOpenItemsAndTotals) {
   AdicionaOrdem([&](Dialogo& o) {
     o.DBEdit1->typeAndLeave("  OC-100 ");

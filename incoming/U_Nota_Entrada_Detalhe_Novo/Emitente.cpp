@@ -9,6 +9,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasTexto.h"
 #include "incoming/BuscaEmitenteNotaEntrada.h"
 #include "incoming/CamposCabecalhoNotaEntrada.h"
 #include "incoming/FechamentoCompraNotaEntrada.h"
@@ -101,11 +102,23 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoEmitente(TWinControl* editDeixado) {
 
 void TF_Nota_Entrada_Detalhe_Novo::BuscaFornecedor() {
   TQuery* n = Nota();
-  const auto buscado = BuscaFornecedorDoEmitente(
-      *n, {.PorCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente}, vCGCFornecedorold,
-      [this](const std::string& cnpj, Variant& c, Variant& r, Variant& u) {
-        EscolheFornecedorCNPJ(cnpj, c, r, u);
-      });
+  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+  // The code left unchanged spares a second look-up of the same supplier;
+  // a CNPJ typed over the supplier's own (its digits differ) names another
+  // one, and is looked up, or the note would keep the supplier the clerk
+  // meant to replace.
+  std::string codigoAoEntrar = vCGCFornecedorold;
+  const std::string cnpjDoFornecedor =
+      BuscaValorCampo("VORTA_MAT.FORNECEDOR", "CGC", "CODIGO_FORNECEDOR",
+                      n->FieldByName("CODIGO_FORNECEDOR")->Value())
+          .AsString();
+  if (porCNPJ && SomenteNumeros(n->FieldByName("CGC_FORNECEDOR")->AsString()) !=
+                     SomenteNumeros(cnpjDoFornecedor))
+    codigoAoEntrar.clear();
+  const auto buscado =
+      BuscaFornecedorDoEmitente(*n, {.PorCNPJ = porCNPJ}, codigoAoEntrar,
+                                [this](const std::string& cnpj, Variant& c, Variant& r,
+                                       Variant& u) { EscolheFornecedorCNPJ(cnpj, c, r, u); });
   if (buscado == FornecedorBuscado::Mantido || buscado == FornecedorBuscado::NaoEncontrado) return;
   // No supplier picked leaves the issuer wholly empty, its tax id too.
   if (buscado == FornecedorBuscado::EscolhaCancelada) n->FieldByName("CGC_FORNECEDOR")->Clear();

@@ -283,4 +283,19 @@ TEST_F(EstadosCategoriaTest, TypingTheSuppliersCodeLetsTheCommissionClosingGo) {
   });
 }
 
+// The issuer can be changed by typing the other supplier's CNPJ over the
+// one shown: the supplier of that CNPJ becomes the note's.
+TEST_F(EstadosCategoriaTest, TypingAnotherSuppliersCNPJChangesTheIssuer) {
+  InsereNota({1, 101});
+  NaNota(101, [&](Detalhe& d) {
+    ASSERT_EQ(d.Nota()->FieldByName("CGC_FORNECEDOR")->AsString(), "44.555.666/0001-99");
+    // The same CNPJ typed again, without its dots, is the same supplier.
+    d.DBEdtCNPJPessoa->typeAndLeave("44555666000199");
+    EXPECT_EQ(d.Nota()->FieldByName("CODIGO_FORNECEDOR")->AsInteger(), kBoiGordo);
+    d.DBEdtCNPJPessoa->typeAndLeave("77.888.999/0001-00");
+    EXPECT_EQ(d.Nota()->FieldByName("CODIGO_FORNECEDOR")->AsInteger(), kEmbalagens);
+    EXPECT_EQ(d.Nota()->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "EMBALAGENS 10%_OFF");
+  });
+}
+
 }  // namespace

@@ -298,4 +298,20 @@ TEST_F(EstadosCategoriaTest, TypingAnotherSuppliersCNPJChangesTheIssuer) {
   });
 }
 
+// Related documents are typed on the note only where its category lets
+// them be typed by hand.
+TEST_F(EstadosCategoriaTest, RelatedDocumentsAreTypedOnlyWhereTheCategoryAllowsIt) {
+  OutraCategoria(", RELACIONAR_DOCUMENTOS, PERMITIR_DIGITACAO_MANUAL", ", 1, 0");
+  InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, 3});
+  for (int permite : {0, 1}) {
+    SCOPED_TRACE(permite);
+    Categoria(3, "PERMITIR_DIGITACAO_MANUAL = " + std::to_string(permite));
+    NaNota(101, [&](Detalhe& d) {
+      ASSERT_TRUE(d.tsDocumentosRelacionados->TabVisible);
+      d.PageControl1->userSelect(d.tsDocumentosRelacionados);
+      EXPECT_EQ(d.tsDocumentosRelacionados->Enabled(), permite == 1);
+    });
+  }
+}
+
 }  // namespace

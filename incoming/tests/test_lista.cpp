@@ -50,6 +50,19 @@ TEST_F(ListaTest, OpensOnTheLastSixtyDaysOfTheSessionCompanysOpenNotes) {
             0);
 }
 
+// Picking a company in the box lists its notes at once; "<Todas>" lists
+// every company the clerk may see.
+TEST_F(ListaTest, PickingACompanyInTheBoxSearchesAtOnce) {
+  InsereNota({1, 101});
+  InsereNota({2, 201, "A", kHoje, kBoiGordo, 2});
+  AbreLista();
+  ASSERT_EQ(NumerosListados(), (std::vector<int>{101}));
+  lista->Combo_Empresa->userSelect("(02) FILIAL PAULISTA LTDA");
+  EXPECT_EQ(NumerosListados(), (std::vector<int>{201}));
+  lista->Combo_Empresa->userSelect("<Todas>");
+  EXPECT_EQ(NumerosListados(), (std::vector<int>{201, 101}));
+}
+
 TEST_F(ListaTest, TheConfigurationSwitchRefusesOnlyAZero) {
   struct Caso {
     const char* valor;

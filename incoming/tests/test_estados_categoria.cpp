@@ -71,9 +71,8 @@ TEST_F(EstadosCategoriaTest, ANoteWithItemsKeepsItsIdentity) {
         EXPECT_EQ(e->Enabled(), c.livre) << e->Name();
       EXPECT_EQ(d.DBDateEdit1->ReadOnly, !c.livre);
       EXPECT_EQ(d.dbDataEmissao->ReadOnly, !c.livre);
-      if (!c.livre) {
-        EXPECT_FALSE(d.DBEdit4->Enabled());
-      }
+      // The number too, also on a note opened after one that holds items.
+      EXPECT_EQ(d.DBEdit4->Enabled(), c.livre);
     });
   }
 }

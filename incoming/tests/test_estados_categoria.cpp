@@ -1,7 +1,10 @@
 // What the detail screen lets the clerk touch and what it writes as the
-// header is filled: the identity of a note that already holds items, an
-// imported note's locked data, the requester a workflow asks for, the
-// issuer typed by code, and what a category or a model sets on the note.
+// header is filled: the identity of a note that already holds items, the
+// locks of a note the reception or the XML import made, the requester a
+// workflow asks for, the issuer typed by code or CNPJ, and what a category
+// or a model sets on the note. The screen serves every note of the list, so
+// cases open one note after another: nothing of the first may stay on the
+// second.
 #include <functional>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"

@@ -1,0 +1,169 @@
+// The current mapping form as the clerk first meets it: the header asks for
+// the entry date and the category, the first category maps the items, and
+// each row's figures come from the document and the category's situations.
+#include "incoming/tests/MapeamentoV3Test.h"
+
+namespace vorta {
+namespace {
+
+using Form = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+// Shown as the list shows it: the form loads the document itself.
+TEST_F(MapeamentoV3Test, TheHeaderAsksForDateAndCategoryAndTheFirstCategoryMaps) {
+  InsereDePara(db, true);
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, "
+      "SOLICITAR_BOLETIM_OCORRENCIA) VALUES (7, 'DEVOLUCAO DE CLIENTE', 1, 0, 1, 0, 1)");
+  auto* f = Form::CriaParaDocumento(&Application(), nfe1, "NFE", 1, "MG", "");
+  ui.onModal<Form>([&](Form& t) {
+    auto aviso = [&] { return t.lbPreenchimento->Visible(); };
+    EXPECT_TRUE(aviso());
+    EXPECT_TRUE(t.RxMemoryData->IsEmpty());
+    t.edt_Data->typeAndLeave("15/03/2024");
+    EXPECT_TRUE(aviso());
+
+    // An unknown category says so, keeps the focus and maps nothing.
+    t.edt_CategoriaEntrada->typeAndLeave("99");
+    const auto erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Shown, "Categoria de entrada não cadastrada");
+    EXPECT_TRUE(t.edt_CategoriaEntrada->Focused());
+    EXPECT_TRUE(t.RxMemoryData->IsEmpty());
+
+    t.edt_CategoriaEntrada->typeAndLeave("1");
+    EXPECT_FALSE(aviso());
+    ASSERT_EQ(t.RxMemoryData->RecordCount(), 2);
+    EXPECT_EQ(t.lblCategoria->Caption, "COMPRA DE MATERIAL");
+    EXPECT_TRUE(t.gbOrdemCompra->Visible());
+
+    // Another category keeps what was mapped and corrected, and switches
+    // the boxes.
+    Corrige(t, "CX-100", {{"ProdutoPara", "1001"}});
+    t.edt_CategoriaEntrada->typeAndLeave("7");
+    EXPECT_EQ(t.RxMemoryData->RecordCount(), 2);
+    EXPECT_EQ(Grade(t, "CX-100", "ProdutoPara"), "1001");
+    EXPECT_EQ(t.lblCategoria->Caption, "DEVOLUCAO DE CLIENTE");
+    EXPECT_TRUE(t.gbBoletimOcorrencia->Visible());
+    EXPECT_FALSE(t.gbOrdemCompra->Visible());
+
+    t.edt_Data->typeAndLeave("");
+    EXPECT_TRUE(aviso());
+    t.B_Sair->userClick();
+  });
+  f->ShowModal();
+  f->Free();
+}
+
+// What the header shows and keeps of the document: the emission date fixed
+// when the document has one, the weights of its last volume, a CT-e's key
+// without the "CTe" of its Id.
+TEST_F(MapeamentoV3Test, TheHeaderTakesWhatTheDocumentSays) {
+  std::string semEmissao = nfe1;
+  semEmissao.replace(semEmissao.find("<dhEmi>"),
+                     std::string("<dhEmi>2024-03-10T09:00:00-03:00</dhEmi>").size(), "");
+  std::string tresVolumes = nfe1;
+  tresVolumes.replace(tresVolumes.find("<vol>"), 0,
+                      "<vol><esp>PALETE</esp><pesoL>1.000</pesoL><pesoB>2.000</pesoB></vol>"
+                      "<vol><esp>FARDO</esp><pesoL>3.000</pesoL><pesoB>4.000</pesoB></vol>");
+  tresVolumes.replace(tresVolumes.rfind("<esp>CAIXA</esp><pesoL>10.000</pesoL><pesoB>12.500"),
+                      std::string("<esp>CAIXA</esp><pesoL>10.000</pesoL><pesoB>12.500").size(),
+                      "<esp>SACO</esp><pesoL>5.500</pesoL><pesoB>6.250");
+  {
+    auto& f = Abre(semEmissao);
+    EXPECT_EQ(f.DataEmissao, "//");
+    EXPECT_TRUE(f.edt_DataEmi->Enabled());
+    EXPECT_EQ(f.edt_DataEmi->Text(), "");
+    f.Free();
+  }
+  {
+    auto& f = Abre(tresVolumes);
+    EXPECT_FALSE(f.edt_DataEmi->Enabled());
+    EXPECT_EQ(f.EspVol + "|" + f.PesoLiquido + "|" + f.PesoBruto, "SACO|5.500|6.250");
+    f.Free();
+  }
+  auto& f = Abre(CTe(190, "100.00"), "CTE");
+  EXPECT_EQ(f.ChaveAcessoNFe, "31240333444555000166570010000001901000000011");
+  EXPECT_EQ(f.Especie, "57");
+  EXPECT_FALSE(f.btnPreview->Visible());
+  EXPECT_TRUE(f.gbDocumentosReferenciados->Visible());
+}
+
+// Each row's figures: the net value takes the discount, the other expenses
+// and the IPI (which also raises a PIS base the document gave); a PIS/COFINS
+// situation with default rates puts them on the row with the net value as
+// base; an item without IPI takes the situation of the supplier's last
+// entry of the material under the same CFOP.
+TEST_F(MapeamentoV3Test, EachRowTakesItsNetValueAndItsSituationsDefaultRates) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+           "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO, OPERACAO, ALIQ_PIS_NAO_CUMULATIVO, "
+           "ALIQ_PIS_CUMULATIVO, ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO) VALUES "
+           "('51', 1, 0, 'E', 1.65, 0.65, 7.6, 3)",
+           "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (103, 1, '07', '51')",
+           "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+           "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES "
+           "(101, 51, 1001, 'CX-100')",
+       })
+    db.exec(sql);
+  // The supplier's last entry of material 1001 under CFOP 1101.
+  InsereNota({900, 480, "F", kHoje - 30, kEmbalagens});
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_IPI) VALUES "
+      "(9001, 900, 1001, 1101, '003')");
+  const std::string comIpi =
+      "<ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>95.00</vBC><pICMS>18.00</pICMS>"
+      "<vICMS>17.10</vICMS></ICMS00></ICMS>"
+      "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>95.00</vBC><pIPI>4.2105</pIPI>"
+      "<vIPI>4.00</vIPI></IPITrib></IPI>"
+      "<PIS><PISAliq><CST>01</CST><vBC>95.00</vBC><pPIS>1.65</pPIS><vPIS>1.57</vPIS></PISAliq></PIS>"
+      "<COFINS><COFINSAliq><CST>01</CST><vBC>95.00</vBC><pCOFINS>7.60</pCOFINS>"
+      "<vCOFINS>7.22</vCOFINS></COFINSAliq></COFINS>";
+  const std::string semIpi =
+      "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"
+      "<PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>";
+  std::string xml = NFe(503,
+                        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "1.0000", "100.00", "100.00", comIpi},
+                         {"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "33.00", "33.00", semIpi}},
+                        "132.00", "");
+  xml.replace(xml.find("<vProd>100.00</vProd>"), std::string("<vProd>100.00</vProd>").size(),
+              "<vProd>100.00</vProd><vDesc>10.00</vDesc><vOutro>5.00</vOutro>");
+  auto& f = Abre(xml);
+  Categoria(f, "15/03/2024", kCompra);
+  auto linha = [&](const std::string& de) {
+    std::string s;
+    for (const char* c : {"ProdutoValorLiquido", "BaseCalculoPIS", "AliquotaPis", "ValorPIS",
+                          "BaseCalculoCofins", "AliquotaCofins", "ValorCofins", "CofinsPara",
+                          "IpiPara"})
+      s += Grade(f, de, c) + "|";
+    return s;
+  };
+  EXPECT_EQ(linha("ET-7"), "99|99|1,65|1,57|95|7,6|7,22|50|000|");
+  EXPECT_EQ(linha("CX-100"), "33|33|1,65|0,54|33|7,6|2,51|51|003|");
+
+  // The NF-e's rates are the document's; the PIS/COFINS rates stay open
+  // where a situation's default replaced them.
+  TcxGridDBTableView* v = f.cxGrid1DBBandedTableView1;
+  for (const char* campo : {"AliquotaIcms", "AliquotaIPI"}) {
+    SCOPED_TRACE(campo);
+    EXPECT_THROW(v->userTypeCell(0, v->GetColumnByFieldName(campo), "7"), ScriptFailure);
+  }
+  ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("CX-100")));
+  v->userTypeCell(f.RxMemoryData->RecNo() - 1, v->GetColumnByFieldName("AliquotaPis"), "0,65");
+  EXPECT_EQ(Grade(f, "CX-100", "AliquotaPis"), "0,65");
+
+  // Without a default the document's PIS/COFINS rates stand too.
+  f.Free();
+  auto& g = Abre(nfe1);
+  Categoria(g, "15/03/2024", kCompra);
+  TcxGridDBTableView* w = g.cxGrid1DBBandedTableView1;
+  for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"}) {
+    SCOPED_TRACE(campo);
+    EXPECT_THROW(w->userTypeCell(0, w->GetColumnByFieldName(campo), "7"), ScriptFailure);
+  }
+}
+
+}  // namespace
+}  // namespace vorta

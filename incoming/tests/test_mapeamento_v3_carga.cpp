@@ -165,5 +165,67 @@ TEST_F(MapeamentoV3Test, EachRowTakesItsNetValueAndItsSituationsDefaultRates) {
   }
 }
 
+// What a save teaches the category: the document's codes as they stand (an
+// item without ICMS or IPI situation under "000" and "049"), the Para the
+// clerk chose last, and nothing of a row that is only counted with its
+// material ("Agrupar Qtde"); the factor of the document's unit, whatever its
+// case, follows the row.
+TEST_F(MapeamentoV3Test, ASaveTeachesTheLastChoiceAndNothingOfAGroupedRow) {
+  InsereDePara(db, true);
+  const std::string semSituacoes =
+      "<ICMS><ICMSST><orig>0</orig></ICMSST></ICMS>"
+      "<PIS><PISNT><CST>06</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>";
+  auto documento = [&](int numero) {
+    std::string xml =
+        NFe(numero,
+            {{"ET-7", "ETIQUETA TERMICA ROLO", "rl", "1.0000", "30.00", "30.00", semSituacoes},
+             {"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "100.00", "100.00", kIcms00},
+             {"CX-200", "CAIXA PAPELAO AVULSA", "CX", "1.0000", "10.00", "10.00", kIcms00}},
+            "140.00", "");
+    // The loose box goes out under its own CFOP.
+    xml.replace(xml.rfind("<CFOP>5101</CFOP>"), std::string("<CFOP>5101</CFOP>").size(),
+                "<CFOP>5103</CFOP>");
+    return xml;
+  };
+  struct Escolha {
+    int numero;
+    const char *icms, *ipi;
+  };
+  for (const Escolha& e : {Escolha{510, "000", "000"}, Escolha{511, "040", "003"}}) {
+    SCOPED_TRACE(e.numero);
+    auto& f = Abre(documento(e.numero));
+    Categoria(f, "15/03/2024", kCompra);
+    Corrige(f, "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", e.icms},
+             {"IpiPara", e.ipi},
+             {"CofinsPara", "70"},
+             {"FatorConversao", "400"}});
+    Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+    Corrige(f, "CX-200", {{"ProdutoPara", "1001"}, {"CfopPara", "1101"}});
+    ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("CX-200")));
+    TcxGridDBTableView* v = f.cxGrid1DBBandedTableView1;
+    v->userToggleCell(f.RxMemoryData->RecNo() - 1, v->GetColumnByFieldName("AgruparMaterial"));
+    ui.expectBox("Documento " + std::to_string(e.numero) + " - Dados Importados com sucesso.");
+    f.B_GravaClick(f.B_Grava);
+    f.Free();
+  }
+  auto de = [&](const std::string& tabela, const std::string& coluna, const std::string& chave) {
+    return Texto("SELECT GROUP_CONCAT(" + coluna + ", ' ') FROM VORTA_MAT." + tabela +
+                 " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1 AND " + chave);
+  };
+  EXPECT_EQ(de("DEPARA_SITUACAO_TRIBUTARIA", "CODIGO_ST_PARA", "CODIGO_ST_DE = '000'"), "040");
+  EXPECT_EQ(de("DEPARA_SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI_PARA",
+               "CODIGO_SITUACAO_IPI_DE = '049'"),
+            "003");
+  EXPECT_EQ(de("DEPARA_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO_PARA",
+               "CODIGO_NATUREZA_OPERACAO_DE = '5103'"),
+            "");
+  EXPECT_EQ(Texto("SELECT FATOR_CONVERSAO FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE "
+                  "CODIGO_MATERIAL = 1002 AND UNIDADE_MEDIDA_CONVERSAO = 'RL'"),
+            "400");
+}
+
 }  // namespace
 }  // namespace vorta

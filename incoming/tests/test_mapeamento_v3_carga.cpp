@@ -227,5 +227,45 @@ TEST_F(MapeamentoV3Test, ASaveTeachesTheLastChoiceAndNothingOfAGroupedRow) {
             "400");
 }
 
+// The material typed in a row brings the receiving unit of the document's
+// unit, whatever its case, and, with no order linked, its own warehouse
+// when it is the company's, else the company's lowest that stocks it, else
+// its own.
+TEST_F(MapeamentoV3Test, TheMaterialBringsTheDocumentsUnitAndTheCompanysWarehouse) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) VALUES "
+      "(5, 1, 'ALMOXARIFADO OBRAS'), (8, 2, 'ALMOXARIFADO FILIAL')");
+  std::string xml = nfe1;
+  xml.replace(xml.find("<uCom>RL</uCom>"), std::string("<uCom>RL</uCom>").size(),
+              "<uCom>rl</uCom>");
+  struct Caso {
+    const char* nome;
+    int proprio;
+    std::vector<int> estoques;
+    const char* almoxarifado;
+  };
+  for (const Caso& c : {Caso{"próprio da empresa", 3, {5, 3}, "3"},
+                        Caso{"de outra empresa", 8, {8, 5, 3}, "3"},
+                        Caso{"sem estoque na empresa", 8, {8}, "8"}}) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = :A WHERE CODIGO_MATERIAL = 1002",
+            {{"A", Variant(c.proprio)}});
+    db.exec("DELETE FROM VORTA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = 1002");
+    for (int e : c.estoques)
+      db.exec("INSERT INTO VORTA_MAT.ESTOQUE VALUES (1002, :A, 1)", {{"A", Variant(e)}});
+    auto& f = Abre(xml);
+    Categoria(f, "15/03/2024", kCompra);
+    ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("ET-7")));
+    TcxGridDBTableView* v = f.cxGrid1DBBandedTableView1;
+    v->userTypeCell(f.RxMemoryData->RecNo() - 1, v->GetColumnByFieldName("ProdutoPara"), "1002");
+    EXPECT_EQ(Grade(f, "ET-7", "UnidadeMaterial") + "|" + Grade(f, "ET-7", "UnidadeEstoque") + "|" +
+                  Grade(f, "ET-7", "FatorConversao") + "|" +
+                  Grade(f, "ET-7", "QuantidadeConvertida"),
+              "RL|UN|500|1000");
+    EXPECT_EQ(Grade(f, "ET-7", "CodigoAlmoxarifado"), c.almoxarifado);
+    f.Free();
+  }
+}
+
 }  // namespace
 }  // namespace vorta

@@ -267,5 +267,30 @@ TEST_F(MapeamentoV3Test, TheMaterialBringsTheDocumentsUnitAndTheCompanysWarehous
   }
 }
 
+// "% Redução" shows for the current row's situation when it is taxed with a
+// reduction of its base.
+TEST_F(MapeamentoV3Test, TheReductionColumnShowsForATaxedSituationThatReduces) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
+      "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO) VALUES "
+      "('020', 1, 0, 1), ('051', 2, 0, 1)");
+  struct Caso {
+    const char *cst, *grupo;
+    bool mostra;
+  };
+  for (const Caso& c : {Caso{"20", "ICMS20", true}, {"00", "ICMS00", false}, {"51", "ICMS51", false}}) {
+    SCOPED_TRACE(c.cst);
+    const std::string icms = std::string("<ICMS><") + c.grupo + "><orig>0</orig><CST>" + c.cst +
+                             "</CST><vBC>80.00</vBC><pICMS>18.00</pICMS><vICMS>14.40</vICMS></" +
+                             c.grupo + "></ICMS>";
+    auto& f = Abre(NFe(520, {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "100.00",
+                              "100.00", icms}},
+                       "100.00", ""));
+    Categoria(f, "15/03/2024", kCompra);
+    EXPECT_EQ(f.cxGrid1DBBandedTableView1ReducaoIcms->Visible, c.mostra);
+    f.Free();
+  }
+}
+
 }  // namespace
 }  // namespace vorta

@@ -124,19 +124,20 @@ TEST_F(MapeamentoV3Test, EachRowTakesItsNetValueAndItsSituationsDefaultRates) {
   const std::string semIpi =
       "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"
       "<PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>";
-  std::string xml = NFe(503,
-                        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "1.0000", "100.00", "100.00", comIpi},
-                         {"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "33.00", "33.00", semIpi}},
-                        "132.00", "");
+  std::string xml =
+      NFe(503,
+          {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "1.0000", "100.00", "100.00", comIpi},
+           {"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "33.00", "33.00", semIpi}},
+          "132.00", "");
   xml.replace(xml.find("<vProd>100.00</vProd>"), std::string("<vProd>100.00</vProd>").size(),
               "<vProd>100.00</vProd><vDesc>10.00</vDesc><vOutro>5.00</vOutro>");
   auto& f = Abre(xml);
   Categoria(f, "15/03/2024", kCompra);
   auto linha = [&](const std::string& de) {
     std::string s;
-    for (const char* c : {"ProdutoValorLiquido", "BaseCalculoPIS", "AliquotaPis", "ValorPIS",
-                          "BaseCalculoCofins", "AliquotaCofins", "ValorCofins", "CofinsPara",
-                          "IpiPara"})
+    for (const char* c :
+         {"ProdutoValorLiquido", "BaseCalculoPIS", "AliquotaPis", "ValorPIS", "BaseCalculoCofins",
+          "AliquotaCofins", "ValorCofins", "CofinsPara", "IpiPara"})
       s += Grade(f, de, c) + "|";
     return s;
   };
@@ -244,9 +245,9 @@ TEST_F(MapeamentoV3Test, TheMaterialBringsTheDocumentsUnitAndTheCompanysWarehous
     std::vector<int> estoques;
     const char* almoxarifado;
   };
-  for (const Caso& c : {Caso{"próprio da empresa", 3, {5, 3}, "3"},
-                        Caso{"de outra empresa", 8, {8, 5, 3}, "3"},
-                        Caso{"sem estoque na empresa", 8, {8}, "8"}}) {
+  for (const Caso& c :
+       {Caso{"próprio da empresa", 3, {5, 3}, "3"}, Caso{"de outra empresa", 8, {8, 5, 3}, "3"},
+        Caso{"sem estoque na empresa", 8, {8}, "8"}}) {
     SCOPED_TRACE(c.nome);
     db.exec("UPDATE VORTA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = :A WHERE CODIGO_MATERIAL = 1002",
             {{"A", Variant(c.proprio)}});
@@ -278,18 +279,42 @@ TEST_F(MapeamentoV3Test, TheReductionColumnShowsForATaxedSituationThatReduces) {
     const char *cst, *grupo;
     bool mostra;
   };
-  for (const Caso& c : {Caso{"20", "ICMS20", true}, {"00", "ICMS00", false}, {"51", "ICMS51", false}}) {
+  for (const Caso& c :
+       {Caso{"20", "ICMS20", true}, {"00", "ICMS00", false}, {"51", "ICMS51", false}}) {
     SCOPED_TRACE(c.cst);
     const std::string icms = std::string("<ICMS><") + c.grupo + "><orig>0</orig><CST>" + c.cst +
                              "</CST><vBC>80.00</vBC><pICMS>18.00</pICMS><vICMS>14.40</vICMS></" +
                              c.grupo + "></ICMS>";
-    auto& f = Abre(NFe(520, {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "100.00",
-                              "100.00", icms}},
-                       "100.00", ""));
+    auto& f = Abre(
+        NFe(520, {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "100.00", "100.00", icms}},
+            "100.00", ""));
     Categoria(f, "15/03/2024", kCompra);
     EXPECT_EQ(f.cxGrid1DBBandedTableView1ReducaoIcms->Visible, c.mostra);
     f.Free();
   }
+}
+
+// A carrier from abroad: the grid offers and accepts the entry CFOPs of
+// imports (3), and the save takes what the grid accepted.
+TEST_F(MapeamentoV3Test, ACarrierFromAbroadIsSavedUnderAnImportCFOP) {
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET UF = 'EX' WHERE ID_ENTIDADE = 170");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, "
+      "TIPO_NATUREZA, OPERACAO) VALUES ('3352', 'AQUISICAO DE TRANSPORTE DO EXTERIOR', 'FE', 'E')");
+  auto& f = Abre(CTe(179, "250.00"), "CTE");
+  MapeiaFrete(f);
+  TcxGridDBTableView* v = f.cxGrid1DBBandedTableView1;
+  for (const char* cfop : {"2101", "3352"})
+    v->userTypeCell(0, v->GetColumnByFieldName("CfopPara"), cfop);
+  const auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Shown,
+            " - O CFOP informado 2101 está inválido para esta operação! Somente é permitido "
+            "gravar CFOP de Entrada para utilização em Exportação! Por favor, verifique!");
+  EXPECT_EQ(Grade(f, "", "CfopPara"), "3352");
+  ui.expectBox("Documento 179 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT CODIGO_NATUREZA_OPERACAO FROM VORTA_MAT.ITEM_ENTRADA"), "3352");
 }
 
 }  // namespace

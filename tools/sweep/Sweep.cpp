@@ -118,6 +118,17 @@ std::string Shape(const std::string& text) {
   return s.size() > 300 ? s.substr(0, 300) : s;
 }
 
+// A part that ticks every row of its form ("Selecionar Todos", a button
+// b_SelecionarTodos, "Marcar Todos").
+bool SelectsAll(const std::string& nameAndCaption) {
+  std::string s;
+  for (char c : nameAndCaption)
+    if (c != '&' && c != ' ' && c != '_')
+      s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s.find("selecionartodos") != std::string::npos ||
+         s.find("marcartodos") != std::string::npos;
+}
+
 struct Failure {
   std::string Kind, Form, Text;
   std::string Job;  // the first job that saw it
@@ -609,6 +620,18 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
       prefixes.push_back(primed);
       prefixes.back()[way.size()].Act = f[0] + "\t" + f[1] + "\t" + std::to_string(row);
     }
+    break;
+  }
+  // Every row ticked, as the person ticks the notes a print or a batch
+  // works on before pressing it.
+  for (const std::string& act : acts) {
+    std::vector<std::string> f = Parts(act);
+    if ((f[0] != "click" && f[0] != "menu") || !SelectsAll(f[1] + " " + f[4])) continue;
+    prefixes.push_back(way);
+    Step s;
+    s.Form = cls;
+    s.Act = Joined(f, 0, 3);
+    prefixes.back().push_back(s);
     break;
   }
   if (!typed.empty()) {

@@ -386,6 +386,8 @@ TEST_F(ItemIvaTest, TheMaterialsIvaParametersFillAndCloseTheItemsIva) {
       i.DBEdit1->typeAndLeave("11");
       TQuery* item = i.MainTable;
       EXPECT_EQ(item->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), "1102");
+      // named as in Brazil, though no state rule holds it
+      EXPECT_EQ(item->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString(), "COMPRA");
       EXPECT_EQ(item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "000");
       EXPECT_EQ(item->FieldByName("IVA_INCISO")->AsString(), "A1");
       EXPECT_EQ(item->FieldByName("IVA_CAIXA")->AsInteger(), 12);

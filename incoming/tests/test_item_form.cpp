@@ -235,6 +235,34 @@ TEST_F(ItemFormTest, TheMaterialSearchFollowsTheSuppliersCodesAndTheBulletins) {
   }
 }
 
+// The supplier's own product code names the material of a new item: it
+// brings the material with its units, purchase unit and warehouse, and the
+// clerk goes on with the quantities; a code the supplier does not have is
+// refused and the clerk is put back on the material.
+TEST_F(ItemFormTest, TheSuppliersProductCodeBringsTheMaterialWithItsUnitAndWarehouse) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, "
+      "CODIGO_MATERIAL_FORNECEDOR) VALUES (10, 50, 'SAL-50'), (12, 51, 'SEM-51')");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    ui.expectDlg(mtError, "Código Material Fornecedor não Cadastrado !");
+    i.Edit1->typeAndLeave("SEM-51");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+    EXPECT_TRUE(item->FieldByName("CODIGO_MATERIAL")->IsNull());
+
+    i.Edit1->typeAndLeave("SAL-50");
+    EXPECT_EQ(item->FieldByName("CODIGO_MATERIAL")->AsInteger(), 10);
+    EXPECT_EQ(item->FieldByName("NOME_MATERIAL")->AsString(), "SAL GROSSO");
+    EXPECT_EQ(item->FieldByName("CODIGO_MATERIAL_FORNECEDOR")->AsString(), "SAL-50");
+    EXPECT_EQ(item->FieldByName("DESC_UNIDADE_ENTRADA")->AsString(), "QUILOGRAMA");
+    EXPECT_EQ(item->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), "KG");
+    EXPECT_EQ(item->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 1);
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit13);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+}
+
 TEST_F(ItemFormTest, TheMaterialSearchShowsBlockedMaterialsInRedWhileItIsOpen) {
   NovoItem([&](Item& i) {
     ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
@@ -474,6 +502,27 @@ TEST_F(ItemFormTest, OnlyAServiceItemTakesDetailsAndTheyAreSavedWithIt) {
                      "SEQUENCIAL_ITEM_ENTRADA = 500")
                 .AsString(),
             "TROCA DO ROLAMENTO DA SERRA");
+}
+
+// A material consumed at once is described like a service: ticking
+// "Aplicação Direta" opens the details and the distribution, unticking
+// closes both again.
+TEST_F(ItemFormTest, ADirectApplicationTakesDetailsLikeAService) {
+  ItemGravado(500, 10, 3);
+  NaNota([&](Detalhe& d) {
+    ui.onModal<Item>([&](Item& i) {
+      ASSERT_FALSE(i.DBMemo1->Enabled());
+      i.cbTipoAplicacao->userClick();
+      EXPECT_TRUE(i.DBMemo1->Enabled());
+      EXPECT_TRUE(i.TabSheet2->TabVisible);
+      i.cbTipoAplicacao->userClick();
+      EXPECT_FALSE(i.DBMemo1->Enabled());
+      EXPECT_FALSE(i.TabSheet2->TabVisible);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_modifica_item->userClick();
+  });
 }
 
 // The stock quantity follows the purchase quantity unless the category asks the

@@ -219,6 +219,68 @@ TEST_F(ItemCustoTest, TheTaxesFollowTheSituationsAndAClosedNoteKeepsThem) {
   });
 }
 
+// A discount typed on the note is shared to its item and leaves the ICMS,
+// IPI, ISS and PIS/COFINS bases; "Não Considerar Desconto nos Impostos"
+// gives it back to every base but the PIS/COFINS one. A category with a
+// CIAP credit leaves the ICMS alone and shares nothing.
+TEST_F(ItemCustoTest, TheNotesDiscountLeavesTheBasesAsTheBoxSays) {
+  Nota(1, 101, 100);
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET DESCONTOS = 10");
+  ItemDe(500, 1, 1, 100,
+         "CODIGO_SITUACAO_TRIBUTARIA = '000', SITUACAO_TRIBUTARIA_PIS = '50', "
+         "ALIQUOTA_PERCENTUAL_PIS = 1.65, ALIQUOTA_PERCENTUAL_COFINS = 7.6, ALIQUOTA_ISS = 2");
+  auto coluna = [](Item& i, const char* c) { return i.MainTable->FieldByName(c)->AsFloat(); };
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    i.DBEdit4->typeAndLeave("12");
+    EXPECT_DOUBLE_EQ(coluna(i, "DESCONTO_NOTA"), 10);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ICMS"), 90);
+    EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ICMS_NFE"), 10.8);
+    i.cbNaoConsideraDesconto->userClick();
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ICMS"), 100);
+    EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ICMS_NFE"), 12);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_IPI"), 100);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ISS"), 100);
+    EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ISS"), 2);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_PIS"), 90);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_COFINS"), 90);
+    EXPECT_NEAR(coluna(i, "VALOR_PIS_NFE"), 1.485, 1e-9);
+    EXPECT_NEAR(coluna(i, "VALOR_COFINS_NFE"), 6.84, 1e-9);
+    i.cbNaoConsideraDesconto->userClick();
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_IPI"), 90);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ISS"), 90);
+  });
+  FechaLista();
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET CREDITO_CIAP = 1");
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET BASE_CALCULO_ICMS = 50, ICMS = 12, VALOR_ICMS_NFE = 6");
+  NoItem(101, [&](Item& i) {
+    i.cbNaoConsideraDesconto->userClick();
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ICMS"), 50);
+    EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ICMS_NFE"), 6);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_PIS"), 100);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ISS"), 100);
+  });
+}
+
+// A deferred ICMS is the tax less its deferred part, in cents as the
+// item keeps its ICMS value.
+TEST_F(ItemCustoTest, ADeferredIcmsIsKeptInCents) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO) VALUES ('051', 'DIFERIDA', 1, 1)");
+  Nota(1, 101, 100);
+  ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '051', ICMS = 12");
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    ASSERT_TRUE(i.edtIcmsDiferido->Enabled());
+    i.edtIcmsDiferido->typeAndLeave("33,33");
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 8);  // 12 x 0.6667
+    i.edtIcmsDiferido->typeAndLeave("12,5");
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 10.5);
+  });
+}
+
 TEST_F(ItemCustoTest, AClosedNotesItemIsOnlyShownAndItsTaxesStay) {
   InsereNota({1, 101, "F"});
   ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000', ICMS = 12");

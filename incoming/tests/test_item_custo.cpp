@@ -244,8 +244,8 @@ TEST_F(ItemCustoTest, TheNotesDiscountLeavesTheBasesAsTheBoxSays) {
     EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ISS"), 2);
     EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_PIS"), 90);
     EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_COFINS"), 90);
-    EXPECT_NEAR(coluna(i, "VALOR_PIS_NFE"), 1.485, 1e-9);
-    EXPECT_NEAR(coluna(i, "VALOR_COFINS_NFE"), 6.84, 1e-9);
+    EXPECT_EQ(coluna(i, "VALOR_PIS_NFE"), 1.49);  // 1,485 in cents
+    EXPECT_EQ(coluna(i, "VALOR_COFINS_NFE"), 6.84);
     i.cbNaoConsideraDesconto->userClick();
     EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_IPI"), 90);
     EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ISS"), 90);

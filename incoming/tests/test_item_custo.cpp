@@ -281,6 +281,54 @@ TEST_F(ItemCustoTest, ADeferredIcmsIsKeptInCents) {
   });
 }
 
+// What the form lets the clerk type follows the note: an imported note
+// keeps the supplier's figures but its purchase unit, boxes and IPI; a
+// category that moves no stock, without order or bulletin, books no
+// quantities; a note from abroad shows no Brazilian taxes.
+TEST_F(ItemCustoTest, TheFormOpensAsTheNoteAllows) {
+  struct Caso {
+    const char* nome;
+    const char* preparo;
+    std::function<void(Item&)> confere;
+  };
+  const Caso casos[] = {
+      {"imported", "UPDATE VORTA_MAT.NOTA_ENTRADA SET IMPORTADA = 1",
+       [](Item& i) {
+         for (TDBEdit* e : {i.DBEdit13, i.DBEdit14, i.DBEdit3})
+           EXPECT_TRUE(e->ReadOnly || !e->CanFocus()) << e->Name();
+         EXPECT_TRUE(i.DBLookupComboBox1->CanFocus());
+         i.DBEdit15->typeAndLeave("5");
+         EXPECT_EQ(i.MainTable->FieldByName("VALOR_IPI")->AsFloat(), 5);
+         EXPECT_EQ(i.MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsFloat(), 2);
+       }},
+      {"no stock", "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '0'",
+       [](Item& i) {
+         EXPECT_FALSE(i.DBEdit13->CanFocus());
+         EXPECT_FALSE(i.DBEdit3->CanFocus());
+         for (const char* c : {"QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM"})
+           EXPECT_EQ(i.MainTable->FieldByName(c)->AsFloat(), 0) << c;
+         EXPECT_EQ(i.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 100);
+       }},
+      {"from abroad", "UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 249",
+       [](Item& i) {
+         EXPECT_FALSE(i.GroupBox1->Visible());
+         EXPECT_TRUE(i.DBEdit13->CanFocus());
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Nota(1, 101, 100);
+    ItemDe(500, 1, 2, 100, "VALOR_UNITARIO_ITEM = 50");
+    db.exec(c.preparo);
+    NoItem(101, c.confere);
+    FechaLista();
+    db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1'");
+    db.exec("UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55");
+  }
+}
+
 TEST_F(ItemCustoTest, AClosedNotesItemIsOnlyShownAndItsTaxesStay) {
   InsereNota({1, 101, "F"});
   ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000', ICMS = 12");

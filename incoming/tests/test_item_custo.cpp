@@ -382,6 +382,56 @@ TEST_F(ItemDesoneracaoTest, TheReliefIsGrossedUpWithItsMotiveAndAdjustmentCode) 
   });
 }
 
+// The relief of a 10% rate on 900 by the billing method and the
+// counterpart: a valid SUFRAMA or a public body relieve the plain share
+// under their own motive and leave the adjustment code alone; otherwise
+// the benefit grosses the relief up, or takes the plain share when no SEFAZ
+// resolution backs it under "METODO_M"; "METODO_O" leaves a SUFRAMA
+// counterpart's relief as it was.
+TEST_F(ItemDesoneracaoTest, TheReliefFollowsTheBillingMethodAndTheCounterpart) {
+  struct Caso {
+    const char* metodo;
+    const char* suframa;  // validity of the counterpart's SUFRAMA, days from the entry
+    int orgaoPublico, resolucao;
+    double valor;
+    const char* motivo;
+    const char* ajuste;
+  };
+  const Caso casos[] = {
+      {"METODO_M", "0", 0, 1, 90, "7", ""},
+      {"METODO_H", "", 1, 1, 90, "8", ""},
+      {"METODO_M", "-1", 0, 1, 100, "9", "MG10990001"},
+      {"METODO_M", "", 0, 0, 90, "9", ""},
+      {"METODO_O", "10", 0, 1, 0, "", ""},
+  };
+  // A customer's return: the counterpart's SUFRAMA is the customer's.
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = NULL, CODIGO_CLIENTE = 60, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 2");
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_AJUSTES_EFD (SEQUENCIAL_CATEGORIA_ENTRADA, UF, "
+      "FINALIDADE, CODIGO_AJUSTE) VALUES (2, 'MG', 'ID', 'MG10990001')");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.metodo) + " suframa " + c.suframa);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = :M", {{"M", Variant(c.metodo)}});
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = :S, DATA_VALIDADE_SUFRAMA = :V, ORGAO_PUBLICO = "
+        ":O WHERE CODIGO_CLIENTE = 60",
+        {{"S", *c.suframa ? Variant("200123456") : Variant()},
+         {"V", *c.suframa ? Variant(TDateTime(kHoje + std::stod(c.suframa))) : Variant()},
+         {"O", Variant(c.orgaoPublico)}});
+    db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET POSSUI_RESOLUCAO_ICMS_SEFAZ = :R",
+            {{"R", Variant(c.resolucao)}});
+    NoItem(101, [&](Item& i) {
+      i.Edt_AliquotaDesoneracao->typeAndLeave("10");
+      EXPECT_NEAR(Coluna(i, "VALOR_DESONERACAO"), c.valor, 1e-9);
+      EXPECT_EQ(i.MainTable->FieldByName("MOTIVO_DESONERACAO_ICMS")->AsString(), c.motivo);
+      EXPECT_EQ(i.MainTable->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString(), c.ajuste);
+    });
+    FechaLista();
+  }
+}
+
 TEST_F(ItemDesoneracaoTest, AReliefOfAHundredPercentIsRefused) {
   NoItem(101, [&](Item& i) {
     ui.expectDlg(mtError,

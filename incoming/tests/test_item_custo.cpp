@@ -522,6 +522,18 @@ TEST_F(ItemIvaTest, TheTaxInsideThePriceLeavesAStableBase) {
   });
 }
 
+// A note in the national currency carries its tax in whole units.
+TEST_F(ItemIvaTest, InTheNationalCurrencyTheTaxIsInWholeUnits) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_NACIONAL = 1");
+  Nota(1, 101, 1000);
+  ItemDe(500, 1, 1, 1000, "CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  NoItem(101, [&](Item& i) {
+    i.DBEditAliquotaIVA->typeAndLeave("10");
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 91);  // 90,91
+    EXPECT_EQ(i.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 909);
+  });
+}
+
 // In 5860 a material's IVA parameters fill the item's CFOP, rubro, inciso
 // and casilla and close them; a material missing one has none.
 TEST_F(ItemIvaTest, TheMaterialsIvaParametersFillAndCloseTheItemsIva) {

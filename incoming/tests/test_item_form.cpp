@@ -329,6 +329,57 @@ TEST_F(ItemFormTest, ADirectApplicationIsRefusedForAProduct) {
   });
 }
 
+// A material the plant always consumes at once comes in as a direct
+// application the clerk cannot untick, unless an approved purchase order of
+// the note bought it: then the clerk decides.
+TEST_F(ItemFormTest, AMaterialConsumedAtOnceIsADirectApplicationUnlessAnOrderBoughtIt) {
+  db.exec("UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 10");
+  for (bool comOrdem : {false, true}) {
+    SCOPED_TRACE(comOrdem ? "approved order" : "no order");
+    if (comOrdem) {
+      db.exec(
+          "INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, "
+          "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (1, 7, 2024)");
+      db.exec(
+          "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+          "CODIGO_MATERIAL, QUANTIDADE, APROVADO) VALUES (7, 2024, 10, 4, 1)");
+    }
+    NovoItem([&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      EXPECT_EQ(i.MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger(), comOrdem ? 0 : 1);
+      EXPECT_EQ(i.cbTipoAplicacao->Enabled(), comOrdem);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    FechaLista();
+  }
+}
+
+// The values of a note an occurrence bulletin stands on are the
+// bulletin's: entering them says so and closes them.
+TEST_F(ItemFormTest, TheValuesOfANoteWithABulletinAreTheBulletins) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 900, 1)");
+  ItemGravado(500, 10, 3);
+  NaNota([&](Detalhe& d) {
+    ui.onModal<Item>([&](Item& i) {
+      ui.expectDlg(mtWarning,
+                   "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de "
+                   "Ocorrencia vinculado na Nota de Entrada ");
+      i.DBEdit13->SetFocus();
+      for (TDBEdit* e : {i.DBEdit13, i.DBEdit3, i.DBEdit14})
+        EXPECT_FALSE(e->Enabled()) << e->Name();
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_modifica_item->userClick();
+  });
+}
+
 // Choosing a lower page stores a new item and the lots page makes its lots;
 // answering No when leaving takes all of it back, Cancel keeps the form.
 TEST_F(ItemFormTest, AnItemLeftWithoutSavingLeavesNeitherItselfNorItsLots) {

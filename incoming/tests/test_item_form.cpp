@@ -291,9 +291,16 @@ TEST_F(ItemFormTest, TheMaterialSearchShowsBlockedMaterialsInRedWhileItIsOpen) {
 }
 
 TEST_F(ItemFormTest, TheMaterialAndWarehouseMustExistForTheCompany) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, SITUACAO, "
+      "TIPO_MATERIAL) VALUES (15, 'ETIQUETA', 'UN', 'D', 'M')");
   NovoItem([&](Item& i) {
     ui.expectDlg(mtError, "Código Informado não é um material cadastrado!");
     i.DBEdit1->typeAndLeave("99");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+    // kept nowhere: no warehouse to receive it
+    ui.expectDlg(mtError, "Este material não possui almoxarifado !");
+    i.DBEdit1->typeAndLeave("15");
     EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
     // a blocked material is taken after the warning; its only warehouse is 2
     ui.expectDlg(mtInformation, "Código informado pertence a um material Bloqueado, verifique!");

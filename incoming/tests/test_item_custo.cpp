@@ -329,6 +329,22 @@ TEST_F(ItemCustoTest, TheFormOpensAsTheNoteAllows) {
   }
 }
 
+// Under a taxed ICMS code the ICMS the supplier's NF-e shows is the item's
+// own: it follows every change of the item's ICMS value.
+TEST_F(ItemCustoTest, UnderATaxedCodeTheNfesIcmsFollowsTheItems) {
+  Nota(1, 101, 100);
+  ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  NoItem(101, [&](Item& i) {
+    TQuery& q = *i.MainTable;
+    i.PageControl4->userSelect(i.tsICMS);
+    for (const auto& [aliquota, valor] : {std::pair{"12", 12.0}, {"18", 18.0}}) {
+      i.DBEdit4->typeAndLeave(aliquota);
+      EXPECT_EQ(q.FieldByName("VALOR_ICMS_NFE")->AsFloat(), valor);
+      EXPECT_EQ(q.FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsFloat(), valor);
+    }
+  });
+}
+
 TEST_F(ItemCustoTest, AClosedNotesItemIsOnlyShownAndItsTaxesStay) {
   InsereNota({1, 101, "F"});
   ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000', ICMS = 12");

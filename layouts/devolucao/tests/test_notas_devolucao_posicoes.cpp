@@ -1,0 +1,470 @@
+// Return notes as full as their forms take them, read back position by
+// position: a carrier with every field, seven referenced notes, the rows the
+// form allows and the note's observations in slices.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoEkron.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoUlvenorNovo.h"
+#include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Amastel.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_BrantelCP.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalverine.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Continuo.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Hostrava.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Plimvar.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Morvalia.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_NestavoNorte.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Pirulan.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tavessa.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Ulvenor.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Velmora.h"
+#include "layouts/devolucao/tests/NotasDevolucaoCheias.h"
+
+namespace vorta {
+namespace {
+
+// Each text from its column on (nothing there for an empty one).
+void Confere(const Pagina& pagina, const std::vector<Campo>& campos) {
+  for (const Campo& campo : campos) {
+    const std::string em = Em(pagina, campo.linha, campo.coluna);
+    EXPECT_EQ(campo.texto.empty() ? em : em.substr(0, campo.texto.size()), campo.texto)
+        << "line " << campo.linha << ", column " << campo.coluna;
+  }
+}
+
+const std::string kFatia1(122, 'A');
+const std::string kFatia2 = " " + std::string(121, 'B');
+const std::string kConcedido = "DESCONTO CONCEDIDO.......:  5.00%";
+const std::string kPromocional = "DESCONTO PROMOCIONAL.....:  2.00%";
+
+std::string Referencia(int n) {
+  const char* datas[] = {"09", "10", "11", "12", "13", "14", "15"};
+  return "NOTA FISCAL Nro. " + std::to_string(4321 + n) + " EMITIDA EM: " + datas[n] + "/03/2024";
+}
+
+// The reference form: header, the twenty rows (fifteen products, two
+// discounts, three slices), both lines of boxes, the carrier, the heading
+// and the first five of seven referenced notes, the number again and the
+// products once more below, the discounts' lines left blank.
+TEST_F(NotasDevolucaoCheias, CarvessiPrintsEveryPositionOfAFullReturn) {
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane_Carvessi);
+  ASSERT_EQ(paginas.size(), 1u);
+  Confere(paginas[0], {{3, 100, "XX "},
+                       {3, 120, "000555"},
+                       {8, 5, "DEVOLUCAO DE VENDA "},
+                       {8, 48, "1202"},
+                       {11, 5, "77 - MERCADO BOM "},
+                       {11, 92, "12.345.678/0001-99 "},
+                       {11, 123, "15/03/2024"},
+                       {13, 5, "RUA DOIS 20 "},
+                       {13, 81, "VILA "},
+                       {13, 104, "79000-000 "},
+                       {13, 123, "15/03/2024"},
+                       {15, 5, "CAMPO GRANDE "},
+                       {15, 61, "6733330000 "},
+                       {15, 83, "MS "},
+                       {15, 92, "283 "},
+                       {15, 123, "10:00:00"},
+                       {21, 1, ""},
+                       {22, 6, "      8   CAIXA DE OSSO "},
+                       {22, 68, "    003   000 CX "},
+                       {22, 91, "   ,000   "},
+                       {22, 104, "     10,00    "},
+                       {22, 122, "     30,00  12,0"},
+                       {23, 16, "PICANHA "},
+                       {23, 68, "    002   000 KG "},
+                       {23, 91, " 10,000   "},
+                       {23, 104, "     12,50    "},
+                       {23, 122, "    125,00  12,0"},
+                       {36, 6, "      9   PICANHA "},
+                       {36, 122, "      6,00  12,0"},
+                       {37, 1, std::string(15, ' ') + kConcedido + " "},
+                       {37, 122, "     12,50"},
+                       {38, 16, kPromocional},
+                       {38, 16 + 33, ""},
+                       {39, 1, ""},
+                       {40, 16, kFatia1},
+                       {41, 16, kFatia2},
+                       {42, 16, " CCCCC"},
+                       {42, 22, ""},
+                       {43, 21, "155,00 "},
+                       {43, 46, "18,60 "},
+                       {43, 75, "0,00 "},
+                       {43, 101, "0,00 "},
+                       {43, 126, "155,00"},
+                       {45, 21, "7,25 "},
+                       {45, 46, "0,00 "},
+                       {45, 75, "4,50 "},
+                       {45, 101, "0,00 "},
+                       {45, 126, "142,50"},
+                       {48, 5, "TRANSPORTES SUL "},
+                       {48, 89, "1  ABC1234 "},
+                       {48, 120, "98765432000155"},
+                       {50, 5, "AV BRASIL 900 "},
+                       {50, 74, "DOURADOS "},
+                       {50, 102, "MS "},
+                       {50, 120, "28.111.222-3"},
+                       {52, 11, "18 "},
+                       {52, 32, "CAIXAS "},
+                       {52, 100, "   11,000 "},
+                       {52, 120, "   10,000"},
+                       {55, 5, "ENTRADA DEVOLUCAO REFERENTE A:"},
+                       {56, 5, Referencia(0)},
+                       {57, 5, Referencia(1)},
+                       {60, 5, Referencia(4)},
+                       {61, 1, ""},
+                       {66, 118, "000555"},
+                       {72, 9, "      8 CAIXA DE OSSO "},
+                       {72, 101, "   ,000     10,00         30,00"},
+                       {73, 101, " 10,000     12,50        125,00"},
+                       {86, 9, "      9 PICANHA "},
+                       {86, 101, "  2,000      3,00          6,00"},
+                       {87, 1, ""},
+                       {88, 1, ""},
+                       {89, 1, ""}});
+}
+
+// Belquino's boxes start on line 39: a return whose rows and slices would
+// print into them is refused; one whose area ends on line 38 prints whole.
+TEST_F(NotasDevolucaoCheias, BelquinoPrintsEveryPositionAndKeepsItsRowsAboveTheBoxes) {
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Devolucao_Gorvane_Belquino(tela.get(), &rd), EAbort);
+  EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), 41, 22), "");
+  EXPECT_EQ(Marca(), "-/0/9000");
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+
+  // Fourteen products, two discounts and one slice: lines 21 to 36 and 38.
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 122");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'RETORNO DE CAIXAS'");
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane_Belquino);
+  ASSERT_EQ(paginas.size(), 1u);
+  Confere(paginas[0], {{2, 85, "XX "},
+                       {2, 120, "000555"},
+                       {7, 5, "DEVOLUCAO DE VENDA "},
+                       {7, 47, "1202"},
+                       {10, 5, "77 - MERCADO BOM"},
+                       {11, 88, "12.345.678/0001-99 "},
+                       {11, 123, "15/03/2024"},
+                       {12, 5, "RUA DOIS 20"},
+                       {13, 81, "VILA "},
+                       {13, 103, "79000-000 "},
+                       {13, 123, "15/03/2024"},
+                       {14, 5, "CAMPO GRANDE"},
+                       {15, 61, "6733330000 "},
+                       {15, 81, "MS "},
+                       {15, 92, "283 "},
+                       {15, 123, "10:00:00"},
+                       {20, 1, ""},
+                       {21, 6, "      8   CAIXA DE OSSO "},
+                       {21, 72, "    003    000 CX "},
+                       {21, 91, "   ,000  "},
+                       {21, 100, "     10,00        "},
+                       {21, 118, "     30,00     12,0"},
+                       {22, 72, "    002    000 KG "},
+                       {22, 91, " 10,000  "},
+                       {22, 100, "     12,50        "},
+                       {22, 118, "    125,00     12,0"},
+                       {34, 6, "      9   PICANHA "},
+                       {35, 1, std::string(15, ' ') + kConcedido + " "},
+                       {35, 122, "     12,50"},
+                       {36, 16, kPromocional},
+                       {36, 16 + 33, ""},
+                       {37, 1, ""},
+                       {38, 16, "RETORNO DE CAIXAS"},
+                       {39, 1, std::string(20, ' ') + "155,00 "},
+                       {39, 46, "18,60 "},
+                       {39, 75, "0,00 "},
+                       {39, 101, "0,00 "},
+                       {39, 126, "155,00"},
+                       {41, 1, std::string(20, ' ') + "7,25 "},
+                       {41, 46, "0,00 "},
+                       {41, 75, "4,50 "},
+                       {41, 101, "0,00 "},
+                       {41, 126, "142,50"},
+                       {44, 5, "TRANSPORTES SUL"},
+                       {45, 89, "1 ABC1234 "},
+                       {45, 120, "98765432000155"},
+                       {46, 5, "AV BRASIL 900"},
+                       {47, 74, "DOURADOS "},
+                       {47, 102, "MS "},
+                       {47, 120, "28.111.222-3"},
+                       {48, 11, "17 "},
+                       {48, 32, "CAIXAS"},
+                       {49, 100, "   11,000 "},
+                       {49, 120, "   10,000"},
+                       {51, 5, "ENTRADA DEVOLUCAO REFERENTE A:"},
+                       {52, 5, Referencia(0)},
+                       {58, 5, Referencia(6)},
+                       {59, 1, ""},
+                       {66, 118, "000555"},
+                       {67, 1, ""},
+                       {72, 1, ""}});
+  EXPECT_EQ(Marca(), "I/555/555");
+}
+
+// Zolvita holds thirteen rows: eight products, two discounts and a
+// 400-character observation in slices of 141, 141 and 118 after a blank
+// line print whole; one product more is refused before the boxes.
+TEST_F(NotasDevolucaoCheias, ZolvitaPrintsEveryPositionOfItsThirteenRows) {
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 115");
+  const std::string observacao =
+      std::string(141, 'A') + std::string(141, 'B') + std::string(118, 'C');
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET OBSERVACOES = :O", {{"O", Variant(observacao)}});
+  const std::vector<Pagina> paginas = Imprime(&ImpressaoNotaDevolucaoZolvita);
+  ASSERT_EQ(paginas.size(), 1u);
+  Confere(paginas[0], {{4, 96, "XX "},
+                       {4, 128, "000555"},
+                       {9, 1, "DEVOLUCAO DE VENDA "},
+                       {9, 52, "1202"},
+                       {12, 1, "77 - MERCADO BOM "},
+                       {12, 96, "12.345.678/0001-99 "},
+                       {12, 138, "15/03/2024"},
+                       {14, 1, "RUA DOIS 20 "},
+                       {14, 83, "VILA "},
+                       {14, 111, "79000-000 "},
+                       {14, 138, "15/03/2024"},
+                       {16, 1, "CAMPO GRANDE "},
+                       {16, 68, "6733330000 "},
+                       {16, 89, "MS "},
+                       {16, 96, "283"},
+                       {21, 1, ""},
+                       {22, 1, "    8   CAIXA DE OSSO "},
+                       {22, 50, std::string(26, ' ') + "02011   000      CX     ,000 "},
+                       {22, 108, "     10,00         "},
+                       {22, 127, "     30,00        12,0"},
+                       {23, 97, " 10,000     "},
+                       {23, 108, "     12,50         "},
+                       {23, 127, "    125,00        12,0"},
+                       {29, 1, "    9   PICANHA "},
+                       {30, 1, std::string(10, ' ') + kConcedido + " "},
+                       {30, 135, "     12,50"},
+                       {31, 11, kPromocional},
+                       {31, 11 + 33, ""},
+                       {32, 1, ""},
+                       {33, 1, std::string(10, ' ') + std::string(141, 'A')},
+                       {34, 11, std::string(141, 'B')},
+                       {35, 11, std::string(118, 'C')},
+                       {36, 1, ""},
+                       {41, 19, "155,00 "},
+                       {41, 50, "18,60 "},
+                       {41, 85, "0,00 "},
+                       {41, 115, "0,00 "},
+                       {41, 140, "155,00"},
+                       {43, 19, "7,25 "},
+                       {43, 54, "0,00 "},
+                       {43, 85, "4,50 "},
+                       {43, 115, "0,00 "},
+                       {43, 140, "142,50"},
+                       {46, 2, "TRANSPORTES SUL "},
+                       {46, 73, "1     ABC1234 "},
+                       {46, 105, "98765432000155"},
+                       {48, 2, "AV BRASIL 900 "},
+                       {48, 70, "DOURADOS "},
+                       {48, 97, "MS      28.111.222-3"},
+                       {50, 11, "11       CAIXAS "},
+                       {50, 105, "   11,000 "},
+                       {50, 138, "   10,000"},
+                       {52, 1, ""},
+                       {66, 1, ""}});
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+  Item(116, 9, 1, 2, 3);
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(ImpressaoNotaDevolucaoZolvita(tela.get(), &rd), EAbort);
+  EXPECT_EQ(Em(Paginas(rd.Texto()).at(0), 41, 1), "");
+  EXPECT_EQ(Marca(), "-/0/555");
+}
+
+// NestavoNorte's fourteen item lines full, the return's observation on its
+// two lines, the carrier and an ICMS entry of the other taxation.
+TEST_F(NotasDevolucaoCheias, NestavoNortePrintsEveryPositionOfItsFourteenItems) {
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 122");
+  db.exec(
+      "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+      "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES) VALUES "
+      "(2, 300, 1, 3, 1202, 1155, 12, 138.6, 'DEVOLUCAO PARCIAL DA NOTA')");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = :O",
+          {{"O", Variant(std::string(150, 'O') + "P")}});
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET CODIGO_SITUACAO_TRIBUTARIA = '020'");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_NestavoNorte);
+  ASSERT_EQ(paginas.size(), 1u);
+  Confere(paginas[0],
+          {{2, 101, "XX "},
+           {2, 145, "9001"},
+           {7, 2, "DEVOLUCAO DE VENDA "},
+           {7, 51, "1202"},
+           {10, 2, "77 - MERCADO BOM "},
+           {10, 110, "12.345.678/0001-99 "},
+           {10, 145, "15/03/2024"},
+           {12, 2, "RUA DOIS 20 "},
+           {12, 90, "VILA "},
+           {12, 123, "79000-000 "},
+           {12, 145, "15/03/2024"},
+           {14, 2, "CAMPO GRANDE "},
+           {14, 64, "6733330000 "},
+           {14, 94, "MS "},
+           {14, 110, "283"},
+           {21, 1, ""},
+           {22, 2, "      8  CAIXA DE OSSO "},
+           {22, 86, "020  CX    "},
+           {22, 97, "    003 "},
+           {22, 105, "        ,000"},
+           {22, 117, "     10,00           "},
+           {22, 138, "     30,00         0,0"},  // the item's own rate, none
+           {23, 105, "      10,000"},
+           {23, 117, "     12,50"},
+           {23, 138, "    125,00"},
+           {35, 2, "      9  PICANHA "},
+           {35, 97, "    001 "},
+           {36, 11, std::string(150, 'O')},
+           {37, 11, "P"},
+           {40, 12, "155,00 "},
+           {40, 44, "18,60 "},
+           {40, 80, "0,00 "},
+           {40, 110, "0,00 "},
+           {40, 138, "155,00"},
+           {42, 12, "7,25 "},
+           {42, 44, "0,00 "},
+           {42, 80, "4,50 "},
+           {42, 110, "0,00 "},
+           {42, 138, "142,50"},
+           {45, 4, "TRANSPORTES SUL "},
+           {45, 94, "1 "},
+           {45, 103, "ABC1234 "},
+           {45, 128, "98765432000155"},
+           {47, 4, "AV BRASIL 900 "},
+           {47, 82, "DOURADOS "},
+           {47, 120, "MS "},
+           {47, 128, "28.111.222-3"},
+           {49, 15, "0 "},
+           {49, 34, "CAIXAS "},
+           {49, 116, "11,000 "},
+           {49, 142, "10,000"},
+           {52, 4, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+           {53, 4, "   1202      1.155,00 DEVOLUCAO PARCIAL DA           138,60     12,00"},
+           {54, 1, ""},
+           {61, 142, "9001"},
+           {62, 1, ""}});
+  EXPECT_EQ(Marca(), "I/9001/9001");
+}
+
+// The Ulvenor forms over two sheets: twenty-one items, the first with its
+// ICMS group's observation (22 lines of note), the starred boxes of the
+// sheet a break closes, the repeated header with the postcode masked, the
+// return's observation in three pieces of 80 and the boxes of the last.
+TEST_F(NotasDevolucaoCheias, UlvenorFormsPrintEveryPositionOverTwoSheets) {
+  for (int i = 0; i < 6; ++i) Item(130 + i, 9, 1, 2, 3);
+  db.exec("INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (2, 'I')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+      "DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, "
+      "OBSERVACAO) VALUES (2, 2, 5, 3, '040', 7, 'ISENTO' || CHR(13) || CHR(10) || 'CONV 89')");
+  db.exec("UPDATE VORTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 2 WHERE SEQUENCIAL_PRODUTO = 8");
+  db.exec(
+      "UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET CODIGO_SITUACAO_TRIBUTARIA = '020', "
+      "ALIQUOTA_ICMS = 12, ALIQUOTA_IPI = 10, VALOR_IPI = 1.5 WHERE SEQUENCIAL_PRODUTO = 8");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET CEP = '79000000'");
+  db.exec(
+      "UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = :O",
+      {{"O", Variant(std::string(80, 'A') + std::string(80, 'B') + std::string(80, 'C') + "D")}});
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, CODIGO_POSTO_FISCAL) VALUES (4, '123-4')");
+  const std::vector<Campo> cabecalho = {{3, 112, "X "},
+                                        {3, 130, "9001"},
+                                        {8, 24, "DEVOLUCAO DE VENDA "},
+                                        {8, 50, "1202"},
+                                        {11, 24, "10- MERCADO BOM "},
+                                        {11, 101, "12345678000199 "},
+                                        {11, 126, "15/03/2024"},
+                                        {13, 24, "RUA DOIS 20 "},
+                                        {13, 81, "VILA "},
+                                        {13, 126, "15/03/2024"},
+                                        {15, 24, "CAMPO GRANDE "},
+                                        {15, 75, "6733330000 "},
+                                        {15, 92, "MS "},
+                                        {15, 102, "283"},
+                                        {18, 1, ""}};
+  const std::vector<Campo> estrelas = {
+      {41, 24, "******" + std::string(22, ' ') + "******"},
+      {41, 72, "******" + std::string(16, ' ') + "******" + std::string(14, ' ') + "******"},
+      {43, 24, "******" + std::string(22, ' ') + "******"},
+      {43, 94, "******" + std::string(14, ' ') + "******"},
+      {46, 24, "****************"},
+      {46, 109, "***  ********"},
+      {48, 24, "****************"},
+      {48, 81, "*******" + std::string(26, ' ') + "*********"},
+      {50, 30, "***" + std::string(13, ' ') + "*****" + std::string(13, ' ') + "DIVERSAS"},
+      {50, 102, "*******" + std::string(10, ' ') + "*******"},
+      {53, 78, "CODIGO DO POSTO FISCAL: 123-4"},
+      {64, 124, "9001"}};
+  const struct {
+    Layout layout;
+    const char* nome;
+    // The first item's line from the tax situation on.
+    std::string item;
+  } casos[] = {
+      {&Impressao_Nota_Devolucao_Ulvenor, "Ulvenor",
+       "020        3,000       10,00           30,00  12%"},
+      {&ImpressaoNotaDevolucaoUlvenorNovo, "UlvenorNovo",
+       // The unit value's field starts on the quantity's last two
+       // columns, the IPI value's on the IPI rate's last.
+       "020          3,0     10,00           30,00 12% 10     1,50"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9000");
+    const std::vector<Pagina> paginas = Imprime(c.layout);
+    ASSERT_EQ(paginas.size(), 2u);
+    const Pagina &p1 = paginas[0], &p2 = paginas[1];
+    Confere(p1, cabecalho);
+    Confere(p2, cabecalho);
+    Confere(p1, estrelas);
+    Confere(p1, {{13, 109, "79000000 "},
+                 {19, 24, "      8  CAIXA DE OSSO "},
+                 {19, std::string(c.nome) == "Ulvenor" ? 89 : 80, c.item},
+                 {20, 1, std::string(32, ' ') + "ISENTO CONV 89"},
+                 {21, 24, "      9  PICANHA "},
+                 {37, 24, "      9  PICANHA "},
+                 {38, 1, std::string(31, ' ') + "A TRANSPORTAR....    103,00"},
+                 {39, 1, ""}});
+    Confere(p2, {{13, 109, "79000-000 "},
+                 {19, 1, std::string(31, ' ') + "DE TRANSPORTE .....  103,00"},
+                 {20, 24, "      9  PICANHA "},
+                 {22, 24, "      9  PICANHA "},
+                 {23, 1, ""},
+                 {36, 1, std::string(32, ' ') + std::string(80, 'A')},
+                 {37, 33, std::string(80, 'B')},
+                 {38, 33, std::string(80, 'C')},
+                 {39, 1, ""},
+                 {41, 24, "         155,00            18,60"},
+                 {41, 72, "0,00" + std::string(18, ' ') + "0,00"},
+                 {41, 105, "               155,00"},
+                 {43, 24, "           7,25"},
+                 {43, 52, "0,00" + std::string(38, ' ') + "0,00"},
+                 {43, 105, "               142,50"},
+                 {46, 24, "TRANSPORTES SUL "},
+                 {46, 91, "1" + std::string(17, ' ') + "MS   98765432000155"},
+                 {48, 24, "AV BRASIL 900 "},
+                 {48, 81, "DOURADOS"},
+                 {50, 30, "0" + std::string(15, ' ') + "CAIXAS "},
+                 {50, 102, "   11,000" + std::string(8, ' ') + "   10,000"},
+                 {53, 78, "CODIGO DO POSTO FISCAL: 123-4"},
+                 {64, 124, "9001"}});
+    EXPECT_EQ(Marca(), "I/9001/9001");
+  }
+}
+
+}  // namespace
+}  // namespace vorta

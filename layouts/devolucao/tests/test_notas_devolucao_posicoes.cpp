@@ -466,5 +466,110 @@ TEST_F(NotasDevolucaoCheias, UlvenorFormsPrintEveryPositionOverTwoSheets) {
   }
 }
 
+// Morvalia over two sheets: sixteen products and the first discount fill
+// the first, whose boxes are starred out; the second discount follows the
+// carried total on the next, with the boxes, the carrier (its CNPJ masked by
+// its entity's kind), the first four of seven references and the page
+// marks; the footer line on both.
+TEST_F(NotasDevolucaoCheias, MorvaliaPrintsEveryPositionOverTwoSheets) {
+  Item(130, 9, 1, 2, 3);
+  db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, TIPO_ENTIDADE) VALUES (55, 'J')");
+  db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 55");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = :O",
+          {{"O", Variant(std::string(152, 'A') + std::string(152, 'B') + std::string(152, 'C') +
+                         "D")}});
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Morvalia);
+  ASSERT_EQ(paginas.size(), 2u);
+  const Pagina &p1 = paginas[0], &p2 = paginas[1];
+  for (const Pagina* p : {&p1, &p2})
+    Confere(*p, {{3, 119, "XX "},
+                 {3, 144, "000555"},
+                 {8, 1, "DEVOLUCAO DE VENDA "},
+                 {8, 56, "1202"},
+                 {11, 1, "77 - MERCADO BOM "},
+                 {11, 104, "12.345.678/0001-99 "},
+                 {13, 1, "RUA DOIS 20 "},
+                 {13, 80, "VILA "},
+                 {13, 124, "79000-000 "},
+                 {13, 146, "15/03/2024"},
+                 {15, 1, "CAMPO GRANDE "},
+                 {15, 66, "6733330000 "},
+                 {15, 97, "MS "},
+                 {15, 106, "283"},
+                 {18, 1, ""},
+                 {63, 1, std::string(39, ' ') + "Cliente: 77 - MERCADO BOM "},
+                 {63, 105, "Valor Total: 142,50 "},
+                 {63, 144, "000555"}});
+  Confere(p1, {{11, 146, "15/03/2024"},
+               {19, 2, "      8     CAIXA DE OSSO "},
+               {19, 55, "        ,000" + std::string(10, ' ') + "000     CX"},
+               {19, 91, "       003 "},
+               {19, 106, "     10,00          "},
+               {19, 126, "     30,00    12,0"},
+               {20, 14, "PICANHA - 002 "},
+               {20, 55, "      10,000" + std::string(10, ' ') + "000     KG"},
+               {20, 91, "      10,000  "},
+               {20, 106, "     12,50          "},
+               {20, 126, "    125,00    12,0"},
+               {34, 2, "      9     PICANHA - 001 "},
+               {35, 1, std::string(13, ' ') + kConcedido + " "},
+               {35, 126, "     12,50"},
+               {36, 1, std::string(27, ' ') + "A TRANSPORTAR....    239,00"},
+               {37, 1, ""},
+               {38, 1, ""},
+               {39, 1, std::string(11, ' ') +
+                           "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+               {42, 12, "******" + std::string(26, ' ') + "******"},
+               {42, 80, "******" + std::string(24, ' ') + "******" + std::string(22, ' ') +
+                            "******"},
+               {44, 12, "******" + std::string(26, ' ') + "******"},
+               {44, 80, "******" + std::string(24, ' ') + "******" + std::string(22, ' ') +
+                            "******"},
+               {47, 1, " ****************"},
+               {47, 94, "**      ********" + std::string(18, ' ') + "********"},
+               {49, 1, " ****************"},
+               {49, 82, "****************" + std::string(22, ' ') + "***     *********"},
+               {51, 5, "***" + std::string(12, ' ') + "*****"},
+               {51, 116, "*******" + std::string(19, ' ') + "*******"},
+               {54, 1, ""},
+               {59, 2, "Folha 01 / 02 - Continua..."}});
+  Confere(p2, {{11, 146, "  15/03/2024"},
+               {19, 1, std::string(9, ' ') + "DE TRANSPORTE .....  239,00"},
+               {20, 14, kPromocional},
+               {20, 14 + 33, ""},
+               {21, 1, ""},
+               {37, 1, std::string(152, 'A')},
+               {38, 1, std::string(152, 'B')},
+               {39, 1, std::string(152, 'C')},
+               {40, 1, ""},
+               {42, 12, "155,00 "},
+               {42, 44, "18,60 "},
+               {42, 80, "0,00 "},
+               {42, 110, "0,00 "},
+               {42, 138, "155,00"},
+               {44, 12, "7,25 "},
+               {44, 44, "0,00 "},
+               {44, 80, "4,50 "},
+               {44, 110, "0,00 "},
+               {44, 138, "142,50"},
+               {47, 1, "TRANSPORTES SUL "},
+               {47, 94, "1       ABC1234 "},
+               {47, 128, "98.765.432/0001-55"},
+               {49, 1, "AV BRASIL 900 "},
+               {49, 82, "DOURADOS "},
+               {49, 120, "MS      28.111.222-3"},
+               {51, 5, "19 "},
+               {51, 20, "CAIXAS "},
+               {51, 116, "11,00 "},
+               {51, 142, "10,00"},
+               {54, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+               {55, 23, Referencia(0)},
+               {58, 23, Referencia(3)},
+               {59, 1, " Folha 02 / 02"}});
+  EXPECT_EQ(Marca(), "I/555/555");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -476,8 +476,8 @@ TEST_F(NotasDevolucaoCheias, MorvaliaPrintsEveryPositionOverTwoSheets) {
   db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, TIPO_ENTIDADE) VALUES (55, 'J')");
   db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 55");
   db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = :O",
-          {{"O", Variant(std::string(152, 'A') + std::string(152, 'B') + std::string(152, 'C') +
-                         "D")}});
+          {{"O",
+            Variant(std::string(152, 'A') + std::string(152, 'B') + std::string(152, 'C') + "D")}});
   tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
   ui.expectFileDialog("TPrintDialog").confirm();
   const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Morvalia);
@@ -502,39 +502,38 @@ TEST_F(NotasDevolucaoCheias, MorvaliaPrintsEveryPositionOverTwoSheets) {
                  {63, 1, std::string(39, ' ') + "Cliente: 77 - MERCADO BOM "},
                  {63, 105, "Valor Total: 142,50 "},
                  {63, 144, "000555"}});
-  Confere(p1, {{11, 146, "15/03/2024"},
-               {19, 2, "      8     CAIXA DE OSSO "},
-               {19, 55, "        ,000" + std::string(10, ' ') + "000     CX"},
-               {19, 91, "       003 "},
-               {19, 106, "     10,00          "},
-               {19, 126, "     30,00    12,0"},
-               {20, 14, "PICANHA - 002 "},
-               {20, 55, "      10,000" + std::string(10, ' ') + "000     KG"},
-               {20, 91, "      10,000  "},
-               {20, 106, "     12,50          "},
-               {20, 126, "    125,00    12,0"},
-               {34, 2, "      9     PICANHA - 001 "},
-               {35, 1, std::string(13, ' ') + kConcedido + " "},
-               {35, 126, "     12,50"},
-               {36, 1, std::string(27, ' ') + "A TRANSPORTAR....    239,00"},
-               {37, 1, ""},
-               {38, 1, ""},
-               {39, 1, std::string(11, ' ') +
-                           "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
-               {42, 12, "******" + std::string(26, ' ') + "******"},
-               {42, 80, "******" + std::string(24, ' ') + "******" + std::string(22, ' ') +
-                            "******"},
-               {44, 12, "******" + std::string(26, ' ') + "******"},
-               {44, 80, "******" + std::string(24, ' ') + "******" + std::string(22, ' ') +
-                            "******"},
-               {47, 1, " ****************"},
-               {47, 94, "**      ********" + std::string(18, ' ') + "********"},
-               {49, 1, " ****************"},
-               {49, 82, "****************" + std::string(22, ' ') + "***     *********"},
-               {51, 5, "***" + std::string(12, ' ') + "*****"},
-               {51, 116, "*******" + std::string(19, ' ') + "*******"},
-               {54, 1, ""},
-               {59, 2, "Folha 01 / 02 - Continua..."}});
+  Confere(
+      p1,
+      {{11, 146, "15/03/2024"},
+       {19, 2, "      8     CAIXA DE OSSO "},
+       {19, 55, "        ,000" + std::string(10, ' ') + "000     CX"},
+       {19, 91, "       003 "},
+       {19, 106, "     10,00          "},
+       {19, 126, "     30,00    12,0"},
+       {20, 14, "PICANHA - 002 "},
+       {20, 55, "      10,000" + std::string(10, ' ') + "000     KG"},
+       {20, 91, "      10,000  "},
+       {20, 106, "     12,50          "},
+       {20, 126, "    125,00    12,0"},
+       {34, 2, "      9     PICANHA - 001 "},
+       {35, 1, std::string(13, ' ') + kConcedido + " "},
+       {35, 126, "     12,50"},
+       {36, 1, std::string(27, ' ') + "A TRANSPORTAR....    239,00"},
+       {37, 1, ""},
+       {38, 1, ""},
+       {39, 1, std::string(11, ' ') + "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+       {42, 12, "******" + std::string(26, ' ') + "******"},
+       {42, 80, "******" + std::string(24, ' ') + "******" + std::string(22, ' ') + "******"},
+       {44, 12, "******" + std::string(26, ' ') + "******"},
+       {44, 80, "******" + std::string(24, ' ') + "******" + std::string(22, ' ') + "******"},
+       {47, 1, " ****************"},
+       {47, 94, "**      ********" + std::string(18, ' ') + "********"},
+       {49, 1, " ****************"},
+       {49, 82, "****************" + std::string(22, ' ') + "***     *********"},
+       {51, 5, "***" + std::string(12, ' ') + "*****"},
+       {51, 116, "*******" + std::string(19, ' ') + "*******"},
+       {54, 1, ""},
+       {59, 2, "Folha 01 / 02 - Continua..."}});
   Confere(p2, {{11, 146, "  15/03/2024"},
                {19, 1, std::string(9, ' ') + "DE TRANSPORTE .....  239,00"},
                {20, 14, kPromocional},

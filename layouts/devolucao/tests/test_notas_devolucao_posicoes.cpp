@@ -570,5 +570,274 @@ TEST_F(NotasDevolucaoCheias, MorvaliaPrintsEveryPositionOverTwoSheets) {
   EXPECT_EQ(Marca(), "I/555/555");
 }
 
+// The group's own form (a company other than its plants'): twenty rows
+// from line 33, the note's observation in slices of 141, six of the seven
+// referenced notes.
+TEST_F(NotasDevolucaoCheias, GorvanePrintsEveryPositionOfAFullReturn) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1");
+  Item(130, 9, 1, 2, 3);
+  const std::vector<Pagina> paginas = Imprime(&Impressao_Nota_Devolucao_Gorvane);
+  ASSERT_EQ(paginas.size(), 1u);
+  Confere(paginas[0], {{4, 117, "000555"},
+                       {6, 116, "XX"},
+                       {12, 1, "DEVOLUCAO DE VENDA "},
+                       {12, 51, "1202"},
+                       {16, 1, "77 - MERCADO BOM "},
+                       {16, 96, "12.345.678/0001-99 "},
+                       {16, 140, "15/03/2024"},
+                       {19, 1, "RUA DOIS 20 "},
+                       {19, 83, "VILA "},
+                       {19, 112, "79000-000 "},
+                       {19, 140, "15/03/2024"},
+                       {21, 1, "CAMPO GRANDE "},
+                       {21, 61, "6733330000 "},
+                       {21, 89, "MS "},
+                       {21, 96, "283 "},
+                       {21, 140, "10:00:00"},
+                       {32, 1, ""},
+                       {33, 1, "      8   CAIXA DE OSSO "},
+                       {33, 60, "    003  02011  000     CX "},
+                       {33, 97,
+                        "   ,000" + std::string(9, ' ') + "     10,00" + std::string(12, ' ') +
+                            "     30,00   12,0"},
+                       {34, 97,
+                        " 10,000" + std::string(9, ' ') + "     12,50" + std::string(12, ' ') +
+                            "    125,00   12,0"},
+                       {48, 1, "      9   PICANHA "},
+                       {49, 11, kConcedido + " "},
+                       {49, 135, "     12,50"},
+                       {50, 11, kPromocional},
+                       {50, 11 + 33, ""},
+                       {51, 1, ""},
+                       {52, 11, std::string(122, 'A') + " " + std::string(18, 'B')},
+                       {53, 11, std::string(103, 'B') + " CCCCC"},
+                       {54, 1, ""},
+                       {56, 19, "155,00 "},
+                       {56, 50, "18,60 "},
+                       {56, 85, "0,00 "},
+                       {56, 115, "0,00 "},
+                       {56, 145, "155,00"},
+                       {59, 19, "7,25 "},
+                       {59, 54, "0,00 "},
+                       {59, 85, "4,50 "},
+                       {59, 115, "0,00 "},
+                       {59, 145, "142,50"},
+                       {63, 2, "TRANSPORTES SUL "},
+                       {63, 95, "1    ABC1234 "},
+                       {63, 126, "98765432000155"},
+                       {65, 2, "AV BRASIL 900 "},
+                       {65, 90, "DOURADOS "},
+                       {65, 120, "MS    28.111.222-3"},
+                       {68, 11, "19       CAIXAS "},
+                       {68, 120, "   11,000 "},
+                       {68, 146, "   10,000"},
+                       {72, 2, "ENTRADA DEVOLUCAO REFERENTE A:"},
+                       {73, 2, Referencia(0)},
+                       {78, 2, Referencia(5)},
+                       {79, 1, ""}});
+  EXPECT_EQ(Marca(), "I/555/555");
+}
+
+// Plimvar and Hostrava: a full return on one page at every position; then
+// twenty-four rows and an observation of two slices, whose last row would
+// leave no room for them, break before it: the first page's boxes starred
+// out under the carried total, the last row and the slices after it.
+TEST_F(NotasDevolucaoCheias, PlimvarAndHostravaPrintEveryPositionAndBreakBeforeTheLastRow) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1");
+  const std::string fatia1 = std::string(122, 'A') + " " + std::string(18, 'B');
+  const std::string fatia2 = std::string(103, 'B') + " CCCCC";
+  const struct {
+    Layout layout;
+    const char* nome;
+    std::vector<Campo> pagina, primeira, segunda;
+  } casos[] = {
+      {&Impressao_Nota_Devolucao_Gorvane_Plimvar,
+       "Plimvar",
+       {{1, 147, "000555"},
+        {3, 112, "XX"},
+        {9, 2, "DEVOLUCAO DE VENDA "},
+        {9, 48, "1202"},
+        {13, 3, "77 - MERCADO BOM "},
+        {13, 104, "12.345.678/0001-99 "},
+        {13, 150, "15/03/2024"},
+        {16, 3, "RUA DOIS 20 "},
+        {16, 90, "VILA "},
+        {16, 119, "79000-000 "},
+        {16, 150, "15/03/2024"},
+        {19, 3, "CAMPO GRANDE "},
+        {19, 66, "6733330000 "},
+        {19, 95, "MS "},
+        {19, 103, "283 "},
+        {19, 150, "10:00:00"},
+        {27, 1, ""},
+        {28, 1, "      8  CAIXA DE OSSO "},
+        {28, 53, "     003   02011 000  CX "},
+        // The weight's field ends on the unit value's first column.
+        {28, 79,
+         "      ,00     10,00" + std::string(12, ' ') + "     30,00" + std::string(12, ' ') +
+             "12,0"},
+        {29, 10, kConcedido + " "},
+        {29, 135, "     12,50"},
+        {30, 10, kPromocional},
+        {31, 79, "    10,00     12,50" + std::string(12, ' ') + "    125,00"},
+        {44, 1, "      9  PICANHA "},
+        {45, 10, fatia1},
+        {46, 10, fatia2},
+        {47, 1, ""},
+        {53, 18, "155,00 "},
+        {53, 45, "18,60 "},
+        {53, 80, "0,00 "},
+        {53, 110, "0,00 "},
+        {53, 145, "155,00"},
+        {56, 19, "7,25 "},
+        {56, 45, "0,00 "},
+        {56, 80, "4,50 "},
+        {56, 110, "0,00 "},
+        {56, 145, "142,50"},
+        {60, 3, "TRANSPORTES SUL "},
+        {60, 92, "1     ABC1234 "},
+        {60, 133, "98765432000155"},
+        {62, 3, "AV BRASIL 900 "},
+        {62, 80, "DOURADOS "},
+        {62, 119, "MS" + std::string(12, ' ') + "28.111.222-3"},
+        {65, 11, "18          CAIXAS "},
+        {65, 117, "   11,000 "},
+        {65, 145, "   10,000"},
+        {68, 3, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {69, 3, Referencia(0)},
+        {75, 3, Referencia(6)},
+        {76, 1, ""},
+        {81, 147, "000555"}},
+       {{50, 10, "PICANHA "},
+        {51, 10, "A TRANSPORTAR....           269,00"},
+        {52, 1, ""},
+        {53, 18, "********" + std::string(19, ' ') + "********"},
+        {53, 80,
+         "********" + std::string(22, ' ') + "********" + std::string(27, ' ') + "********"},
+        {56, 19, "********" + std::string(18, ' ') + "********"},
+        {56, 80,
+         "********" + std::string(22, ' ') + "********" + std::string(27, ' ') + "********"},
+        {60, 2, "********"},
+        {60, 92, "*     ********" + std::string(27, ' ') + "********"},
+        {62, 3, "********"},
+        {62, 80, "********" + std::string(31, ' ') + "**" + std::string(12, ' ') + "********"},
+        {65, 5, "********" + std::string(10, ' ') + "********"},
+        {65, 117, "********" + std::string(20, ' ') + "********"},
+        {68, 1, ""},
+        {81, 147, "000555"}},
+       {{1, 147, "000555"},
+        {13, 3, "77 - MERCADO BOM "},
+        {28, 10, "DE TRANSPORTE....           269,00"},
+        {29, 10, "PICANHA "},
+        {30, 10, fatia1},
+        {31, 10, fatia2},
+        {32, 1, ""},
+        {53, 145, "155,00"},
+        {68, 3, "ENTRADA DEVOLUCAO REFERENTE A:"}}},
+      {&Impressao_Nota_Devolucao_Gorvane_Hostrava,
+       "Hostrava",
+       {{2, 115, "XX"},
+        {3, 147, "000555"},
+        {9, 3, "DEVOLUCAO DE VENDA "},
+        {9, 55, "1202"},
+        {12, 3, "77 - MERCADO BOM "},
+        {12, 104, "12.345.678/0001-99 "},
+        {12, 150, "15/03/2024"},
+        {14, 3, "RUA DOIS 20 "},
+        {14, 90, "VILA "},
+        {14, 119, "79000-000 "},
+        {14, 150, "15/03/2024"},
+        {16, 3, "CAMPO GRANDE "},
+        {16, 64, "6733330000 "},
+        {16, 93, "MS "},
+        {16, 103, "283 "},
+        {16, 150, "10:00:00"},
+        {26, 1, ""},
+        {27, 2, "      8     CAIXA DE OSSO "},
+        {27, 61, "     003  02011   000       CX "},
+        {27, 100,
+         "      ,000" + std::string(10, ' ') + "     10,00" + std::string(10, ' ') +
+             "     30,00   12,0"},
+        {28, 14, kConcedido + " "},
+        {28, 135, "     12,50"},
+        {29, 14, kPromocional},
+        {30, 100,
+         "    10,000" + std::string(10, ' ') + "     12,50" + std::string(10, ' ') + "    125,00"},
+        {43, 2, "      9     PICANHA "},
+        {44, 11, fatia1},
+        {45, 11, fatia2},
+        {46, 1, ""},
+        {52, 19, "155,00 "},
+        {52, 50, "18,60 "},
+        {52, 85, "0,00 "},
+        {52, 115, "0,00 "},
+        {52, 145, "155,00"},
+        {54, 19, "7,25 "},
+        {54, 50, "0,00 "},
+        {54, 85, "4,50 "},
+        {54, 115, "0,00 "},
+        {54, 145, "142,50"},
+        {58, 3, "TRANSPORTES SUL "},
+        {58, 99, "1       ABC1234 "},
+        {58, 133, "98765432000155"},
+        {60, 3, "AV BRASIL 900 "},
+        {60, 96, "DOURADOS "},
+        {60, 126, "MS     28.111.222-3"},
+        {62, 11, "18          CAIXAS "},
+        {62, 125, "   11,000 "},
+        {62, 149, "   10,000"},
+        {64, 3, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {65, 3, Referencia(0)},
+        {69, 3, Referencia(4) + " "},
+        {69, 108, "000555"},
+        {71, 3, Referencia(6)},
+        {72, 1, ""},
+        {83, 147, "000555"}},
+       {{49, 14, "PICANHA "},
+        {50, 10, "A TRANSPORTAR....           269,00"},
+        {51, 1, ""},
+        {52, 19,
+         "********" + std::string(23, ' ') + "********" + std::string(27, ' ') + "********"},
+        {52, 115, "********" + std::string(22, ' ') + "********"},
+        {54, 19,
+         "********" + std::string(23, ' ') + "********" + std::string(27, ' ') + "********"},
+        {54, 115, "********" + std::string(22, ' ') + "********"},
+        {58, 3, "********"},
+        {58, 99, "*       ********" + std::string(18, ' ') + "********"},
+        {60, 3, "********"},
+        {60, 96, "********" + std::string(22, ' ') + "**     ********"},
+        {62, 11, "*****       *****"},
+        {62, 125, "********" + std::string(16, ' ') + "********"},
+        {64, 1, ""},
+        {69, 1, ""},
+        {83, 147, "000555"}},
+       {{3, 147, "000555"},
+        {27, 10, "DE TRANSPORTE....           269,00"},
+        {28, 14, "PICANHA "},
+        {29, 11, fatia1},
+        {30, 11, fatia2},
+        {31, 1, ""},
+        {52, 145, "155,00"},
+        {64, 3, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {69, 108, "000555"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM >= 130");
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    const std::vector<Pagina> uma = Imprime(c.layout);
+    ASSERT_EQ(uma.size(), 1u);
+    Confere(uma[0], c.pagina);
+
+    for (int i = 0; i < 7; ++i) Item(130 + i, 9, 1, 2, 3);  // 24 rows
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    const std::vector<Pagina> duas = Imprime(c.layout);
+    ASSERT_EQ(duas.size(), 2u);
+    Confere(duas[0], c.primeira);
+    Confere(duas[1], c.segunda);
+    EXPECT_EQ(Marca(), "I/555/555");
+  }
+}
+
 }  // namespace
 }  // namespace vorta

@@ -839,5 +839,179 @@ TEST_F(NotasDevolucaoCheias, PlimvarAndHostravaPrintEveryPositionAndBreakBeforeT
   }
 }
 
+// The Brantel forms over two pages: fourteen rows and the carried total on
+// the first, whose boxes are starred out; the carried total, the last
+// product, both discounts, the boxes, the carrier, four of seven references
+// and the page marks on the second.
+TEST_F(NotasDevolucaoCheias, BrantelFormsPrintEveryPositionOverTwoPages) {
+  tela->PrintDialog1 = make<TPrintDialog>(tela.get(), "PrintDialog1");
+  // The starred boxes of a page a break closes, on the form's lines of the
+  // two totals, the two carrier lines and the volumes.
+  auto estrelas = [](int l1, int l2, int l3, int l4, int l5) {
+    const std::string cinco = "******" + std::string(26, ' ') + "******" + std::string(30, ' ') +
+                              "******" + std::string(24, ' ') + "******" + std::string(22, ' ') +
+                              "******";
+    return std::vector<Campo>{
+        {l1, 12, cinco},
+        {l2, 12, cinco},
+        {l3, 2, "****************"},
+        {l3, 98, "**  ********" + std::string(18, ' ') + "********"},
+        {l4, 2, "****************"},
+        {l4, 82, "****************" + std::string(22, ' ') + "***     *********"},
+        {l5, 12, "***     *****"},
+        {l5, 116, "*******" + std::string(19, ' ') + "*******"}};
+  };
+  struct Caso {
+    Layout layout;
+    const char* nome;
+    std::vector<Campo> primeira, estrelas, segunda;
+  };
+  const std::vector<Caso> casos = {
+      {&Impressao_Nota_Devolucao_Brantel,
+       "Brantel",
+       {{4, 123, "XX" + std::string(19, ' ') + "000555"},
+        {9, 2, "DEVOLUCAO DE VENDA "},
+        {9, 49, "1202"},
+        {12, 2, "77 - MERCADO BOM "},
+        {12, 104, "12.345.678/0001-99 "},
+        {12, 148, "15/03/2024"},
+        {14, 4, "RUA DOIS 20 "},
+        {14, 90, "VILA "},
+        {14, 124, "79000-000 "},
+        {14, 148, "15/03/2024"},
+        {16, 4, "CAMPO GRANDE "},
+        {16, 66, "6733330000 "},
+        {16, 95, "MS "},
+        {16, 106, "283"},
+        {19, 1, ""},
+        {20, 2, "      8   CAIXA DE OSSO "},
+        {20, 55, "        ,000        000   CX        003 "},
+        {20, 100, "     10,00          "},
+        {20, 120, "     30,00      12,0"},
+        {21, 55, "      10,000        000   KG        002 "},
+        {21, 100, "     12,50          "},
+        {21, 120, "    125,00      12,0"},
+        {33, 2, "      9   PICANHA "},
+        {34, 1, std::string(27, ' ') + "A TRANSPORTAR....    227,00"},
+        {35, 1, ""},
+        {36, 1, std::string(11, ' ') + "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+        {53, 1, ""},
+        {56, 1, " Folha 01 / 02 - Continua..."},
+        {62, 144, "000555"}},
+       estrelas(39, 41, 44, 46, 48),
+       {{4, 144, "000555"},
+        {12, 2, "77 - MERCADO BOM "},
+        {20, 1, ""},
+        {21, 1, std::string(9, ' ') + "DE TRANSPORTE .....  227,00"},
+        {22, 2, "      9   PICANHA "},
+        {23, 1, std::string(11, ' ') + kConcedido + " "},
+        {23, 120, "     12,50"},
+        {24, 12, kPromocional},
+        {24, 12 + 33, ""},
+        {25, 1, ""},
+        {36, 1, ""},
+        {39, 12, "155,00 "},
+        {39, 44, "18,60 "},
+        {39, 80, "0,00 "},
+        {39, 110, "0,00 "},
+        {39, 138, "155,00"},
+        {41, 12, "7,25 "},
+        {41, 44, "0,00 "},
+        {41, 80, "4,50 "},
+        {41, 110, "0,00 "},
+        {41, 138, "142,50"},
+        {44, 2, "TRANSPORTES SUL "},
+        {44, 98, "1   ABC1234 "},
+        {44, 128, "98765432000155"},
+        {46, 2, "AV BRASIL 900 "},
+        {46, 82, "DOURADOS "},
+        {46, 120, "MS      28.111.222-3"},
+        {48, 12, "18      CAIXAS "},
+        {48, 50, "BRANTEL "},
+        {48, 96, "   11,000 "},
+        {48, 118, "   10,000"},
+        {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {54, 23, Referencia(0)},
+        {56, 1, " Folha 02 / 02" + std::string(8, ' ') + Referencia(2)},
+        {57, 23, Referencia(3)},
+        {58, 1, ""},
+        {62, 144, "000555"}}},
+      {&Impressao_Nota_Devolucao_BrantelCP,
+       "BrantelCP",
+       {{4, 144, "000555"},
+        {8, 102, "XX"},
+        {14, 2, "DEVOLUCAO DE VENDA "},
+        {14, 49, "1202"},
+        {17, 2, "77 - MERCADO BOM "},
+        {17, 104, "12.345.678/0001-99 "},
+        {17, 148, "15/03/2024"},
+        {19, 4, "RUA DOIS 20 "},
+        {19, 79, "VILA "},
+        {19, 124, "79000-000 "},
+        {19, 148, "15/03/2024"},
+        {21, 4, "CAMPO GRANDE "},
+        {21, 66, "6733330000 "},
+        {21, 95, "MS "},
+        {21, 106, "283"},
+        {24, 1, ""},
+        {25, 2, "      8   CAIXA DE OSSO "},
+        {25, 72, "        ,000    000   CX       003 "},
+        {25, 119, "     10,00" + std::string(16, ' ') + "     30,00 12,0"},
+        {26, 72, "      10,000    000   KG       002 "},
+        {26, 119, "     12,50" + std::string(16, ' ') + "    125,00 12,0"},
+        {38, 2, "      9   PICANHA "},
+        // The carried total falls on the authorisation's line, which the
+        // foot prints over it.
+        {39, 1, std::string(11, ' ') + "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+        {52, 1, " Folha 01 / 02 - Continua..."},
+        {53, 1, ""},
+        {63, 144, "000555"}},
+       estrelas(42, 44, 47, 49, 51),
+       {{4, 144, "000555"},
+        {22, 1, std::string(9, ' ') + "DE TRANSPORTE .....  227,00"},
+        {23, 2, "      9   PICANHA "},
+        {24, 1, std::string(11, ' ') + kConcedido + " "},
+        {24, 120, "     12,50"},
+        {25, 12, kPromocional},
+        {26, 1, ""},
+        {39, 1, ""},
+        {42, 12, "155,00 "},
+        {42, 44, "18,60 "},
+        {42, 80, "0,00 "},
+        {42, 110, "0,00 "},
+        {42, 138, "155,00"},
+        {44, 12, "7,25 "},
+        {44, 44, "0,00 "},
+        {44, 80, "4,50 "},
+        {44, 110, "0,00 "},
+        {44, 138, "142,50"},
+        {47, 2, "TRANSPORTES SUL "},
+        {47, 98, "1   ABC1234 "},
+        {47, 128, "98765432000155"},
+        {49, 2, "AV BRASIL 900 "},
+        {49, 82, "DOURADOS "},
+        {49, 120, "MS      28.111.222-3"},
+        {51, 12, "18      CAIXAS "},
+        {51, 50, "BRANTEL"},
+        {52, 1, " Folha 02 / 02"},
+        {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {54, 23, Referencia(0)},
+        {57, 23, Referencia(3)},
+        {58, 1, ""},
+        {63, 144, "000555"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+    ui.expectFileDialog("TPrintDialog").confirm();
+    const std::vector<Pagina> paginas = Imprime(c.layout);
+    ASSERT_EQ(paginas.size(), 2u);
+    Confere(paginas[0], c.primeira);
+    Confere(paginas[0], c.estrelas);
+    Confere(paginas[1], c.segunda);
+    EXPECT_EQ(Marca(), "I/555/555");
+  }
+}
+
 }  // namespace
 }  // namespace vorta

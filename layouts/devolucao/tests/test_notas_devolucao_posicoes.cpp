@@ -1013,5 +1013,182 @@ TEST_F(NotasDevolucaoCheias, BrantelFormsPrintEveryPositionOverTwoPages) {
   }
 }
 
+// Pirulan over two pages: fifteen products on the first, closed by the
+// carried total, the starred boxes and its page label; the discounts, the
+// boxes, the carrier (its CNPJ masked), six of seven references and the
+// last label on the second. A client of kind "E" prints the blank CNPJ,
+// "ISENTO" and the gross weight.
+TEST_F(NotasDevolucaoCheias, PirulanPrintsEveryPositionOverTwoPages) {
+  const std::string dez(10, '*'), vinte(20, '*');
+  const std::vector<Campo> cabecalho = {{4, 125, "XX"},
+                                        {4, 155, "000555"},
+                                        {11, 2, "DEVOLUCAO DE VENDA "},
+                                        {11, 62, "1.202"},
+                                        {15, 2, "77 - MERCADO BOM "},
+                                        {15, 110, "12.345.678/0001-99 "},
+                                        {15, 151, "15/03/2024"},
+                                        {17, 2, "RUA DOIS 20 "},
+                                        {17, 90, "VILA "},
+                                        {17, 130, "79000-000 "},
+                                        {17, 151, "15/03/2024"},
+                                        {20, 2, "CAMPO GRANDE "},
+                                        {20, 75, "6733330000 "},
+                                        {20, 103, "MS "},
+                                        {20, 115, "283"},
+                                        {90, 151, "000555"}};
+  const std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Pirulan);
+  ASSERT_EQ(p.size(), 2u);
+  Confere(p[0], cabecalho);
+  Confere(p[1], cabecalho);
+  Confere(p[0],
+          {{31, 1, ""},
+           {32, 1, "    8     CAIXA DE OSSO "},
+           {32, 69, "        ,000      "},
+           {32, 87, "      000    CX "},
+           {32, 103, "       3,000       "},
+           {32, 122, "    10,00" + std::string(14, ' ') + "     30,00     12"},
+           {33, 69, "      10,000"},
+           {33, 103, "       2,000"},
+           {33, 122, "    12,50" + std::string(14, ' ') + "    125,00     12"},
+           {46, 1, "    9     PICANHA "},
+           {47, 8, "A TRANSPORTAR" + std::string(43, '.') + "     233,00"},
+           {48, 1, ""},
+           {60, 3,
+            dez + std::string(27, ' ') + dez + std::string(27, ' ') + dez + std::string(28, ' ') +
+                dez + std::string(20, ' ') + dez},
+           {63, 3,
+            dez + std::string(27, ' ') + dez + std::string(27, ' ') + dez + std::string(28, ' ') +
+                dez + std::string(20, ' ') + dez},
+           {67, 3,
+            vinte + std::string(66, ' ') + "**" + std::string(14, ' ') + dez + std::string(9, ' ') +
+                "**" + std::string(9, ' ') + dez},
+           {69, 3,
+            vinte + std::string(52, ' ') + vinte + std::string(29, ' ') + "**" +
+                std::string(9, ' ') + dez},
+           {72, 3,
+            "**" + std::string(25, ' ') + dez + std::string(5, ' ') + dez + std::string(20, ' ') +
+                dez + std::string(20, ' ') + dez + std::string(35, ' ') + dez},
+           {50, 1, ""},
+           {89, 153, "01 / 02"}});
+  Confere(p[1], {{32, 8, "DE TRANSPORTE" + std::string(43, '.') + "     233,00"},
+                 {33, 11, kConcedido + " "},
+                 {33, 145, "     12,50"},
+                 {34, 11, kPromocional + " "},
+                 {34, 145, "      0,00"},
+                 {35, 1, ""},
+                 {50, 2, "ENTRADA DEVOLUCAO REFERENTE A:"},
+                 {51, 2, Referencia(0)},
+                 {56, 2, Referencia(5)},
+                 {57, 1, ""},
+                 {60, 3, "    155,00" + std::string(27, ' ') + "     18,60"},
+                 {60, 145, "    155,00"},
+                 {63, 3, "      7,25" + std::string(27, ' ') + "      4,50"},
+                 {63, 110, "      0,00" + std::string(25, ' ') + "    142,50"},
+                 {67, 2, "TRANSPORTES SUL "},
+                 {67, 89, "1" + std::string(15, ' ') + "ABC1234 "},
+                 {67, 135, "98.765.432/0001-55"},
+                 {69, 2, "AV BRASIL 900 "},
+                 {69, 75, "DOURADOS "},
+                 {69, 124, "MS         28.111.222-3"},
+                 {72, 6, "18" + std::string(22, ' ') + "CAIXAS "},
+                 {72, 90, std::string(60, ' ') + "     10,00"},  // no gross weight for this client
+                 {72, 150, "     10,00"},
+                 {89, 153, "02 / 02"}});
+  EXPECT_EQ(Marca(), "I/555/555");
+
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E'");
+  const std::vector<Pagina> e = Imprime(&Impressao_Nota_Devolucao_Pirulan);
+  Confere(e.at(0), {{15, 110, "00.000.000/0000-00 "}, {20, 115, "ISENTO"}});
+  Confere(e.at(1), {{72, 90, "     11,00" + std::string(50, ' ') + "     10,00"}});
+}
+
+// Dalverine with eighteen rows: they fill the first page, closed by the
+// carried total and the starred boxes; the second holds the header with
+// the postcode masked and the entry time, the observation, the boxes, the
+// carrier and four references, and no row.
+TEST_F(NotasDevolucaoCheias, DalverinePrintsEveryPositionAndBreaksAfterItsEighteenthRow) {
+  for (int i = 0; i < 3; ++i) Item(130 + i, 9, 1, 2, 3);
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET CEP = '79000000'");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET DATA_ENTRADA = 45366.5");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET QUANTIDADE_VOLUMES = 4");
+  db.exec(
+      "UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = :O",
+      {{"O", Variant(std::string(80, 'A') + std::string(80, 'B') + std::string(80, 'C') + "D")}});
+  const std::string seis(6, '*');
+  const std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Dalverine);
+  ASSERT_EQ(p.size(), 2u);
+  for (const Pagina* pagina : {&p[0], &p[1]})
+    Confere(*pagina, {{2, 109, "X"},
+                      {3, 124, "555"},
+                      {7, 2, "DEVOLUCAO DE VENDA "},
+                      {7, 47, "1202"},
+                      {10, 2, "MERCADO BOM "},
+                      {10, 90, "12.345.678/0001-99 "},
+                      {10, 125, "15/03/2024"},
+                      {12, 2, "RUA DOIS 20 "},
+                      {12, 65, "VILA "},
+                      {12, 125, "15/03/2024"},
+                      {14, 2, "CAMPO GRANDE "},
+                      {14, 84, "MS    283 "}});
+  Confere(p[0], {{12, 104, "79000000 "},
+                 {14, 126, "10:00:00"},
+                 {20, 1, ""},
+                 {21, 1, "       8 CAIXA DE OSSO "},
+                 {21, 74, "CX" + std::string(8, ' ') + "     3,000      10,00"},
+                 {21, 115, "      30,00          %"},
+                 {22, 84, "     2,000      12,50"},
+                 {22, 115, "      25,00"},
+                 {38, 1, "       9 PICANHA "},
+                 {39, 28, "A TRANSPORTAR....    103,00"},
+                 {40, 1, ""},
+                 {42, 14,
+                  seis + std::string(20, ' ') + seis + std::string(17, ' ') + seis +
+                      std::string(24, ' ') + seis + std::string(24, ' ') + seis},
+                 {44, 14,
+                  seis + std::string(20, ' ') + seis + std::string(17, ' ') + seis +
+                      std::string(24, ' ') + seis + std::string(24, ' ') + seis},
+                 {47, 6,
+                  std::string(16, '*') + std::string(60, ' ') + "***  ********" +
+                      std::string(7, ' ') + "***" + std::string(9, ' ') + "********"},
+                 {49, 6,
+                  std::string(16, '*') + std::string(43, ' ') + std::string(16, '*') +
+                      std::string(21, ' ') + "***" + std::string(9, ' ') + std::string(9, '*')},
+                 {51, 6,
+                  "***" + std::string(19, ' ') + "*****" + std::string(70, ' ') +
+                      std::string(7, '*') + std::string(17, ' ') + std::string(7, '*')},
+                 {53, 1, ""},
+                 {62, 1, ""},
+                 {63, 124, "555"}});
+  Confere(p[1], {{12, 104, "79000-000 "},
+                 {14, 126, "12:00:00"},
+                 {20, 1, ""},
+                 {21, 1, ""},
+                 {36, 30, std::string(80, 'A')},
+                 {37, 30, std::string(80, 'B')},
+                 {38, 30, std::string(80, 'C')},
+                 {39, 1, ""},
+                 {42, 10, "         155,00" + std::string(10, ' ') + "          18,60"},
+                 {42, 72, "0,00" + std::string(23, ' ') + "0,00"},
+                 {42, 114, "               155,00"},
+                 {44, 10, "           7,25"},
+                 {44, 72, "0,00" + std::string(15, ' ') + "           0,00"},
+                 {44, 114, "               142,50"},
+                 {47, 2, "TRANSPORTES SUL "},
+                 {47, 81, "1   ABC1234 "},
+                 {47, 107, "98765432000155"},
+                 {49, 2, "AV BRASIL 900 "},
+                 {49, 64, "DOURADOS "},
+                 {49, 101, "MS    28.111.222-3"},
+                 {51, 4, "28" + std::string(15, ' ') + "CAIXAS "},
+                 {51, 103, "   11,000" + std::string(14, ' ') + "   10,000"},
+                 {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+                 {54, 23, Referencia(0)},
+                 {57, 23, Referencia(3)},
+                 {58, 1, ""},
+                 {62, 124, "555"},
+                 {63, 1, ""}});
+  EXPECT_EQ(Marca(), "I/0/9000");
+}
+
 }  // namespace
 }  // namespace vorta

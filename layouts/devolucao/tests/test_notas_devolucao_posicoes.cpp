@@ -1190,5 +1190,113 @@ TEST_F(NotasDevolucaoCheias, DalverinePrintsEveryPositionAndBreaksAfterItsEighte
   EXPECT_EQ(Marca(), "I/0/9000");
 }
 
+// Velmora's thirteen item lines (its last before the observation), the
+// carrier, the boxes and the ICMS heading; Amastel's header, thirteen
+// products with their lines, the referenced notes' row under a blank line,
+// the boxes, the carrier and the packaging declaration.
+TEST_F(NotasDevolucaoCheias, VelmoraAndAmastelPrintEveryPositionOfAFullReturn) {
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 120");
+  const std::vector<Pagina> v = Imprime(&Impressao_Nota_Devolucao_Velmora);
+  ASSERT_EQ(v.size(), 1u);
+  Confere(v[0],
+          {{7, 144, "9001"},
+           {8, 119, "XX"},
+           {14, 8, "DEVOLUCAO DE VENDA "},
+           {14, 52, "1202"},
+           {17, 9, "77 - MERCADO BOM "},
+           {17, 115, "12.345.678/0001-99 "},
+           {17, 150, "15/03/2024"},
+           {19, 9, "RUA DOIS 20 "},
+           {19, 89, "VILA "},
+           {19, 128, "79000-000 "},
+           {19, 150, "15/03/2024"},
+           {21, 9, "CAMPO GRANDE "},
+           {21, 70, "6733330000 "},
+           {21, 98, "MS "},
+           {21, 120, "283"},
+           {27, 1, ""},
+           {28, 18, "CAIXA DE OSSO "},
+           {28, 70, "        ,000" + std::string(15, ' ') + "CX     003 "},
+           {28, 108,
+            "     10,00" + std::string(17, ' ') + "     30,00" + std::string(11, ' ') + "0,00"},
+           {29, 70, "      10,000" + std::string(15, ' ') + "KG     002 "},
+           {29, 108, "     12,50" + std::string(17, ' ') + "    125,00"},
+           {40, 18, "PICANHA "},
+           {41, 1, ""},
+           {45, 26, "155,00 "},
+           {45, 60, "18,60 "},
+           {45, 90, "0,00 "},
+           {45, 120, "0,00 "},
+           {45, 148, "155,00"},
+           {47, 26, "7,25 "},
+           {47, 60, "0,00 "},
+           {47, 90, "4,50 "},
+           {47, 120, "0,00 "},
+           {47, 148, "142,50"},
+           {50, 9, "TRANSPORTES SUL "},
+           {50, 92, "1          ABC1234 "},
+           {50, 138, "98765432000155"},
+           {52, 9, "AV BRASIL 900 "},
+           {52, 79, "DOURADOS "},
+           {52, 122, "MS" + std::string(14, ' ') + "28.111.222-3"},
+           {54, 20, "0" + std::string(13, ' ') + "CAIXAS "},
+           {54, 130, "11,000" + std::string(16, ' ') + "10,000"},
+           {57, 10, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+           {58, 1, ""},
+           {68, 107, "9001"}});
+  EXPECT_EQ(Marca(), "I/9001/9001");
+
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL, NUMERO_NOTA_ENTRADA = NULL");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9000");
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA > 4322");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET QUANTIDADE_VOLUMES = 3");
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 118");
+  const std::vector<Pagina> a = Imprime(&Impressao_Nota_Devolucao_Amastel);
+  ASSERT_EQ(a.size(), 1u);
+  Confere(a[0], {{2, 75, "XX"},
+                 {7, 2, "DEVOLUCAO DE VENDA "},
+                 {7, 34, "1202"},
+                 {10, 2, "MERCADO BOM "},
+                 {10, 64, "12.345.678/0001-99 "},
+                 {10, 87, "15/03/2024"},
+                 {12, 2, "RUA DOIS 20 "},
+                 {12, 48, "VILA "},
+                 {12, 73, "79000-000 "},
+                 {12, 87, "15/03/2024"},
+                 {14, 2, "CAMPO GRANDE "},
+                 {14, 60, "MS  283"},
+                 {21, 1, ""},
+                 {22, 2, "8     CAIXA DE OSSO/LINHA BOI "},
+                 {22, 48, "000       3,000       10,00          30,00    12%"},
+                 {23, 48, "000       2,000       12,50          25,00    12%"},
+                 {32, 2, "9     PICANHA/LINHA BOI "},
+                 {33, 1, ""},
+                 {34, 2, "DEVOLUCAO REFERENTE NF(s): 4321/4322"},
+                 {35, 1, ""},
+                 {42, 8, "155,00 "},
+                 {42, 24, "18,60 "},
+                 {42, 50, "0,00 "},
+                 {42, 70, "0,00 "},
+                 {42, 82, "155,00"},
+                 {44, 8, "7,25 "},
+                 {44, 24, "0,00 "},
+                 {44, 50, "0,00 "},
+                 {44, 70, "0,00 "},
+                 {44, 82, "142,50"},
+                 {47, 4, "TRANSPORTES SUL "},
+                 {47, 58, "1 ABC1234 "},
+                 {47, 75, "98765432000155"},
+                 {49, 4, "AV BRASIL 900 "},
+                 {49, 48, "DOURADOS "},
+                 {49, 71, "MS  28.111.222-3"},
+                 {51, 10, "6         CAIXAS "},
+                 {51, 72, "   11,000    "},
+                 {51, 85, "   10,000"},
+                 {53, 2, "Declaramos que o(s) produto(s) está(ao) adequadamente embala"},
+                 {54, 1, " do(s) e acondicionado(s)"},
+                 {61, 5, "009001"}});
+  EXPECT_EQ(Marca(), "I/9001/9001");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -357,6 +357,40 @@ TEST_F(CertificadoTest, EachPlantsFormPutsTheProductsAndTheLowerBlockWhereItLeav
   }
 }
 
+// Every position of the Gorvane form in both plans: the item columns, the
+// observation above the footer and each field of the footer.
+TEST_F(CertificadoTest, TheGorvaneFormPlacesEveryFieldOfBothPlans) {
+  struct Caso {
+    int produto;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {501,
+       "16:8:P01|16:80:         10,000|16:103:      2,00|16:122:CAIXA|17:8:P02|18:8:xxxx|"
+       "32:8:xxxx|33:8:OBS|34:1:|35:30:4321|35:60:A|35:80:         20,000|35:103:      4,00|"
+       "35:122:-12 GRAUS|37:37:CAMPO GRANDE - MS|37:106:FRIGORIFICO UM|39:37:FRIGO UM|"
+       "39:106:CLIENTE DEZ|41:49:SIF - 777|41:106:FRIGORIFICO UM|43:36:ROD: ABC1234|"
+       "43:106:DOURADOS - MS|45:49:08:30:00|45:106:L-55|47:99:02|"
+       "50:64:             CAMPO GRANDE - MS|50:101:15|50:115:Março|50:150:2024|51:1:"},
+      {502,
+       "18:1:|19:8:P01|19:78:         10,000|19:100:      2,00|19:119:TAMBOR|20:8:P02|"
+       "21:8:xxxx|31:8:xxxx|32:8:OBS|33:1:|34:30:4321|34:60:A|34:78:         20,000|"
+       "34:100:      4,00|34:120:-12 GRAUS|36:37:CAMPO GRANDE - MS|36:106:FRIGORIFICO UM|"
+       "38:37:FRIGO UM|38:106:CLIENTE DEZ|40:49:SIF - 777|40:106:FRIGORIFICO UM|"
+       "42:36:ROD: ABC1234|42:106:DOURADOS - MS|45:49:08:30:00|45:106:L-55|47:95:02|"
+       "49:62:             CAMPO GRANDE - MS|49:101:15|49:115:Março|49:150:2024|50:1:"},
+  };
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.produto);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(2, c.produto);
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Certificado("OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, TheLowerBlockNamesTheFirmThePlantAndTheTransport) {
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_gorvane");

@@ -391,6 +391,59 @@ TEST_F(CertificadoTest, TheGorvaneFormPlacesEveryFieldOfBothPlans) {
   }
 }
 
+// Every position of the Nestavo certificate: the item columns, the closing
+// asterisks and the observation, and each field of the page block.
+TEST_F(CertificadoTest, TheNestavoFormPlacesEveryFieldOfItsPageBlock) {
+  Nota(2);
+  Configura("ex_impressao_certificado_sanitario_nestavo");
+  Formulario().edNumeroLacre->SetText("L-55");
+  ConfereEntradas(
+      Certificado("OBS"),
+      {"10:1:|11:9:P01|11:76:         10,000|11:97:      2,00|11:110:CAIXA|12:9:P02|13:9:" +
+       std::string(73, '*') +
+       "|14:9:OBS|15:1:|24:22:4321|24:52:A|24:76:         20,000|24:97:      4,00|"
+       "24:116:-12 GRAUS|26:86:FRIGORIFICO UM|27:86:CLIENTE DEZ|28:86:FRIGORIFICO UM|"
+       "29:29: - ABC1234|29:86:DOURADOS - MS|30:30:08:30:00|30:86:L-55|31:61:02|34:76:15|"
+       "34:86:Março|34:126:24|35:1:"});
+}
+
+// Every position of the Gorvane transit permit in both plans: the item
+// columns, the filler and observation lines and each field of its footer
+// (series "1" printing as "3").
+TEST_F(CertificadoTest, TheGorvanePermitPlacesEveryFieldOfBothPlans) {
+  struct Caso {
+    int produto;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {501,
+       "16:1:|17:8:P01|17:80:         10,000|17:103:      2,00|17:122:CAIXA|18:8:P02|19:8:xxxx|"
+       "33:8:xxxx|34:8:OBS|35:1:|36:30:4321|36:60:3|36:80:         20,000|36:103:      4,00|"
+       "36:122:-12 GRAUS|38:37:CAMPO GRANDE - MS|38:107:FRIGORIFICO UM|40:37:FRIGO UM|"
+       "40:107:CLIENTE DEZ|42:49:SIF - 777|42:107:FRIGORIFICO UM|44:37:ROD: ABC1234|"
+       "44:107:DOURADOS - MS|46:49:08:30:00|46:107:L-55|49:104:02|"
+       "51:64:             CAMPO GRANDE - MS|51:101:15|51:115:Março|51:150:2024|52:1:"},
+      {502,
+       "16:1:|17:8:P01|17:80:         10,000|17:103:      2,00|17:122:TAMBOR|18:8:P02|"
+       "19:8:xxxx|32:8:xxxx|33:8:OBS|34:1:|35:30:4321|35:60:3|35:80:         20,000|"
+       "35:103:      4,00|35:122:-12 GRAUS|37:37:CAMPO GRANDE - MS|37:107:FRIGORIFICO UM|"
+       "39:37:FRIGO UM|39:107:CLIENTE DEZ|42:49:SIF - 777|42:107:FRIGORIFICO UM|"
+       "44:36:ROD: ABC1234|44:107:DOURADOS - MS|46:49:08:30:00|46:107:L-55|48:104:02|"
+       "50:64:             CAMPO GRANDE - MS|50:101:15|50:115:Março|50:150:2024|51:1:"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.produto);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2, c.produto);
+    Configura("", "ex_impressao_guia_transito_gorvane");
+    Formulario().edSerie->SetText("1");
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Documento(0, "OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, TheLowerBlockNamesTheFirmThePlantAndTheTransport) {
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_gorvane");

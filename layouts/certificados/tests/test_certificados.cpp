@@ -683,6 +683,26 @@ TEST_F(CertificadoTest, TheNestavoPermitBoxesTheObservationAndVoidsTheFreeLines)
   EXPECT_EQ(Em(Certificado().at(0), 11, 9, 3), "P01");
 }
 
+// Every field of the Nestavo permit's page block, under two products and
+// the asterisk line that closes them without an observation.
+TEST_F(CertificadoTest, TheNestavoPermitPlacesEveryFieldOfItsPageBlock) {
+  Nota(2);
+  Configura("", "ex_impressao_guia_transito_nestavo");
+  Formulario().edNumeroLacre->SetText("L-55");
+  ConfereEntradas(Documento(0),
+                  {"11:1:|12:5:P01|12:76:         10,000|12:96:     2,00|12:115:CAIXA|13:5:P02|"
+                   "14:5:" +
+                   std::string(126, '*') +
+                   "|15:1:|27:18:4321|27:58:A|27:76:         20,000|27:96:     4,00|"
+                   "27:122:-12 GRAUS|29:28:CAMPO GRANDE - MS|29:84:FRIGORIFICO UM|"
+                   "31:28:CARIMBO OFICIAL|31:84:CLIENTE DEZ|32:35:S.I.F 777|32:86:FRIGORIFICO UM|"
+                   "34:33:" +
+                   std::string(51, ' ') +
+                   "DOURADOS - MS|"
+                   "35:35:08:30:00|35:84:L-55 / S.I.F 777|37:74:02|"
+                   "39:72:CAMPO GRANDE|39:98:15|39:110:Março|39:128:2024|40:1:"});
+}
+
 TEST_F(CertificadoTest, RusmeloAlwaysOpensInThePreview) {
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_rusmelo");

@@ -810,6 +810,57 @@ TEST_F(CertificadoTest, RunningObservationFormsPadTheObservationWithAsterisks) {
   }
 }
 
+// Every field of the Wistral page blocks: the certificate of an edible note
+// and of another, and the permit.
+TEST_F(CertificadoTest, TheWistralFormsPlaceEveryFieldOfTheirPageBlocks) {
+  const std::string estrelas(132, '*');
+  struct Caso {
+    int produto, tipo;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {501, 1,
+       "15:4:P01|15:72:         10,000|15:92:      2,00|15:109:CAIXA|16:4:P02|17:4:OBS: OBS***|"
+       "24:4:" +
+           estrelas +
+           "|25:22:4321|25:55:A|25:72:         20,000|25:92:    4,000|25:109:-12 GRAUS|"
+           "27:33:CAMPO GRANDE - MS|27:89:FRIGORIFICO UM|28:33:SIF 777|28:89:CLIENTE DEZ|"
+           "29:33:- S.I.F|29:89:FRIGORIFICO UM|30:33:RODOVIARIO - ABC1234|30:89:DOURADOS - MS|"
+           "31:33:08:30:00|31:89:L-55|33:71:02|35:94:15|35:107:Março|35:130:24"},
+      {501, 0,
+       "15:4:P01|15:76:         10,000|15:96:      2,00|15:113:CAIXA|17:4:OBS: OBS***|"
+       "24:4:" +
+           estrelas +
+           "*|25:1:|26:19:4321|26:52:A|26:76:         20,000|"
+           "26:96:      4,00|26:113:-12 GRAUS|28:33:CAMPO GRANDE - MS|28:89:FRIGORIFICO UM|"
+           "29:33:SIF 777|29:89:CLIENTE DEZ|30:33:- S.I.F|30:89:FRIGORIFICO UM|"
+           "31:33:RODOVIARIO - ABC1234|31:89:DOURADOS - MS|32:33:08:30:00|32:89:L-55|34:69:02|"
+           "36:94:15|36:107:Março|36:130:24"},
+      {502, 1,
+       "12:4:P01|12:76:         10,000|12:96:      2,00|12:113:TAMBOR|14:4:OBS: OBS***|"
+       "23:4:" +
+           estrelas +
+           "|24:1:|25:22:4321|25:55:A|25:76:         20,000|25:96:    4,000|25:113:-12 GRAUS|"
+           "27:1:" +
+           std::string(88, ' ') +
+           "FRIGORIFICO UM|28:89:CLIENTE DEZ|"
+           "29:1:" +
+           std::string(88, ' ') +
+           "FRIGORIFICO UM|30:89:DOURADOS - MS|31:33:08:30:00|"
+           "31:89:L-55|33:1:|35:75:15|35:103:Março|35:121:24"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.produto) + "/" + std::to_string(c.tipo));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2, c.produto);
+    Configura("ex_impressao_certificado_sanitario_wistral", "ex_ImpressaoGuiaTransitoWistral");
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Documento(c.tipo, "OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {
   InstalaCertificadoInspecao();
   try {

@@ -861,6 +861,51 @@ TEST_F(CertificadoTest, TheWistralFormsPlaceEveryFieldOfTheirPageBlocks) {
   }
 }
 
+// Every field of the second series' certificates: the product columns, the
+// observation and filler, and each footer field, at each form's positions.
+TEST_F(CertificadoTest, TheSecondSeriesCertificatesPlaceEveryFieldOfTheirFooters) {
+  struct Caso {
+    const char* nome;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressao_certificado_sanitario_cortalvo",
+       "13:1:|14:5:P01|14:76:         10,000|14:97:      2,00|14:110:CAIXA|15:5:P02|"
+       "16:5:OBS: OBS*|29:5:" +
+           std::string(132, '*') +
+           "|30:1:|31:22:4321|31:53:A|31:76:         20,000|31:97:    4,000|31:110:-12 GRAUS|"
+           "34:34:CAMPO GRANDE - MS|34:90:FRIGORIFICO UM|35:90:CLIENTE DEZ|36:34:- S.I.F|"
+           "36:90:FRIGORIFICO UM|38:34:RODOVIARIO - ABC1234|38:90:DOURADOS - MS|39:34:08:30:00|"
+           "39:90:L-55|40:61:02|44:76:15|44:100:Março|44:120:24"},
+      {"ex_impressao_certificado_sanitario_avulso_sabrekbeef",
+       "13:1:|14:5:P01|14:78:         10,000|14:95:      2,00|14:111:CAIXA|15:5:P02|"
+       "16:5:OBS: OBS*|23:5:" +
+           std::string(132, '*') +
+           "|24:20:4321|24:54:A|24:78:         20,000|24:95:    4,000|24:111:-12 GRAUS|"
+           "26:25:CAMPO GRANDE - MS|26:93:FRIGORIFICO UM|27:94:CLIENTE DEZ|28:28:- S.I.F|"
+           "28:93:FRIGORIFICO UM|29:25:RODOVIARIO - ABC1234|29:92:DOURADOS - MS|30:29:08:30:00|"
+           "30:93:L-55|31:61:02|33:95:15|33:105:Março|33:134:24"},
+      {"ex_impressao_certificado_sanitario_lorcavi_alimentos",
+       "11:1:|12:7:P01|12:75:         10,000|12:95:      2,00|12:120:CAIXA|13:7:P02|"
+       "14:7:OBS: OBS*|22:7:" +
+           std::string(130, '*') +
+           "|23:1:|24:25:4321|24:55:A|24:75:         20,000|24:95:    4,000|24:120:-12 GRAUS|"
+           "26:25:CAMPO GRANDE - MS|26:87:FRIGORIFICO UM|27:89:CLIENTE DEZ|28:32:- S.I.F|"
+           "28:88:FRIGORIFICO UM|29:25:RODOVIARIO - ABC1234|29:84:DOURADOS - MS|30:32:08:30:00|"
+           "30:87:L-55|31:64:02|34:87:15|34:95:Março|34:132:24"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2);
+    Configura(c.nome);
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Certificado("OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {
   InstalaCertificadoInspecao();
   try {

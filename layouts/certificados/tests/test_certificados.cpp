@@ -906,6 +906,64 @@ TEST_F(CertificadoTest, TheSecondSeriesCertificatesPlaceEveryFieldOfTheirFooters
   }
 }
 
+// Every field of the second series' permits, in each form's variant.
+TEST_F(CertificadoTest, TheSecondSeriesPermitsPlaceEveryFieldOfTheirFooters) {
+  const std::string cidade = std::string(12, ' ') + "CAMPO GRANDE,";
+  struct Caso {
+    const char* nome;
+    int produto;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressao_guia_transito_cortalvo", 501,
+       "13:1:|14:5:P01|14:76:         10,000|14:97:      2,00|14:110:CAIXA|15:5:P02|"
+       "16:5:OBS: OBS*|29:5:" +
+           std::string(132, '*') +
+           "|30:1:|31:22:4321|31:53:A|31:76:         20,000|31:97:      4,00|31:110:-12 GRAUS|"
+           "34:34:CAMPO GRANDE - MS|34:90:FRIGORIFICO UM|35:90:CLIENTE DEZ|36:34:- S.I.F|"
+           "36:90:FRIGORIFICO UM|38:34:RODOVIARIO - ABC1234|38:90:DOURADOS - MS|39:34:08:30:00|"
+           "39:90:L-55|40:61:02|44:39:" +
+           cidade + "|44:84:15|44:105:Março|44:130:24"},
+      {"ex_impressao_guia_transito_avulso_sabrekbeef", 501,
+       "15:1:|16:8:P01|16:70:         10,000|16:90:      2,00|16:114:CAIXA|17:8:P02|"
+       "18:8:OBS: OBS*|27:8:" +
+           std::string(128, '*') +
+           "|28:1:|29:32:4321|29:63:A|29:70:         20,000|29:90:      4,00|29:114:-12 GRAUS|"
+           "31:27:CAMPO GRANDE - MS|31:98:FRIGORIFICO UM|33:103:CLIENTE DEZ|35:35:- S.I.F|"
+           "35:102:FRIGORIFICO UM|37:28:RODOVIARIO - ABC1234|37:97:DOURADOS - MS|"
+           "39:36:08:30:00|39:100:L-55|41:75:02|49:50:" +
+           cidade + "|49:92:15|49:103:Março|49:134:24"},
+      {"ex_impressao_guia_transito_avulso_sabrekbeef", 502,
+       "14:1:|15:8:P01|15:70:         10,000|15:90:      2,00|15:110:TAMBOR|16:8:P02|"
+       "17:8:OBS: OBS*|23:8:" +
+           std::string(128, '*') +
+           "|24:1:|25:25:4321|25:57:A|25:70:         20,000|25:90:      4,00|25:110:-12 GRAUS|"
+           "27:32:CAMPO GRANDE - MS|27:92:FRIGORIFICO UM|28:97:CLIENTE DEZ|29:37:- S.I.F|"
+           "29:95:FRIGORIFICO UM|31:30:RODOVIARIO - ABC1234|31:90:DOURADOS - MS|"
+           "32:39:08:30:00|32:92:L-55|34:78:02|36:50:" +
+           cidade + "|36:95:15|36:108:Março|36:134:24"},
+      {"ex_impressao_guia_transito_lorcavi_alimentos", 501,
+       "11:1:|12:13:P01|12:75:         10,000|12:95:      2,00|12:119:CAIXA|13:13:P02|"
+       "14:13:OBS: OBS*|23:13:" +
+           std::string(125, '*') +
+           "|24:33:4321|24:64:A|24:75:         20,000|24:95:      4,00|24:119:-12 GRAUS|"
+           "25:36:CAMPO GRANDE - MS|25:100:FRIGORIFICO UM|26:104:CLIENTE DEZ|27:44:- S.I.F|"
+           "27:102:FRIGORIFICO UM|28:36:RODOVIARIO - ABC1234|28:97:DOURADOS - MS|"
+           "29:45:08:30:00|29:101:L-55|30:87:02|33:38:" +
+           cidade + "|33:84:15|33:95:Março|33:132:24"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produto));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2, c.produto);
+    Configura("", c.nome);
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Documento(0, "OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, WithoutTheNoteListTheFormSaysWhereCertificatesArePrinted) {
   InstalaCertificadoInspecao();
   try {

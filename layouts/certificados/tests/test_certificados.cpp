@@ -931,8 +931,10 @@ TEST_F(CertificadoTest, TheSecondSeriesPermitsPlaceEveryFieldOfTheirFooters) {
            "|28:1:|29:32:4321|29:63:A|29:70:         20,000|29:90:      4,00|29:114:-12 GRAUS|"
            "31:27:CAMPO GRANDE - MS|31:98:FRIGORIFICO UM|33:103:CLIENTE DEZ|35:35:- S.I.F|"
            "35:102:FRIGORIFICO UM|37:28:RODOVIARIO - ABC1234|37:97:DOURADOS - MS|"
+           // The town in the wider normal pitch reaches the day, which
+           // covers its comma.
            "39:36:08:30:00|39:100:L-55|41:75:02|49:50:" +
-           cidade + "|49:92:15|49:103:Março|49:134:24"},
+           cidade.substr(0, 24) + "|49:92:15|49:103:Março|49:134:24"},
       {"ex_impressao_guia_transito_avulso_sabrekbeef", 502,
        "14:1:|15:8:P01|15:70:         10,000|15:90:      2,00|15:110:TAMBOR|16:8:P02|"
        "17:8:OBS: OBS*|23:8:" +

@@ -444,6 +444,182 @@ TEST_F(CertificadoTest, TheGorvanePermitPlacesEveryFieldOfBothPlans) {
   }
 }
 
+// Every footer field of the Gorvane template's variants, at each plant's
+// positions, under their first product line.
+TEST_F(CertificadoTest, TheGorvaneVariantsPlaceEveryFieldOfTheirFooters) {
+  // The footer's texts in the order of Caso::lugares.
+  const std::vector<std::string> textos = {"4321",
+                                           "A",
+                                           "         20,000",
+                                           "      4,00",
+                                           "-12 GRAUS",
+                                           "CAMPO GRANDE - MS",
+                                           "FRIGORIFICO UM",
+                                           "FRIGO UM",
+                                           "CLIENTE DEZ",
+                                           "SIF - 777",
+                                           "FRIGORIFICO UM",
+                                           "ROD: ABC1234",
+                                           "DOURADOS - MS",
+                                           "08:30:00",
+                                           "L-55",
+                                           "02",
+                                           "             CAMPO GRANDE - MS",
+                                           "15",
+                                           "Março"};
+  struct Caso {
+    const char* nome;
+    int produto;
+    int linhaProduto, colunaProduto;
+    std::vector<std::pair<int, int>> lugares;  // line and column of each text
+    std::pair<int, int> ano;
+    const char* textoAno;
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressao_certificado_sanitario_gorvane_plimvar",
+       501,
+       17,
+       8,
+       {{29, 30},
+        {29, 60},
+        {29, 85},
+        {29, 106},
+        {29, 132},
+        {33, 37},
+        {33, 106},
+        {35, 37},
+        {35, 106},
+        {37, 40},
+        {37, 106},
+        {39, 34},
+        {39, 106},
+        {41, 49},
+        {41, 106},
+        {43, 85},
+        {47, 62},
+        {47, 101},
+        {47, 117}},
+       {47, 150},
+       "2024"},
+      {"ex_impressao_certificado_sanitario_gorvane_hostrava",
+       501,
+       20,
+       8,
+       {{38, 30},
+        {38, 60},
+        {38, 77},
+        {38, 100},
+        {38, 130},
+        {40, 37},
+        {40, 115},
+        {42, 37},
+        {42, 115},
+        {44, 40},
+        {44, 115},
+        {46, 34},
+        {46, 115},
+        {48, 49},
+        {48, 115},
+        {50, 90},
+        {53, 62},
+        {53, 101},
+        {53, 117}},
+       {53, 150},
+       "24"},
+      {"ex_ImpressaoCertificadoSanitarioGorvaneAldrevo",
+       502,
+       16,
+       8,
+       {{35, 30},
+        {35, 60},
+        {35, 80},
+        {35, 103},
+        {35, 122},
+        {37, 37},
+        {37, 106},
+        {39, 37},
+        {39, 106},
+        {41, 49},
+        {41, 106},
+        {43, 36},
+        {43, 106},
+        {45, 49},
+        {45, 106},
+        {47, 99},
+        {50, 64},
+        {50, 101},
+        {50, 115}},
+       {50, 150},
+       "2024"},
+      {"ex_impressao_certificado_sanitario_ondrea",
+       501,
+       18,
+       12,
+       {{35, 34},
+        {35, 64},
+        {35, 84},
+        {35, 107},
+        {35, 126},
+        {37, 41},
+        {37, 110},
+        {39, 41},
+        {39, 110},
+        {41, 53},
+        {41, 110},
+        {43, 40},
+        {43, 110},
+        {45, 53},
+        {45, 110},
+        {47, 103},
+        {49, 57},
+        {49, 96},
+        {49, 112}},
+       {49, 146},
+       "2024"},
+      {"ex_impressao_certificado_sanitario_ondrea",
+       502,
+       18,
+       8,
+       {{34, 30},
+        {34, 60},
+        {34, 78},
+        {34, 100},
+        {34, 120},
+        {36, 37},
+        {36, 106},
+        {38, 37},
+        {38, 106},
+        {40, 49},
+        {40, 106},
+        {42, 36},
+        {42, 106},
+        {45, 49},
+        {45, 106},
+        {47, 95},
+        {49, 62},
+        {49, 101},
+        {49, 115}},
+       {49, 150},
+       "2024"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produto));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(2, c.produto);
+    Configura(c.nome);
+    Formulario().edNumeroLacre->SetText("L-55");
+    std::string pagina = std::to_string(c.linhaProduto) + ":" + std::to_string(c.colunaProduto) +
+                         ":P01|" + std::to_string(c.linhaProduto - 1) + ":1:";
+    for (size_t i = 0; i < textos.size(); ++i)
+      pagina += "|" + std::to_string(c.lugares[i].first) + ":" +
+                std::to_string(c.lugares[i].second) + ":" + textos[i];
+    pagina +=
+        "|" + std::to_string(c.ano.first) + ":" + std::to_string(c.ano.second) + ":" + c.textoAno;
+    ConfereEntradas(Certificado("OBS"), {pagina});
+  }
+}
+
 TEST_F(CertificadoTest, TheLowerBlockNamesTheFirmThePlantAndTheTransport) {
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_gorvane");

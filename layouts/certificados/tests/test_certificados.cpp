@@ -823,6 +823,48 @@ TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
   EXPECT_EQ(Em(tavessa[0], 27, 17, 16), "Frigo Um - SIF 7");
 }
 
+// Every field of the Nestavo variants' page blocks. A certificate of one
+// client on the Tavessa form names that client and destination: the form's
+// check for various consignees compares the rows with the first one.
+TEST_F(CertificadoTest, TheNestavoVariantsPlaceEveryFieldOfTheirPageBlocks) {
+  Nota(2);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  struct Caso {
+    const char* nome;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      // The weight's field runs two columns into the quantity's.
+      {"ex_impressao_certificado_sanitario_brantel",
+       "13:1:|14:6:P01|14:70:         10,0      2,00|14:102:CAIXA|15:6:P02|16:6:" +
+           std::string(73, '*') +
+           "|17:6:OBS|18:1:|24:22:4321|24:52:A|24:70:" + std::string(40, ' ') +
+           "Temp.: -12 GRAUS|"
+           "26:90:FRIGORIFICO UM|27:35:BOI BOM|27:90:CLIENTE DEZ|28:90:FRIGORIFICO UM|"
+           "29:50:ABC1234|29:90:DOURADOS - MS|30:35:08:30:00|30:90:L-55|31:1:|"
+           "34:55:CAMPO GRANDE,|34:88:15|34:102:Março|34:129:24"},
+      {"ex_impressao_certificado_sanitario_tavessa",
+       "11:1:|12:4:P01|12:55:    10,000    2,00|12:78:CAIXA|13:4:P02|14:3:" + std::string(90, '*') +
+           "|15:4:OBS|16:1:|24:12:4321|24:45:A|24:75:-12 GRAUS|26:18:FRIGORIFICO UM|"
+           "26:56:CLIENTE DEZ|27:17:Frigo Um - SIF 777|28:23:Frigo Um|28:56:FRIGORIFICO UM|"
+           "29:18:ABC1234|29:53:DOURADOS - MS|30:24:08:30:00|31:13:L-55|32:55:2|"
+           "34:47:CAMPO GRANDE - MS|34:66:15|34:71:Março|34:89:24"},
+      {"ex_impressao_certificado_sanitario_nestavonorte",
+       "11:9:P01|11:76:         10,000|11:97:      2,00|11:110:CAIXA|13:9:" + std::string(73, '*') +
+           "|14:9:OBS|24:22:4321|24:52:A|24:76:" + std::string(40, ' ') +
+           "-12 GRAUS|27:86:CLIENTE DEZ|"
+           "28:86:FRIGORIFICO UM|29:29: - ABC1234|29:86:DOURADOS - MS|30:30:08:30:00|"
+           "30:86:L-55|31:61:02|34:76:15|34:86:Março|34:126:24"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Configura(c.nome);
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Certificado("OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, TheNestavoPermitBoxesTheObservationAndVoidsTheFreeLines) {
   // A memo of 4 characters: the box takes asterisks, "Obs:" and the memo,
   // 134 characters, two lines.

@@ -444,6 +444,95 @@ TEST_F(CertificadoTest, TheGorvanePermitPlacesEveryFieldOfBothPlans) {
   }
 }
 
+// Every footer field of the Gorvane permit's variants, at each form's
+// positions, under their first product line.
+TEST_F(CertificadoTest, TheGorvanePermitVariantsPlaceEveryFieldOfTheirFooters) {
+  struct Caso {
+    const char* nome;
+    int produto;
+    std::string produtoImpresso;
+    int linhaProduto, colunaProduto;
+    // The series, firm (none: not checked), inspection and year texts.
+    std::string serie, firma, sif, ano;
+    std::vector<std::pair<int, int>> lugares;  // in the order of the texts below
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressao_guia_transito_gorvane_plimvar",
+       501,
+       "P01",
+       17,
+       8,
+       "3",
+       "FRIGO UM",
+       "SIF - 777",
+       "2024",
+       {{29, 30},  {29, 60},  {29, 85}, {29, 106}, {29, 132}, {33, 37},  {33, 107},
+        {35, 37},  {35, 107}, {37, 40}, {37, 107}, {39, 34},  {39, 107}, {41, 49},
+        {41, 107}, {43, 85},  {47, 62}, {47, 101}, {47, 117}, {47, 150}}},
+      {"ex_ImpressaoGuiaTransitoGorvaneAldrevo",
+       501,
+       "P01",
+       16,
+       8,
+       "1",
+       "FRIGO UM",
+       "SIF - 777",
+       "2024",
+       {{35, 30},  {35, 60},  {35, 80}, {35, 103}, {35, 122}, {37, 37},  {37, 106},
+        {39, 37},  {39, 106}, {41, 49}, {41, 106}, {43, 36},  {43, 106}, {45, 49},
+        {45, 106}, {47, 99},  {50, 64}, {50, 101}, {50, 115}, {50, 150}}},
+      {"ex_impressao_guia_transito_kantrem",
+       501,
+       "P01",
+       17,
+       8,
+       "1",
+       "",
+       "SIF - 777",
+       "2024",
+       {{33, 25}, {33, 48}, {33, 75}, {33, 93}, {33, 122}, {36, 29}, {36, 90},
+        {38, 29}, {38, 90}, {40, 39}, {40, 90}, {42, 32},  {42, 90}, {44, 49},
+        {44, 90}, {46, 88}, {49, 40}, {49, 80}, {49, 90},  {49, 130}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2, c.produto);
+    Configura("", c.nome);
+    Formulario().edSerie->SetText("1");
+    Formulario().edNumeroLacre->SetText("L-55");
+    const std::vector<std::string> textos = {"4321",
+                                             c.serie,
+                                             "         20,000",
+                                             "      4,00",
+                                             "-12 GRAUS",
+                                             "CAMPO GRANDE - MS",
+                                             "FRIGORIFICO UM",
+                                             c.firma,
+                                             "CLIENTE DEZ",
+                                             c.sif,
+                                             "FRIGORIFICO UM",
+                                             "ROD: ABC1234",
+                                             "DOURADOS - MS",
+                                             "08:30:00",
+                                             "L-55",
+                                             "02",
+                                             "             CAMPO GRANDE - MS",
+                                             "15",
+                                             "Março",
+                                             c.ano};
+    std::string pagina = std::to_string(c.linhaProduto) + ":" + std::to_string(c.colunaProduto) +
+                         ":" + c.produtoImpresso + "|" + std::to_string(c.linhaProduto - 1) + ":1:";
+    for (size_t i = 0; i < textos.size(); ++i)
+      if (!textos[i].empty())
+        pagina += "|" + std::to_string(c.lugares[i].first) + ":" +
+                  std::to_string(c.lugares[i].second) + ":" + textos[i];
+    ConfereEntradas(Documento(0, "OBS"), {pagina});
+  }
+}
+
 // Every footer field of the Gorvane template's variants, at each plant's
 // positions, under their first product line.
 TEST_F(CertificadoTest, TheGorvaneVariantsPlaceEveryFieldOfTheirFooters) {

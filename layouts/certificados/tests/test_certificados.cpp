@@ -751,6 +751,39 @@ TEST_F(CertificadoTest, ThePageTotalsOfOtherFormsFollowTheBillingMethodAndThePar
   }
 }
 
+// Every field of the Velmora certificate's block under both billing
+// methods, printed through the form's button.
+TEST_F(CertificadoTest, TheVelmoraCertificatePlacesEveryFieldUnderEitherBillingMethod) {
+  Nota(2);
+  struct Caso {
+    const char* metodo;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {"METODO_B",
+       "11:1:|12:15:P01|12:76:         10,000|12:97:      2,00|12:113:CAIXA|13:15:P02|14:15:" +
+           std::string(70, '*') +
+           "|15:15:OBS|16:1:|23:32:4321|23:60:A|23:76:         20,000|23:97:      4,00|"
+           "23:113:-12 GRAUS|26:95:CLIENTE DEZ|27:33:FRIGO UM|28:1:|29:96:DOURADOS - MS|"
+           "30:47:08:30:00|30:100:L-55|31:87:02|34:94:15|34:106:Março|34:135:2024"},
+      {"METODO_C",
+       "12:1:|13:5:P01|13:66:         10,000|13:87:      2,00|13:103:CAIXA|14:5:P02|15:5:" +
+           std::string(70, '*') +
+           "|16:5:OBS|17:1:|23:24:4321|23:44:A|23:66:         20,000|23:87:      4,00|"
+           "23:103:-12 GRAUS|26:31:CAMPO GRANDE - MS|26:95:FRIGORIFICO UM|27:25:FRIGO UM|"
+           "27:99:CLIENTE DEZ|28:97:FRIGORIFICO UM|29:92:DOURADOS - MS|30:38:08:30:00|"
+           "30:89:L-55|31:79:02|34:87:15|34:97:Março|34:122:2024"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.metodo);
+    db.exec(std::string("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = '") + c.metodo + "'");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Configura("ex_impressao_certificado_sanitario_velmora");
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Certificado("OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_gorvane");

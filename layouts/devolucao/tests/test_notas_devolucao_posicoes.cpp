@@ -1298,5 +1298,41 @@ TEST_F(NotasDevolucaoCheias, VelmoraAndAmastelPrintEveryPositionOfAFullReturn) {
   EXPECT_EQ(Marca(), "I/9001/9001");
 }
 
+// Thirteen products and the referenced notes' row, whose text takes the two
+// lines below its own, fill Amastel's area to line 37: the return's
+// observation, on line 36 of the note's last sheet, goes with the totals to
+// a sheet of their own instead of printing over them.
+TEST_F(NotasDevolucaoCheias, AmastelKeepsTheReturnsObservationClearOfItsRows) {
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 120");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'TROCA DE EMBALAGEM'");
+  const std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Amastel);
+  ASSERT_EQ(p.size(), 2u);
+  Confere(p[0], {{34, 2, "9     PICANHA/LINHA BOI "},
+                 {35, 1, ""},
+                 {36, 1, " DEVOLUCAO REFERENTE NF(s): 4321/4322/4323/4324/4325/432"},
+                 {37, 1, " 6/4327" + std::string(20, ' ') + "A TRANSPORTAR....    88,00"},
+                 {42, 8, "******"}});
+  Confere(p[1], {{22, 1, ""},
+                 {36, 1, " TROCA DE EMBALAGEM"},
+                 {37, 1, ""},
+                 {42, 8, "155,00"},
+                 {61, 5, "009001"}});
+  EXPECT_EQ(Marca(), "I/9001/9001");
+
+  // One product fewer: the row's text ends on line 36, the observation's.
+  db.exec("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 120");
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = NULL");
+  const std::vector<Pagina> q = Imprime(&Impressao_Nota_Devolucao_Amastel);
+  ASSERT_EQ(q.size(), 2u);
+  Confere(q[0], {{36, 1, " 6/4327"}});
+  Confere(q[1], {{36, 1, " TROCA DE EMBALAGEM"}});
+
+  // Without an observation of the return the totals stay on the sheet.
+  db.exec("UPDATE VORTA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = NULL, SITUACAO = NULL");
+  const std::vector<Pagina> uma = Imprime(&Impressao_Nota_Devolucao_Amastel);
+  ASSERT_EQ(uma.size(), 1u);
+  Confere(uma[0], {{36, 1, " 6/4327"}, {42, 8, "155,00"}});
+}
+
 }  // namespace
 }  // namespace vorta

@@ -784,6 +784,46 @@ TEST_F(CertificadoTest, TheVelmoraCertificatePlacesEveryFieldUnderEitherBillingM
   }
 }
 
+// Every field of the page totals the Fenwald, Teskaro and Driscan forms
+// print below their rows, through the form's button.
+TEST_F(CertificadoTest, TheTotalsRoutinesPlaceEveryFieldOfTheirBlocks) {
+  Nota(2);
+  struct Caso {
+    const char* nome;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressaoGuiaTransitoFenwald",
+       "23:32:4321|23:60:A|23:76:         20,000|23:97:      4,00|23:113:-12 GRAUS|"
+       "27:33:FRIGO UM|27:103:CLIENTE DEZ|29:96:DOURADOS - MS|30:47:08:30:00|30:100:L-55|"
+       "31:87:02|34:94:15|34:106:Março|34:135:2024"},
+      {"ex_impressao_guia_transito_teskaro",
+       "24:25:4321|24:55:A|24:71:         20,000|24:89:      4,00|24:107:-12 GRAUS|"
+       "27:28:CAMPO GRANDE - MS|27:88:FRIGORIFICO UM|28:26:FRIGO UM - S.I.F.: 777|"
+       "28:90:CLIENTE DEZ|29:36:- S.I.F|29:90:FRIGORIFICO UM|30:87:DOURADOS - MS|"
+       "31:38:08:30:00|31:89:L-55|32:78:02|35:28:" +
+           std::string(12, ' ') + "CAMPO GRANDE,|35:73:15|35:96:Março|35:121:2024"},
+      {"ex_impressao_guia_transito_driscan",
+       "38:25:4321|38:83:A|38:135:-12 GRAUS|41:34:CAMPO GRANDE - MS|41:101:FRIGORIFICO UM|"
+       "42:103:CLIENTE DEZ|43:41:- S.I.F|43:100:FRIGORIFICO UM|44:98:DOURADOS - MS|"
+       "45:48:08:30:00|46:30:L-55|47:99:02|51:68:" +
+           std::string(12, ' ') + "CAMPO GRANDE,|51:114:15|51:125:Março|51:151:2024"},
+      {"ex_impressao_certificado_sanitario_driscan",
+       "38:25:4321|38:83:A|38:135:-12 GRAUS|41:34:CAMPO GRANDE - MS|41:101:FRIGORIFICO UM|"
+       "42:103:CLIENTE DEZ|43:41:- S.I.F|43:100:FRIGORIFICO UM|44:98:DOURADOS - MS|"
+       "45:48:08:30:00|46:30:L-55|47:99:02|51:68:" +
+           std::string(12, ' ') + "CAMPO GRANDE,|51:114:15|51:125:Março|51:151:2024"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    const bool guia = std::string(c.nome).find("guia") != std::string::npos;
+    Configura(guia ? "" : c.nome, guia ? c.nome : "");
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Documento(guia ? 0 : 1, "OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_gorvane");

@@ -1334,5 +1334,27 @@ TEST_F(NotasDevolucaoCheias, AmastelKeepsTheReturnsObservationClearOfItsRows) {
   Confere(uma[0], {{36, 1, " 6/4327"}, {42, 8, "155,00"}});
 }
 
+// Thirty-seven items on the Ulvenor form: nineteen on the first sheet,
+// eighteen after the carried total on the second, which the last fills;
+// the last sheet's blocks then stand on a sheet of their own, with no
+// carried total and no rows.
+TEST_F(NotasDevolucaoCheias, UlvenorPutsTheLastBlocksOnASheetOfTheirOwnAfterAFullOne) {
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA_DESCONTO");
+  for (int i = 0; i < 22; ++i) Item(130 + i, 9, 1, 2, 3);  // 37 items
+  const std::vector<Pagina> p = Imprime(&Impressao_Nota_Devolucao_Ulvenor);
+  ASSERT_EQ(p.size(), 3u);
+  Confere(p[0], {{37, 24, "      9"}, {38, 32, "A TRANSPORTAR....    "}, {41, 24, "******"}});
+  Confere(p[1], {{19, 32, "DE TRANSPORTE .....  "},
+                 {37, 24, "      9"},
+                 {38, 32, "A TRANSPORTAR....    "},
+                 {41, 24, "******"},
+                 {64, 124, "9001"}});
+  Confere(p[2], {{19, 1, ""},
+                 {20, 1, ""},
+                 {41, 24, "         155,00"},
+                 {46, 24, "TRANSPORTES SUL"},
+                 {64, 124, "9001"}});
+}
+
 }  // namespace
 }  // namespace vorta

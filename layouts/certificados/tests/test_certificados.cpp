@@ -824,6 +824,23 @@ TEST_F(CertificadoTest, TheTotalsRoutinesPlaceEveryFieldOfTheirBlocks) {
   }
 }
 
+// Every field of the FenwaldUrbenta permit's own block, under its rows,
+// asterisk line and observation.
+TEST_F(CertificadoTest, TheFenwaldUrbentaPermitPlacesEveryFieldOfItsBlock) {
+  Nota(2);
+  Configura("", "ex_impressao_guia_transito_fenwald_urbenta");
+  Formulario().edNumeroLacre->SetText("L-55");
+  ConfereEntradas(
+      Documento(0, "OBS"),
+      {"10:1:|11:2:P01|11:68:         10,000|11:92:      2,00|11:108:CAIXA|12:2:P02|13:3:" +
+       std::string(70, '*') +
+       "|14:10:OBS|15:1:|24:20:4321|24:50:A|24:68:         20,000|24:91:      4,00|"
+       "24:107:-12 GRAUS|26:21:CAMPO GRANDE - MS|26:84:FRIGORIFICO UM|27:20:FRIGO UM|"
+       "27:85:CLIENTE DEZ|28:22:- S.I.F|28:84:FRIGORIFICO UM|29:82:DOURADOS - MS|"
+       "30:31:08:30:00|30:82:L-55|31:55:02|34:20:" +
+       std::string(12, ' ') + "CAMPO GRANDE,|34:70:15|34:90:Março|34:115:24"});
+}
+
 TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_gorvane");

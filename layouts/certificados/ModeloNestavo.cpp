@@ -63,6 +63,10 @@ class FormularioNestavo {
     if (l_.porProduto) OrdenaRelatorioPorProduto(q);
     q.First();
     consignatario_ = Campo("CONSIGNATARIO");
+    if (l_.diversosDoFormulario) {
+      f_.Consignatario_Ini = consignatario_;
+      f_.Destino_Ini = Campo("DESTINO");
+    }
     Partes();
     const int r = l_.primeiraLinha;
     cursor_ = ultimo_ = r;

@@ -58,6 +58,10 @@ struct LayoutNestavo {
   bool porProduto = false;       // the products in their code order
   bool paginaPorNota = false;    // each note of the selection on pages of its own
   bool sempreVisualiza = false;  // on the screen whichever button was pressed
+  // Whether the block follows the form's check for various consignees; the
+  // check then compares each row with the first row's consignee and
+  // destination.
+  bool diversosDoFormulario = false;
   std::function<void(const PaginaNestavo&)> bloco;
 };
 

@@ -555,7 +555,8 @@ void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folh
           ImprimeLinhasTexto(rd, Folha.ColTexto, t("OBSERVACAO"), linha);
         }
       }
-      ++linha;  // a blank line before the note's observations
+      int ultima = linha;  // the last line the area took
+      ++linha;             // a blank line before the note's observations
       std::string observacoes = Folha.ObservacoesNota && !Folha.AreaItens
                                     ? Trim(TextoEmUmaLinha(nota.Texto("OBSERVACOES")))
                                     : "";
@@ -564,8 +565,10 @@ void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folh
         ++linhas;
         rd.Imp(linha, Folha.ColObservacoes, Copy(observacoes, 1, Folha.Fatia));
         observacoes = Copy(observacoes, Folha.Fatia + 1, Length(observacoes));
+        ultima = linha;
       }
-      if (!Folha.AreaItens && linhas > Folha.LimiteLinhas) {
+      if (!Folha.AreaItens && (linhas > Folha.LimiteLinhas ||
+                               (Folha.UltimaLinhaItens && ultima > Folha.UltimaLinhaItens))) {
         MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
         Abort();
       }

@@ -96,6 +96,10 @@ struct TFolhaDevolucao {
 
   int PrimeiraLinhaItem = 22;
   int LimiteLinhas = 20;
+  // The last line the rows and slices may take on a form whose boxes below
+  // start before the row limit runs out (0: the limit alone); a note that
+  // would print into them is refused as one with too many rows.
+  int UltimaLinhaItens = 0;
   // Whether the note's observations follow the items in slices.
   bool ObservacoesNota = true;
   // Columns of a product row's code, description, quantity, tax situation,

@@ -264,12 +264,21 @@ void ContinuaAmastel(TNotaDevolucao& n) {
 
 void AreaItens(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
+  TQuery& itens = n.Itens;
+  // The observation rows follow the products, the first of them below a
+  // blank line of its own: that line takes room in the area too.
+  int primeiraObservacao = 0;
+  for (itens.First(); !itens.Eof() && !primeiraObservacao; itens.Next())
+    if (!itens.FieldByName("OBSERVACAO")->AsString().empty()) primeiraObservacao = itens.RecNo();
   TTransporteDevolucao regras;
   regras.Inicio = 21;
   regras.Primeira = 15;
   regras.Seguintes = 14;
   regras.TransportaNegativo = true;
-  regras.Linhas = [&] { return Linhas(n.Itens); };
+  // The return's observation takes the area's last line on the note's last
+  // sheet: rows that fill the sheet send the totals to a sheet of their own.
+  regras.FechaCheia = !Trim(TextoEmUmaLinha(n.Texto("OBSERVACAO"))).empty();
+  regras.Linhas = [&] { return Linhas(itens) + (itens.RecNo() == primeiraObservacao ? 1 : 0); };
   regras.Item = [&](int& linha) { ItemAmastel(n, linha); };
   TransporteCurto(regras, rd, 1, 28);
   regras.Fecha = [&](int, int) {

@@ -57,6 +57,8 @@ TFolhaDevolucao FolhaBelquino() {
   f.Numero = {2, 120};
   f.Cabecalho = CabecalhoBelquino;
   f.PrimeiraLinhaItem = 21;
+  // The totals start on line 39, within reach of the 20 rows.
+  f.UltimaLinhaItens = 38;
   f.ColQuantidade = 72;
   f.ColSituacao = 83;
   f.ColUnidade = 87;

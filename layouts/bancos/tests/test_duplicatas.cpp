@@ -226,8 +226,11 @@ TEST_F(Duplicatas, TextFileFormsWriteABlockPerTitleAndSendTheFileToThePrinter) {
         {0, 19, 48, "CAMPO GRANDE" + std::string(54, ' ') + "MS"},
         {0, 20, 48, "CAMPO GRANDE - MS" + std::string(43, ' ') + "79000-000"},
         {0, 22, 48, "12345678000199" + std::string(43, ' ') + "283445"},
+        {0, 21, 48, "RUA UM"},
+        {0, 23, 1, ""},
         {0, 25, 48, extenso71},
         {0, 26, 1, ""},
+        {0, 28, 1, ""},
         {1, 10, 39,
          "005000" + std::string(17, ' ') + "100,00" + std::string(17, ' ') + "5000-2" +
              std::string(9, ' ') + "15/03/2024"},
@@ -235,7 +238,8 @@ TEST_F(Duplicatas, TextFileFormsWriteABlockPerTitleAndSendTheFileToThePrinter) {
          "005001" + std::string(17, ' ') + "987.654.321,99" + std::string(17, ' ') + "5001-1" +
              std::string(9, ' ') + "14/05/2024"},
         {2, 25, 48, Copy(extenso73, 1, 90)},
-        {2, 26, 48, Copy(extenso73, 91, 90)}},
+        {2, 26, 48, Copy(extenso73, 91, 90)},
+        {2, 27, 48, Copy(extenso73, 181, 90)}},
        "I-I"},
       {"ex_impressao_duplicata_velmora",
        pasta + "/spool/Dup.txt",
@@ -246,10 +250,16 @@ TEST_F(Duplicatas, TextFileFormsWriteABlockPerTitleAndSendTheFileToThePrinter) {
         {0, 16, 48, "CLIENTE DEZ"},
         {0, 18, 48,
          "CAMPO GRANDE" + std::string(11, ' ') + "MS" + std::string(8, ' ') + "79000-000"},
+        {0, 17, 48, "RUA UM"},
         {0, 19, 48, "CAMPO GRANDE - MS"},
         {0, 20, 48, "12345678000199" + std::string(43, ' ') + "283445"},
+        {0, 21, 1, ""},
         {0, 22, 48, extenso71},
-        {2, 23, 48, Copy(extenso73, 91, 90)}},
+        {0, 23, 1, ""},
+        {0, 25, 1, ""},
+        {2, 22, 48, Copy(extenso73, 1, 90)},
+        {2, 23, 48, Copy(extenso73, 91, 90)},
+        {2, 24, 48, Copy(extenso73, 181, 90)}},
        "I-I"},
       {"ex_impressao_duplicata_ostravel",
        pasta + "/spool/Dup.txt",
@@ -261,9 +271,15 @@ TEST_F(Duplicatas, TextFileFormsWriteABlockPerTitleAndSendTheFileToThePrinter) {
         {0, 17, 40, "RUA UM 10" + std::string(57 + 10, ' ') + "CENTRO"},
         {0, 18, 40,
          "CAMPO GRANDE" + std::string(50 + 3, ' ') + "MS" + std::string(8, ' ') + "79000-000"},
+        {0, 19, 40, "CAMPO GRANDE - MS"},
         {0, 20, 40, "12345678000199" + std::string(44, ' ') + "283445"},
+        {0, 21, 1, ""},
         {0, 22, 40, extenso71},
-        {2, 23, 40, Copy(extenso73, 91, 90)}},
+        {0, 23, 1, ""},
+        {0, 25, 1, ""},
+        {2, 22, 40, Copy(extenso73, 1, 90)},
+        {2, 23, 40, Copy(extenso73, 91, 90)},
+        {2, 24, 40, Copy(extenso73, 181, 90)}},
        "G-G"},
   };
   for (const CasoTexto& c : casos) {
@@ -460,6 +476,112 @@ TEST_F(Duplicatas, AmastelPrintsTheTitlesAtTheirIndexAndMarksNothing) {
   EXPECT_EQ(EmDuplicata(jobs[0], 12, 28).substr(0, 12), "R$      0,00");
   EXPECT_THAT(EmDuplicata(jobs[0], 12, 53), ::testing::StartsWith("C/Apresen."));
   EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(72) + SituacaoDuplicata(73), "G-G");
+}
+
+// Every position of the Ulvenor duplicata: a title with a discount, two
+// observation rows and a representative; one abated under a commercial
+// agreement, due on emission.
+TEST_F(Duplicatas, UlvenorPlacesEveryFieldOfItsTitles) {
+  for (int t : {71, 72}) InsereClausulaIn(2, Variant(t));
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, "
+      "SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4) VALUES "
+      "(1, 71, '01', 'PARC', 'X', '12,5'), (2, 71, '02', 'PARC', 'Y', '7')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) VALUES (3, "
+      "'REPRESENTANTE TRES COM MAIS DE CINQUENTA LETRAS NO NOME')");
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET DESCONTO = 5, DATA_DESCONTO = 45370, "
+      "CODIGO_REPRESENTANTE = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 71");
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET ABATIMENTO = 20, SITUACAO_DUPLICATA = 'G' "
+      "WHERE SEQUENCIAL_TITULO_RECEBER = 72");
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, CAMPO_MODIFICACAO) "
+      "VALUES (4, 'A')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, "
+      "CODIGO_INSTRUCAO_COBRANCA) VALUES (72, 4)");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET DESCONTO_CONTRATUAL = 2");
+  ui.expectInput("").withCaption("Condições Especiais").input("");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  ui.expectFileDialog("TPrintDialog").confirm();
+  Imprime("ex_impressao_duplicata_ulvenor");
+  const std::vector<Pagina> jobs = Trabalhos();
+  ASSERT_EQ(jobs.size(), 2u);
+  const std::vector<CampoDuplicata> campos = {
+      {0, 7, 56, "15 DE MARçO DE 2024"},
+      {0, 9, 7, "MARçO" + std::string(10, ' ') + "2024"},
+      {0, 11, 29, "5000-1   R$   1.234,50  5000-1   14/04/2024"},
+      {0, 13, 2, "01 PARC    X        12,50"},
+      {0, 13, 38, "5" + std::string(21, ' ') + "19/03/2024"},
+      {0, 14, 2, "02 PARC    Y         7,00"},
+      {0, 15, 39, "CLIENTE DEZ"},
+      {0, 16, 39, "RUA UM 10"},
+      {0, 17, 39, "CAMPO GRANDE" + std::string(15, ' ') + "79000-000  MS"},
+      {0, 18, 39, "AV DA COBRANCA 99 - CEP.79800 - DOURADOS-MS"},
+      {0, 19, 39, "CENTRO"},
+      {0, 20, 39, "12.345.678/0001-99" + std::string(9, ' ') + "283445"},
+      {0, 21, 1, ""},
+      {0, 22, 38, "HUM MIL, DUZENTOS E TRINTA E QUATRO REAIS E"},
+      {0, 23, 38, " CINQUENTA CENTAVOS " + std::string(23, '*')},
+      {0, 24, 38, std::string(43, '*')},
+      {0, 25, 1, ""},
+      {0, 31, 29, "16"},
+      {0, 32, 29, "CARTEIRA"},
+      {0, 33, 29, "REPRESENTANTE.: 3 - REPRESENTANTE TRES COM MAIS DE C"},
+      {1, 11, 29, "5000-2   R$     100,00  5000-2   C/Apresen."},
+      {1, 13, 1, std::string(35, ' ') + "R$ 20 REF. ACORDO COMERCIAL"},
+      {1, 14, 1, ""},
+      {1, 22, 38, "CEM REAIS " + std::string(33, '*')},
+      {1, 33, 29, "REPRESENTANTE.:"},
+  };
+  // Each text from its column on (nothing there for an empty one).
+  for (const CampoDuplicata& campo : campos) {
+    const std::string em =
+        EmDuplicata(jobs[static_cast<size_t>(campo.duplicata)], campo.linha, campo.coluna);
+    EXPECT_EQ(campo.texto.empty() ? em : em.substr(0, campo.texto.size()), campo.texto)
+        << "duplicata " << campo.duplicata << ", line " << campo.linha;
+  }
+  EXPECT_EQ(SituacaoDuplicata(71) + SituacaoDuplicata(72), "II");
+}
+
+// Every position of the Amastel duplicata, a title with its discount date
+// and one without.
+TEST_F(Duplicatas, AmastelPlacesEveryFieldOfItsTitles) {
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET DESCONTO = 5, DATA_DESCONTO = 45370 "
+      "WHERE SEQUENCIAL_TITULO_RECEBER = 71");
+  for (int i = 0; i < 3; ++i) ui.expectFileDialog("TPrintDialog").confirm();
+  Imprime("ex_impressao_duplicata_amastel");
+  const std::vector<Pagina> jobs = Trabalhos();
+  ASSERT_EQ(jobs.size(), 3u);  // 72 (due on emission), 71, 73
+  const std::vector<CampoDuplicata> campos = {
+      {1, 7, 39, "15 DE MARçO DE 2024"},
+      {1, 12, 3, "R$  1.334,50 5000        R$      0,00 5000-1      14/04/2024"},
+      {1, 14, 28, "5              _      19/03/2024"},
+      {1, 18, 27, "CLIENTE DEZ"},
+      {1, 19, 27, "AV DA COBRANCA 99"},
+      {1, 20, 27, "DOURADOS" + std::string(28, ' ') + "MS"},
+      {1, 21, 27, "DOURADOS" + std::string(28, ' ') + "79800"},
+      {1, 22, 27, "12.345.678/0001-99" + std::string(14, ' ') + "283445"},
+      {1, 23, 1, ""},
+      {1, 24, 28, "ZERO REAIS " + std::string(32, '*')},
+      {1, 25, 28, std::string(43, '*')},
+      {1, 26, 28, std::string(43, '*')},
+      {1, 27, 1, ""},
+      {1, 30, 27, " 1,50"},
+      {1, 32, 23, "15    03    2024"},
+      {0, 12, 41, "5000-2      C/Apresen."},
+      {0, 14, 1, std::string(42, ' ') + "_      _"},
+      {2, 12, 16, "5001        R$      0,00 5001-1      14/05/2024"},
+  };
+  for (const CampoDuplicata& campo : campos) {
+    const std::string em =
+        EmDuplicata(jobs[static_cast<size_t>(campo.duplicata)], campo.linha, campo.coluna);
+    EXPECT_EQ(campo.texto.empty() ? em : em.substr(0, campo.texto.size()), campo.texto)
+        << "duplicata " << campo.duplicata << ", line " << campo.linha;
+  }
 }
 
 // A print that cannot reach the printer says so, whether the command cannot

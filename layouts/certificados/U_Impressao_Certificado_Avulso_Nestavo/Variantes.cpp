@@ -151,6 +151,7 @@ const LayoutNestavo kTavessa{
     .colunaObservacao = 4,
     .fonteDaPagina = true,
     .colunasPagina = 94,
+    .diversosDoFormulario = true,
     .bloco = BlocoTavessa,
 };
 

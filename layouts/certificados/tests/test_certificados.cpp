@@ -357,6 +357,358 @@ TEST_F(CertificadoTest, EachPlantsFormPutsTheProductsAndTheLowerBlockWhereItLeav
   }
 }
 
+// Every position of the Gorvane form in both plans: the item columns, the
+// observation above the footer and each field of the footer.
+TEST_F(CertificadoTest, TheGorvaneFormPlacesEveryFieldOfBothPlans) {
+  struct Caso {
+    int produto;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {501,
+       "16:8:P01|16:80:         10,000|16:103:      2,00|16:122:CAIXA|17:8:P02|18:8:xxxx|"
+       "32:8:xxxx|33:8:OBS|34:1:|35:30:4321|35:60:A|35:80:         20,000|35:103:      4,00|"
+       "35:122:-12 GRAUS|37:37:CAMPO GRANDE - MS|37:106:FRIGORIFICO UM|39:37:FRIGO UM|"
+       "39:106:CLIENTE DEZ|41:49:SIF - 777|41:106:FRIGORIFICO UM|43:36:ROD: ABC1234|"
+       "43:106:DOURADOS - MS|45:49:08:30:00|45:106:L-55|47:99:02|"
+       "50:64:             CAMPO GRANDE - MS|50:101:15|50:115:Março|50:150:2024|51:1:"},
+      {502,
+       "18:1:|19:8:P01|19:78:         10,000|19:100:      2,00|19:119:TAMBOR|20:8:P02|"
+       "21:8:xxxx|31:8:xxxx|32:8:OBS|33:1:|34:30:4321|34:60:A|34:78:         20,000|"
+       "34:100:      4,00|34:120:-12 GRAUS|36:37:CAMPO GRANDE - MS|36:106:FRIGORIFICO UM|"
+       "38:37:FRIGO UM|38:106:CLIENTE DEZ|40:49:SIF - 777|40:106:FRIGORIFICO UM|"
+       "42:36:ROD: ABC1234|42:106:DOURADOS - MS|45:49:08:30:00|45:106:L-55|47:95:02|"
+       "49:62:             CAMPO GRANDE - MS|49:101:15|49:115:Março|49:150:2024|50:1:"},
+  };
+  Configura("ex_impressao_certificado_sanitario_gorvane");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.produto);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(2, c.produto);
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Certificado("OBS"), {c.pagina});
+  }
+}
+
+// Every position of the Nestavo certificate: the item columns, the closing
+// asterisks and the observation, and each field of the page block.
+TEST_F(CertificadoTest, TheNestavoFormPlacesEveryFieldOfItsPageBlock) {
+  Nota(2);
+  Configura("ex_impressao_certificado_sanitario_nestavo");
+  Formulario().edNumeroLacre->SetText("L-55");
+  ConfereEntradas(
+      Certificado("OBS"),
+      {"10:1:|11:9:P01|11:76:         10,000|11:97:      2,00|11:110:CAIXA|12:9:P02|13:9:" +
+       std::string(73, '*') +
+       "|14:9:OBS|15:1:|24:22:4321|24:52:A|24:76:         20,000|24:97:      4,00|"
+       "24:116:-12 GRAUS|26:86:FRIGORIFICO UM|27:86:CLIENTE DEZ|28:86:FRIGORIFICO UM|"
+       "29:29: - ABC1234|29:86:DOURADOS - MS|30:30:08:30:00|30:86:L-55|31:61:02|34:76:15|"
+       "34:86:Março|34:126:24|35:1:"});
+}
+
+// Every position of the Gorvane transit permit in both plans: the item
+// columns, the filler and observation lines and each field of its footer
+// (series "1" printing as "3").
+TEST_F(CertificadoTest, TheGorvanePermitPlacesEveryFieldOfBothPlans) {
+  struct Caso {
+    int produto;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {501,
+       "16:1:|17:8:P01|17:80:         10,000|17:103:      2,00|17:122:CAIXA|18:8:P02|19:8:xxxx|"
+       "33:8:xxxx|34:8:OBS|35:1:|36:30:4321|36:60:3|36:80:         20,000|36:103:      4,00|"
+       "36:122:-12 GRAUS|38:37:CAMPO GRANDE - MS|38:107:FRIGORIFICO UM|40:37:FRIGO UM|"
+       "40:107:CLIENTE DEZ|42:49:SIF - 777|42:107:FRIGORIFICO UM|44:37:ROD: ABC1234|"
+       "44:107:DOURADOS - MS|46:49:08:30:00|46:107:L-55|49:104:02|"
+       "51:64:             CAMPO GRANDE - MS|51:101:15|51:115:Março|51:150:2024|52:1:"},
+      {502,
+       "16:1:|17:8:P01|17:80:         10,000|17:103:      2,00|17:122:TAMBOR|18:8:P02|"
+       "19:8:xxxx|32:8:xxxx|33:8:OBS|34:1:|35:30:4321|35:60:3|35:80:         20,000|"
+       "35:103:      4,00|35:122:-12 GRAUS|37:37:CAMPO GRANDE - MS|37:107:FRIGORIFICO UM|"
+       "39:37:FRIGO UM|39:107:CLIENTE DEZ|42:49:SIF - 777|42:107:FRIGORIFICO UM|"
+       "44:36:ROD: ABC1234|44:107:DOURADOS - MS|46:49:08:30:00|46:107:L-55|48:104:02|"
+       "50:64:             CAMPO GRANDE - MS|50:101:15|50:115:Março|50:150:2024|51:1:"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.produto);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2, c.produto);
+    Configura("", "ex_impressao_guia_transito_gorvane");
+    Formulario().edSerie->SetText("1");
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Documento(0, "OBS"), {c.pagina});
+  }
+}
+
+// Every footer field of the Gorvane permit's variants, at each form's
+// positions, under their first product line.
+TEST_F(CertificadoTest, TheGorvanePermitVariantsPlaceEveryFieldOfTheirFooters) {
+  struct Caso {
+    const char* nome;
+    int produto;
+    std::string produtoImpresso;
+    int linhaProduto, colunaProduto;
+    // The series, firm (none: not checked), inspection and year texts.
+    std::string serie, firma, sif, ano;
+    std::vector<std::pair<int, int>> lugares;  // in the order of the texts below
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressao_guia_transito_gorvane_plimvar",
+       501,
+       "P01",
+       17,
+       8,
+       "3",
+       "FRIGO UM",
+       "SIF - 777",
+       "2024",
+       {{29, 30},  {29, 60},  {29, 85}, {29, 106}, {29, 132}, {33, 37},  {33, 107},
+        {35, 37},  {35, 107}, {37, 40}, {37, 107}, {39, 34},  {39, 107}, {41, 49},
+        {41, 107}, {43, 85},  {47, 62}, {47, 101}, {47, 117}, {47, 150}}},
+      {"ex_ImpressaoGuiaTransitoGorvaneAldrevo",
+       501,
+       "P01",
+       16,
+       8,
+       "1",
+       "FRIGO UM",
+       "SIF - 777",
+       "2024",
+       {{35, 30},  {35, 60},  {35, 80}, {35, 103}, {35, 122}, {37, 37},  {37, 106},
+        {39, 37},  {39, 106}, {41, 49}, {41, 106}, {43, 36},  {43, 106}, {45, 49},
+        {45, 106}, {47, 99},  {50, 64}, {50, 101}, {50, 115}, {50, 150}}},
+      {"ex_impressao_guia_transito_kantrem",
+       501,
+       "P01",
+       17,
+       8,
+       "1",
+       "",
+       "SIF - 777",
+       "2024",
+       {{33, 25}, {33, 48}, {33, 75}, {33, 93}, {33, 122}, {36, 29}, {36, 90},
+        {38, 29}, {38, 90}, {40, 39}, {40, 90}, {42, 32},  {42, 90}, {44, 49},
+        {44, 90}, {46, 88}, {49, 40}, {49, 80}, {49, 90},  {49, 130}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2, c.produto);
+    Configura("", c.nome);
+    Formulario().edSerie->SetText("1");
+    Formulario().edNumeroLacre->SetText("L-55");
+    const std::vector<std::string> textos = {"4321",
+                                             c.serie,
+                                             "         20,000",
+                                             "      4,00",
+                                             "-12 GRAUS",
+                                             "CAMPO GRANDE - MS",
+                                             "FRIGORIFICO UM",
+                                             c.firma,
+                                             "CLIENTE DEZ",
+                                             c.sif,
+                                             "FRIGORIFICO UM",
+                                             "ROD: ABC1234",
+                                             "DOURADOS - MS",
+                                             "08:30:00",
+                                             "L-55",
+                                             "02",
+                                             "             CAMPO GRANDE - MS",
+                                             "15",
+                                             "Março",
+                                             c.ano};
+    std::string pagina = std::to_string(c.linhaProduto) + ":" + std::to_string(c.colunaProduto) +
+                         ":" + c.produtoImpresso + "|" + std::to_string(c.linhaProduto - 1) + ":1:";
+    for (size_t i = 0; i < textos.size(); ++i)
+      if (!textos[i].empty())
+        pagina += "|" + std::to_string(c.lugares[i].first) + ":" +
+                  std::to_string(c.lugares[i].second) + ":" + textos[i];
+    ConfereEntradas(Documento(0, "OBS"), {pagina});
+  }
+}
+
+// Every footer field of the Gorvane template's variants, at each plant's
+// positions, under their first product line.
+TEST_F(CertificadoTest, TheGorvaneVariantsPlaceEveryFieldOfTheirFooters) {
+  // The footer's texts in the order of Caso::lugares.
+  const std::vector<std::string> textos = {"4321",
+                                           "A",
+                                           "         20,000",
+                                           "      4,00",
+                                           "-12 GRAUS",
+                                           "CAMPO GRANDE - MS",
+                                           "FRIGORIFICO UM",
+                                           "FRIGO UM",
+                                           "CLIENTE DEZ",
+                                           "SIF - 777",
+                                           "FRIGORIFICO UM",
+                                           "ROD: ABC1234",
+                                           "DOURADOS - MS",
+                                           "08:30:00",
+                                           "L-55",
+                                           "02",
+                                           "             CAMPO GRANDE - MS",
+                                           "15",
+                                           "Março"};
+  struct Caso {
+    const char* nome;
+    int produto;
+    int linhaProduto, colunaProduto;
+    std::vector<std::pair<int, int>> lugares;  // line and column of each text
+    std::pair<int, int> ano;
+    const char* textoAno;
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressao_certificado_sanitario_gorvane_plimvar",
+       501,
+       17,
+       8,
+       {{29, 30},
+        {29, 60},
+        {29, 85},
+        {29, 106},
+        {29, 132},
+        {33, 37},
+        {33, 106},
+        {35, 37},
+        {35, 106},
+        {37, 40},
+        {37, 106},
+        {39, 34},
+        {39, 106},
+        {41, 49},
+        {41, 106},
+        {43, 85},
+        {47, 62},
+        {47, 101},
+        {47, 117}},
+       {47, 150},
+       "2024"},
+      {"ex_impressao_certificado_sanitario_gorvane_hostrava",
+       501,
+       20,
+       8,
+       {{38, 30},
+        {38, 60},
+        {38, 77},
+        {38, 100},
+        {38, 130},
+        {40, 37},
+        {40, 115},
+        {42, 37},
+        {42, 115},
+        {44, 40},
+        {44, 115},
+        {46, 34},
+        {46, 115},
+        {48, 49},
+        {48, 115},
+        {50, 90},
+        {53, 62},
+        {53, 101},
+        {53, 117}},
+       {53, 150},
+       "24"},
+      {"ex_ImpressaoCertificadoSanitarioGorvaneAldrevo",
+       502,
+       16,
+       8,
+       {{35, 30},
+        {35, 60},
+        {35, 80},
+        {35, 103},
+        {35, 122},
+        {37, 37},
+        {37, 106},
+        {39, 37},
+        {39, 106},
+        {41, 49},
+        {41, 106},
+        {43, 36},
+        {43, 106},
+        {45, 49},
+        {45, 106},
+        {47, 99},
+        {50, 64},
+        {50, 101},
+        {50, 115}},
+       {50, 150},
+       "2024"},
+      {"ex_impressao_certificado_sanitario_ondrea",
+       501,
+       18,
+       12,
+       {{35, 34},
+        {35, 64},
+        {35, 84},
+        {35, 107},
+        {35, 126},
+        {37, 41},
+        {37, 110},
+        {39, 41},
+        {39, 110},
+        {41, 53},
+        {41, 110},
+        {43, 40},
+        {43, 110},
+        {45, 53},
+        {45, 110},
+        {47, 103},
+        {49, 57},
+        {49, 96},
+        {49, 112}},
+       {49, 146},
+       "2024"},
+      {"ex_impressao_certificado_sanitario_ondrea",
+       502,
+       18,
+       8,
+       {{34, 30},
+        {34, 60},
+        {34, 78},
+        {34, 100},
+        {34, 120},
+        {36, 37},
+        {36, 106},
+        {38, 37},
+        {38, 106},
+        {40, 49},
+        {40, 106},
+        {42, 36},
+        {42, 106},
+        {45, 49},
+        {45, 106},
+        {47, 95},
+        {49, 62},
+        {49, 101},
+        {49, 115}},
+       {49, 150},
+       "2024"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produto));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    Nota(2, c.produto);
+    Configura(c.nome);
+    Formulario().edNumeroLacre->SetText("L-55");
+    std::string pagina = std::to_string(c.linhaProduto) + ":" + std::to_string(c.colunaProduto) +
+                         ":P01|" + std::to_string(c.linhaProduto - 1) + ":1:";
+    for (size_t i = 0; i < textos.size(); ++i)
+      pagina += "|" + std::to_string(c.lugares[i].first) + ":" +
+                std::to_string(c.lugares[i].second) + ":" + textos[i];
+    pagina +=
+        "|" + std::to_string(c.ano.first) + ":" + std::to_string(c.ano.second) + ":" + c.textoAno;
+    ConfereEntradas(Certificado("OBS"), {pagina});
+  }
+}
+
 TEST_F(CertificadoTest, TheLowerBlockNamesTheFirmThePlantAndTheTransport) {
   Nota(1);
   Configura("ex_impressao_certificado_sanitario_gorvane");
@@ -397,6 +749,96 @@ TEST_F(CertificadoTest, ThePageTotalsOfOtherFormsFollowTheBillingMethodAndThePar
     EXPECT_EQ(Em(p, c.linhaPeso, c.colunaPeso, 15), "      1.234,500");
     EXPECT_EQ(Em(p, c.linhaParte, c.colunaParte, std::string(c.parte).size()), c.parte);
   }
+}
+
+// Every field of the Velmora certificate's block under both billing
+// methods, printed through the form's button.
+TEST_F(CertificadoTest, TheVelmoraCertificatePlacesEveryFieldUnderEitherBillingMethod) {
+  Nota(2);
+  struct Caso {
+    const char* metodo;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {"METODO_B",
+       "11:1:|12:15:P01|12:76:         10,000|12:97:      2,00|12:113:CAIXA|13:15:P02|14:15:" +
+           std::string(70, '*') +
+           "|15:15:OBS|16:1:|23:32:4321|23:60:A|23:76:         20,000|23:97:      4,00|"
+           "23:113:-12 GRAUS|26:95:CLIENTE DEZ|27:33:FRIGO UM|28:1:|29:96:DOURADOS - MS|"
+           "30:47:08:30:00|30:100:L-55|31:87:02|34:94:15|34:106:Março|34:135:2024"},
+      {"METODO_C",
+       "12:1:|13:5:P01|13:66:         10,000|13:87:      2,00|13:103:CAIXA|14:5:P02|15:5:" +
+           std::string(70, '*') +
+           "|16:5:OBS|17:1:|23:24:4321|23:44:A|23:66:         20,000|23:87:      4,00|"
+           "23:103:-12 GRAUS|26:31:CAMPO GRANDE - MS|26:95:FRIGORIFICO UM|27:25:FRIGO UM|"
+           "27:99:CLIENTE DEZ|28:97:FRIGORIFICO UM|29:92:DOURADOS - MS|30:38:08:30:00|"
+           "30:89:L-55|31:79:02|34:87:15|34:97:Março|34:122:2024"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.metodo);
+    db.exec(std::string("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = '") + c.metodo + "'");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Configura("ex_impressao_certificado_sanitario_velmora");
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Certificado("OBS"), {c.pagina});
+  }
+}
+
+// Every field of the page totals the Fenwald, Teskaro and Driscan forms
+// print below their rows, through the form's button.
+TEST_F(CertificadoTest, TheTotalsRoutinesPlaceEveryFieldOfTheirBlocks) {
+  Nota(2);
+  struct Caso {
+    const char* nome;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressaoGuiaTransitoFenwald",
+       "23:32:4321|23:60:A|23:76:         20,000|23:97:      4,00|23:113:-12 GRAUS|"
+       "27:33:FRIGO UM|27:103:CLIENTE DEZ|29:96:DOURADOS - MS|30:47:08:30:00|30:100:L-55|"
+       "31:87:02|34:94:15|34:106:Março|34:135:2024"},
+      {"ex_impressao_guia_transito_teskaro",
+       "24:25:4321|24:55:A|24:71:         20,000|24:89:      4,00|24:107:-12 GRAUS|"
+       "27:28:CAMPO GRANDE - MS|27:88:FRIGORIFICO UM|28:26:FRIGO UM - S.I.F.: 777|"
+       "28:90:CLIENTE DEZ|29:36:- S.I.F|29:90:FRIGORIFICO UM|30:87:DOURADOS - MS|"
+       "31:38:08:30:00|31:89:L-55|32:78:02|35:28:" +
+           std::string(12, ' ') + "CAMPO GRANDE,|35:73:15|35:96:Março|35:121:2024"},
+      {"ex_impressao_guia_transito_driscan",
+       "38:25:4321|38:83:A|38:135:-12 GRAUS|41:34:CAMPO GRANDE - MS|41:101:FRIGORIFICO UM|"
+       "42:103:CLIENTE DEZ|43:41:- S.I.F|43:100:FRIGORIFICO UM|44:98:DOURADOS - MS|"
+       "45:48:08:30:00|46:30:L-55|47:99:02|51:68:" +
+           std::string(12, ' ') + "CAMPO GRANDE,|51:114:15|51:125:Março|51:151:2024"},
+      {"ex_impressao_certificado_sanitario_driscan",
+       "38:25:4321|38:83:A|38:135:-12 GRAUS|41:34:CAMPO GRANDE - MS|41:101:FRIGORIFICO UM|"
+       "42:103:CLIENTE DEZ|43:41:- S.I.F|43:100:FRIGORIFICO UM|44:98:DOURADOS - MS|"
+       "45:48:08:30:00|46:30:L-55|47:99:02|51:68:" +
+           std::string(12, ' ') + "CAMPO GRANDE,|51:114:15|51:125:Março|51:151:2024"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    const bool guia = std::string(c.nome).find("guia") != std::string::npos;
+    Configura(guia ? "" : c.nome, guia ? c.nome : "");
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Documento(guia ? 0 : 1, "OBS"), {c.pagina});
+  }
+}
+
+// Every field of the FenwaldUrbenta permit's own block, under its rows,
+// asterisk line and observation.
+TEST_F(CertificadoTest, TheFenwaldUrbentaPermitPlacesEveryFieldOfItsBlock) {
+  Nota(2);
+  Configura("", "ex_impressao_guia_transito_fenwald_urbenta");
+  Formulario().edNumeroLacre->SetText("L-55");
+  ConfereEntradas(
+      Documento(0, "OBS"),
+      {"10:1:|11:2:P01|11:68:         10,000|11:92:      2,00|11:108:CAIXA|12:2:P02|13:3:" +
+       std::string(70, '*') +
+       "|14:10:OBS|15:1:|24:20:4321|24:50:A|24:68:         20,000|24:91:      4,00|"
+       "24:107:-12 GRAUS|26:21:CAMPO GRANDE - MS|26:84:FRIGORIFICO UM|27:20:FRIGO UM|"
+       "27:85:CLIENTE DEZ|28:22:- S.I.F|28:84:FRIGORIFICO UM|29:82:DOURADOS - MS|"
+       "30:31:08:30:00|30:82:L-55|31:55:02|34:20:" +
+       std::string(12, ' ') + "CAMPO GRANDE,|34:70:15|34:90:Março|34:115:24"});
 }
 
 TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {
@@ -560,6 +1002,48 @@ TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
   EXPECT_EQ(Em(tavessa[0], 27, 17, 16), "Frigo Um - SIF 7");
 }
 
+// Every field of the Nestavo variants' page blocks. A certificate of one
+// client on the Tavessa form names that client and destination: the form's
+// check for various consignees compares the rows with the first one.
+TEST_F(CertificadoTest, TheNestavoVariantsPlaceEveryFieldOfTheirPageBlocks) {
+  Nota(2);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  struct Caso {
+    const char* nome;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      // The weight's field runs two columns into the quantity's.
+      {"ex_impressao_certificado_sanitario_brantel",
+       "13:1:|14:6:P01|14:70:         10,0      2,00|14:102:CAIXA|15:6:P02|16:6:" +
+           std::string(73, '*') +
+           "|17:6:OBS|18:1:|24:22:4321|24:52:A|24:70:" + std::string(40, ' ') +
+           "Temp.: -12 GRAUS|"
+           "26:90:FRIGORIFICO UM|27:35:BOI BOM|27:90:CLIENTE DEZ|28:90:FRIGORIFICO UM|"
+           "29:50:ABC1234|29:90:DOURADOS - MS|30:35:08:30:00|30:90:L-55|31:1:|"
+           "34:55:CAMPO GRANDE,|34:88:15|34:102:Março|34:129:24"},
+      {"ex_impressao_certificado_sanitario_tavessa",
+       "11:1:|12:4:P01|12:55:    10,000    2,00|12:78:CAIXA|13:4:P02|14:3:" + std::string(90, '*') +
+           "|15:4:OBS|16:1:|24:12:4321|24:45:A|24:75:-12 GRAUS|26:18:FRIGORIFICO UM|"
+           "26:56:CLIENTE DEZ|27:17:Frigo Um - SIF 777|28:23:Frigo Um|28:56:FRIGORIFICO UM|"
+           "29:18:ABC1234|29:53:DOURADOS - MS|30:24:08:30:00|31:13:L-55|32:55:2|"
+           "34:47:CAMPO GRANDE - MS|34:66:15|34:71:Março|34:89:24"},
+      {"ex_impressao_certificado_sanitario_nestavonorte",
+       "11:9:P01|11:76:         10,000|11:97:      2,00|11:110:CAIXA|13:9:" + std::string(73, '*') +
+           "|14:9:OBS|24:22:4321|24:52:A|24:76:" + std::string(40, ' ') +
+           "-12 GRAUS|27:86:CLIENTE DEZ|"
+           "28:86:FRIGORIFICO UM|29:29: - ABC1234|29:86:DOURADOS - MS|30:30:08:30:00|"
+           "30:86:L-55|31:61:02|34:76:15|34:86:Março|34:126:24"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Configura(c.nome);
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Certificado("OBS"), {c.pagina});
+  }
+}
+
 TEST_F(CertificadoTest, TheNestavoPermitBoxesTheObservationAndVoidsTheFreeLines) {
   // A memo of 4 characters: the box takes asterisks, "Obs:" and the memo,
   // 134 characters, two lines.
@@ -594,6 +1078,26 @@ TEST_F(CertificadoTest, TheNestavoPermitBoxesTheObservationAndVoidsTheFreeLines)
   // the same form lists the products by their description again.
   Configura("ex_impressao_certificado_sanitario_nestavo", "ex_impressao_guia_transito_nestavo");
   EXPECT_EQ(Em(Certificado().at(0), 11, 9, 3), "P01");
+}
+
+// Every field of the Nestavo permit's page block, under two products and
+// the asterisk line that closes them without an observation.
+TEST_F(CertificadoTest, TheNestavoPermitPlacesEveryFieldOfItsPageBlock) {
+  Nota(2);
+  Configura("", "ex_impressao_guia_transito_nestavo");
+  Formulario().edNumeroLacre->SetText("L-55");
+  ConfereEntradas(Documento(0),
+                  {"11:1:|12:5:P01|12:76:         10,000|12:96:     2,00|12:115:CAIXA|13:5:P02|"
+                   "14:5:" +
+                   std::string(126, '*') +
+                   "|15:1:|27:18:4321|27:58:A|27:76:         20,000|27:96:     4,00|"
+                   "27:122:-12 GRAUS|29:28:CAMPO GRANDE - MS|29:84:FRIGORIFICO UM|"
+                   "31:28:CARIMBO OFICIAL|31:84:CLIENTE DEZ|32:35:S.I.F 777|32:86:FRIGORIFICO UM|"
+                   "34:33:" +
+                   std::string(51, ' ') +
+                   "DOURADOS - MS|"
+                   "35:35:08:30:00|35:84:L-55 / S.I.F 777|37:74:02|"
+                   "39:72:CAMPO GRANDE|39:98:15|39:110:Março|39:128:2024|40:1:"});
 }
 
 TEST_F(CertificadoTest, RusmeloAlwaysOpensInThePreview) {
@@ -700,6 +1204,162 @@ TEST_F(CertificadoTest, RunningObservationFormsPadTheObservationWithAsterisks) {
     Configura(guia ? "" : c.nome, guia ? c.nome : "");
     auto paginas = Documento(guia ? 0 : 1, c.observacao);
     ConfereEntradas(paginas, c.esperado);
+  }
+}
+
+// Every field of the Wistral page blocks: the certificate of an edible note
+// and of another, and the permit.
+TEST_F(CertificadoTest, TheWistralFormsPlaceEveryFieldOfTheirPageBlocks) {
+  const std::string estrelas(132, '*');
+  struct Caso {
+    int produto, tipo;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {501, 1,
+       "15:4:P01|15:72:         10,000|15:92:      2,00|15:109:CAIXA|16:4:P02|17:4:OBS: OBS***|"
+       "24:4:" +
+           estrelas +
+           "|25:22:4321|25:55:A|25:72:         20,000|25:92:    4,000|25:109:-12 GRAUS|"
+           "27:33:CAMPO GRANDE - MS|27:89:FRIGORIFICO UM|28:33:SIF 777|28:89:CLIENTE DEZ|"
+           "29:33:- S.I.F|29:89:FRIGORIFICO UM|30:33:RODOVIARIO - ABC1234|30:89:DOURADOS - MS|"
+           "31:33:08:30:00|31:89:L-55|33:71:02|35:94:15|35:107:Março|35:130:24"},
+      {501, 0,
+       "15:4:P01|15:76:         10,000|15:96:      2,00|15:113:CAIXA|17:4:OBS: OBS***|"
+       "24:4:" +
+           estrelas +
+           "*|25:1:|26:19:4321|26:52:A|26:76:         20,000|"
+           "26:96:      4,00|26:113:-12 GRAUS|28:33:CAMPO GRANDE - MS|28:89:FRIGORIFICO UM|"
+           "29:33:SIF 777|29:89:CLIENTE DEZ|30:33:- S.I.F|30:89:FRIGORIFICO UM|"
+           "31:33:RODOVIARIO - ABC1234|31:89:DOURADOS - MS|32:33:08:30:00|32:89:L-55|34:69:02|"
+           "36:94:15|36:107:Março|36:130:24"},
+      {502, 1,
+       "12:4:P01|12:76:         10,000|12:96:      2,00|12:113:TAMBOR|14:4:OBS: OBS***|"
+       "23:4:" +
+           estrelas +
+           "|24:1:|25:22:4321|25:55:A|25:76:         20,000|25:96:    4,000|25:113:-12 GRAUS|"
+           "27:1:" +
+           std::string(88, ' ') +
+           "FRIGORIFICO UM|28:89:CLIENTE DEZ|"
+           "29:1:" +
+           std::string(88, ' ') +
+           "FRIGORIFICO UM|30:89:DOURADOS - MS|31:33:08:30:00|"
+           "31:89:L-55|33:1:|35:75:15|35:103:Março|35:121:24"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.produto) + "/" + std::to_string(c.tipo));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2, c.produto);
+    Configura("ex_impressao_certificado_sanitario_wistral", "ex_ImpressaoGuiaTransitoWistral");
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Documento(c.tipo, "OBS"), {c.pagina});
+  }
+}
+
+// Every field of the second series' certificates: the product columns, the
+// observation and filler, and each footer field, at each form's positions.
+TEST_F(CertificadoTest, TheSecondSeriesCertificatesPlaceEveryFieldOfTheirFooters) {
+  struct Caso {
+    const char* nome;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressao_certificado_sanitario_cortalvo",
+       "13:1:|14:5:P01|14:76:         10,000|14:97:      2,00|14:110:CAIXA|15:5:P02|"
+       "16:5:OBS: OBS*|29:5:" +
+           std::string(132, '*') +
+           "|30:1:|31:22:4321|31:53:A|31:76:         20,000|31:97:    4,000|31:110:-12 GRAUS|"
+           "34:34:CAMPO GRANDE - MS|34:90:FRIGORIFICO UM|35:90:CLIENTE DEZ|36:34:- S.I.F|"
+           "36:90:FRIGORIFICO UM|38:34:RODOVIARIO - ABC1234|38:90:DOURADOS - MS|39:34:08:30:00|"
+           "39:90:L-55|40:61:02|44:76:15|44:100:Março|44:120:24"},
+      {"ex_impressao_certificado_sanitario_avulso_sabrekbeef",
+       "13:1:|14:5:P01|14:78:         10,000|14:95:      2,00|14:111:CAIXA|15:5:P02|"
+       "16:5:OBS: OBS*|23:5:" +
+           std::string(132, '*') +
+           "|24:20:4321|24:54:A|24:78:         20,000|24:95:    4,000|24:111:-12 GRAUS|"
+           "26:25:CAMPO GRANDE - MS|26:93:FRIGORIFICO UM|27:94:CLIENTE DEZ|28:28:- S.I.F|"
+           "28:93:FRIGORIFICO UM|29:25:RODOVIARIO - ABC1234|29:92:DOURADOS - MS|30:29:08:30:00|"
+           "30:93:L-55|31:61:02|33:95:15|33:105:Março|33:134:24"},
+      {"ex_impressao_certificado_sanitario_lorcavi_alimentos",
+       "11:1:|12:7:P01|12:75:         10,000|12:95:      2,00|12:120:CAIXA|13:7:P02|"
+       "14:7:OBS: OBS*|22:7:" +
+           std::string(130, '*') +
+           "|23:1:|24:25:4321|24:55:A|24:75:         20,000|24:95:    4,000|24:120:-12 GRAUS|"
+           "26:25:CAMPO GRANDE - MS|26:87:FRIGORIFICO UM|27:89:CLIENTE DEZ|28:32:- S.I.F|"
+           "28:88:FRIGORIFICO UM|29:25:RODOVIARIO - ABC1234|29:84:DOURADOS - MS|30:32:08:30:00|"
+           "30:87:L-55|31:64:02|34:87:15|34:95:Março|34:132:24"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2);
+    Configura(c.nome);
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Certificado("OBS"), {c.pagina});
+  }
+}
+
+// Every field of the second series' permits, in each form's variant.
+TEST_F(CertificadoTest, TheSecondSeriesPermitsPlaceEveryFieldOfTheirFooters) {
+  const std::string cidade = std::string(12, ' ') + "CAMPO GRANDE,";
+  struct Caso {
+    const char* nome;
+    int produto;
+    std::string pagina;
+  };
+  const std::vector<Caso> casos = {
+      {"ex_impressao_guia_transito_cortalvo", 501,
+       "13:1:|14:5:P01|14:76:         10,000|14:97:      2,00|14:110:CAIXA|15:5:P02|"
+       "16:5:OBS: OBS*|29:5:" +
+           std::string(132, '*') +
+           "|30:1:|31:22:4321|31:53:A|31:76:         20,000|31:97:      4,00|31:110:-12 GRAUS|"
+           "34:34:CAMPO GRANDE - MS|34:90:FRIGORIFICO UM|35:90:CLIENTE DEZ|36:34:- S.I.F|"
+           "36:90:FRIGORIFICO UM|38:34:RODOVIARIO - ABC1234|38:90:DOURADOS - MS|39:34:08:30:00|"
+           "39:90:L-55|40:61:02|44:39:" +
+           cidade + "|44:84:15|44:105:Março|44:130:24"},
+      {"ex_impressao_guia_transito_avulso_sabrekbeef", 501,
+       "15:1:|16:8:P01|16:70:         10,000|16:90:      2,00|16:114:CAIXA|17:8:P02|"
+       "18:8:OBS: OBS*|27:8:" +
+           std::string(128, '*') +
+           "|28:1:|29:32:4321|29:63:A|29:70:         20,000|29:90:      4,00|29:114:-12 GRAUS|"
+           "31:27:CAMPO GRANDE - MS|31:98:FRIGORIFICO UM|33:103:CLIENTE DEZ|35:35:- S.I.F|"
+           "35:102:FRIGORIFICO UM|37:28:RODOVIARIO - ABC1234|37:97:DOURADOS - MS|"
+           // The town in the wider normal pitch reaches the day, which
+           // covers its comma.
+           "39:36:08:30:00|39:100:L-55|41:75:02|49:50:" +
+           cidade.substr(0, 24) + "|49:92:15|49:103:Março|49:134:24"},
+      {"ex_impressao_guia_transito_avulso_sabrekbeef", 502,
+       "14:1:|15:8:P01|15:70:         10,000|15:90:      2,00|15:110:TAMBOR|16:8:P02|"
+       "17:8:OBS: OBS*|23:8:" +
+           std::string(128, '*') +
+           "|24:1:|25:25:4321|25:57:A|25:70:         20,000|25:90:      4,00|25:110:-12 GRAUS|"
+           "27:32:CAMPO GRANDE - MS|27:92:FRIGORIFICO UM|28:97:CLIENTE DEZ|29:37:- S.I.F|"
+           "29:95:FRIGORIFICO UM|31:30:RODOVIARIO - ABC1234|31:90:DOURADOS - MS|"
+           "32:39:08:30:00|32:92:L-55|34:78:02|36:50:" +
+           cidade + "|36:95:15|36:108:Março|36:134:24"},
+      {"ex_impressao_guia_transito_lorcavi_alimentos", 501,
+       "11:1:|12:13:P01|12:75:         10,000|12:95:      2,00|12:119:CAIXA|13:13:P02|"
+       "14:13:OBS: OBS*|23:13:" +
+           std::string(125, '*') +
+           "|24:33:4321|24:64:A|24:75:         20,000|24:95:      4,00|24:119:-12 GRAUS|"
+           "25:36:CAMPO GRANDE - MS|25:100:FRIGORIFICO UM|26:104:CLIENTE DEZ|27:44:- S.I.F|"
+           "27:102:FRIGORIFICO UM|28:36:RODOVIARIO - ABC1234|28:97:DOURADOS - MS|"
+           "29:45:08:30:00|29:101:L-55|30:87:02|33:38:" +
+           cidade + "|33:84:15|33:95:Março|33:132:24"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produto));
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    if (F_Rel_Nota_Avulsa_Certificado_Inspecao) F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+    Nota(2, c.produto);
+    Configura("", c.nome);
+    Formulario().edNumeroLacre->SetText("L-55");
+    ConfereEntradas(Documento(0, "OBS"), {c.pagina});
   }
 }
 

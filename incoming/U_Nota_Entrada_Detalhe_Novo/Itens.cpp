@@ -158,6 +158,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
   };
   edtPesq->OnChange = [this](TObject* s) { edtPesqChange(s); };
 
+  // The menu and the double click press the tab's buttons, so a disabled
+  // button keeps them from acting too.
+  PopupItens = make<TPopupMenu>(this, "PopupItens");
+  AdicionaItem1 = ItemMenu(this, PopupItens, "AdicionaItem1", "Adiciona", "Ins",
+                           [this](TObject* s) { b_add_itemClick(s); });
+  ModificaItem1 = ItemMenu(this, PopupItens, "ModificaItem1", "Modifica", "Enter",
+                           [this](TObject* s) { b_modifica_itemClick(s); });
+  ExcluiItem1 = ItemMenu(this, PopupItens, "ExcluiItem1", "Exclui", "Ctrl+Del",
+                         [this](TObject* s) { b_exclui_itemClick(s); });
+  grd_ItensEntrada->PopupMenu = PopupItens;
+  view_ItensEntrada->OnDblClick = [this](TObject* s) { b_modifica_itemClick(s); };
   view_ItensEntrada->DataController.SetDataSource(DS_Item_Entrada);
   for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"SELECIONADO", ""},
                                       {"CODIGO_MATERIAL", "Código"},

@@ -4,10 +4,12 @@
 // compared with the item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal2.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -314,6 +316,130 @@ TEST_F(CustosTest, ANotesReferencesRestrictTheAccountsItsLinesCharge) {
     });
     FechaLista();
   }
+}
+
+// A note relating an incoming note whose line charges account 300: the
+// dialog derives, and its searches offer, only what the reference allows.
+class CustosReferenciasTest : public CustosTest {
+ protected:
+  CustosReferenciasTest() {
+    for (const char* sql : {
+             // outside the unified chart the company charges 300 with cost object 7 to 301
+             "UPDATE VORTA_GER.EMPENHO_CONTA SET CODIGO_CONTA_CONTABIL = 32 WHERE "
+             "CODIGO_EMPENHO = 300",
+             "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+             "TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 1, 1, 1)",
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1",
+         })
+      db.exec(sql);
+    InsereNota({2, 102});
+  }
+  void Relaciona(bool relaciona) {
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_CUSTO");
+    if (!relaciona) return;
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+        "SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, TIPO) VALUES (1, 1, 2, 'E')");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, "
+        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM) VALUES "
+        "(90, 2, 300, 31, 10, 'M')");
+  }
+  // Opens a new line's dialog on note 101 and runs `acao` in it; the line
+  // is dropped afterwards.
+  void NaLinha(const std::function<void(Dialogo&, TQuery&)>& acao) {
+    NaNota(101, [&](Detalhe& d) {
+      d.PageControl1->SetActivePage(d.TabSheetCusto);
+      ui.onModal<Dialogo>([&](Dialogo& c) {
+        acao(c, *d.Q_DistribuicaoCusto);
+        d.Q_DistribuicaoCusto->Cancel();
+        c.B_Sair->userClick();
+      });
+      d.b_AdicionaCustoClick(nullptr);
+    });
+    FechaLista();
+  }
+  // What the search offers in `coluna`, in its order.
+  void Oferece(const char* coluna, std::vector<int>& oferecidos) {
+    ui.onModal<TF_PesquisaGlobal2>([&, coluna](TF_PesquisaGlobal2& p) {
+      TDataSet* linhas = p.DBGrid1->DataSet();
+      for (int recNo = 1; recNo <= linhas->RecordCount(); ++recNo)
+        oferecidos.push_back(
+            linhas->RowValue(recNo, linhas->FieldByName(coluna)->Index()).AsInteger());
+      p.SetModalResult(mrCancel);
+    });
+  }
+};
+
+TEST_F(CustosReferenciasTest, TheEmpenhosAccountIsDerivedOnlyAmongThoseTheReferencesAllow) {
+  const struct {
+    bool relaciona;
+    int conta;  // the account the line takes once its cost object is left
+  } casos[] = {{false, 301}, {true, 300}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.relaciona ? "related note charging 300" : "no related document");
+    Relaciona(c.relaciona);
+    NaLinha([&](Dialogo& dlg, TQuery& linha) {
+      dlg.DBEdit2->typeAndLeave("300");
+      dlg.DBEdit1->typeAndLeave("7");
+      EXPECT_EQ(linha.FieldByName("CONTA")->AsInteger(), c.conta);
+    });
+  }
+}
+
+TEST_F(CustosReferenciasTest, TheEmpenhoAndAccountSearchesOfferOnlyWhatTheReferencesAllow) {
+  const struct {
+    bool relaciona;
+    std::vector<int> empenhos;  // unified chart: empenhos numbering an account
+    std::vector<int> contas;    // the account search outside it
+  } casos[] = {{false, {300, 301}, {300, 301}}, {true, {300}, {300}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.relaciona ? "related note charging 300" : "no related document");
+    Relaciona(c.relaciona);
+    std::vector<int> empenhos, contas;
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1");
+    NaLinha([&](Dialogo& dlg, TQuery&) {
+      Oferece("Conta Contábil", empenhos);
+      dlg.b_empenho->userClick();
+    });
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 0");
+    NaLinha([&](Dialogo& dlg, TQuery&) {
+      Oferece("Conta", contas);
+      dlg.b_ContaContabil->userClick();
+    });
+    std::sort(empenhos.begin(), empenhos.end());
+    EXPECT_EQ(empenhos, c.empenhos);
+    EXPECT_EQ(contas, c.contas);
+  }
+}
+
+// A closed note's line opens for viewing only: no field, no save.
+TEST_F(CustosTest, AClosedNotesLineOpensWithEveryFieldAndBothSavesDisabled) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'");
+  Linha(1, 400);
+  AbreLista();
+  lista->CkbFechadas->SetChecked(true);
+  lista->btnLocaliza->userClick();
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabSheetCusto);
+    ASSERT_TRUE(d.b_ModificaCusto->Enabled());
+    bool abriu = false;
+    ui.onModal<Dialogo>([&](Dialogo& c) {
+      abriu = true;
+      // the frame locks an edit by making it read-only
+      for (TDBEdit* campo : {c.DBEdit2, c.DBEdit1, c.DBEdit4})
+        EXPECT_TRUE(campo->ReadOnly) << campo->Name();
+      EXPECT_FALSE(c.b_empenho->Enabled());
+      EXPECT_FALSE(c.b_ObjetoCusto->Enabled());
+      EXPECT_FALSE(c.B_Grava->Enabled());
+      EXPECT_FALSE(c.B_Novo->Enabled());
+      d.Q_DistribuicaoCusto->Cancel();
+      c.B_Sair->userClick();
+    });
+    d.b_ModificaCusto->userClick();
+    EXPECT_TRUE(abriu);
+  });
 }
 
 TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {

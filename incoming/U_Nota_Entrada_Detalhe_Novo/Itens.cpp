@@ -187,6 +187,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
     c->Caption = titulo;
     c->Options.Editing = std::string(campo) == "SELECIONADO";
   }
+  // Ticking a row only marks it for deletion: its post skips the item checks
+  // and writes nothing.
+  TcxGridDBColumn* selecionado = view_ItensEntrada->GetColumnByFieldName("SELECIONADO");
+  selecionado->Properties.CheckBox = true;
+  selecionado->Properties.OnChange = [this](TObject*) { vSelecao = true; };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet& d) {

@@ -12,6 +12,7 @@
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
@@ -280,6 +281,32 @@ TEST_F(ItensTest, TheNotesDiscountFollowsItsItemsOwnDiscounts) {
     EXPECT_TRUE(d.DBEdit8->Enabled());
     EXPECT_EQ(d.Nota()->FieldByName("DESCONTOS")->AsFloat(), 0);
   });
+}
+
+// The clerk ticks rows in the grid's check-box column; only those go.
+TEST_F(ItensTest, RowsTickedInTheGridAreTheOnesDeleted) {
+  InsereNota({1, 101});
+  Item(1, 1, 10, 50);
+  Item(2, 1, 11, 30);
+  Item(3, 1, 12, 20);
+  // an item the checks before saving would refuse: ticking it is no save
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = NULL WHERE "
+      "SEQUENCIAL_ITEM_ENTRADA = 3");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    TcxGridDBTableView* v = d.view_ItensEntrada;
+    TcxGridDBColumn* marca = v->GetColumnByFieldName("SELECIONADO");
+    v->userToggleCell(0, marca);
+    v->userToggleCell(2, marca);
+    EXPECT_EQ(d.ContaItensSelecionados(), 2);
+    ui.expectDlg(mtConfirmation, "Deseja excluir todos os registros selecionados?").reply(mrYes);
+    d.b_exclui_item->userClick();
+  });
+  auto r = db.exec(
+      "SELECT CODIGO_MATERIAL FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 11);
 }
 
 // The grid's menu and its double click do what the tab's buttons do, and

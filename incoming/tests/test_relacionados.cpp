@@ -93,6 +93,32 @@ TEST_F(RelacionadosTest, TheGridsMenuAddsFromBothItsFirstItemsAndDeletes) {
   EXPECT_EQ(Relacionadas(), 1);
 }
 
+// A saved incoming note's row opens with only its apportioned value free:
+// neither its fields nor their searches can point it at another note.
+TEST_F(RelacionadosTest, ARelatedIncomingNoteOpensWithItsNoteAndPartnerLocked) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1, "
+      "PERMITIR_DIGITACAO_MANUAL = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+      "SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, TIPO) VALUES (1, 1, 2, 'E')");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.tsDocumentosRelacionados);
+    bool abriu = false;
+    ui.onModal<Dialogo>([&](Dialogo& f) {
+      abriu = true;
+      for (TControl* c : std::initializer_list<TControl*>{
+               f.edtFornecedorNE, f.edtNumeroNE, f.b_FornecedorNE, f.b_NotaEntrada, f.B_Novo})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+      EXPECT_TRUE(f.B_Grava->Enabled());
+      d.q_DocumentosRelacionados->Cancel();
+      f.B_Sair->userClick();
+    });
+    d.B_modificaRef->userClick();
+    EXPECT_TRUE(abriu);
+  });
+}
+
 TEST_F(RelacionadosTest, AnIncomingNoteIsRelatedOnceAndNeverItselfNorACancelledOne) {
   NaNota(101, [&](Detalhe& d) {
     RelacionaEntrada(d, 101,

@@ -25,6 +25,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject*) {
   Grava();
   EditaNota(Nota());
   F_Nota_Entrada_Detalhe_Item_Novo->NovoRegistro(Q_Item_Entrada);
+  // A note with items keeps its identifying header fields.
+  habilitaDesabilitaCampos();
   ReabreItens(*this);
 }
 

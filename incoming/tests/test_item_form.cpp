@@ -118,6 +118,24 @@ TEST_F(ItemFormTest, ANewItemTakesItsMaterialAndWarehouseAndIsSavedWithTheNote) 
             1);
 }
 
+// The note's identifying header fields lock as soon as its first item is
+// saved, without leaving the tab.
+TEST_F(ItemFormTest, TheFirstSavedItemLocksTheNotesIdentifyingFields) {
+  NaNota([&](Detalhe& d) {
+    ASSERT_TRUE(d.DBEdit1->Enabled());
+    ASSERT_TRUE(d.dbDataEmissao->Enabled());
+    ui.onModal<Item>([&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      Valores(i, "4", "2,5", "10");
+      i.B_Grava->userClick();
+    });
+    d.b_add_item->userClick();
+    EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
+    EXPECT_FALSE(d.DBEdit1->Enabled());
+    EXPECT_FALSE(d.dbDataEmissao->Enabled());
+  });
+}
+
 // What the clerk reads beside the relief rate and the note discount share,
 // the names the console's scripts type.
 TEST_F(ItemFormTest, TheTaxFiguresReadAsTheClerkKnowsThem) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
@@ -461,6 +462,37 @@ TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {
     d.verifica_conta_contabil(Variant(300));
     EXPECT_EQ(n->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 7);
     EXPECT_FALSE(d.b_objeto_custo->Enabled());
+  });
+}
+
+// The "Contábil" tab with the unified chart: the empenho search offers the
+// accounts of the company, a choice brings the one cost object its account
+// permits, and a typed empenho that is no longer active is refused.
+TEST_F(CustosTest, TheContabilTabsEmpenhoIsPickedOrTypedAndBringsItsCostObject) {
+  db.exec(
+      "UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1, "
+      "UTILIZA_OBJETO_CUSTO_ENTRADA = 1");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (31, 7)");
+  db.exec(
+      "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, "
+      "CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 0, 1, 1)");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl2->userSelect(d.tbsContabil);
+    ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+      // 400 numbers no account; 301 is inactive
+      EXPECT_EQ(p.Query->RecordCount(), 1);
+      ASSERT_TRUE(p.Query->Locate("Código", Variant(300)));
+      p.B_OK->userClick();
+    });
+    d.b_empenho->userClick();
+    TQuery* n = d.Nota();
+    EXPECT_EQ(n->FieldByName("CODIGO_EMPENHO")->AsInteger(), 300);
+    EXPECT_EQ(n->FieldByName("DESCRICAO_EMPENHO")->AsString(), "MANUTENCAO");
+    EXPECT_EQ(n->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 7);
+    EXPECT_FALSE(d.b_objeto_custo->Enabled());
+    ui.expectDlg(mtWarning, "Conta Contábil Desativada!!");
+    d.DBEdit23->typeAndLeave("301");
+    EXPECT_EQ(n->FieldByName("DESCRICAO_EMPENHO")->AsString(), "LIMPEZA");
   });
 }
 

@@ -244,6 +244,36 @@ TEST_F(CustosTest, UnifiedChartAccountsDecideTheCostObject) {
   EXPECT_EQ(Linhas(), 1);
 }
 
+// Unified chart: changing a line keeps its cost object while its empenho
+// stays; another empenho's account decides it afresh.
+TEST_F(CustosTest, AChangedLineKeepsItsCostObjectUntilItsEmpenhoChanges) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (31, 7)");
+  db.exec(
+      "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, "
+      "CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 1, 1, 1)");
+  Linha(1, 400);
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_CUSTO SET CODIGO_OBJETO_CUSTO = 8");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabSheetCusto);
+    TQuery& linha = *d.Q_DistribuicaoCusto;
+    ui.onModal<Dialogo>([&](Dialogo& c) {
+      // account 300 permits only object 7, but the line's empenho did not change
+      EXPECT_EQ(linha.FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 8);
+      c.DBEdit2->typeAndLeave("300");
+      EXPECT_EQ(linha.FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 8);
+      // account 301 asks for no cost centre
+      c.DBEdit2->typeAndLeave("301");
+      EXPECT_TRUE(linha.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull());
+      EXPECT_EQ(linha.FieldByName("CONTA")->AsInteger(), 301);
+      EXPECT_EQ(linha.FieldByName("DESCRICAO_EMPENHO")->AsString(), "LIMPEZA");
+      linha.Cancel();
+      c.B_Sair->userClick();
+    });
+    d.b_ModificaCusto->userClick();
+  });
+}
+
 // Unified chart: a note that relates other incoming notes charges only the
 // accounts their lines charge; one that relates outgoing notes only, the
 // stock expense account of its items' material group.

@@ -144,8 +144,13 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
   Q_Item_Entrada->AfterPost = [this](TDataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada->BeforeDelete = [this](TDataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Item_Entrada->AfterDelete = [this](TDataSet& d) { Q_Item_EntradaAfterDelete(d); };
-  Q_Item_Entrada->AfterScroll = [this](TDataSet&) {
-    if (!vSelecao) ExibeHistoricoOC();
+  Q_Item_Entrada->AfterScroll = [this](TDataSet& d) {
+    if (vSelecao) return;
+    // The item screen is reused: its supplier-code box shows the current
+    // item's code, never the one typed for the item before.
+    if (F_Nota_Entrada_Detalhe_Item_Novo)
+      F_Nota_Entrada_Detalhe_Item_Novo->Edit1->SetText(Texto(&d, "CODIGO_MATERIAL_FORNECEDOR"));
+    ExibeHistoricoOC();
   };
 
   b_MarcarTodos =

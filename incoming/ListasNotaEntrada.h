@@ -208,6 +208,8 @@ inline constexpr const char* kOrigemItemDistribuicao =
 
 // The searches of a distribution line's empenho (with and without the
 // unified chart), cost object and account; :EMPRESA is the note's company.
+// The unified empenho and the account searches offer only accounts the
+// note's references allow (:REFERENCIADA and :NOTA, as the line's check).
 inline constexpr const char* kSqlPesquisaEmpenhoUnificado = R"sql(
 SELECT DISTINCT P.DESCRICAO "Descrição", P.CODIGO_EMPENHO "Conta Contábil"
   FROM VORTA_GER.EMPENHO P, VORTA_GER.GRUPO_EMPENHO G, VORTA_FIS.CONTA_CONTABIL C
@@ -220,6 +222,23 @@ SELECT DISTINCT P.DESCRICAO "Descrição", P.CODIGO_EMPENHO "Conta Contábil"
    AND (C.CODIGO_EMPRESA = :EMPRESA
         OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
                                  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
+   AND (:REFERENCIADA NOT IN (1, 2)
+        OR (:REFERENCIADA = 1
+            AND EXISTS (SELECT 1
+                          FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_MAT.NOTA_ENTRADA_CUSTO NC
+                         WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                           AND NC.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA
+                           AND NC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL))
+        OR (:REFERENCIADA = 2
+            AND EXISTS (SELECT 1
+                          FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M,
+                               VORTA_MAT.GRUPO_CONTA_CONTABIL GC
+                         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                           AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+                           AND GC.CODIGO_EMPRESA = :EMPRESA
+                           AND GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+                           AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO
+                           AND GC.CONTA_DESPESA_ESTOQUE = C.CODIGO_CONTA_CONTABIL)))
 )sql";
 
 inline constexpr const char* kSqlPesquisaEmpenho = R"sql(
@@ -254,6 +273,23 @@ SELECT C.CONTA "Conta", C.CLASSIFICACAO "Classificação", C.DESCRICAO "Descriç
    AND (C.CODIGO_EMPRESA = :EMPRESA
         OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
                                  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
+   AND (:REFERENCIADA NOT IN (1, 2)
+        OR (:REFERENCIADA = 1
+            AND EXISTS (SELECT 1
+                          FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_MAT.NOTA_ENTRADA_CUSTO NC
+                         WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                           AND NC.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA
+                           AND NC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL))
+        OR (:REFERENCIADA = 2
+            AND EXISTS (SELECT 1
+                          FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M,
+                               VORTA_MAT.GRUPO_CONTA_CONTABIL GC
+                         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                           AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+                           AND GC.CODIGO_EMPRESA = :EMPRESA
+                           AND GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+                           AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO
+                           AND GC.CONTA_DESPESA_ESTOQUE = C.CODIGO_CONTA_CONTABIL)))
  ORDER BY C.CLASSIFICACAO
 )sql";
 

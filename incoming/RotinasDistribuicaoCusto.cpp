@@ -81,6 +81,28 @@ SELECT 1
                            AND GC.CONTA_DESPESA_ESTOQUE = C.CODIGO_CONTA_CONTABIL)))
 )sql";
 
+// The same references, on an account by its id.
+constexpr const char* kSqlContaIdPermitidaReferencias = R"sql(
+SELECT 1
+  FROM VORTA.DUAL
+ WHERE (:REFERENCIADA = 1
+        AND EXISTS (SELECT 1
+                      FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_MAT.NOTA_ENTRADA_CUSTO NC
+                     WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                       AND NC.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA
+                       AND NC.CODIGO_CONTA_CONTABIL = :CONTA))
+    OR (:REFERENCIADA = 2
+        AND EXISTS (SELECT 1
+                      FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M,
+                           VORTA_MAT.GRUPO_CONTA_CONTABIL GC
+                     WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                       AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+                       AND GC.CODIGO_EMPRESA = :EMPRESA
+                       AND GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+                       AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO
+                       AND GC.CONTA_DESPESA_ESTOQUE = :CONTA))
+)sql";
+
 // A direct application charges its material group's own empenho, one listed
 // for a group without one, or any when the group allows every consumption
 // account.
@@ -161,12 +183,12 @@ SELECT 1
 )sql";
 
 constexpr const char* kSqlContaDoEmpenho = R"sql(
-SELECT C.CONTA
+SELECT C.CONTA, C.CODIGO_CONTA_CONTABIL
   FROM VORTA_GER.EMPENHO E, VORTA_FIS.CONTA_CONTABIL C
  WHERE E.CODIGO_EMPENHO = :EMPENHO
    AND C.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL
 UNION ALL
-SELECT C.CONTA
+SELECT C.CONTA, C.CODIGO_CONTA_CONTABIL
   FROM VORTA_GER.EMPENHO E, VORTA_GER.EMPENHO_CONTA EC, VORTA_FIS.CONTA_CONTABIL C
  WHERE E.CODIGO_EMPENHO = :EMPENHO
    AND E.CODIGO_CONTA_CONTABIL IS NULL
@@ -175,7 +197,7 @@ SELECT C.CONTA
    AND EC.CODIGO_OBJETO_CUSTO = :OBJETO
    AND C.CODIGO_CONTA_CONTABIL = EC.CODIGO_CONTA_CONTABIL
 UNION ALL
-SELECT C.CONTA
+SELECT C.CONTA, C.CODIGO_CONTA_CONTABIL
   FROM VORTA_FIS.CONTA_CONTABIL C
  WHERE C.CONTA = :EMPENHO
    AND (C.CODIGO_EMPRESA = :EMPRESA
@@ -279,11 +301,22 @@ bool EmpenhoDeDespesa(double Empenho) {
   return !AbreQuery(kSqlEmpenhoDeDespesa, {{"EMPENHO", Variant(Empenho)}})->IsEmpty();
 }
 
-Variant ContaDoEmpenho(double Empenho, double Empresa, const Variant& ObjetoCusto) {
+Variant ContaDoEmpenho(double Empenho, double Empresa, const Variant& ObjetoCusto,
+                       const TRestricaoReferencia& Ref) {
   auto q = AbreQuery(
       kSqlContaDoEmpenho,
       {{"EMPENHO", Variant(Empenho)}, {"EMPRESA", Variant(Empresa)}, {"OBJETO", ObjetoCusto}});
-  return q->IsEmpty() ? Variant() : q->Fields(0)->Value();
+  const bool livre = Ref.Referenciada != 1 && Ref.Referenciada != 2;
+  for (q->First(); !q->Eof(); q->Next()) {
+    if (livre || !AbreQuery(kSqlContaIdPermitidaReferencias,
+                            {{"CONTA", q->FieldByName("CODIGO_CONTA_CONTABIL")->Value()},
+                             {"EMPRESA", Variant(Empresa)},
+                             {"REFERENCIADA", Variant(Ref.Referenciada)},
+                             {"NOTA", Ref.Nota}})
+                      ->IsEmpty())
+      return q->FieldByName("CONTA")->Value();
+  }
+  return Variant();
 }
 
 }  // namespace vorta

@@ -72,7 +72,9 @@ bool ObjetoPermitidoConta(const Variant& ObjetoCusto, const Variant& ContaContab
 // The group of the empenho is an expense ("D") or non-operational ("I") one.
 bool EmpenhoDeDespesa(double Empenho);
 // The account the empenho is charged to outside the unified chart: its own,
-// the company's link for the cost object, or the account numbered as it.
-Variant ContaDoEmpenho(double Empenho, double Empresa, const Variant& ObjetoCusto);
+// the company's link for the cost object, or the account numbered as it;
+// the first of them the note's references allow.
+Variant ContaDoEmpenho(double Empenho, double Empresa, const Variant& ObjetoCusto,
+                       const TRestricaoReferencia& Ref = {});
 
 }  // namespace vorta

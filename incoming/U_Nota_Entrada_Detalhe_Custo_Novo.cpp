@@ -32,6 +32,12 @@ std::string ComEmpresa(const char* sql, double empresa) {
   return StringReplace(sql, ":EMPRESA", NumeroSQL(empresa), true, false);
 }
 
+TF_PesquisaGlobal2::Parametros ParametrosReferencias(double empresa,
+                                                     const TRestricaoReferencia& r) {
+  return {
+      {"EMPRESA", Variant(empresa)}, {"REFERENCIADA", Variant(r.Referenciada)}, {"NOTA", r.Nota}};
+}
+
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponent* owner)
@@ -86,6 +92,11 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::~TF_Nota_Entrada_Detalhe_Custo_Novo() {
 }
 
 TQuery* TF_Nota_Entrada_Detalhe_Custo_Novo::Linha() const { return detalhe_->Q_DistribuicaoCusto; }
+
+TRestricaoReferencia TF_Nota_Entrada_Detalhe_Custo_Novo::Referencias() const {
+  return {detalhe_->NotaReferenciada(),
+          detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+}
 
 bool TF_Nota_Entrada_Detalhe_Custo_Novo::NotaFechada() const {
   const std::string s = detalhe_->Nota()->FieldByName("SITUACAO")->AsString();
@@ -163,16 +174,21 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*) {
   if (plano_contas_unificado == 1) {
     verifica_conta_contabil(empenho);
   } else {
-    const Variant conta =
-        ContaDoEmpenho(empenho, empresa, linha->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+    // A note that relates documents on its tab takes only an account its
+    // references allow.
+    TQuery* relacionados = detalhe_->q_DocumentosRelacionados;
+    restricaoConta_ = detalhe_->tsDocumentosRelacionados->TabVisible && relacionados->Active() &&
+                              !relacionados->IsEmpty()
+                          ? Referencias()
+                          : TRestricaoReferencia{};
+    const Variant conta = ContaDoEmpenho(
+        empenho, empresa, linha->FieldByName("CODIGO_OBJETO_CUSTO")->Value(), restricaoConta_);
     if (!conta.IsNull()) {
       linha->FieldByName("CONTA")->SetValue(conta);
       DBEdit3Exit(DBEdit3);
     }
   }
-  const TRestricaoReferencia referencia{
-      detalhe_->NotaReferenciada(),
-      detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+  const TRestricaoReferencia referencia = Referencias();
   const bool valido = plano_contas_unificado == 1
                           ? EmpenhoDeContaFinanceira(empenho, empresa, referencia)
                           : EmpenhoPermitidoUsuario(empenho, empresa);
@@ -213,7 +229,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*) {
   if (!o.Ativo) Recusa("Objeto de Custo não esta Ativo!!", mtWarning, DBEdit1);
   linha->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(Variant(o.Descricao));
   if (plano_contas_unificado != 1) {
-    const Variant conta = ContaDoEmpenho(empenho, empresa, Variant(objeto));
+    const Variant conta = ContaDoEmpenho(empenho, empresa, Variant(objeto), restricaoConta_);
     if (!conta.IsNull()) {
       linha->FieldByName("CONTA")->SetValue(conta);
       DBEdit3Exit(DBEdit3);
@@ -235,10 +251,11 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick(TObject*) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
   const double empresa = ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA");
-  const Variant escolha = PesquisaGlobal2(
-      ComEmpresa(plano_contas_unificado == 1 ? kSqlPesquisaEmpenhoUnificado : kSqlPesquisaEmpenho,
-                 empresa),
-      2, pgWordSearch, 1, 1);
+  const Variant escolha =
+      plano_contas_unificado == 1
+          ? PesquisaGlobal2(kSqlPesquisaEmpenhoUnificado, 2, pgWordSearch, 1, 1,
+                            ParametrosReferencias(empresa, Referencias()))
+          : PesquisaGlobal2(ComEmpresa(kSqlPesquisaEmpenho, empresa), 2, pgWordSearch, 1, 1);
   if (escolha.IsNull()) return;
   EditaLinha();
   Linha()->FieldByName("CODIGO_EMPENHO")->SetValue(escolha);
@@ -273,8 +290,8 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
   const Variant escolha = PesquisaGlobal2(
-      ComEmpresa(kSqlPesquisaConta, ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA")), 1,
-      pgWordSearch, 1, 3);
+      kSqlPesquisaConta, 1, pgWordSearch, 1, 3,
+      ParametrosReferencias(ValorCustoNovo(detalhe_->Nota(), "CODIGO_EMPRESA"), Referencias()));
   if (escolha.IsNull()) return;
   EditaLinha();
   Linha()->FieldByName("CONTA")->SetValue(escolha);

@@ -6,6 +6,7 @@
 // itself and reuses it for every line; the line's own checks run when it is
 // posted (the detail screen's Q_DistribuicaoCustoBeforePost).
 #include "frame/C_DetailGrid5.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
 #include "platform/ui/DBCtrls.h"
 
 namespace vorta {
@@ -53,7 +54,12 @@ class TF_Nota_Entrada_Detalhe_Custo_Novo : public TF_DetailGrid5 {
 
  private:
   TF_Nota_Entrada_Detalhe_Novo* detalhe_ = nullptr;
+  // The references the last empenho exit derived the account under (a note
+  // with related documents on its tab); the cost object's exit derives it
+  // the same way.
+  TRestricaoReferencia restricaoConta_;
   TQuery* Linha() const;
+  TRestricaoReferencia Referencias() const;
   bool NotaFechada() const;
   void EditaLinha();
 };

@@ -175,6 +175,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   TSpeedButton* SpeedButton9{};      // delete occurrence report
   TcxGrid* grd_BoletimOcorrencia{};
   TcxGridDBTableView* view_BoletimOcorrencia{};
+  TPopupMenu* PopupBoletim{};  // the reports grid's "Adiciona" and "Exclui"
+  TMenuItem* AdicionaBoletim1{};
+  TMenuItem* ExcluiBoletim1{};
   TGroupBox* GRB_RegraFinanceira{};  // "Regra Financeira"
   TcxDBRadioGroup* cxDB_RegraFinanceira{};
   TGroupBox* gbOrdemAbastecimento{};  // "Ordem Abastecimento"
@@ -276,6 +279,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   TEdit* edtPesq{};
   TcxGrid* grd_ItensEntrada{};
   TcxGridDBBandedTableView* view_ItensEntrada{};
+  TPopupMenu* PopupItens{};  // the items grid's "Adiciona", "Modifica" and "Exclui"
+  TMenuItem* AdicionaItem1{};
+  TMenuItem* ModificaItem1{};
+  TMenuItem* ExcluiItem1{};
   TTabSheet* TabSheetImpostos{};  // "Imp&ostos"
   TGroupBox* grpICMS{};           // "ICMS/IPI/PIS/COFINS/ISS"
   TPanel* Panel8{};
@@ -345,6 +352,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   TSpeedButton* b_AdicionaHistorico{};
   TSpeedButton* b_ModificaHist{};
   TSpeedButton* b_ExcluiHistorico{};
+  TPopupMenu* PopupMenu9{};  // the history grid's "Adiciona", "Modifica" and "Exclui"
+  TMenuItem* MenuItem6{};
+  TMenuItem* MenuItem7{};
+  TMenuItem* MenuItem8{};
   TTabSheet* TabInvoice{};  // "Invoices"
   TcxGrid* grd_NotaEntradaInvoice{};
   TcxGridDBTableView* view_NotaEntradaInvoice{};
@@ -363,6 +374,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   TSpeedButton* b_delDocumentosRelacionados{};
   TcxGrid* grd_DocRelacionados{};
   TcxGridDBTableView* view_DocRelacionados{};
+  // The related documents' grid menu: its "Modifica" adds, as the plant's
+  // clerks have always used it.
+  TPopupMenu* PopupDocRelacionados{};
+  TMenuItem* AdicionaDocRelacionado1{};
+  TMenuItem* ModificaDocRelacionado1{};
+  TMenuItem* ExcluiDocRelacionado1{};
   TTabSheet* tabAnexos{};  // "Anexos"
   TPanel* Panel26{};
   TSpeedButton* B_AdicionaAnexos{};

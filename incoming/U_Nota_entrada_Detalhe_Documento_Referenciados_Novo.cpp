@@ -570,8 +570,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     // outgoing one is only viewed.
     const bool entrada = ValorOuZero(linha->FieldByName("NOTA_ENTRADA_RELACIONADA")->Value()) > 0;
     const bool saida = ValorOuZero(linha->FieldByName("NOTA_SAIDA_RELACIONADA")->Value()) > 0;
-    edtFornecedorNE->SetEnabled(!entrada);
-    edtNumeroNE->SetEnabled(!entrada);
+    for (TControl* c : std::initializer_list<TControl*>{edtFornecedorNE, edtNumeroNE,
+                                                        b_FornecedorNE, b_NotaEntrada})
+      c->SetEnabled(!entrada);
     B_Novo->SetEnabled(!entrada && !saida);
     B_Grava->SetEnabled(!saida);
     edtRomaneio->SetEnabled(!saida);
@@ -580,9 +581,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     b_NotaSaida->SetEnabled(!saida);
   }
   if (nova)
-    for (TControl* c :
-         std::initializer_list<TControl*>{edtFornecedorNE, edtNumeroNE, edtRomaneio, edtNumeroNS,
-                                          b_NotaEntrada, b_Romaneio, b_NotaSaida, B_Grava, B_Novo})
+    for (TControl* c : std::initializer_list<TControl*>{edtFornecedorNE, edtNumeroNE, edtRomaneio,
+                                                        edtNumeroNS, b_FornecedorNE, b_NotaEntrada,
+                                                        b_Romaneio, b_NotaSaida, B_Grava, B_Novo})
       c->SetEnabled(true);
   result = Variant();
   vPecuaristaOld = Variant(0);

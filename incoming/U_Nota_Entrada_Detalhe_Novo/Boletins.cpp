@@ -4,10 +4,12 @@
 // the note is saved (the first link saves it before the report is moved).
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSessao.h"
 #include "incoming/ComissaoBoletinsNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
@@ -48,6 +50,14 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaBoletins() {
   Coluna(view_BoletimOcorrencia, "SEQUENCIAL_PEDIDO", "Pedido");
   Coluna(view_BoletimOcorrencia, "NF", "N.F.");
   Coluna(view_BoletimOcorrencia, "TIPO_DEVOLUCAO", "Tipo Devolução");
+  PopupBoletim = make<TPopupMenu>(this, "PopupBoletim");
+  AdicionaBoletim1 =
+      ItemMenu(this, PopupBoletim, "AdicionaBoletim1", "Adiciona", "Ins", [this](TObject* s) {
+        if (SpeedButton8->Enabled()) SpeedButton8Click(s);
+      });
+  ExcluiBoletim1 = ItemMenu(this, PopupBoletim, "ExcluiBoletim1", "Exclui", "Ctrl+Del",
+                            [this](TObject* s) { SpeedButton9Click(s); });
+  grd_BoletimOcorrencia->PopupMenu = PopupBoletim;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::PreencherDados(bool Adiciona, const Variant& BO) {
@@ -55,10 +65,13 @@ void TF_Nota_Entrada_Detalhe_Novo::PreencherDados(bool Adiciona, const Variant& 
   const TValorBoletim boletim = ValorBoletim(BO);
   const double valor = boletim.TotalProdutos;
   EditaNota(n);
+  // The totals are money: held to cents, as a sum of cents is.
   if (!Adiciona) {
-    n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(ValorBoletins(n, "TOTAL_PRODUTOS") - valor));
+    n->FieldByName("TOTAL_PRODUTOS")
+        ->SetValue(Variant(ArredondaBanco(2, ValorBoletins(n, "TOTAL_PRODUTOS") - valor)));
   } else if (!Vazio(Q_BO)) {
-    n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(ValorBoletins(n, "TOTAL_PRODUTOS") + valor));
+    n->FieldByName("TOTAL_PRODUTOS")
+        ->SetValue(Variant(ArredondaBanco(2, ValorBoletins(n, "TOTAL_PRODUTOS") + valor)));
   } else {
     n->FieldByName("CODIGO_CLIENTE")->SetValue(boletim.CodigoCliente);
     DBEdit1Exit(DBEdit1);
@@ -102,6 +115,11 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
       Recusa("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ");
     const Variant produtos = n->FieldByName("TOTAL_PRODUTOS")->Value();
     const Variant total = n->FieldByName("VALOR_TOTAL")->Value();
+    auto restauraTotais = [&] {
+      EditaNota(n);
+      n->FieldByName("TOTAL_PRODUTOS")->SetValue(produtos);
+      n->FieldByName("VALOR_TOTAL")->SetValue(total);
+    };
     try {
       // 2.4 The first report's note is stored before the report points to it.
       const bool primeiro = Vazio(Q_BO);
@@ -116,13 +134,14 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
       Reabre(Q_BO,
              {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
     } catch (const EAbort&) {
+      // The note's save refused the first report and said why: the report
+      // stays open, so the note must not keep its value either.
+      restauraTotais();
       throw;
     } catch (const std::exception& e) {
       // 2.6
       DesvinculaBoletim(bo, v_atualiza_boletim);
-      EditaNota(n);
-      n->FieldByName("TOTAL_PRODUTOS")->SetValue(produtos);
-      n->FieldByName("VALOR_TOTAL")->SetValue(total);
+      restauraTotais();
       MessageDlg(std::string("Problemas ao adicionar o B.O.! ") + e.what(), mtError, {mbOK});
     }
   }

@@ -2,6 +2,7 @@
 // note's items charge through their cost distribution.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -36,6 +37,14 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaHistorico() {
   view_HistoricoEquip->OnDblClick = [this](TObject* s) {
     if (b_ModificaHist->Enabled()) b_ModificaHistClick(s);
   };
+  PopupMenu9 = make<TPopupMenu>(this, "PopupMenu9");
+  MenuItem6 = ItemMenu(this, PopupMenu9, "MenuItem6", "Adiciona", "Ins",
+                       [this](TObject* s) { b_AdicionaHistoricoClick(s); });
+  MenuItem7 = ItemMenu(this, PopupMenu9, "MenuItem7", "Modifica", "Enter",
+                       [this](TObject* s) { b_ModificaHistClick(s); });
+  MenuItem8 = ItemMenu(this, PopupMenu9, "MenuItem8", "Exclui", "Ctrl+Del",
+                       [this](TObject* s) { b_ExcluiHistoricoClick(s); });
+  grd_HistoricoEquip->PopupMenu = PopupMenu9;
   F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo =
       make<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(
           this, "F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");

@@ -19,21 +19,26 @@ void ReabreItens(TF_Nota_Entrada_Detalhe_Novo& d) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject*) {
+  if (!b_add_item->Enabled()) return;
   // The item hangs on a stored note.
   EditaNota(Nota());
   Grava();
   EditaNota(Nota());
   F_Nota_Entrada_Detalhe_Item_Novo->NovoRegistro(Q_Item_Entrada);
+  // A note with items keeps its identifying header fields.
+  habilitaDesabilitaCampos();
   ReabreItens(*this);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
-  if (Vazio(Q_Item_Entrada)) return;
+  if (!b_modifica_item->Enabled() || Vazio(Q_Item_Entrada)) return;
   TF_Nota_Entrada_Detalhe_Item_Novo* item = F_Nota_Entrada_Detalhe_Item_Novo;
   item->DBEdit11->SetEnabled(true);
   item->b_almoxarifado->SetEnabled(true);
   Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->ReadOnly = true;
   item->b_fornecedor->SetEnabled(false);
+  // The clerk now answers for the items, not the import that made them.
+  NotaGeradaImportacao = false;
   item->AlteraRegistro(Q_Item_Entrada);
   ReabreItens(*this);
 }

@@ -144,8 +144,13 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
   Q_Item_Entrada->AfterPost = [this](TDataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada->BeforeDelete = [this](TDataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Item_Entrada->AfterDelete = [this](TDataSet& d) { Q_Item_EntradaAfterDelete(d); };
-  Q_Item_Entrada->AfterScroll = [this](TDataSet&) {
-    if (!vSelecao) ExibeHistoricoOC();
+  Q_Item_Entrada->AfterScroll = [this](TDataSet& d) {
+    if (vSelecao) return;
+    // The item screen is reused: its supplier-code box shows the current
+    // item's code, never the one typed for the item before.
+    if (F_Nota_Entrada_Detalhe_Item_Novo)
+      F_Nota_Entrada_Detalhe_Item_Novo->Edit1->SetText(Texto(&d, "CODIGO_MATERIAL_FORNECEDOR"));
+    ExibeHistoricoOC();
   };
 
   b_MarcarTodos =
@@ -158,6 +163,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
   };
   edtPesq->OnChange = [this](TObject* s) { edtPesqChange(s); };
 
+  // The menu and the double click press the tab's buttons, so a disabled
+  // button keeps them from acting too.
+  PopupItens = make<TPopupMenu>(this, "PopupItens");
+  AdicionaItem1 = ItemMenu(this, PopupItens, "AdicionaItem1", "Adiciona", "Ins",
+                           [this](TObject* s) { b_add_itemClick(s); });
+  ModificaItem1 = ItemMenu(this, PopupItens, "ModificaItem1", "Modifica", "Enter",
+                           [this](TObject* s) { b_modifica_itemClick(s); });
+  ExcluiItem1 = ItemMenu(this, PopupItens, "ExcluiItem1", "Exclui", "Ctrl+Del",
+                         [this](TObject* s) { b_exclui_itemClick(s); });
+  grd_ItensEntrada->PopupMenu = PopupItens;
+  view_ItensEntrada->OnDblClick = [this](TObject* s) { b_modifica_itemClick(s); };
   view_ItensEntrada->DataController.SetDataSource(DS_Item_Entrada);
   for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"SELECIONADO", ""},
                                       {"CODIGO_MATERIAL", "Código"},
@@ -176,6 +192,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
     c->Caption = titulo;
     c->Options.Editing = std::string(campo) == "SELECIONADO";
   }
+  // Ticking a row only marks it for deletion: its post skips the item checks
+  // and writes nothing.
+  TcxGridDBColumn* selecionado = view_ItensEntrada->GetColumnByFieldName("SELECIONADO");
+  selecionado->Properties.CheckBox = true;
+  selecionado->Properties.OnChange = [this](TObject*) { vSelecao = true; };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet& d) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -61,6 +62,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaRelacionados() {
   };
   Q_InsereNotasRomaneioRef->SQL.SetText(kSqlInsereNotaRomaneioRelacionada);
   view_DocRelacionados->DataController.SetDataSource(DS_DocumentosRelacionados);
+  PopupDocRelacionados = make<TPopupMenu>(this, "PopupDocRelacionados");
+  AdicionaDocRelacionado1 =
+      ItemMenu(this, PopupDocRelacionados, "AdicionaDocRelacionado1", "Adiciona", "Ins",
+               [this](TObject* s) { b_addDocumentosRelacionadosClick(s); });
+  ModificaDocRelacionado1 =
+      ItemMenu(this, PopupDocRelacionados, "ModificaDocRelacionado1", "Modifica", "Alt+Enter",
+               [this](TObject* s) { b_addDocumentosRelacionadosClick(s); });
+  ExcluiDocRelacionado1 =
+      ItemMenu(this, PopupDocRelacionados, "ExcluiDocRelacionado1", "Exclui", "Ctrl+Del",
+               [this](TObject* s) { b_delDocumentosRelacionadosClick(s); });
+  grd_DocRelacionados->PopupMenu = PopupDocRelacionados;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaDocumentosRelacionados() {

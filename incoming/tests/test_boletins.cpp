@@ -9,8 +9,10 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -99,6 +101,54 @@ TEST_F(BoletinsTest, AReportWithoutItemsIsRefusedAndChangesNothing) {
                  "B.O. ");
     d.SpeedButton8->userClick();
     EXPECT_EQ(d.Q_BO->RecordCount(), 0);
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.BOLETIM_OCORRENCIA_DEV", "SEQUENCIAL_NOTA_ENTRADA = 1"), 0);
+}
+
+// The grid's menu keys link and unlink as the group's buttons do; values
+// whose float sum is not a cent come back as cents.
+TEST_F(BoletinsTest, TheGridsMenuLinksAndUnlinksAndTheTotalsStayInCents) {
+  db.exec(
+      "UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM SET VALOR_UNITARIO = 0.1, PESO = 1 WHERE "
+      "ID_BOLETIM_OCORRENCIA_DEV_ITEM = 1");
+  db.exec(
+      "DELETE FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM WHERE ID_BOLETIM_OCORRENCIA_DEV_ITEM = 2");
+  db.exec(
+      "UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM SET VALOR_UNITARIO = 0.2, PESO = 1 WHERE "
+      "ID_BOLETIM_OCORRENCIA_DEV_ITEM = 3");
+  NaNota([&](Detalhe& d) {
+    d.grd_BoletimOcorrencia->userClick();
+    Escolhe(3, 70);
+    d.pressKey(VK_INSERT);
+    Escolhe(2, 71);
+    d.pressKey(VK_INSERT);
+    EXPECT_EQ(d.Q_BO->RecordCount(), 2);
+    EXPECT_EQ(d.Nota()->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 0.3);
+    ASSERT_TRUE(d.Q_BO->Locate("ID_BOLETIM_OCORRENCIA_DEV", Variant(70)));
+    ui.expectDlg(mtConfirmation, "Deseja excluir o registro selecionado?").reply(mrYes);
+    d.grd_BoletimOcorrencia->userClick();
+    d.pressKey(VK_DELETE, ssCtrl);
+    EXPECT_EQ(d.Q_BO->RecordCount(), 1);
+    EXPECT_EQ(d.Nota()->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 0.2);
+  });
+}
+
+// The first report saves the note before it points to it: when that save is
+// refused, the report stays open and the note keeps its own totals.
+TEST_F(BoletinsTest, AFirstReportWhoseNoteCannotBeSavedLeavesTheTotalsAsTheyWere) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 40, VALOR_TOTAL = 40");
+  NaNota([&](Detalhe& d) {
+    // The clerk's right to the category is taken away while the note is open.
+    db.exec(
+        "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_PERMISSAO_USUARIO = 1 WHERE "
+        "SEQUENCIAL_CATEGORIA_ENTRADA = 2");
+    Escolhe(3, 70);
+    ui.expectDlg(mtError,
+                 "Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!");
+    d.SpeedButton8->userClick();
+    EXPECT_EQ(d.Q_BO->RecordCount(), 0);
+    EXPECT_EQ(Produtos(d), 40);
+    EXPECT_EQ(d.Nota()->FieldByName("VALOR_TOTAL")->AsFloat(), 40);
   });
   EXPECT_EQ(db.count("VORTA_VEN.BOLETIM_OCORRENCIA_DEV", "SEQUENCIAL_NOTA_ENTRADA = 1"), 0);
 }

@@ -4,10 +4,13 @@
 // compared with the item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -272,6 +275,36 @@ TEST_F(CustosTest, UnifiedChartAccountsDecideTheCostObject) {
   EXPECT_EQ(Linhas(), 1);
 }
 
+// Unified chart: changing a line keeps its cost object while its empenho
+// stays; another empenho's account decides it afresh.
+TEST_F(CustosTest, AChangedLineKeepsItsCostObjectUntilItsEmpenhoChanges) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (31, 7)");
+  db.exec(
+      "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, "
+      "CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 1, 1, 1)");
+  Linha(1, 400);
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_CUSTO SET CODIGO_OBJETO_CUSTO = 8");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabSheetCusto);
+    TQuery& linha = *d.Q_DistribuicaoCusto;
+    ui.onModal<Dialogo>([&](Dialogo& c) {
+      // account 300 permits only object 7, but the line's empenho did not change
+      EXPECT_EQ(linha.FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 8);
+      c.DBEdit2->typeAndLeave("300");
+      EXPECT_EQ(linha.FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 8);
+      // account 301 asks for no cost centre
+      c.DBEdit2->typeAndLeave("301");
+      EXPECT_TRUE(linha.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull());
+      EXPECT_EQ(linha.FieldByName("CONTA")->AsInteger(), 301);
+      EXPECT_EQ(linha.FieldByName("DESCRICAO_EMPENHO")->AsString(), "LIMPEZA");
+      linha.Cancel();
+      c.B_Sair->userClick();
+    });
+    d.b_ModificaCusto->userClick();
+  });
+}
+
 // Unified chart: a note that relates other incoming notes charges only the
 // accounts their lines charge; one that relates outgoing notes only, the
 // stock expense account of its items' material group.
@@ -347,6 +380,130 @@ TEST_F(CustosTest, ANotesReferencesRestrictTheAccountsItsLinesCharge) {
   }
 }
 
+// A note relating an incoming note whose line charges account 300: the
+// dialog derives, and its searches offer, only what the reference allows.
+class CustosReferenciasTest : public CustosTest {
+ protected:
+  CustosReferenciasTest() {
+    for (const char* sql : {
+             // outside the unified chart the company charges 300 with cost object 7 to 301
+             "UPDATE VORTA_GER.EMPENHO_CONTA SET CODIGO_CONTA_CONTABIL = 32 WHERE "
+             "CODIGO_EMPENHO = 300",
+             "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+             "TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 1, 1, 1)",
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1",
+         })
+      db.exec(sql);
+    InsereNota({2, 102});
+  }
+  void Relaciona(bool relaciona) {
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_CUSTO");
+    if (!relaciona) return;
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+        "SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, TIPO) VALUES (1, 1, 2, 'E')");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, "
+        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM) VALUES "
+        "(90, 2, 300, 31, 10, 'M')");
+  }
+  // Opens a new line's dialog on note 101 and runs `acao` in it; the line
+  // is dropped afterwards.
+  void NaLinha(const std::function<void(Dialogo&, TQuery&)>& acao) {
+    NaNota(101, [&](Detalhe& d) {
+      d.PageControl1->SetActivePage(d.TabSheetCusto);
+      ui.onModal<Dialogo>([&](Dialogo& c) {
+        acao(c, *d.Q_DistribuicaoCusto);
+        d.Q_DistribuicaoCusto->Cancel();
+        c.B_Sair->userClick();
+      });
+      d.b_AdicionaCustoClick(nullptr);
+    });
+    FechaLista();
+  }
+  // What the search offers in `coluna`, in its order.
+  void Oferece(const char* coluna, std::vector<int>& oferecidos) {
+    ui.onModal<TF_PesquisaGlobal2>([&, coluna](TF_PesquisaGlobal2& p) {
+      TDataSet* linhas = p.DBGrid1->DataSet();
+      for (int recNo = 1; recNo <= linhas->RecordCount(); ++recNo)
+        oferecidos.push_back(
+            linhas->RowValue(recNo, linhas->FieldByName(coluna)->Index()).AsInteger());
+      p.SetModalResult(mrCancel);
+    });
+  }
+};
+
+TEST_F(CustosReferenciasTest, TheEmpenhosAccountIsDerivedOnlyAmongThoseTheReferencesAllow) {
+  const struct {
+    bool relaciona;
+    int conta;  // the account the line takes once its cost object is left
+  } casos[] = {{false, 301}, {true, 300}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.relaciona ? "related note charging 300" : "no related document");
+    Relaciona(c.relaciona);
+    NaLinha([&](Dialogo& dlg, TQuery& linha) {
+      dlg.DBEdit2->typeAndLeave("300");
+      dlg.DBEdit1->typeAndLeave("7");
+      EXPECT_EQ(linha.FieldByName("CONTA")->AsInteger(), c.conta);
+    });
+  }
+}
+
+TEST_F(CustosReferenciasTest, TheEmpenhoAndAccountSearchesOfferOnlyWhatTheReferencesAllow) {
+  const struct {
+    bool relaciona;
+    std::vector<int> empenhos;  // unified chart: empenhos numbering an account
+    std::vector<int> contas;    // the account search outside it
+  } casos[] = {{false, {300, 301}, {300, 301}}, {true, {300}, {300}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.relaciona ? "related note charging 300" : "no related document");
+    Relaciona(c.relaciona);
+    std::vector<int> empenhos, contas;
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1");
+    NaLinha([&](Dialogo& dlg, TQuery&) {
+      Oferece("Conta Contábil", empenhos);
+      dlg.b_empenho->userClick();
+    });
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 0");
+    NaLinha([&](Dialogo& dlg, TQuery&) {
+      Oferece("Conta", contas);
+      dlg.b_ContaContabil->userClick();
+    });
+    std::sort(empenhos.begin(), empenhos.end());
+    EXPECT_EQ(empenhos, c.empenhos);
+    EXPECT_EQ(contas, c.contas);
+  }
+}
+
+// A closed note's line opens for viewing only: no field, no save.
+TEST_F(CustosTest, AClosedNotesLineOpensWithEveryFieldAndBothSavesDisabled) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'");
+  Linha(1, 400);
+  AbreLista();
+  lista->CkbFechadas->SetChecked(true);
+  lista->btnLocaliza->userClick();
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabSheetCusto);
+    ASSERT_TRUE(d.b_ModificaCusto->Enabled());
+    bool abriu = false;
+    ui.onModal<Dialogo>([&](Dialogo& c) {
+      abriu = true;
+      // the frame locks an edit by making it read-only
+      for (TDBEdit* campo : {c.DBEdit2, c.DBEdit1, c.DBEdit4})
+        EXPECT_TRUE(campo->ReadOnly) << campo->Name();
+      EXPECT_FALSE(c.b_empenho->Enabled());
+      EXPECT_FALSE(c.b_ObjetoCusto->Enabled());
+      EXPECT_FALSE(c.B_Grava->Enabled());
+      EXPECT_FALSE(c.B_Novo->Enabled());
+      d.Q_DistribuicaoCusto->Cancel();
+      c.B_Sair->userClick();
+    });
+    d.b_ModificaCusto->userClick();
+    EXPECT_TRUE(abriu);
+  });
+}
+
 TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {
   db.exec("UPDATE VORTA_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 400");
   db.exec("UPDATE VORTA_GER.OBJETO_CUSTO SET ATIVO = 0 WHERE CODIGO_OBJETO_CUSTO = 8");
@@ -366,6 +523,37 @@ TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {
     d.verifica_conta_contabil(Variant(300));
     EXPECT_EQ(n->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 7);
     EXPECT_FALSE(d.b_objeto_custo->Enabled());
+  });
+}
+
+// The "Contábil" tab with the unified chart: the empenho search offers the
+// accounts of the company, a choice brings the one cost object its account
+// permits, and a typed empenho that is no longer active is refused.
+TEST_F(CustosTest, TheContabilTabsEmpenhoIsPickedOrTypedAndBringsItsCostObject) {
+  db.exec(
+      "UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1, "
+      "UTILIZA_OBJETO_CUSTO_ENTRADA = 1");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (31, 7)");
+  db.exec(
+      "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, "
+      "CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 0, 1, 1)");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl2->userSelect(d.tbsContabil);
+    ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+      // 400 numbers no account; 301 is inactive
+      EXPECT_EQ(p.Query->RecordCount(), 1);
+      ASSERT_TRUE(p.Query->Locate("Código", Variant(300)));
+      p.B_OK->userClick();
+    });
+    d.b_empenho->userClick();
+    TQuery* n = d.Nota();
+    EXPECT_EQ(n->FieldByName("CODIGO_EMPENHO")->AsInteger(), 300);
+    EXPECT_EQ(n->FieldByName("DESCRICAO_EMPENHO")->AsString(), "MANUTENCAO");
+    EXPECT_EQ(n->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 7);
+    EXPECT_FALSE(d.b_objeto_custo->Enabled());
+    ui.expectDlg(mtWarning, "Conta Contábil Desativada!!");
+    d.DBEdit23->typeAndLeave("301");
+    EXPECT_EQ(n->FieldByName("DESCRICAO_EMPENHO")->AsString(), "LIMPEZA");
   });
 }
 

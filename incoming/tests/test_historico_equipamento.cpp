@@ -9,6 +9,8 @@
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 
 using namespace vorta;
 
@@ -69,6 +71,39 @@ TEST_F(HistoricoEquipamentoTest, OnlyAnAssetTheItemsChargeTakesAnEntry) {
   });
   EXPECT_EQ(db.value("SELECT OBSERVACOES FROM VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO").AsString(),
             texto);
+}
+
+// The grid's menu keys press the tab's buttons: add, change and delete an
+// entry without touching a button.
+TEST_F(HistoricoEquipamentoTest, TheGridsMenuAddsChangesAndDeletesAnEntry) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1");
+  auto texto = [&] {
+    return db.value("SELECT NVL(MAX(OBSERVACOES), '-') FROM VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO")
+        .AsString();
+  };
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetEquipamento);
+    d.grd_HistoricoEquip->userClick();
+    ui.onModal<Dialogo>([&](Dialogo& h) {
+      h.DBEdit4->typeAndLeave("105");
+      h.DBMemo1->typeText("TROCA DA LAMINA");
+      h.B_Grava->userClick();
+    });
+    d.pressKey(VK_INSERT);
+    EXPECT_EQ(texto(), "TROCA DA LAMINA");
+    ui.onModal<Dialogo>([&](Dialogo& h) {
+      h.DBMemo1->SetText("");
+      h.DBMemo1->typeText("AFIACAO");
+      h.B_Grava->userClick();
+    });
+    d.grd_HistoricoEquip->userClick();
+    d.pressKey(VK_RETURN);
+    EXPECT_EQ(texto(), "AFIACAO");
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.grd_HistoricoEquip->userClick();
+    d.pressKey(VK_DELETE, ssCtrl);
+    EXPECT_EQ(texto(), "-");
+  });
 }
 
 }  // namespace

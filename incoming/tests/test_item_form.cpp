@@ -118,6 +118,49 @@ TEST_F(ItemFormTest, ANewItemTakesItsMaterialAndWarehouseAndIsSavedWithTheNote) 
             1);
 }
 
+// The note's identifying header fields lock as soon as its first item is
+// saved, without leaving the tab.
+TEST_F(ItemFormTest, TheFirstSavedItemLocksTheNotesIdentifyingFields) {
+  NaNota([&](Detalhe& d) {
+    ASSERT_TRUE(d.DBEdit1->Enabled());
+    ASSERT_TRUE(d.dbDataEmissao->Enabled());
+    ui.onModal<Item>([&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      Valores(i, "4", "2,5", "10");
+      i.B_Grava->userClick();
+    });
+    d.b_add_item->userClick();
+    EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
+    EXPECT_FALSE(d.DBEdit1->Enabled());
+    EXPECT_FALSE(d.dbDataEmissao->Enabled());
+  });
+}
+
+// The item screen is reused for every item: its supplier-code box follows
+// the item the list is on, and a code typed for a new item does not stay
+// for the next.
+TEST_F(ItemFormTest, TheSupplierCodeBoxShowsTheCurrentItemsCode) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+      "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (1, 50, 10, "
+      "'SAL-25')");
+  ItemGravado(500, 10, 3);
+  ItemGravado(502, 13, 1);
+  NaNota([&](Detalhe& d) {
+    for (const auto& [material, codigo] :
+         {std::pair{10, "SAL-25"}, std::pair{13, ""}, std::pair{10, "SAL-25"}}) {
+      ASSERT_TRUE(d.Q_Item_Entrada->Locate("CODIGO_MATERIAL", Variant(material)));
+      ui.onModal<Item>([&, codigo = codigo](Item& i) {
+        EXPECT_EQ(i.Edit1->Text(), codigo);
+        if (i.MainTable->State() != dsBrowse)
+          ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        i.B_Sair->userClick();
+      });
+      d.b_modifica_item->userClick();
+    }
+  });
+}
+
 // What the clerk reads beside the relief rate and the note discount share,
 // the names the console's scripts type.
 TEST_F(ItemFormTest, TheTaxFiguresReadAsTheClerkKnowsThem) {

@@ -7,9 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -276,6 +281,75 @@ TEST_F(ItensTest, TheNotesDiscountFollowsItsItemsOwnDiscounts) {
     EXPECT_TRUE(d.DBEdit8->Enabled());
     EXPECT_EQ(d.Nota()->FieldByName("DESCONTOS")->AsFloat(), 0);
   });
+}
+
+// The clerk ticks rows in the grid's check-box column; only those go.
+TEST_F(ItensTest, RowsTickedInTheGridAreTheOnesDeleted) {
+  InsereNota({1, 101});
+  Item(1, 1, 10, 50);
+  Item(2, 1, 11, 30);
+  Item(3, 1, 12, 20);
+  // an item the checks before saving would refuse: ticking it is no save
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = NULL WHERE "
+      "SEQUENCIAL_ITEM_ENTRADA = 3");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    TcxGridDBTableView* v = d.view_ItensEntrada;
+    TcxGridDBColumn* marca = v->GetColumnByFieldName("SELECIONADO");
+    v->userToggleCell(0, marca);
+    v->userToggleCell(2, marca);
+    EXPECT_EQ(d.ContaItensSelecionados(), 2);
+    ui.expectDlg(mtConfirmation, "Deseja excluir todos os registros selecionados?").reply(mrYes);
+    d.b_exclui_item->userClick();
+  });
+  auto r = db.exec(
+      "SELECT CODIGO_MATERIAL FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 11);
+}
+
+// The grid's menu and its double click do what the tab's buttons do, and
+// only while the button they stand for is enabled.
+TEST_F(ItensTest, TheGridsMenuAndDoubleClickActAsTheTabsButtons) {
+  using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
+  InsereNota({1, 101});
+  InsereNota({2, 102, "A", kHoje, kBoiGordo, 1, kCompra, {{"IMPORTADA", "1"}}});
+  Item(1, 1, 10, 50);
+  Item(2, 2, 11, 30);
+  int abertas = 0;
+  auto saiDoItem = [&](Tela& i) {
+    ++abertas;
+    // a change of the items is the clerk's, no longer the import's
+    EXPECT_FALSE(NotaGeradaImportacao);
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_MATERIAL")->AsInteger(), 10);
+    if (i.MainTable->State() != dsBrowse && i.B_Grava->Enabled())
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  };
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    NotaGeradaImportacao = true;
+    ui.onModal<Tela>(saiDoItem);
+    d.view_ItensEntrada->userDblClickRow(0);
+    NotaGeradaImportacao = true;
+    ui.onModal<Tela>(saiDoItem);
+    d.grd_ItensEntrada->userClick();
+    d.pressKey(VK_RETURN);
+    ui.expectDlg(mtInformation, "Não há ítens selecionados!");
+    d.pressKey(VK_DELETE, ssCtrl);
+  });
+  EXPECT_EQ(abertas, 2);
+  // An imported note takes no new item: Insert opens nothing.
+  NaNota(102, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    ASSERT_FALSE(d.b_add_item->Enabled());
+    d.grd_ItensEntrada->userClick();
+    d.pressKey(VK_INSERT);
+    EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 2"),
+            1);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 
 using namespace vorta;
 
@@ -60,6 +62,62 @@ class RelacionadosTest : public IncomingTest {
         db.value("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS").AsFloat());
   }
 };
+
+// The grid's menu: "Adiciona" and "Modifica" both start a new row (the
+// clerks' menu has always added), "Exclui" deletes the current row.
+TEST_F(RelacionadosTest, TheGridsMenuAddsFromBothItsFirstItemsAndDeletes) {
+  InsereNota({4, 104});
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1, "
+      "PERMITIR_DIGITACAO_MANUAL = 1");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.tsDocumentosRelacionados);
+    d.grd_DocRelacionados->userClick();
+    for (const auto& [tecla, nota] : {std::pair{ssNone, 102}, std::pair{ssAlt, 104}}) {
+      ui.onModal<Dialogo>([&, nota = nota](Dialogo& f) {
+        TQuery* q = d.q_DocumentosRelacionados;
+        EXPECT_EQ(q->State(), dsInsert);
+        q->FieldByName("NUMERO_DOCUMENTO")->SetAsString(std::to_string(nota));
+        q->FieldByName("SERIE")->SetAsString("1");
+        q->FieldByName("ESPECIE")->SetAsString("NFE");
+        f.B_Grava->userClick();
+      });
+      d.grd_DocRelacionados->userClick();
+      d.pressKey(tecla == ssNone ? VK_INSERT : VK_RETURN, tecla);
+    }
+    EXPECT_EQ(Relacionadas(), 2);
+    ui.expectDlg(mtConfirmation, "Confirma exclusão do registro?").reply(mrYes);
+    d.grd_DocRelacionados->userClick();
+    d.pressKey(VK_DELETE, ssCtrl);
+  });
+  EXPECT_EQ(Relacionadas(), 1);
+}
+
+// A saved incoming note's row opens with only its apportioned value free:
+// neither its fields nor their searches can point it at another note.
+TEST_F(RelacionadosTest, ARelatedIncomingNoteOpensWithItsNoteAndPartnerLocked) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1, "
+      "PERMITIR_DIGITACAO_MANUAL = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+      "SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, TIPO) VALUES (1, 1, 2, 'E')");
+  NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->userSelect(d.tsDocumentosRelacionados);
+    bool abriu = false;
+    ui.onModal<Dialogo>([&](Dialogo& f) {
+      abriu = true;
+      for (TControl* c : std::initializer_list<TControl*>{
+               f.edtFornecedorNE, f.edtNumeroNE, f.b_FornecedorNE, f.b_NotaEntrada, f.B_Novo})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+      EXPECT_TRUE(f.B_Grava->Enabled());
+      d.q_DocumentosRelacionados->Cancel();
+      f.B_Sair->userClick();
+    });
+    d.B_modificaRef->userClick();
+    EXPECT_TRUE(abriu);
+  });
+}
 
 TEST_F(RelacionadosTest, AnIncomingNoteIsRelatedOnceAndNeverItselfNorACancelledOne) {
   NaNota(101, [&](Detalhe& d) {

@@ -300,6 +300,18 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
             "70");
 }
 
+// An issuer the register does not know stops the showing with its message:
+// no title is proposed and the grid's checks stay off.
+TEST_F(MapeamentoV1Test, AnIssuerTheRegisterDoesNotKnowStopsTheShowing) {
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '00000000000191' WHERE ID_ENTIDADE = 151");
+  auto* f = TF_Nota_Entrada_DE_PARA_Produtos::CriaParaDocumento(&Application(), NFe200(), "NFE", 1);
+  ui.expectBox("Entidade não cadastrada").withCaption("Importação XML");
+  EXPECT_THROW(f->FormShow(f), EAbort);
+  EXPECT_TRUE(f->RxMTitulos->IsEmpty());
+  EXPECT_FALSE(f->Confere);
+  f->Free();
+}
+
 TEST_F(MapeamentoV1Test, ASaveThatFailsHalfWayLeavesNothingAndTellsNoSuccess) {
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);

@@ -18,6 +18,7 @@
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 
 namespace vorta {
 
@@ -953,6 +954,14 @@ TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments
                FormatDateTime("dd/mm/yyyy", t->FieldByName("DataVencimento")->AsDateTime()) + ":" +
                t->FieldByName("Aprovado")->AsString() + " ";
   EXPECT_EQ(titulos, "36,00:22/03/2024:1 36,00:01/04/2024:0 48,00:11/04/2024:0 ");
+  // Nor through the grid's pop-up.
+  TPopupMenu* menu = f.cxGrid2->PopupMenu;
+  ASSERT_TRUE(menu);
+  menu->IsShortCut(TextToShortCut("Ins"));
+  EXPECT_EQ(t->RecordCount(), 3);
+  t->First();
+  menu->IsShortCut(TextToShortCut("Ctrl+Del"));
+  EXPECT_EQ(t->RecordCount(), 3);
 }
 
 // A CT-e 1.04 read from a folder through the XML source dialog goes to the

@@ -337,7 +337,9 @@ void AplicaICMSItemEntrada(TDataSet& item, TDataSet& nota, const ParametrosICMSI
   if (BuscaBaseICMSNotaEntrada(item.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()) ||
       n(item, "BASE_CALCULO_ICMS") == 0)
     DefineSeMudou(item, "BASE_CALCULO_ICMS", Variant(base));
-  if (p.atualizaValor) DefineSeMudou(item, "VALOR_ICMS_NFE", Variant(valor));
+  // A deferred part leaves the tax with more than cents; the item keeps its
+  // ICMS in cents, as the database stores it.
+  if (p.atualizaValor) DefineSeMudou(item, "VALOR_ICMS_NFE", Variant(ArredondaBanco(2, valor)));
   DefineSeMudou(item, "DESPESAS_ACESSORIAS", Variant(despesas));
   DefineSeMudou(item, "DESCONTO_NOTA", Variant(desconto));
   DefineSeMudou(item, "CODIGO_TIPO_TRIBUTACAO", Variant(p.tipoTributacao));

@@ -271,6 +271,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
   // The ICMS of the item's code taken as the one shown on the supplier's NF-e.
   void AtualizaIcmsDestacado();
+  // Every change of the item's ICMS value, typed or computed, while the
+  // form shows the item.
+  virtual void DBEdit44Change(TObject* Sender);
   // The ICMS shown on the supplier's NF-e is typed only for an ICMS code that
   // is not taxed (a taxed code copies the item's ICMS into it) and never on
   // a finished note; a negative type (no ICMS code) closes it too.
@@ -829,6 +832,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool liberacaoPorCodigo_ = false;
   // The automatic incoming-tax rules are being applied to the item.
   bool aplicandoRegras_ = false;
+  // The NF-e's ICMS is being brought level with the item's.
+  bool atualizandoDestacado_ = false;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;

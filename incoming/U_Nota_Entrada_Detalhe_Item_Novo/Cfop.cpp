@@ -102,16 +102,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
   }
   auto natureza = AbreQuery(kSqlNaturezaItem, {{"CFOP", Variant(textoCfop)}});
   if (natureza->IsEmpty()) Recusa("CFOP inexistente !", mtError, DBEdit18);
-  if (Numero(nota, "EH_FRETE") != 1 && !foraDoBrasil) {
-    const std::string tipo = Texto(natureza.get(), "TIPO_NATUREZA");
-    const std::string ufEmpresa = Texto(nota, "UF_EMPRESA");
-    const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
-    if (ufEmpresa == ufOrigem && tipo != "DE")
-      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", mtError, DBEdit18);
-    if (ufOrigem == "EX" && tipo != "EI")
-      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", mtError, DBEdit18);
-    if (ufEmpresa != ufOrigem && tipo != "FE" && ufOrigem != "EX")
-      Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!", mtError, DBEdit18);
+  if (Numero(nota, "EH_FRETE") != 1) {
+    // A company outside Brazil keeps any CFOP; it is still named.
+    if (!foraDoBrasil) {
+      const std::string tipo = Texto(natureza.get(), "TIPO_NATUREZA");
+      const std::string ufEmpresa = Texto(nota, "UF_EMPRESA");
+      const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
+      if (ufEmpresa == ufOrigem && tipo != "DE")
+        Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", mtError, DBEdit18);
+      if (ufOrigem == "EX" && tipo != "EI")
+        Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", mtError,
+               DBEdit18);
+      if (ufEmpresa != ufOrigem && tipo != "FE" && ufOrigem != "EX")
+        Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!", mtError, DBEdit18);
+    }
     Define(item, "DESCRICAO_NATUREZA_OPERACAO", natureza->FieldByName("NOME")->Value());
   }
   (void)cfop;

@@ -15,6 +15,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -282,6 +283,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaFigurasTributacao() {
   DBEdit44->OnExit = [this, icmsAntes](TObject*) {
     if (Numero(MainTable, "VALOR_ICMS_NFE") != *icmsAntes) AtualizaIcmsDestacado();
   };
+  DBEdit44->OnChange = [this](TObject* s) { DBEdit44Change(s); };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Change(TObject*) {
+  // The edit follows its field on every row the detail moves to; only the
+  // item this form shows, whose codes it has read, is brought level.
+  if (!Visible() || !MainTable || atualizandoDestacado_) return;
+  atualizandoDestacado_ = true;
+  ScopeExit fim([this] { atualizandoDestacado_ = false; });
+  AtualizaIcmsDestacado();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Recalcula(const Recalculo& r) {

@@ -134,8 +134,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
     if (exigeObjeto != 0 || cbTipoAplicacao->Checked()) {
       TabSheet2->TabVisible = true;
       TabSheet2Show(TabSheet2);
+      // What is consumed at once is described for the books it is charged to.
+      if (exigeObjeto == 0) Habilita(DBMemo1, true);
     } else {
       TabSheet2->TabVisible = false;
+      Habilita(DBMemo1, false);
       // The cost rows go with the item's transaction: dropping the item
       // brings them back.
       AbreTransacaoItem();

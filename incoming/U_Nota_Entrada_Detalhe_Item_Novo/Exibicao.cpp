@@ -79,7 +79,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     for (TWinControl* c :
          {static_cast<TWinControl*>(DBLookupComboBox1), static_cast<TWinControl*>(DBEdit19),
           static_cast<TWinControl*>(DBEdit15)})
-      HabilitaControles(c, true);
+      HabilitaCampoEdicao(c, true);
   } else if (!Finalizada(situacao)) {
     for (TWinControl* c :
          {static_cast<TWinControl*>(Panel1), static_cast<TWinControl*>(PageControl1),

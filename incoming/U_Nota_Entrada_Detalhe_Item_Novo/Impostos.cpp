@@ -6,6 +6,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasNumeros.h"
 #include "incoming/RegrasItemNotaEntrada.h"
 #include "incoming/RegrasPisCofinsItem.h"
 #include "incoming/U_NotaEntradaRotinas.h"
@@ -373,27 +374,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     RecalculaDifal();
   }
 
+  // Bases and values are kept in cents, as the database stores them: a
+  // rate applied to a base, or a sum of shares, has more decimals than that.
+  auto centavos = [](double v) { return Variant(ArredondaBanco(2, v)); };
   const bool semDesconto = cbNaoConsideraDesconto->Checked();
   const double mercadoria = Numero(item, "VALOR_MERCADORIA");
   const double frete = Numero(item, "VALOR_FRETE");
   const double liquido = mercadoria + despesas - (semDesconto ? 0 : desconto);
   if (ipi.tipo == 1) {
-    if (atualiza_base_ipi) Define(item, "BASE_CALCULO_IPI", Variant(liquido + frete));
+    if (atualiza_base_ipi) Define(item, "BASE_CALCULO_IPI", centavos(liquido + frete));
     if (atualiza_valor_ipi)
       Define(item, "VALOR_IPI_NFE",
-             Variant(Numero(item, "IPI") * Numero(item, "BASE_CALCULO_IPI") / 100));
+             centavos(Numero(item, "IPI") * Numero(item, "BASE_CALCULO_IPI") / 100));
   } else {
     Define(item, "IPI", Variant(0));
     if (atualiza_base_ipi)
-      Define(item, "BASE_CALCULO_IPI", Variant(liquido + Numero(item, "VALOR_IPI") + frete));
+      Define(item, "BASE_CALCULO_IPI", centavos(liquido + Numero(item, "VALOR_IPI") + frete));
     if (atualiza_valor_ipi) Define(item, "VALOR_IPI_NFE", Variant(0));
   }
 
   // The discount share always leaves the PIS/COFINS base.
   const double basePisCofins = mercadoria + despesas - desconto + frete;
   if (atualiza_base_pis_cofins && Numero(nota, "CATEGORIA_NOTA_COMPLEMENTO") == 0) {
-    Define(item, "BASE_CALCULO_PIS", Variant(basePisCofins));
-    Define(item, "BASE_CALCULO_COFINS", Variant(basePisCofins));
+    Define(item, "BASE_CALCULO_PIS", centavos(basePisCofins));
+    Define(item, "BASE_CALCULO_COFINS", centavos(basePisCofins));
   }
   const double icmsDestacado = Numero(item, "VALOR_ICMS_DESTACADO_NFE");
   if (icmsDestacado > 0)
@@ -403,14 +407,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
   if (pis.tipo == 1 || pis.tipo == 3) {
     if (atualiza_valor_pis)
       Define(item, "VALOR_PIS_NFE",
-             Variant(Numero(item, "ALIQUOTA_PERCENTUAL_PIS") * Numero(item, "BASE_CALCULO_PIS") /
-                     100));
+             centavos(Numero(item, "ALIQUOTA_PERCENTUAL_PIS") * Numero(item, "BASE_CALCULO_PIS") /
+                      100));
     if (atualiza_valor_cofins) {
       if (icmsDestacado == 0)
         Define(item, "BASE_CALCULO_COFINS", item->FieldByName("BASE_CALCULO_PIS")->Value());
       Define(item, "VALOR_COFINS_NFE",
-             Variant(Numero(item, "ALIQUOTA_PERCENTUAL_COFINS") *
-                     Numero(item, "BASE_CALCULO_COFINS") / 100));
+             centavos(Numero(item, "ALIQUOTA_PERCENTUAL_COFINS") *
+                      Numero(item, "BASE_CALCULO_COFINS") / 100));
     }
   } else {
     for (const char* f : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS",
@@ -418,10 +422,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
       Define(item, f, Variant(0));
   }
   if (atualiza_base_iss)
-    Define(item, "BASE_CALCULO_ISS", Variant(mercadoria + despesas - (semDesconto ? 0 : desconto)));
+    Define(item, "BASE_CALCULO_ISS",
+           centavos(mercadoria + despesas - (semDesconto ? 0 : desconto)));
   if (atualiza_valor_iss)
     Define(item, "VALOR_ISS",
-           Variant(Numero(item, "ALIQUOTA_ISS") * Numero(item, "BASE_CALCULO_ISS") / 100));
+           centavos(Numero(item, "ALIQUOTA_ISS") * Numero(item, "BASE_CALCULO_ISS") / 100));
 
   sit_trib_New = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
   sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");

@@ -114,7 +114,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
   const std::string codigoFornecedor = Trim(Edit1->Text());
   if (codigoFornecedor.empty()) return;
   TQuery* item = MainTable;
-  if (!MaterialDoFornecedorNoItem(item, Nota(), codigoFornecedor)) {
+  TQuery* nota = Nota();
+  if (MaterialDoFornecedorNoItem(item, nota, codigoFornecedor)) {
+    // The material is known: the clerk goes on with the quantities.
+    TWinControl* quantidade = DBEdit19->Visible() ? static_cast<TWinControl*>(DBEdit19) : DBEdit13;
+    if (quantidade->CanFocus()) quantidade->SetFocus();
+  } else {
     MessageDlg("Código Material Fornecedor não Cadastrado !", mtError, {mbOK});
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   }
@@ -126,7 +131,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
     Define(item, "UNIDADE_ENTRADA", material->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
     Define(item, "DESC_UNIDADE_ENTRADA", material->FieldByName("DESC_UNIDADE_ENTRADA")->Value());
   }
+  const Variant unidade =
+      UnidadeCompraItemEntrada(nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(), codigo);
+  if (Texto(item, "CODIGO_UNIDADE_MEDIDA").empty() && !unidade.IsNull())
+    Define(item, "CODIGO_UNIDADE_MEDIDA", unidade);
   Reabre(Q_Unidade, {{"CODIGO_MATERIAL", Variant(codigo)}});
+  // A new item is received where the material is kept; the item's checks
+  // before it is stored judge that warehouse as any other.
+  if (item->State() == dsInsert && TextoParaValor(codigo, 0) != 0) {
+    if (material->IsEmpty()) Recusa("Este material não possui almoxarifado !", mtError, DBEdit1);
+    Define(item, "CODIGO_ALMOXARIFADO", material->FieldByName("CODIGO_ALMOXARIFADO")->Value());
+  }
 }
 
 }  // namespace vorta

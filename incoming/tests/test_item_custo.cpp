@@ -219,6 +219,132 @@ TEST_F(ItemCustoTest, TheTaxesFollowTheSituationsAndAClosedNoteKeepsThem) {
   });
 }
 
+// A discount typed on the note is shared to its item and leaves the ICMS,
+// IPI, ISS and PIS/COFINS bases; "Não Considerar Desconto nos Impostos"
+// gives it back to every base but the PIS/COFINS one. A category with a
+// CIAP credit leaves the ICMS alone and shares nothing.
+TEST_F(ItemCustoTest, TheNotesDiscountLeavesTheBasesAsTheBoxSays) {
+  Nota(1, 101, 100);
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET DESCONTOS = 10");
+  ItemDe(500, 1, 1, 100,
+         "CODIGO_SITUACAO_TRIBUTARIA = '000', SITUACAO_TRIBUTARIA_PIS = '50', "
+         "ALIQUOTA_PERCENTUAL_PIS = 1.65, ALIQUOTA_PERCENTUAL_COFINS = 7.6, ALIQUOTA_ISS = 2");
+  auto coluna = [](Item& i, const char* c) { return i.MainTable->FieldByName(c)->AsFloat(); };
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    i.DBEdit4->typeAndLeave("12");
+    EXPECT_DOUBLE_EQ(coluna(i, "DESCONTO_NOTA"), 10);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ICMS"), 90);
+    EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ICMS_NFE"), 10.8);
+    i.cbNaoConsideraDesconto->userClick();
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ICMS"), 100);
+    EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ICMS_NFE"), 12);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_IPI"), 100);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ISS"), 100);
+    EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ISS"), 2);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_PIS"), 90);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_COFINS"), 90);
+    EXPECT_EQ(coluna(i, "VALOR_PIS_NFE"), 1.49);  // 1,485 in cents
+    EXPECT_EQ(coluna(i, "VALOR_COFINS_NFE"), 6.84);
+    i.cbNaoConsideraDesconto->userClick();
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_IPI"), 90);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ISS"), 90);
+  });
+  FechaLista();
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET CREDITO_CIAP = 1");
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET BASE_CALCULO_ICMS = 50, ICMS = 12, VALOR_ICMS_NFE = 6");
+  NoItem(101, [&](Item& i) {
+    i.cbNaoConsideraDesconto->userClick();
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ICMS"), 50);
+    EXPECT_DOUBLE_EQ(coluna(i, "VALOR_ICMS_NFE"), 6);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_PIS"), 100);
+    EXPECT_DOUBLE_EQ(coluna(i, "BASE_CALCULO_ISS"), 100);
+  });
+}
+
+// A deferred ICMS is the tax less its deferred part, in cents as the
+// item keeps its ICMS value.
+TEST_F(ItemCustoTest, ADeferredIcmsIsKeptInCents) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO) VALUES ('051', 'DIFERIDA', 1, 1)");
+  Nota(1, 101, 100);
+  ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '051', ICMS = 12");
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    ASSERT_TRUE(i.edtIcmsDiferido->Enabled());
+    i.edtIcmsDiferido->typeAndLeave("33,33");
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 8);  // 12 x 0.6667
+    i.edtIcmsDiferido->typeAndLeave("12,5");
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 10.5);
+  });
+}
+
+// What the form lets the clerk type follows the note: an imported note
+// keeps the supplier's figures but its purchase unit, boxes and IPI; a
+// category that moves no stock, without order or bulletin, books no
+// quantities; a note from abroad shows no Brazilian taxes.
+TEST_F(ItemCustoTest, TheFormOpensAsTheNoteAllows) {
+  struct Caso {
+    const char* nome;
+    const char* preparo;
+    std::function<void(Item&)> confere;
+  };
+  const Caso casos[] = {
+      {"imported", "UPDATE VORTA_MAT.NOTA_ENTRADA SET IMPORTADA = 1",
+       [](Item& i) {
+         for (TDBEdit* e : {i.DBEdit13, i.DBEdit14, i.DBEdit3})
+           EXPECT_TRUE(e->ReadOnly || !e->CanFocus()) << e->Name();
+         EXPECT_TRUE(i.DBLookupComboBox1->CanFocus());
+         i.DBEdit15->typeAndLeave("5");
+         EXPECT_EQ(i.MainTable->FieldByName("VALOR_IPI")->AsFloat(), 5);
+         EXPECT_EQ(i.MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsFloat(), 2);
+       }},
+      {"no stock", "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '0'",
+       [](Item& i) {
+         EXPECT_FALSE(i.DBEdit13->CanFocus());
+         EXPECT_FALSE(i.DBEdit3->CanFocus());
+         for (const char* c : {"QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM"})
+           EXPECT_EQ(i.MainTable->FieldByName(c)->AsFloat(), 0) << c;
+         EXPECT_EQ(i.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 100);
+       }},
+      {"from abroad", "UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 249",
+       [](Item& i) {
+         EXPECT_FALSE(i.GroupBox1->Visible());
+         EXPECT_TRUE(i.DBEdit13->CanFocus());
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Nota(1, 101, 100);
+    ItemDe(500, 1, 2, 100, "VALOR_UNITARIO_ITEM = 50");
+    db.exec(c.preparo);
+    NoItem(101, c.confere);
+    FechaLista();
+    db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1'");
+    db.exec("UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55");
+  }
+}
+
+// Under a taxed ICMS code the ICMS the supplier's NF-e shows is the item's
+// own: it follows every change of the item's ICMS value.
+TEST_F(ItemCustoTest, UnderATaxedCodeTheNfesIcmsFollowsTheItems) {
+  Nota(1, 101, 100);
+  ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  NoItem(101, [&](Item& i) {
+    TQuery& q = *i.MainTable;
+    i.PageControl4->userSelect(i.tsICMS);
+    for (const auto& [aliquota, valor] : {std::pair{"12", 12.0}, {"18", 18.0}}) {
+      i.DBEdit4->typeAndLeave(aliquota);
+      EXPECT_EQ(q.FieldByName("VALOR_ICMS_NFE")->AsFloat(), valor);
+      EXPECT_EQ(q.FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsFloat(), valor);
+    }
+  });
+}
+
 TEST_F(ItemCustoTest, AClosedNotesItemIsOnlyShownAndItsTaxesStay) {
   InsereNota({1, 101, "F"});
   ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000', ICMS = 12");
@@ -270,6 +396,56 @@ TEST_F(ItemDesoneracaoTest, TheReliefIsGrossedUpWithItsMotiveAndAdjustmentCode) 
     EXPECT_EQ(Coluna(i, "MOTIVO_DESONERACAO_ICMS"), 9);
     EXPECT_EQ(i.MainTable->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString(), "MG10990001");
   });
+}
+
+// The relief of a 10% rate on 900 by the billing method and the
+// counterpart: a valid SUFRAMA or a public body relieve the plain share
+// under their own motive and leave the adjustment code alone; otherwise
+// the benefit grosses the relief up, or takes the plain share when no SEFAZ
+// resolution backs it under "METODO_M"; "METODO_O" leaves a SUFRAMA
+// counterpart's relief as it was.
+TEST_F(ItemDesoneracaoTest, TheReliefFollowsTheBillingMethodAndTheCounterpart) {
+  struct Caso {
+    const char* metodo;
+    const char* suframa;  // validity of the counterpart's SUFRAMA, days from the entry
+    int orgaoPublico, resolucao;
+    double valor;
+    const char* motivo;
+    const char* ajuste;
+  };
+  const Caso casos[] = {
+      {"METODO_M", "0", 0, 1, 90, "7", ""},
+      {"METODO_H", "", 1, 1, 90, "8", ""},
+      {"METODO_M", "-1", 0, 1, 100, "9", "MG10990001"},
+      {"METODO_M", "", 0, 0, 90, "9", ""},
+      {"METODO_O", "10", 0, 1, 0, "", ""},
+  };
+  // A customer's return: the counterpart's SUFRAMA is the customer's.
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = NULL, CODIGO_CLIENTE = 60, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 2");
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_AJUSTES_EFD (SEQUENCIAL_CATEGORIA_ENTRADA, UF, "
+      "FINALIDADE, CODIGO_AJUSTE) VALUES (2, 'MG', 'ID', 'MG10990001')");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.metodo) + " suframa " + c.suframa);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = :M", {{"M", Variant(c.metodo)}});
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = :S, DATA_VALIDADE_SUFRAMA = :V, ORGAO_PUBLICO = "
+        ":O WHERE CODIGO_CLIENTE = 60",
+        {{"S", *c.suframa ? Variant("200123456") : Variant()},
+         {"V", *c.suframa ? Variant(TDateTime(kHoje + std::stod(c.suframa))) : Variant()},
+         {"O", Variant(c.orgaoPublico)}});
+    db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET POSSUI_RESOLUCAO_ICMS_SEFAZ = :R",
+            {{"R", Variant(c.resolucao)}});
+    NoItem(101, [&](Item& i) {
+      i.Edt_AliquotaDesoneracao->typeAndLeave("10");
+      EXPECT_NEAR(Coluna(i, "VALOR_DESONERACAO"), c.valor, 1e-9);
+      EXPECT_EQ(i.MainTable->FieldByName("MOTIVO_DESONERACAO_ICMS")->AsString(), c.motivo);
+      EXPECT_EQ(i.MainTable->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString(), c.ajuste);
+    });
+    FechaLista();
+  }
 }
 
 TEST_F(ItemDesoneracaoTest, AReliefOfAHundredPercentIsRefused) {
@@ -362,6 +538,18 @@ TEST_F(ItemIvaTest, TheTaxInsideThePriceLeavesAStableBase) {
   });
 }
 
+// A note in the national currency carries its tax in whole units.
+TEST_F(ItemIvaTest, InTheNationalCurrencyTheTaxIsInWholeUnits) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_NACIONAL = 1");
+  Nota(1, 101, 1000);
+  ItemDe(500, 1, 1, 1000, "CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  NoItem(101, [&](Item& i) {
+    i.DBEditAliquotaIVA->typeAndLeave("10");
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 91);  // 90,91
+    EXPECT_EQ(i.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 909);
+  });
+}
+
 // In 5860 a material's IVA parameters fill the item's CFOP, rubro, inciso
 // and casilla and close them; a material missing one has none.
 TEST_F(ItemIvaTest, TheMaterialsIvaParametersFillAndCloseTheItemsIva) {
@@ -386,6 +574,8 @@ TEST_F(ItemIvaTest, TheMaterialsIvaParametersFillAndCloseTheItemsIva) {
       i.DBEdit1->typeAndLeave("11");
       TQuery* item = i.MainTable;
       EXPECT_EQ(item->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), "1102");
+      // named as in Brazil, though no state rule holds it
+      EXPECT_EQ(item->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString(), "COMPRA");
       EXPECT_EQ(item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "000");
       EXPECT_EQ(item->FieldByName("IVA_INCISO")->AsString(), "A1");
       EXPECT_EQ(item->FieldByName("IVA_CAIXA")->AsInteger(), 12);

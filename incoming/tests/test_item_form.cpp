@@ -235,6 +235,34 @@ TEST_F(ItemFormTest, TheMaterialSearchFollowsTheSuppliersCodesAndTheBulletins) {
   }
 }
 
+// The supplier's own product code names the material of a new item: it
+// brings the material with its units, purchase unit and warehouse, and the
+// clerk goes on with the quantities; a code the supplier does not have is
+// refused and the clerk is put back on the material.
+TEST_F(ItemFormTest, TheSuppliersProductCodeBringsTheMaterialWithItsUnitAndWarehouse) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, "
+      "CODIGO_MATERIAL_FORNECEDOR) VALUES (10, 50, 'SAL-50'), (12, 51, 'SEM-51')");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    ui.expectDlg(mtError, "Código Material Fornecedor não Cadastrado !");
+    i.Edit1->typeAndLeave("SEM-51");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+    EXPECT_TRUE(item->FieldByName("CODIGO_MATERIAL")->IsNull());
+
+    i.Edit1->typeAndLeave("SAL-50");
+    EXPECT_EQ(item->FieldByName("CODIGO_MATERIAL")->AsInteger(), 10);
+    EXPECT_EQ(item->FieldByName("NOME_MATERIAL")->AsString(), "SAL GROSSO");
+    EXPECT_EQ(item->FieldByName("CODIGO_MATERIAL_FORNECEDOR")->AsString(), "SAL-50");
+    EXPECT_EQ(item->FieldByName("DESC_UNIDADE_ENTRADA")->AsString(), "QUILOGRAMA");
+    EXPECT_EQ(item->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), "KG");
+    EXPECT_EQ(item->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 1);
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit13);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+}
+
 TEST_F(ItemFormTest, TheMaterialSearchShowsBlockedMaterialsInRedWhileItIsOpen) {
   NovoItem([&](Item& i) {
     ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
@@ -263,9 +291,16 @@ TEST_F(ItemFormTest, TheMaterialSearchShowsBlockedMaterialsInRedWhileItIsOpen) {
 }
 
 TEST_F(ItemFormTest, TheMaterialAndWarehouseMustExistForTheCompany) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, SITUACAO, "
+      "TIPO_MATERIAL) VALUES (15, 'ETIQUETA', 'UN', 'D', 'M')");
   NovoItem([&](Item& i) {
     ui.expectDlg(mtError, "Código Informado não é um material cadastrado!");
     i.DBEdit1->typeAndLeave("99");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+    // kept nowhere: no warehouse to receive it
+    ui.expectDlg(mtError, "Este material não possui almoxarifado !");
+    i.DBEdit1->typeAndLeave("15");
     EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
     // a blocked material is taken after the warning; its only warehouse is 2
     ui.expectDlg(mtInformation, "Código informado pertence a um material Bloqueado, verifique!");
@@ -298,6 +333,57 @@ TEST_F(ItemFormTest, ADirectApplicationIsRefusedForAProduct) {
     EXPECT_EQ(i.MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger(), 0);
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
+  });
+}
+
+// A material the plant always consumes at once comes in as a direct
+// application the clerk cannot untick, unless an approved purchase order of
+// the note bought it: then the clerk decides.
+TEST_F(ItemFormTest, AMaterialConsumedAtOnceIsADirectApplicationUnlessAnOrderBoughtIt) {
+  db.exec("UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 10");
+  for (bool comOrdem : {false, true}) {
+    SCOPED_TRACE(comOrdem ? "approved order" : "no order");
+    if (comOrdem) {
+      db.exec(
+          "INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, "
+          "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (1, 7, 2024)");
+      db.exec(
+          "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+          "CODIGO_MATERIAL, QUANTIDADE, APROVADO) VALUES (7, 2024, 10, 4, 1)");
+    }
+    NovoItem([&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      EXPECT_EQ(i.MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger(), comOrdem ? 0 : 1);
+      EXPECT_EQ(i.cbTipoAplicacao->Enabled(), comOrdem);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    FechaLista();
+  }
+}
+
+// The values of a note an occurrence bulletin stands on are the
+// bulletin's: entering them says so and closes them.
+TEST_F(ItemFormTest, TheValuesOfANoteWithABulletinAreTheBulletins) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 900, 1)");
+  ItemGravado(500, 10, 3);
+  NaNota([&](Detalhe& d) {
+    ui.onModal<Item>([&](Item& i) {
+      ui.expectDlg(mtWarning,
+                   "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de "
+                   "Ocorrencia vinculado na Nota de Entrada ");
+      i.DBEdit13->SetFocus();
+      for (TDBEdit* e : {i.DBEdit13, i.DBEdit3, i.DBEdit14})
+        EXPECT_FALSE(e->Enabled()) << e->Name();
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_modifica_item->userClick();
   });
 }
 
@@ -474,6 +560,27 @@ TEST_F(ItemFormTest, OnlyAServiceItemTakesDetailsAndTheyAreSavedWithIt) {
                      "SEQUENCIAL_ITEM_ENTRADA = 500")
                 .AsString(),
             "TROCA DO ROLAMENTO DA SERRA");
+}
+
+// A material consumed at once is described like a service: ticking
+// "Aplicação Direta" opens the details and the distribution, unticking
+// closes both again.
+TEST_F(ItemFormTest, ADirectApplicationTakesDetailsLikeAService) {
+  ItemGravado(500, 10, 3);
+  NaNota([&](Detalhe& d) {
+    ui.onModal<Item>([&](Item& i) {
+      ASSERT_FALSE(i.DBMemo1->Enabled());
+      i.cbTipoAplicacao->userClick();
+      EXPECT_TRUE(i.DBMemo1->Enabled());
+      EXPECT_TRUE(i.TabSheet2->TabVisible);
+      i.cbTipoAplicacao->userClick();
+      EXPECT_FALSE(i.DBMemo1->Enabled());
+      EXPECT_FALSE(i.TabSheet2->TabVisible);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_modifica_item->userClick();
+  });
 }
 
 // The stock quantity follows the purchase quantity unless the category asks the

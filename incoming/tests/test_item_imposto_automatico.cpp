@@ -110,6 +110,7 @@ TEST_F(ItemImpostoAutomaticoTest, TheRulesFillAndLockTheTaxesFromTheirStartDateO
       "NULL, 0)");
   InsereNota({1, 101});
   InsereNota({2, 102, "A", 45360.0});  // entered the day before automatic tax
+  InsereNota({3, 103, "A", kHoje, 60, 1, kDevolucao});  // a customer's return
   NovoItem(101, [&](Item& i) {
     i.DBEdit1->typeAndLeave("10");
     TQuery& q = *i.MainTable;
@@ -128,12 +129,17 @@ TEST_F(ItemImpostoAutomaticoTest, TheRulesFillAndLockTheTaxesFromTheirStartDateO
     EXPECT_TRUE(i.DBEdit38->Enabled());
     EXPECT_TRUE(i.btnVisualizaRegrasImpostos->Visible());
   });
-  NovoItem(102, [&](Item& i) {
-    i.DBEdit1->typeAndLeave("10");
-    EXPECT_TRUE(i.MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS")->IsNull());
-    EXPECT_TRUE(i.DBEdit18->Enabled());
-    EXPECT_FALSE(i.btnVisualizaRegrasImpostos->Visible());
-  });
+  // Neither before the start date nor on a return does a rule apply: no
+  // rule is missing, the taxes stay the clerk's.
+  for (int nota : {102, 103}) {
+    SCOPED_TRACE(nota);
+    NovoItem(nota, [&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      EXPECT_TRUE(i.MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS")->IsNull());
+      EXPECT_TRUE(i.DBEdit18->Enabled());
+      EXPECT_FALSE(i.btnVisualizaRegrasImpostos->Visible());
+    });
+  }
 }
 
 // A rule's figures are applied as the clerk would type them: each one's

@@ -333,7 +333,7 @@ void MapeamentoItensXML<Form>::AplicaRegrasAutomaticas(Form& f, bool copiaStReti
 template <class Form>
 void MapeamentoItensXML<Form>::MapeiaItemNFe(
     Form& f, const TItemNFeXML& item,
-    const std::function<void(const TProdutoNFeXML&)>& aoLerProduto) {
+    const std::function<void(const TProdutoNFeXML&)>& aoLerProduto, FigurasItemNFe figuras) {
   TMemTable* r = f.RxMemoryData;
   auto numero = [&](const char* campo) { return r->FieldByName(campo)->AsFloat(); };
   auto poe = [&](const char* campo, double v) { r->FieldByName(campo)->SetValue(Variant(v)); };
@@ -425,7 +425,7 @@ void MapeamentoItensXML<Form>::MapeiaItemNFe(
   auto pisCofins = AbreQuery(kSqlDeParaPisCofins, {{"DE", Variant(f.CstCOFINS)},
                                                    {"CODIGO_EMPRESA", Variant(f.CodigoEmpresa)},
                                                    {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-  if (!pisCofins->IsEmpty()) {
+  if (!pisCofins->IsEmpty() && figuras.AliquotasDaSituacao) {
     for (auto [padrao, aliquota, base, valor] :
          {std::tuple{"ALIQ_PIS_DEFAULT", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"},
           {"ALIQ_COFINS_DEFAULT", "AliquotaCofins", "BaseCalculoCofins", "ValorCofins"}}) {
@@ -436,10 +436,11 @@ void MapeamentoItensXML<Form>::MapeiaItemNFe(
       poe(valor, Arredonda(2, numero(base) * d / 100));
       f.permiteAlterarAliqPISCOFINS = true;
     }
-    r->FieldByName("CofinsPara")->SetAsString(Primeiro(*pisCofins));
-  } else {
-    r->FieldByName("CofinsPara")->Clear();
   }
+  if (!pisCofins->IsEmpty())
+    r->FieldByName("CofinsPara")->SetAsString(Primeiro(*pisCofins));
+  else
+    r->FieldByName("CofinsPara")->Clear();
   poeTexto("AliquotaIcms", f.AliquotaICMS);
   poeTexto("AliquotaIcmsST", f.AliquotaICMSST);
   poeTexto("AliquotaIPI", f.AliquotaIPI);
@@ -460,8 +461,10 @@ void MapeamentoItensXML<Form>::MapeiaItemNFe(
   if (!f.ValorIPI.empty()) {
     const double vipi = ValorTextoXML(f.ValorIPI);
     poe("ValorIPI", vipi);
-    poe("ProdutoValorLiquido", numero("ProdutoValorLiquido") + vipi);
-    if (numero("BaseCalculoPIS") != 0) poe("BaseCalculoPIS", numero("BaseCalculoPIS") + vipi);
+    if (figuras.IpiNoValorLiquido) {
+      poe("ProdutoValorLiquido", numero("ProdutoValorLiquido") + vipi);
+      if (numero("BaseCalculoPIS") != 0) poe("BaseCalculoPIS", numero("BaseCalculoPIS") + vipi);
+    }
   }
   f.btnVisualizaRegrasImpostos->Hide();
   r->Post();

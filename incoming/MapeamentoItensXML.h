@@ -28,10 +28,19 @@ struct MapeamentoItensXML {
   // The current row takes the CFOP, situations and rates of the rules in
   // force; a missing rule or a failed lookup raises under its tax's heading.
   static void AplicaRegrasAutomaticas(Form& f, bool copiaStRetido);
+  // What the NF-e 4.00 form's mapping adds to the document's own figures
+  // of an item, and the NF-e 3.10 form's leaves as the document gives them.
+  struct FigurasItemNFe {
+    // The item's IPI is part of its net value and of its PIS base.
+    bool IpiNoValorLiquido = true;
+    // The translated PIS/COFINS situation brings its own rates.
+    bool AliquotasDaSituacao = true;
+  };
   // Appends and posts the row of an NF-e item. aoLerProduto runs once the
   // item's figures are on the row, before its material is looked up.
   static void MapeiaItemNFe(Form& f, const TItemNFeXML& item,
-                            const std::function<void(const TProdutoNFeXML&)>& aoLerProduto = {});
+                            const std::function<void(const TProdutoNFeXML&)>& aoLerProduto = {},
+                            FigurasItemNFe figuras = {});
   // The current row's material: name, units, warehouse, direct application
   // and the quantity converted with the given rounding; an unknown or
   // blocked material is cleared and refused.

@@ -312,6 +312,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
                       int adiantamento, double sequencialTitulo, int aprovado = 0);
   double TotalAdiantamentos();
   void geraTitulosAutomaticos();
+  // The document's own instalments (a CT-e's invoice), each less its share
+  // of the advances attached.
+  void TitulosDaCobranca(int64_t adiantamentos);
   void CarregaDocumentosRelacionados();
   void AdicionaDocumentoRelacionado(const std::string& chave, const std::string& especie);
   void AplicaRegraPreenchimento();
@@ -389,6 +392,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   double codigoAlmoxarifadoPadrao_ = 0;
   double sequencialNota_ = 0;
   int contadorTitulos_ = 1;
+  // The titles are a carrier rule's instalments, not the document's.
+  bool titulosDaRegra_ = false;
 };
 
 extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;

@@ -94,7 +94,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*) {
-  if (TipoDocumentoXML != "CTe") return;
+  // The grid's pop-up reaches here too: a carrier rule's titles are the rule's.
+  if (TipoDocumentoXML != "CTe" || !sbInserirTitulo->Enabled()) return;
   const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
   RxMTitulos->Append();
   RxMTitulos->FieldByName("Valor")->SetValue(Variant(0.0));
@@ -108,7 +109,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::sbExcluirTituloClick(TObject*) {
-  if (TipoDocumentoXML != "CTe" || RxMTitulos->IsEmpty()) return;
+  if (TipoDocumentoXML != "CTe" || !sbExcluirTitulo->Enabled() || RxMTitulos->IsEmpty()) return;
   RxMTitulos->Delete();
 }
 

@@ -31,13 +31,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegrasAutomaticas(bool copi
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::OrdenaItens() { Comum::OrdenaItens(*this); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const TItemNFeXML& item) {
-  // The order an item names is offered for linking.
-  Comum::MapeiaItemNFe(*this, item, [this](const TProdutoNFeXML& p) {
-    if (Trim(p.xPed).empty()) return;
-    RxMemoryOrdemCompra->Append();
-    RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(Trim(p.xPed));
-    RxMemoryOrdemCompra->Post();
-  });
+  // The order an item names is offered for linking; the item's values and
+  // PIS/COFINS rates are the document's.
+  Comum::MapeiaItemNFe(
+      *this, item,
+      [this](const TProdutoNFeXML& p) {
+        if (Trim(p.xPed).empty()) return;
+        RxMemoryOrdemCompra->Append();
+        RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(Trim(p.xPed));
+        RxMemoryOrdemCompra->Post();
+      },
+      {.IpiNoValorLiquido = false, .AliquotasDaSituacao = false});
 }
 
 // The quantity converted to the stock unit keeps the database's rounding.

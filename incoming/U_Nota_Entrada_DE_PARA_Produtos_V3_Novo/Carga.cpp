@@ -139,15 +139,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
       !regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
   btnIncluiTitulo->SetEnabled(!automatico);
   btnExcluiTitulo->SetEnabled(!automatico);
-  if (!automatico) return;
+  viewTitulos->OptionsData.Editing = !automatico;
+  // What the clerk typed stays unless a rule's instalments, approved by the
+  // rule, are to be taken back for the document's own.
+  if (!automatico && !titulosDaRegra_) return;
   for (RxMTitulos->First(); !RxMTitulos->Eof();)
     if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1)
       RxMTitulos->Next();
     else
       RxMTitulos->Delete();
   contadorTitulos_ = 0;
-  const int64_t base =
-      CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) - Centavos(TotalAdiantamentos());
+  titulosDaRegra_ = automatico;
+  const int64_t adiantamentos = Centavos(TotalAdiantamentos());
+  if (!automatico) {
+    contadorTitulos_ = 1;
+    return TitulosDaCobranca(adiantamentos);
+  }
+  const int64_t base = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) - adiantamentos;
   const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
   int64_t soma = 0;
   for (regra->First(); !regra->Eof(); regra->Next()) {
@@ -175,10 +183,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
                          int adiantamento, double sequencialTitulo) {
     AdicionaTitulo(valor, numero, vencimento, adiantamento, sequencialTitulo);
   };
-  auto vencimento = [](const std::string& data) {
-    const TDateTime d = DataXML(data);
-    return d.Value == 0 ? Variant() : Variant(d);
-  };
+  titulosDaRegra_ = false;
 
   // An open advance of the supplier may pay part of the note.
   int64_t adiantamentos = 0;
@@ -216,8 +221,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
       adiantamentos = Centavos(TotalAdiantamentos());
     }
   }
-  if (nValotTotalNF != 0 && Centavos(nValotTotalNF) <= adiantamentos) return;
+  TitulosDaCobranca(adiantamentos);
+}
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosDaCobranca(int64_t adiantamentos) {
+  if (nValotTotalNF != 0 && Centavos(nValotTotalNF) <= adiantamentos) return;
+  auto vencimento = [](const std::string& data) {
+    const TDateTime d = DataXML(data);
+    return d.Value == 0 ? Variant() : Variant(d);
+  };
   // Each instalment carries its own share of the advances, so that the
   // titles still add up to the note.
   auto parcelas = [&](const std::vector<TDuplicataXML>& dups, const std::string& numeroPadrao) {
@@ -231,8 +243,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
           : total == 0         ? 0
                                : Centavos(static_cast<double>(adiantamentos) * valor / total / 100);
       distribuido += parte;
-      adiciona((valor - parte) / 100.0, dups[i].nDup.empty() ? numeroPadrao : dups[i].nDup,
-               vencimento(dups[i].dVenc), 0, 0);
+      AdicionaTitulo((valor - parte) / 100.0, dups[i].nDup.empty() ? numeroPadrao : dups[i].nDup,
+                     vencimento(dups[i].dVenc), 0, 0);
     }
   };
   if (TipoDocumentoXML == "NFe") return parcelas(DocXML.cobr.dup, NumeroNota);
@@ -243,8 +255,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
   if (!cobr.dup.empty()) {
     parcelas(cobr.dup, NumeroNota);
   } else if (cobr.TemFatura && !Trim(cobr.fat.vOrig).empty()) {
-    adiciona((CentavosTextoXML(cobr.fat.vOrig) - adiantamentos) / 100.0, NumeroNota,
-             vencimento(DocXMLCTe.ide.dhEmi), 0, 0);
+    AdicionaTitulo((CentavosTextoXML(cobr.fat.vOrig) - adiantamentos) / 100.0, NumeroNota,
+                   vencimento(DocXMLCTe.ide.dhEmi), 0, 0);
   }
 }
 

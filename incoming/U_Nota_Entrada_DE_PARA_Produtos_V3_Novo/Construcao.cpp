@@ -309,7 +309,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
-  if (TipoDocumentoXML != "CTe") return;
+  // The grid's pop-up reaches here too: a carrier rule's titles are the rule's.
+  if (TipoDocumentoXML != "CTe" || !btnIncluiTitulo->Enabled()) return;
   AdicionaTitulo(0, "0", DataEmissao == "//" ? Variant() : Variant(StrToDate(DataEmissao)), 0, 0);
   RxMTitulos->Edit();
   RxMTitulos->FieldByName("RazaoSocial")->SetAsString(L_Remetente->Caption);
@@ -320,7 +321,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
-  if (TipoDocumentoXML != "CTe" || RxMTitulos->IsEmpty()) return;
+  if (TipoDocumentoXML != "CTe" || !btnExcluiTitulo->Enabled() || RxMTitulos->IsEmpty()) return;
   RxMTitulos->Delete();
 }
 

@@ -73,7 +73,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1InitEdit(TObje
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPropertiesButtonClick(
     TObject* Sender) {
-  if (RxMTitulos->IsEmpty()) return;
+  if (RxMTitulos->IsEmpty() || !viewTitulos->OptionsData.Editing) return;
   cxGrid2DBTableView1InitEdit(Sender);
   const std::string codigo = PesquisaValor(6);
   if (codigo.empty()) return;

@@ -18,6 +18,7 @@
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 
 namespace vorta {
 
@@ -298,6 +299,18 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
   EXPECT_EQ(Texto("SELECT CODIGO_ST_PIS_COFINS_PARA FROM VORTA_MAT.DEPARA_ST_PIS_COFINS "
                   "WHERE CODIGO_ST_PIS_COFINS_DE = '06'"),
             "70");
+}
+
+// An issuer the register does not know stops the showing with its message:
+// no title is proposed and the grid's checks stay off.
+TEST_F(MapeamentoV1Test, AnIssuerTheRegisterDoesNotKnowStopsTheShowing) {
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '00000000000191' WHERE ID_ENTIDADE = 151");
+  auto* f = TF_Nota_Entrada_DE_PARA_Produtos::CriaParaDocumento(&Application(), NFe200(), "NFE", 1);
+  ui.expectBox("Entidade não cadastrada").withCaption("Importação XML");
+  EXPECT_THROW(f->FormShow(f), EAbort);
+  EXPECT_TRUE(f->RxMTitulos->IsEmpty());
+  EXPECT_FALSE(f->Confere);
+  f->Free();
 }
 
 TEST_F(MapeamentoV1Test, ASaveThatFailsHalfWayLeavesNothingAndTellsNoSuccess) {
@@ -941,6 +954,14 @@ TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments
                FormatDateTime("dd/mm/yyyy", t->FieldByName("DataVencimento")->AsDateTime()) + ":" +
                t->FieldByName("Aprovado")->AsString() + " ";
   EXPECT_EQ(titulos, "36,00:22/03/2024:1 36,00:01/04/2024:0 48,00:11/04/2024:0 ");
+  // Nor through the grid's pop-up.
+  TPopupMenu* menu = f.cxGrid2->PopupMenu;
+  ASSERT_TRUE(menu);
+  menu->IsShortCut(TextToShortCut("Ins"));
+  EXPECT_EQ(t->RecordCount(), 3);
+  t->First();
+  menu->IsShortCut(TextToShortCut("Ctrl+Del"));
+  EXPECT_EQ(t->RecordCount(), 3);
 }
 
 // A CT-e 1.04 read from a folder through the XML source dialog goes to the

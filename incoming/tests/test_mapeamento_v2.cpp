@@ -390,6 +390,33 @@ TEST_F(MapeamentoV2Test, ASupplierNFeFromTheDialogIsSavedWholeAndItsMappingLearn
 // supplier code as another material: every import of the CNPJ goes to the
 // same supplier (the lowest code), and maps and learns with that
 // supplier's codes only.
+// This layout's items keep the document's figures: the net value is the
+// goods less the discount plus the expenses, without the IPI, and the PIS
+// base and the PIS/COFINS rates are the document's, whatever rates the
+// translated situation has of its own.
+TEST_F(MapeamentoV2Test, AnItemKeepsTheDocumentsNetValueAndPisCofins) {
+  db.exec(
+      "UPDATE VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET ALIQ_PIS_NAO_CUMULATIVO = 2, "
+      "ALIQ_COFINS_NAO_CUMULATIVO = 9 WHERE CODIGO_SITUACAO_PIS_COFINS = '50'");
+  const std::string impostos = StringReplace(kTributadoV2, "<pIPI>0.00</pIPI><vIPI>0.00</vIPI>",
+                                             "<pIPI>5.00</pIPI><vIPI>50.00</vIPI>", false, false);
+  auto* f = Mapeamento::CriaParaDocumento(
+      &Application(),
+      NFe310(520,
+             {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", impostos}},
+             "1050.00", ""),
+      "NFE", 1, "MG", "", 0);
+  f->CarregaDadosNotaFiscal();
+  f->edt_Data->typeAndLeave("15/03/2024");
+  f->edt_CategoriaEntrada->typeAndLeave(std::to_string(kCompra));
+  std::string figuras;
+  for (const char* campo : {"ProdutoValorLiquido", "ValorIPI", "CofinsPara", "AliquotaPis",
+                            "BaseCalculoPIS", "ValorPIS", "AliquotaCofins", "ValorCofins"})
+    figuras += Grade(*f, "ProdutoDe", "CX-100", campo) + " ";
+  EXPECT_EQ(figuras, "1000 50 50 1,65 1000 16,5 7,6 76 ");
+  f->Free();
+}
+
 TEST_F(MapeamentoV2Test, TwoSuppliersSharingTheIssuersCNPJMapWithTheNotesOwn) {
   for (const char* sql : {
            "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "

@@ -5,6 +5,8 @@
 #include "incoming/tests/MapeamentoV3Test.h"
 #include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Menus.h"
 
 namespace vorta {
 
@@ -721,9 +723,9 @@ TEST_F(MapeamentoV3Test, ACTeBilledInInstalmentsGivesTheirTitles) {
             "192-1:100 192-2:150");
 }
 
-// A carrier whose freight is billed by rule gets the rule's instalments,
-// the first of several approved, the last taking what rounding leaves.
-TEST_F(MapeamentoV3Test, ACarrierBilledByRuleGetsTheRulesInstalments) {
+// Category 3 bills the freight of carrier 70 by its rule of two
+// instalments: 33.333% after 10 days, the rest after 40.
+static void RegraDaTransportadora(TestDatabase& db) {
   for (const char* sql : {
            "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1",
            "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
@@ -739,6 +741,12 @@ TEST_F(MapeamentoV3Test, ACarrierBilledByRuleGetsTheRulesInstalments) {
            "INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 3, '5352', '1352')",
        })
     db.exec(sql);
+}
+
+// A carrier whose freight is billed by rule gets the rule's instalments,
+// the first of several approved, the last taking what rounding leaves.
+TEST_F(MapeamentoV3Test, ACarrierBilledByRuleGetsTheRulesInstalments) {
+  RegraDaTransportadora(db);
   auto& f = Abre(CTe(191, "1000.01"), "CTE");
   EXPECT_EQ(f.RxMTitulos->RecordCount(), 1);  // the invoice, before the category
   Categoria(f, "15/03/2024", 3);
@@ -751,6 +759,40 @@ TEST_F(MapeamentoV3Test, ACarrierBilledByRuleGetsTheRulesInstalments) {
                   "':' || NVL(SITUACAO_APROVACAO, '-'), ' ') FROM (SELECT * FROM "
                   "VORTA_FIN.TITULO_PAGAR ORDER BY DATA_VENCIMENTO)"),
             "191-1:333,33:45373:A 191-2:666,68:45403:P");
+}
+
+// The rule's instalments are the rule's: the clerk neither types over them
+// nor adds or deletes one through the grid's pop-up. A category that does
+// not bill by rule gives back the CT-e's own invoice, the clerk's again.
+TEST_F(MapeamentoV3Test, TheRulesInstalmentsStayTheRulesUntilACategoryWithoutOne) {
+  RegraDaTransportadora(db);
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
+  auto& f = Abre(CTe(191, "1000.01"), "CTE");
+  TMemTable* t = f.RxMTitulos;
+  auto titulos = [t] {
+    std::string s;
+    for (t->First(); !t->Eof(); t->Next())
+      s += t->FieldByName("Valor")->AsString() + ":" + t->FieldByName("Aprovado")->AsString() + " ";
+    return s;
+  };
+  TcxGridDBTableView* v = f.viewTitulos;
+  TcxGridDBColumn* valor = v->GetColumnByFieldName("Valor");
+  TPopupMenu* menu = f.cxGridTitulos->PopupMenu;
+  f.edt_Data->SetText("15/03/2024");
+  f.edt_CategoriaEntrada->typeAndLeave("3");
+  ASSERT_EQ(titulos(), "333,33:1 666,68:0 ");
+  EXPECT_THROW(v->userTypeCell(0, valor, "500"), ScriptFailure);
+  menu->IsShortCut(TextToShortCut("Ins"));
+  t->First();
+  menu->IsShortCut(TextToShortCut("Ctrl+Del"));
+  EXPECT_EQ(titulos(), "333,33:1 666,68:0 ");
+
+  f.edt_CategoriaEntrada->typeAndLeave(std::to_string(kCompra));
+  EXPECT_EQ(titulos(), "1000,01:0 ");
+  EXPECT_TRUE(f.btnIncluiTitulo->Enabled());
+  v->userTypeCell(0, valor, "900");
+  menu->IsShortCut(TextToShortCut("Ins"));
+  EXPECT_EQ(titulos(), "900:0 0:0 ");
 }
 
 // A CT-e names the notes it carries: each must already be a closed note of

@@ -13,6 +13,84 @@ namespace vorta {
 
 namespace {
 
+// The category confirmed decides which links the note asks for: a cattle
+// order wins over a bulletin, a bulletin over a contract, and the financial
+// rule of a return shows only from the day it came into force. A CT-e never
+// takes purchase orders.
+TEST_F(VinculosV3Test, TheCategoryShowsThePanelsOfTheLinksItAsksFor) {
+  struct Caso {
+    const char* nome;
+    const char* especie;
+    int boletim, contrato, animais;
+    const char* inicioRegra;  // INICIO_NOVA_DEV_FINANCEIRA
+    const char* paineis;
+    int pedeBoletim, pedeContrato, pedeAnimais;
+  };
+  const Caso casos[] = {
+      {"nothing asked", "NFE", 0, 0, 0, nullptr, "OC", 0, 0, 0},
+      {"nothing asked of a CT-e", "CTE", 0, 0, 0, nullptr, "", 0, 0, 0},
+      {"bulletin, no financial rule", "NFE", 1, 0, 0, nullptr, "BO", 1, 0, 0},
+      {"bulletin, rule in force", "NFE", 1, 0, 0, "15/03/2024", "BO RF", 1, 0, 0},
+      {"bulletin, rule not yet", "NFE", 1, 0, 0, "16/03/2024", "BO", 1, 0, 0},
+      {"contract", "NFE", 0, 1, 0, nullptr, "CD", 0, 1, 0},
+      {"bulletin over contract", "NFE", 1, 1, 0, nullptr, "BO", 1, 0, 0},
+      {"cattle order over bulletin", "NFE", 1, 0, 1, "01/03/2024", "OCA", 0, 0, 1},
+  };
+  int codigo = 10;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++codigo;
+    db.exec(
+        "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+        "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, "
+        "SOLICITAR_BOLETIM_OCORRENCIA, CONTRATO_DESPESA, EXIGE_ORDEM_COMPRA_ANIMAIS) VALUES (:C, "
+        "'VINCULOS', 1, 0, 1, 0, :B, :K, :A)",
+        {{"C", Variant(codigo)},
+         {"B", Variant(c.boletim)},
+         {"K", Variant(c.contrato)},
+         {"A", Variant(c.animais)}});
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_NOVA_DEV_FINANCEIRA = :D",
+            {{"D", c.inicioRegra ? Variant(StrToDate(c.inicioRegra)) : Variant()}});
+    auto& f = Abre(std::string(c.especie) == "CTE" ? CTe(190, "100.00") : nfe1, c.especie);
+    f.edt_Data->typeAndLeave("15/03/2024");
+    f.edt_CategoriaEntrada->typeAndLeave(std::to_string(codigo));
+    std::string paineis;
+    for (auto [painel, sigla] : {std::pair{f.gbOrdemCompra, "OC"},
+                                 {f.gbBoletimOcorrencia, "BO"},
+                                 {f.GRB_RegraFinanceira, "RF"},
+                                 {f.gbContratoDespesas, "CD"},
+                                 {f.gbOrdemCompraAnimais, "OCA"}})
+      if (painel->Visible()) paineis += std::string(paineis.empty() ? "" : " ") + sigla;
+    EXPECT_EQ(paineis, c.paineis);
+    EXPECT_EQ(f.solicita_boletim_ocorrencia, c.pedeBoletim);
+    EXPECT_EQ(f.contrato_despesa, c.pedeContrato);
+    EXPECT_EQ(f.ordem_compra_animais, c.pedeAnimais);
+    f.Free();
+  }
+}
+
+// Automatic incoming tax applies from its start day on, whatever the hour it
+// was switched on at: the entry date the clerk types moves the note across
+// it, and the rules' codes are then not the clerk's to reach.
+TEST_F(VinculosV3Test, TheEntryDateDecidesWhetherTheAutomaticTaxApplies) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
+          {{"D", Variant(TDateTime(StrToDate("10/01/2024").Value + 0.625))}});  // 15:00
+  auto& f = Abre(nfe1);
+  TcxGridDBColumn* cfop = f.cxGrid1DBBandedTableView1->GetColumnByFieldName("CfopPara");
+  for (auto [data, automatico] :
+       {std::pair{"10/01/2024", true}, {"09/01/2024", false}, {"11/01/2024", true}}) {
+    SCOPED_TRACE(data);
+    f.edt_Data->typeAndLeave(data);
+    EXPECT_EQ(f.vImpostoEntradaAutomatico, automatico);
+    EXPECT_EQ(f.btnVisualizaRegrasImpostos->Visible(), automatico);
+    EXPECT_EQ(cfop->Options.Focusing, !automatico);
+  }
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+  f.edt_Data->typeAndLeave("12/01/2024");
+  EXPECT_FALSE(f.vImpostoEntradaAutomatico);
+  EXPECT_FALSE(f.btnVisualizaRegrasImpostos->Visible());
+}
+
 // With several open advances the clerk picks them in the advance dialog:
 // paid ones only, never more than the note, each once.
 TEST_F(VinculosV3Test, SeveralAdvancesArePickedInTheDialogWithinTheNotesTotal) {

@@ -11,6 +11,7 @@
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasTexto.h"
 #include "frame/TelaIndisponivel.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Format.h"
@@ -436,7 +437,9 @@ void TF_Dados_XML_Novo::importaNFe(const std::string& chave) {
       Q_ParametrosEDoc->Active() && !Q_ParametrosEDoc->IsEmpty()
           ? Q_ParametrosEDoc->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->AsString()
           : std::string{};
-  if (ambiente == "1" && Q_CNPJDestinatario->FieldByName("CGC")->AsString() != CNPJDestinatario) {
+  // The register keeps the CNPJ with its punctuation, the document in digits.
+  if (ambiente == "1" && SomenteNumeros(Q_CNPJDestinatario->FieldByName("CGC")->AsString()) !=
+                             SomenteNumeros(CNPJDestinatario)) {
     Application().MessageBox("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.",
                              "Erro", MB_ICONERROR);
     Abort();

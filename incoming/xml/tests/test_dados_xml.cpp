@@ -269,6 +269,17 @@ TEST_F(DadosXML, NFeRefusalsOpenNoForm) {
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
 }
 
+// The register keeps the company's CNPJ with its punctuation and the
+// document names its recipient in digits: in production the two are the
+// same company when their digits are.
+TEST_F(DadosXML, TheRecipientIsTheCompanyWhenTheirDigitsAgree) {
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CGC = '98.765.432/0001-10'");
+  manager.XmlFornecedor(kChave400, Amostra("nfe_400.xml"));
+  ImportaNFe(kChave400);
+  ASSERT_TRUE(dialogo->Formulario);
+  EXPECT_EQ(dialogo->Documento.codigo_fornecedor, 7);
+}
+
 // A document that declares no layout version is taken for the version read
 // before, as the dialog always did; the reader still refuses it, so no form
 // opens on it.

@@ -258,6 +258,177 @@ TEST_F(Romaneio, EachConfiguredLayoutPrintsTheBatchAtItsPlaces) {
   }
 }
 
+// What a page of a job shows at a line and column.
+struct TrechoPagina {
+  int pagina;
+  int linha;
+  int coluna;
+  std::string texto;
+};
+
+// A batch longer than a page, with a species weighed as one piece, an animal
+// slaughtered under sanitary rules, observations of two lines and a price
+// for one weight class: every layout goes on at line 2 of a new page from
+// line 64 on, repeating nothing.
+TEST_F(Romaneio, ALongBatchGoesOnToTheNextPageWithItsOverflowRules) {
+  db.exec("UPDATE VORTA_PEC.LOTE_ABATE SET OBSERVACOES = :O WHERE ID_LOTE_ABATE = 501",
+          {{"O", Variant(std::string(75, 'A') + std::string(30, 'B'))}});
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.ESPECIE_GADO SET PESAGEM = 'U' WHERE ID_ESPECIE_GADO = 2",
+           "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
+           "ID_ESPECIE_GADO, DESCRICAO, PESO_INICIAL, PESO_FINAL) VALUES (13, 2, 'UNICA', 0, 999)",
+           "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
+           "PESO1, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, "
+           "ID_TIPIFICACAO_GADO) VALUES (1200, 501, 201, 210, 0, 2, 13, 21, 31)",
+           "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
+           "PESO1, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, "
+           "ID_TIPIFICACAO_GADO) VALUES (1201, 501, 203, 220, 0, 2, 13, 21, 31)",
+           "INSERT INTO VORTA_PEC.ABATE_SANITARIO (ID_ABATE_SANITARIO, ID_LOTE_ABATE, "
+           "ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, PESO_MEDIO) VALUES (1, "
+           "501, 1, 31, 21, 250)",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+           "VALUES (41, 501, 'M', 11, 31, 2, 582, 300)",
+       })
+    db.exec(sql);
+  // Sixty more heavy carcasses, numbered 11 to 130: 63 of the ox, 2 cows.
+  for (int i = 0; i < 60; ++i) Carcaca(1100 + i, 11 + 2 * i, 100 + i, 101 + i, 11, 31);
+
+  const std::string sep74(74, '-');
+  const std::string obs1(75, 'A'), obs2(30, 'B');
+  const std::string branco(40, ' ');
+  struct Caso {
+    const char* nome;
+    const char* layout;
+    const char* variante;
+    std::vector<TrechoPagina> trechos;
+  };
+  const std::vector<Caso> casos = {
+      {"one carcass a line",
+       "",
+       "",
+       {{1, 8, 14, obs1},
+        {1, 9, 14, obs2 + " "},
+        {1, 10, 1, sep74},
+        {1, 11, 1, "0001    140,50"},
+        {1, 63, 1, "0109    149,00"},
+        {2, 1, 1, branco},
+        {2, 2, 1, "0111    150,00"},
+        // the cows weighed as one piece: a running count and one weight
+        {2, 12, 1, "0001    210,00                                = 210,00   Vaca GordaM  0000"},
+        {2, 13, 1, "0002    220,00 "},
+        {2, 14, 1, sep74},
+        {2, 16, 35, "TOTAL GERAL"},
+        // the sanitary animal counts among the heads, typings and qualities,
+        // never among the weight classes
+        {2, 21, 1, "QUANT. DE ANIMAIS: 00064,0  TOTAL: 16.670,00  Kg  MEDIA:    260,47  Kg"},
+        {2, 25, 1, "PESADO           0062,0      16.182,00         261,00"},
+        {2, 30, 1, "MACHO            0063,0      16.432,00"},
+        {2, 35, 1, "NORMAL           0064,0      16.670,00         260,47"},
+        {2, 44, 1, "UNICA            0002,0         430,00         215,00"},
+        {2, 55, 1, "RESUMO"},
+        {2, 57, 1, "QUANT. DE ANIMAIS: 00066,0  TOTAL: 17.100,00  Kg  MEDIA:    259,09  Kg"}}},
+      {"wide tables and no qualities",
+       "",
+       "LAYOUT_B",
+       {{1, 63, 1, "0109    149,00"},
+        {2, 2, 1, "0111    150,00"},
+        // the weighed halves only
+        {2, 15, 1, "Total Pecas: 00130,       16850,00  Kg   Media Arroba:    17,28"},
+        {2, 22, 1, "QUANT. DE ANIMAIS: 00064,0  TOTAL:  16670,00  Kg"},
+        {2, 24, 1, "CLASSIFICACAO          QTD.              PESO                MEDIA"},
+        {2, 26, 1, "PESADO               0062,0          16182,00               261,00"},
+        {2, 29, 1, "TIPIFICACAO            QTD.              PESO"},
+        {2, 31, 1, "MACHO                0063,0          16432,00"},
+        {2, 33, 1, branco},
+        {2, 35, 1, "Vaca Gorda"},
+        {2, 48, 1, "RESUMO"},
+        {2, 50, 1, "QUANT. DE ANIMAIS: 00066,0  TOTAL: 17.100,00  Kg"}}},
+      {"layout K with wide tables",
+       "LAYOUT_K",
+       "LAYOUT_B",
+       {{1, 7, 14, obs1},
+        {1, 8, 14, obs2},
+        {1, 9, 1, sep74},
+        {1, 63, 1, "0111    150,00"},
+        {2, 2, 1, "0113    151,00"},
+        {2, 11, 1, "0001    210,00                                = 210,00   Vaca Gorda M "},
+        {2, 25, 1, "PESADO                 0062          16182,00"},
+        {2, 49, 1, "QUANT. DE ANIMAIS: 00066,0  TOTAL:  17100,00  Kg"}}},
+      {"two carcasses a line",
+       "",
+       "LAYOUT_A",
+       {{1, 9, 14, obs1},
+        {1, 10, 14, obs2},
+        {1, 11, 1, sep74},
+        {1, 43, 1, "0129 159,00 0130 160,00 = 319,00 Bo M  0001 210,00             = 210,00 Va M"},
+        {1, 44, 1, "0002 220,00             = 220,00 Va M "},
+        {1, 45, 1, sep74},
+        // the break falls inside the tables: the next heading opens page 2
+        {1, 62, 1, "TF               0001,0         238,00"},
+        {2, 1, 1, branco},
+        {2, 2, 1, "QUALIDADE          QTD.           PESO          MEDIA"},
+        {2, 24, 1, "RESUMO"}}},
+      {"layout L",
+       "LAYOUT_L",
+       "",
+       {{1, 9, 14, obs1},
+        {1, 10, 14, obs2},
+        {1, 11, 1, sep74},
+        {1, 12, 1, "Seq.  Especie"},
+        {1, 13, 1, sep74},
+        {1, 63, 1, "50    Boi Gordo    0103"},
+        {2, 2, 1, "51    Boi Gordo    0105"},
+        {2, 15, 1, "0001 210,00                                         =  210,00      14,00 @"},
+        {2, 17, 1, sep74},
+        {2, 19, 35, "TOTAL GERAL"},
+        {2, 25, 29, "TOTAL@   1111,33  @"},
+        // only the class priced in the batch, at its price per arroba
+        {2, 27, 1, "CLASSIFICACAO      QTD.        PESO       MEDIA      MEDIA@      VALOR@"},
+        {2, 29, 1, "PESADO             0062    16182,00      261,00       17,40      300,00"},
+        {2, 30, 1, branco},
+        {2, 31, 1, "TIPIFICACAO        QTD.           PESO"},
+        {2, 33, 1, "MACHO            0063,0       16432,00"},
+        {2, 41, 1, "Vaca Gorda"},
+        {2, 46, 1, branco},
+        {2, 47, 1, "TIPIFICACAO"},
+        {2, 58, 1, "QUANT. DE ANIMAIS: 00066,0  TOTAL:  17100,00  Kg  MEDIA:    259,09  Kg"}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Configura(caso.layout, caso.variante);
+    std::string texto;
+    if (!lista) AbreLista();
+    NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+      d.PageControl2->SetActivePage(d.TabSheet12);
+      ui.expectFileDialog("Romaneio de Abate").confirm();
+      d.SpeedButton3->userClick();
+      texto = d.RDprint1->Texto();
+      SaiSemGravar(d);
+    });
+    std::vector<std::vector<std::string>> paginas(1);
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.front() == '\f') {
+        paginas.emplace_back();
+        l.erase(0, 1);
+      }
+      paginas.back().push_back(l);
+    }
+    EXPECT_EQ(paginas.size(), 2u);
+    for (const TrechoPagina& t : caso.trechos) {
+      ASSERT_LE(t.pagina, static_cast<int>(paginas.size()));
+      const std::vector<std::string>& linhas = paginas[t.pagina - 1];
+      ASSERT_LT(t.linha - 1, static_cast<int>(linhas.size())) << "line " << t.linha;
+      const std::string& l = linhas[t.linha - 1];
+      std::string visto =
+          t.coluna - 1 < static_cast<int>(l.size()) ? l.substr(t.coluna - 1, t.texto.size()) : "";
+      visto.resize(t.texto.size(), ' ');
+      EXPECT_EQ(visto, t.texto) << "page " << t.pagina << ", line " << t.linha;
+    }
+  }
+}
+
 // Layout I lists only the carcasses with a slaughter record: without one
 // there is nothing to print.
 TEST_F(Romaneio, LayoutIPrintsOnlyRecordedCarcasses) {

@@ -2,6 +2,7 @@
 // layout the configuration names, on the text printer's page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -427,6 +428,50 @@ TEST_F(Romaneio, ALongBatchGoesOnToTheNextPageWithItsOverflowRules) {
       EXPECT_EQ(visto, t.texto) << "page " << t.pagina << ", line " << t.linha;
     }
   }
+}
+
+// Two batches printed one after the other on the same screen: each print
+// takes its own carcass range, so the second one's summaries hold only its
+// own carcass.
+TEST_F(Romaneio, EachPrintSummarisesItsOwnBatch) {
+  InsereLote(502, 1, 8);
+  db.exec(
+      "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
+      "PESO1, CARCACA2, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, "
+      "ID_TIPIFICACAO_GADO) VALUES (1010, 502, 41, 200, 42, 201, 1, 11, 21, 31)");
+  Configura("", "");
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    std::vector<std::pair<double, std::string>> impressos;
+    for (int linha : {0, 1}) {
+      d.cxGrid2DBTableView1->userClickRow(linha, ssNone);
+      ui.expectFileDialog("Romaneio de Abate").confirm();
+      d.SpeedButton3->userClick();
+      std::string resumo;
+      const std::vector<std::string> l = Linhas(d.RDprint1->Texto());
+      for (size_t i = 0; i + 2 < l.size(); ++i)
+        if (l[i] == "RESUMO") resumo = l[i + 2].substr(0, 48);
+      impressos.emplace_back(d.Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsFloat(), resumo);
+    }
+    std::sort(impressos.begin(), impressos.end());
+    const std::vector<std::pair<double, std::string>> esperados = {
+        {501, "QUANT. DE ANIMAIS: 00003,0  TOTAL:    820,00  Kg"},
+        {502, "QUANT. DE ANIMAIS: 00001,0  TOTAL:    401,00  Kg"}};
+    EXPECT_EQ(impressos, esperados);
+    SaiSemGravar(d);
+  });
+}
+
+// Without a carcass sent to rendering the condemned totals read "0" and
+// "0,0".
+TEST_F(Romaneio, LayoutMWithoutCondemnedShowsZeroTotals) {
+  Configura("LAYOUT_M", "");
+  const std::vector<std::string> textos = Visualiza();
+  auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
+  EXPECT_EQ(tem("Total Condenados:"), 1);
+  EXPECT_EQ(tem("0"), 1);
+  EXPECT_EQ(tem("0,0"), 1);
 }
 
 // Layout I lists only the carcasses with a slaughter record: without one

@@ -123,7 +123,7 @@ class Romaneio : public PurchasingTest {
           if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
       p.B_Sair->userClick();
     });
-    AbreLista();
+    if (!lista) AbreLista();
     NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
       d.PageControl2->SetActivePage(d.TabSheet12);
       d.SpeedButton3->userClick();
@@ -601,6 +601,53 @@ TEST_F(Romaneio, LayoutNPreviewsTheRecordsAndTheBatchsYields) {
   EXPECT_EQ(tem("94,25 %"), 1);  // over the plant's
   EXPECT_EQ(tem("2,22 %"), 1);
   EXPECT_EQ(tem("Negociação Peso de Carcaça (Morto)"), 0);  // not grouped by unit value
+}
+
+// A company that groups its items by unit value sees the negotiation of the
+// batch: the value per arroba or per kilogram as the company buys, less the
+// funrural at the order's rate and the fund per head.
+TEST_F(Romaneio, LayoutNValuesTheNegotiationInTheCompanysUnit) {
+  Configura("LAYOUT_N", "");
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.PARAMETROS SET AGRUPAR_ITENS_VALOR_UNITARIO = 1, "
+           "VALOR_FUNDESA_CABECA = 1.5",
+           "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET ALIQUOTA_FUNRURAL = 1.5",
+           "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, "
+           "ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEXO, ID_TIPIFICACAO) VALUES (71, 1, 1001, 501, "
+           "'M', 31)",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, DESCONTO_PESO, "
+           "PESO_LIQUIDO, VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA) VALUES (41, 501, 'M', 11, 31, 2, "
+           "582, 2, 580, 300, 1)",
+           // a live-weight row the dead-weight order does not negotiate
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, DESCONTO_PESO, "
+           "PESO_LIQUIDO, VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA) VALUES (42, 501, 'V', 11, 31, 9, "
+           "999, 0, 999, 7, 1)",
+       })
+    db.exec(sql);
+  struct Caso {
+    const char* unidade;
+    std::vector<const char*> valores;  // gross, funrural, net: each on its row and the total
+  };
+  const std::vector<Caso> casos = {
+      {"A", {"11.600,00", "174,00", "11.423,00"}},
+      {"KG", {"174.000,00", "2.610,00", "171.387,00"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.unidade);
+    db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET UNIDADE_COMPRA = :U",
+            {{"U", Variant(c.unidade)}});
+    const std::vector<std::string> textos = Visualiza();
+    auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
+    std::string todos;
+    for (const std::string& t : textos) todos += t + "|";
+    SCOPED_TRACE(todos);
+    EXPECT_EQ(tem("Negociação Peso de Carcaça (Morto)"), 1);
+    EXPECT_EQ(tem(std::string("Valor (") + c.unidade + ")"), 1);
+    for (const char* v : c.valores) EXPECT_EQ(tem(v), 2) << v;
+    EXPECT_EQ(tem("3,00"), 2);  // two heads at 1,50
+  }
 }
 
 // The settlement e-mail's romaneios need no screen: each writes its own

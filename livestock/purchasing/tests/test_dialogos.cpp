@@ -54,6 +54,23 @@ TEST_F(DialogosCompra, TheLoginConfirmsOnlyTheProgramsUser) {
   f->Free();
 }
 
+// The password goes as small letters whatever the keyboard typed, and a
+// dialog given up before any try confirms nothing.
+TEST_F(DialogosCompra, ThePasswordIsSentInSmallLetters) {
+  db.addUser("VORTA", "segredo", 7);
+  auto* f = make<TF_LoginOrdemCompra>(&Application(), "F_LoginOrdemCompra");
+  ui.onModal<TF_LoginOrdemCompra>([](TF_LoginOrdemCompra& d) { d.B_Cancela->userClick(); });
+  f->ShowModal();
+  EXPECT_FALSE(f->conectou);
+  ui.onModal<TF_LoginOrdemCompra>([](TF_LoginOrdemCompra& d) {
+    d.Edit2->typeText("SeGREDO");
+    d.B_OK->userClick();
+  });
+  f->ShowModal();
+  EXPECT_TRUE(f->conectou);
+  f->Free();
+}
+
 // An order priced above the table closes with the buyer's justification,
 // whichever button left the dialog; without one it is not closed.
 TEST_F(DialogosCompra, APriceAboveTheTableClosesOnlyWithItsJustification) {

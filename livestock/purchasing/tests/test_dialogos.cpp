@@ -163,6 +163,38 @@ TEST_F(DialogosCompra, AProcedenciaNeedingTheConferenceWaitsForAnAcceptedRecepti
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_DESTINO_ABATE IS NULL"), 1);
 }
 
+// On the detail: the procedência typed and saved is refused while no
+// reception of the order has its documentation accepted, and taken once one
+// has.
+TEST_F(DialogosCompra, TheDetailSavesAProcedenciaNeedingTheConferenceOnlyAfterAnAcceptance) {
+  InsereOrdem({101, kHoje, "PE"});
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO, "
+           "TIPO_DESTINO, EXIGE_CONFERENCIA_ASSINATURA) VALUES (5, 'SISBOV EUROPA', 'UE', 1, "
+           "'P', 1)",
+           "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO_ASSINATURA (ID_RECEBIMENTO_GADO_ASSINATURA, "
+           "DOCUMENTACAO_ACEITA) VALUES (1, 0), (2, NULL)",
+           "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, "
+           "ID_RECEBIMENTO_GADO_ASSINATURA) VALUES (1, 101, 1), (2, 101, 2)",
+       })
+    db.exec(sql);
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    d.DBEdt_Procedencia->typeAndLeave("UE");
+    ui.expectDlg(mtWarning,
+                 "Atenção! Não é permitido informar a Procedência UE pois a Ordem de Compra 101 "
+                 "possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.")
+        .reply(mrOk);
+    d.B_Grava->userClick();
+    EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_DESTINO_ABATE IS NULL"), 1);
+    db.exec(
+        "UPDATE VORTA_PEC.RECEBIMENTO_GADO_ASSINATURA SET DOCUMENTACAO_ACEITA = 1 WHERE "
+        "ID_RECEBIMENTO_GADO_ASSINATURA = 2");
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_DESTINO_ABATE = 5"), 1);
+}
+
 // The reason of a changed unit price goes on the detail's current
 // batch-price row as soon as it is confirmed; none chosen keeps the dialog
 // open, and giving up stores nothing.

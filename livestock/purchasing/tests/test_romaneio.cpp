@@ -707,6 +707,34 @@ TEST_F(Romaneio, TheSettlementsRomaneioFilesCountWholeCarcasses) {
   }
 }
 
+// A batch of the settlement with no weighing, only an animal slaughtered
+// under sanitary rules: no carcass line, its species' section alone, and no
+// closing summary.
+TEST_F(Romaneio, TheSettlementsRomaneioOfABatchWithoutWeighings) {
+  InsereLote(502, 1, 8);
+  db.exec(
+      "INSERT INTO VORTA_PEC.ABATE_SANITARIO (ID_ABATE_SANITARIO, ID_LOTE_ABATE, "
+      "ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, PESO_MEDIO) VALUES (1, 502, 2, "
+      "31, 21, 250)");
+  const std::string arquivo =
+      (std::filesystem::temp_directory_path() / "vorta-romaneio-sem-pesagem.txt").string();
+  TRDprint rd;
+  ImprimeRomaneioPadraoAcerto(&rd, false, arquivo, 1, 502);
+  const std::vector<std::string> linhas = Linhas(ReadFileText(arquivo));
+  std::filesystem::remove(arquivo);
+  std::string todas;
+  for (size_t i = 0; i < linhas.size(); ++i)
+    todas += std::to_string(i + 1) + "|" + linhas[i] + "\n";
+  SCOPED_TRACE(todas);
+  ASSERT_GE(linhas.size(), 20u);
+  EXPECT_EQ(linhas[8], std::string(74, '-'));  // the separator under the header
+  EXPECT_EQ(linhas[9], std::string(74, '-'));  // and at once the one under the carcasses
+  EXPECT_EQ(linhas[14], "Vaca Gorda");
+  EXPECT_EQ(linhas[16].substr(0, 48), "QUANT. DE ANIMAIS:   00001  TOTAL:    250,00  Kg");
+  EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "Boi Gordo"), 0);
+  EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "RESUMO"), 0);
+}
+
 // A cancelled print dialog prints nothing, and a layout that fails halfway
 // leaves no half-printed romaneio behind.
 TEST_F(Romaneio, ACancelledOrFailedJobReachesNoPrinter) {

@@ -521,6 +521,8 @@ TEST_F(Romaneio, LayoutHPreviewsTheBandedRomaneio) {
   EXPECT_EQ(tem("290,50"), 2);
   EXPECT_EQ(tem("0,5"), 2);
   EXPECT_EQ(tem("562,50"), 1);
+  // The species summary's head counts go as they are, unformatted.
+  EXPECT_EQ(tem("3,0"), 0);
 }
 
 // Layout M previews the banded romaneio with the batch's prices of the

@@ -463,6 +463,22 @@ TEST_F(Romaneio, EachPrintSummarisesItsOwnBatch) {
   });
 }
 
+// What the clerk typed on the batch is stored before the romaneio reads it.
+TEST_F(Romaneio, ThePrintStoresTheBatchsPendingEditFirst) {
+  Configura("", "");
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    d.DBMemoObservacoesAcerto->typeText("Conferido na balança");
+    ui.expectFileDialog("Romaneio de Abate").confirm();
+    d.SpeedButton3->userClick();
+    EXPECT_EQ(db.count("VORTA_PEC.LOTE_ABATE",
+                       "ID_LOTE_ABATE = 501 AND OBSERVACOES_ACERTO = 'Conferido na balança'"),
+              1);
+    SaiSemGravar(d);
+  });
+}
+
 // Without a carcass sent to rendering the condemned totals read "0" and
 // "0,0".
 TEST_F(Romaneio, LayoutMWithoutCondemnedShowsZeroTotals) {

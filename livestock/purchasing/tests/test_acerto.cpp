@@ -141,6 +141,25 @@ TEST_F(Acerto, TheStatementTakesTheChosenBatchesWithTheirSettlementCompanions) {
   }
 }
 
+// What the clerk typed on the batch is stored before the statement opens.
+TEST_F(Acerto, TheStatementOpensOnTheBatchsStoredEdit) {
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    d.DBMemoObservacoesAcerto->typeText("Pago em duas vezes");
+    int guardadas = -1;
+    ui.onModal<TF_OrdemCompraDetalheRelAdiantamento>(
+        [&](TF_OrdemCompraDetalheRelAdiantamento& r) {
+          guardadas = db.count("VORTA_PEC.LOTE_ABATE",
+                               "ID_LOTE_ABATE = 501 AND OBSERVACOES_ACERTO = 'Pago em duas vezes'");
+          r.B_Sair->userClick();
+        });
+    d.SpeedButton5->userClick();
+    EXPECT_EQ(guardadas, 1);
+    SaiSemGravar(d);
+  });
+}
+
 // "&Envia" queues one e-mail from the process's sender (else the company's
 // purchasing address) to the rancher, with the statement as a PDF and, when
 // asked, one text romaneio per batch; the romaneio files are not kept.

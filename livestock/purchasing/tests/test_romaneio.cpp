@@ -430,6 +430,29 @@ TEST_F(Romaneio, ALongBatchGoesOnToTheNextPageWithItsOverflowRules) {
   }
 }
 
+// Layout L's class table goes by the batch's price rows: a class priced
+// twice prints a line per price, each with all the class's carcasses.
+TEST_F(Romaneio, LayoutLPrintsAClassOncePerPrice) {
+  Configura("LAYOUT_L", "");
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+           "VALUES (41, 501, 'M', 11, 31, 1, 280, 300)",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+           "VALUES (42, 501, 'M', 11, 31, 1, 302, 310)",
+       })
+    db.exec(sql);
+  std::vector<std::string> classes;
+  for (const std::string& l : Imprime())
+    if (l.rfind("PESADO", 0) == 0 || l.rfind("LEVE", 0) == 0) classes.push_back(l);
+  std::sort(classes.begin(), classes.end());
+  EXPECT_EQ(classes,
+            (std::vector<std::string>{
+                "PESADO             0002      582,00      291,00       19,40      300,00",
+                "PESADO             0002      582,00      291,00       19,40      310,00"}));
+}
+
 // Two batches printed one after the other on the same screen: each print
 // takes its own carcass range, so the second one's summaries hold only its
 // own carcass.

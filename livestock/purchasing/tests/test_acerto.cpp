@@ -141,6 +141,16 @@ TEST_F(Acerto, TheStatementTakesTheChosenBatchesWithTheirSettlementCompanions) {
   }
 }
 
+// With the single receipt of chosen rows, the batches grid comes back to the
+// batch first clicked, whichever the walk through the rows ended on.
+TEST_F(Acerto, TheChosenRowsLeaveTheGridOnTheBatchFirstClicked) {
+  double atual = 0;
+  NoAcerto(true, {2, 1}, [&](TF_OrdemCompraDetalheRelAdiantamento&) {
+    atual = F_OrdemCompraDetalhe->Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsFloat();
+  });
+  EXPECT_EQ(atual, 503);
+}
+
 // What the clerk typed on the batch is stored before the statement opens.
 TEST_F(Acerto, TheStatementOpensOnTheBatchsStoredEdit) {
   AbreLista();

@@ -158,12 +158,11 @@ TEST_F(Acerto, TheStatementOpensOnTheBatchsStoredEdit) {
     d.PageControl2->SetActivePage(d.TabSheet12);
     d.DBMemoObservacoesAcerto->typeText("Pago em duas vezes");
     int guardadas = -1;
-    ui.onModal<TF_OrdemCompraDetalheRelAdiantamento>(
-        [&](TF_OrdemCompraDetalheRelAdiantamento& r) {
-          guardadas = db.count("VORTA_PEC.LOTE_ABATE",
-                               "ID_LOTE_ABATE = 501 AND OBSERVACOES_ACERTO = 'Pago em duas vezes'");
-          r.B_Sair->userClick();
-        });
+    ui.onModal<TF_OrdemCompraDetalheRelAdiantamento>([&](TF_OrdemCompraDetalheRelAdiantamento& r) {
+      guardadas = db.count("VORTA_PEC.LOTE_ABATE",
+                           "ID_LOTE_ABATE = 501 AND OBSERVACOES_ACERTO = 'Pago em duas vezes'");
+      r.B_Sair->userClick();
+    });
     d.SpeedButton5->userClick();
     EXPECT_EQ(guardadas, 1);
     SaiSemGravar(d);
@@ -235,19 +234,20 @@ TEST_F(Acerto, SendingQueuesTheStatementAndTheRomaneiosForTheRancher) {
 // romaneio box only the statement goes, and with the banded romaneio
 // configured the romaneio goes as one PDF that is not kept.
 TEST_F(Acerto, TheSenderTheAddressesAndTheRomaneioBoxShapeTheQueuedMail) {
-  for (const char* sql : {
-           "UPDATE VORTA.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = 'acertos@frigomodelo.com.br'",
-           "UPDATE VORTA_VEN.ENTIDADE SET E_MAIL = NULL WHERE ID_ENTIDADE = 180",
-           "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
-           "VALUES (1, 180, 'PE', 'antonio@casa.com.br')",
-           "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
-           "VALUES (2, 180, 'CO', 'financeiro@boavista.com.br')",
-           "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
-           "VALUES (3, 180, 'PE', 'antonio@boavista.com.br')",
-           "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
-           "PESO1, CARCACA2, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, "
-           "ID_QUALIDADE_CARCACA) VALUES (1001, 501, 1, 140.5, 2, 139.5, 1, 11, 21)",
-       })
+  for (
+      const char* sql : {
+          "UPDATE VORTA.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = 'acertos@frigomodelo.com.br'",
+          "UPDATE VORTA_VEN.ENTIDADE SET E_MAIL = NULL WHERE ID_ENTIDADE = 180",
+          "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+          "VALUES (1, 180, 'PE', 'antonio@casa.com.br')",
+          "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+          "VALUES (2, 180, 'CO', 'financeiro@boavista.com.br')",
+          "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+          "VALUES (3, 180, 'PE', 'antonio@boavista.com.br')",
+          "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
+          "PESO1, CARCACA2, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, "
+          "ID_QUALIDADE_CARCACA) VALUES (1001, 501, 1, 140.5, 2, 139.5, 1, 11, 21)",
+      })
     db.exec(sql);
   const auto pasta = std::filesystem::temp_directory_path() / "vorta-acerto-caixa";
   std::filesystem::create_directories(pasta);
@@ -278,9 +278,9 @@ TEST_F(Acerto, TheSenderTheAddressesAndTheRomaneioBoxShapeTheQueuedMail) {
       r.B_Envia->userClick();
     });
     ASSERT_EQ(db.count("VORTA.NOTIFICACAO"), 1);
-    EXPECT_EQ(db.value("SELECT REMETENTE || ' > ' || DESTINATARIO FROM VORTA.NOTIFICACAO")
-                  .AsString(),
-              "acertos@frigomodelo.com.br > antonio@boavista.com.br;antonio@casa.com.br");
+    EXPECT_EQ(
+        db.value("SELECT REMETENTE || ' > ' || DESTINATARIO FROM VORTA.NOTIFICACAO").AsString(),
+        "acertos@frigomodelo.com.br > antonio@boavista.com.br;antonio@casa.com.br");
     std::vector<std::string> anexos;
     auto q = AbreQuery(
         "SELECT A.NOME_ARQUIVO FROM VORTA.NOTIFICACAO_ANEXO A JOIN VORTA.NOTIFICACAO N ON "

@@ -156,7 +156,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
+    // Without its queue row nothing would ever send the attachments: they
+    // would only stand in the table under an id no e-mail carries.
     ErroNotificacao(e);
+    return;
   }
   auto anexa = [&](const std::string& arquivo) {
     try {

@@ -141,6 +141,34 @@ TEST_F(Acerto, TheStatementTakesTheChosenBatchesWithTheirSettlementCompanions) {
   }
 }
 
+// With the single receipt of chosen rows, the batches grid comes back to the
+// batch first clicked, whichever the walk through the rows ended on.
+TEST_F(Acerto, TheChosenRowsLeaveTheGridOnTheBatchFirstClicked) {
+  double atual = 0;
+  NoAcerto(true, {2, 1}, [&](TF_OrdemCompraDetalheRelAdiantamento&) {
+    atual = F_OrdemCompraDetalhe->Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsFloat();
+  });
+  EXPECT_EQ(atual, 503);
+}
+
+// What the clerk typed on the batch is stored before the statement opens.
+TEST_F(Acerto, TheStatementOpensOnTheBatchsStoredEdit) {
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    d.DBMemoObservacoesAcerto->typeText("Pago em duas vezes");
+    int guardadas = -1;
+    ui.onModal<TF_OrdemCompraDetalheRelAdiantamento>([&](TF_OrdemCompraDetalheRelAdiantamento& r) {
+      guardadas = db.count("VORTA_PEC.LOTE_ABATE",
+                           "ID_LOTE_ABATE = 501 AND OBSERVACOES_ACERTO = 'Pago em duas vezes'");
+      r.B_Sair->userClick();
+    });
+    d.SpeedButton5->userClick();
+    EXPECT_EQ(guardadas, 1);
+    SaiSemGravar(d);
+  });
+}
+
 // "&Envia" queues one e-mail from the process's sender (else the company's
 // purchasing address) to the rancher, with the statement as a PDF and, when
 // asked, one text romaneio per batch; the romaneio files are not kept.
@@ -201,6 +229,77 @@ TEST_F(Acerto, SendingQueuesTheStatementAndTheRomaneiosForTheRancher) {
   std::filesystem::remove_all(pasta);
 }
 
+// The process's own sender goes before the company's; a rancher without an
+// entity e-mail is written to at his personal addresses; without the
+// romaneio box only the statement goes, and with the banded romaneio
+// configured the romaneio goes as one PDF that is not kept.
+TEST_F(Acerto, TheSenderTheAddressesAndTheRomaneioBoxShapeTheQueuedMail) {
+  for (
+      const char* sql : {
+          "UPDATE VORTA.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = 'acertos@frigomodelo.com.br'",
+          "UPDATE VORTA_VEN.ENTIDADE SET E_MAIL = NULL WHERE ID_ENTIDADE = 180",
+          "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+          "VALUES (1, 180, 'PE', 'antonio@casa.com.br')",
+          "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+          "VALUES (2, 180, 'CO', 'financeiro@boavista.com.br')",
+          "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+          "VALUES (3, 180, 'PE', 'antonio@boavista.com.br')",
+          "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
+          "PESO1, CARCACA2, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, "
+          "ID_QUALIDADE_CARCACA) VALUES (1001, 501, 1, 140.5, 2, 139.5, 1, 11, 21)",
+      })
+    db.exec(sql);
+  const auto pasta = std::filesystem::temp_directory_path() / "vorta-acerto-caixa";
+  std::filesystem::create_directories(pasta);
+  const auto antes = std::filesystem::current_path();
+  std::filesystem::current_path(pasta);
+  struct Caso {
+    const char* nome;
+    const char* layout;
+    bool romaneio;
+    std::vector<std::string> anexos;
+  };
+  const std::vector<Caso> casos = {
+      {"no romaneio asked", "", false, {"ACERTO_OC1.PDF"}},
+      {"the banded romaneio",
+       "LAYOUT_H",
+       true,
+       {"ACERTO_OC1.PDF", "ROMANEIO_DE_ABATE_ACERTO_OC1.PDF"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA.NOTIFICACAO_ANEXO");
+    db.exec("DELETE FROM VORTA.NOTIFICACAO");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET LAYOUT_ROMANEIO_ORDEM_COMPRA = :L",
+            {{"L", *c.layout ? Variant(c.layout) : Variant()}});
+    NoAcerto(false, {}, [&](TF_OrdemCompraDetalheRelAdiantamento& r) {
+      r.chkRomaneioDoAbate->SetChecked(c.romaneio);
+      ui.expectBox("Deseja enviar o acerto para o email do Pecuarista?").reply(IDYES);
+      r.B_Envia->userClick();
+    });
+    ASSERT_EQ(db.count("VORTA.NOTIFICACAO"), 1);
+    EXPECT_EQ(
+        db.value("SELECT REMETENTE || ' > ' || DESTINATARIO FROM VORTA.NOTIFICACAO").AsString(),
+        "acertos@frigomodelo.com.br > antonio@boavista.com.br;antonio@casa.com.br");
+    std::vector<std::string> anexos;
+    auto q = AbreQuery(
+        "SELECT A.NOME_ARQUIVO FROM VORTA.NOTIFICACAO_ANEXO A JOIN VORTA.NOTIFICACAO N ON "
+        "N.ID_NOTIFICACAO = A.ID_NOTIFICACAO ORDER BY A.NOME_ARQUIVO",
+        {});
+    for (q->First(); !q->Eof(); q->Next()) anexos.push_back(q->Fields(0)->AsString());
+    EXPECT_EQ(anexos, c.anexos);
+    EXPECT_TRUE(std::filesystem::exists(pasta / "ACERTO_OC1.PDF"));
+    EXPECT_FALSE(std::filesystem::exists(pasta / "ROMANEIO_DE_ABATE_ACERTO_OC1.PDF"));
+  }
+  const std::string romaneio =
+      PdfText(db.value("SELECT ANEXO FROM VORTA.NOTIFICACAO_ANEXO WHERE NOME_ARQUIVO = "
+                       "'ROMANEIO_DE_ABATE_ACERTO_OC1.PDF'")
+                  .AsString());
+  EXPECT_NE(romaneio.find("Romaneo de Faena"), std::string::npos) << romaneio;
+  std::filesystem::current_path(antes);
+  std::filesystem::remove_all(pasta);
+}
+
 // Without a sender or a rancher's address nothing is queued.
 TEST_F(Acerto, SendingWithoutAddressesQueuesNothing) {
   db.exec("UPDATE VORTA_VEN.ENTIDADE SET E_MAIL = NULL WHERE ID_ENTIDADE = 180");
@@ -219,6 +318,25 @@ TEST_F(Acerto, SendingWithoutAddressesQueuesNothing) {
     r.B_Envia->userClick();
   });
   EXPECT_EQ(db.count("VORTA.NOTIFICACAO"), 0);
+}
+
+// A mail whose queue row cannot be written is told and takes no attachment
+// with it.
+TEST_F(Acerto, AMailThatCannotBeQueuedStoresNoAttachment) {
+  db.exec("DROP TABLE VORTA.NOTIFICACAO");
+  const auto pasta = std::filesystem::temp_directory_path() / "vorta-acerto-falha";
+  std::filesystem::create_directories(pasta);
+  const auto antes = std::filesystem::current_path();
+  std::filesystem::current_path(pasta);
+  NoAcerto(false, {}, [&](TF_OrdemCompraDetalheRelAdiantamento& r) {
+    r.chkRomaneioDoAbate->SetChecked(true);
+    ui.expectBox("Deseja enviar o acerto para o email do Pecuarista?").reply(IDYES);
+    ui.expectDlg(mtError, "Erro ao gerar Notificação. Erro: ").containing();
+    r.B_Envia->userClick();
+  });
+  std::filesystem::current_path(antes);
+  EXPECT_EQ(db.count("VORTA.NOTIFICACAO_ANEXO"), 0);
+  std::filesystem::remove_all(pasta);
 }
 
 // Layout B: a page group per batch sequence with its sums, and the net

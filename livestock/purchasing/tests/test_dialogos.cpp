@@ -54,6 +54,23 @@ TEST_F(DialogosCompra, TheLoginConfirmsOnlyTheProgramsUser) {
   f->Free();
 }
 
+// The password goes as small letters whatever the keyboard typed, and a
+// dialog given up before any try confirms nothing.
+TEST_F(DialogosCompra, ThePasswordIsSentInSmallLetters) {
+  db.addUser("VORTA", "segredo", 7);
+  auto* f = make<TF_LoginOrdemCompra>(&Application(), "F_LoginOrdemCompra");
+  ui.onModal<TF_LoginOrdemCompra>([](TF_LoginOrdemCompra& d) { d.B_Cancela->userClick(); });
+  f->ShowModal();
+  EXPECT_FALSE(f->conectou);
+  ui.onModal<TF_LoginOrdemCompra>([](TF_LoginOrdemCompra& d) {
+    d.Edit2->typeText("SeGREDO");
+    d.B_OK->userClick();
+  });
+  f->ShowModal();
+  EXPECT_TRUE(f->conectou);
+  f->Free();
+}
+
 // An order priced above the table closes with the buyer's justification,
 // whichever button left the dialog; without one it is not closed.
 TEST_F(DialogosCompra, APriceAboveTheTableClosesOnlyWithItsJustification) {
@@ -144,6 +161,38 @@ TEST_F(DialogosCompra, AProcedenciaNeedingTheConferenceWaitsForAnAcceptedRecepti
       .reply(mrOk);
   EXPECT_FALSE(grava());
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_DESTINO_ABATE IS NULL"), 1);
+}
+
+// On the detail: the procedência typed and saved is refused while no
+// reception of the order has its documentation accepted, and taken once one
+// has.
+TEST_F(DialogosCompra, TheDetailSavesAProcedenciaNeedingTheConferenceOnlyAfterAnAcceptance) {
+  InsereOrdem({101, kHoje, "PE"});
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO, "
+           "TIPO_DESTINO, EXIGE_CONFERENCIA_ASSINATURA) VALUES (5, 'SISBOV EUROPA', 'UE', 1, "
+           "'P', 1)",
+           "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO_ASSINATURA (ID_RECEBIMENTO_GADO_ASSINATURA, "
+           "DOCUMENTACAO_ACEITA) VALUES (1, 0), (2, NULL)",
+           "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, "
+           "ID_RECEBIMENTO_GADO_ASSINATURA) VALUES (1, 101, 1), (2, 101, 2)",
+       })
+    db.exec(sql);
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    d.DBEdt_Procedencia->typeAndLeave("UE");
+    ui.expectDlg(mtWarning,
+                 "Atenção! Não é permitido informar a Procedência UE pois a Ordem de Compra 101 "
+                 "possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.")
+        .reply(mrOk);
+    d.B_Grava->userClick();
+    EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_DESTINO_ABATE IS NULL"), 1);
+    db.exec(
+        "UPDATE VORTA_PEC.RECEBIMENTO_GADO_ASSINATURA SET DOCUMENTACAO_ACEITA = 1 WHERE "
+        "ID_RECEBIMENTO_GADO_ASSINATURA = 2");
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_DESTINO_ABATE = 5"), 1);
 }
 
 // The reason of a changed unit price goes on the detail's current

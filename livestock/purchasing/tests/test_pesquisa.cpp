@@ -41,6 +41,21 @@ class PesquisaOrdemCompra : public PurchasingTest {
         "WHERE ID_ORDEM_COMPRA_GADO = 102");
     InsereOrdem({103, kHoje, "CA"});
     InsereOrdem({104, kHoje + 40, "PE"});
+    for (const char* sql : {
+             "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL) "
+             "VALUES (5001, 181, 'AGROPECUARIA SERRA LTDA')",
+             "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR) "
+             "VALUES (900, 5001)",
+             "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR) "
+             "VALUES (901, 5001)",
+             "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (1, 101)",
+             "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (2, 104)",
+             "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, "
+             "TIPO_NOTA) VALUES (1, 900, 'F')",
+             "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, "
+             "TIPO_NOTA) VALUES (2, 901, 'C')",
+         })
+      db.exec(sql);
     InsereItem(1, 101, 1, 10, 18, 300);
     InsereItem(2, 102, 2, 5, 12, 250);
     AbreLista();
@@ -83,6 +98,10 @@ TEST_F(PesquisaOrdemCompra, EachFilterFindsItsOrders) {
       {"todas as espécies",
        [](P& p) { p.DBLookupComboBox1->userSelect("<Todas>"); },
        {101, 102, 104}},
+      // rancher 81 supplies the settlement's note of order 101 under his
+      // own supplier code; order 104's note of the same supplier is a
+      // complementary one
+      {"pecuarista da nota", [](P& p) { p.NumEdit1->typeAndLeave("81"); }, {101}},
       {"pecuarista da ordem", [](P& p) { p.NumEdit5->typeAndLeave("81"); }, {102}},
       {"assessor", [](P& p) { p.NumEdit4->typeAndLeave("70"); }, {101, 102, 104}},
       {"fechamento de ontem",
@@ -111,6 +130,9 @@ TEST_F(PesquisaOrdemCompra, EachFilterFindsItsOrders) {
     for (TCheckBox* b : {p->CheckBox1, p->CheckBox2, p->CheckBox3}) b->SetChecked(true);
     for (TCheckBox* b : {p->CheckBox4, p->CheckBox5, p->CheckBox6}) b->SetChecked(false);
     p->NumEdit6->SetText("0");
+    // A rancher left typed shuts the other rancher's edit until it is left.
+    for (TEdit* e : {p->NumEdit5, p->NumEdit1})
+      if (e->Enabled()) e->typeAndLeave("0");
     c.filtra(*p);
     p->SpeedButton1->userClick();
     EXPECT_EQ(Encontradas(), c.encontradas);

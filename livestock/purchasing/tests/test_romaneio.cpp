@@ -2,6 +2,7 @@
 // layout the configuration names, on the text printer's page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -122,7 +123,7 @@ class Romaneio : public PurchasingTest {
           if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
       p.B_Sair->userClick();
     });
-    AbreLista();
+    if (!lista) AbreLista();
     NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
       d.PageControl2->SetActivePage(d.TabSheet12);
       d.SpeedButton3->userClick();
@@ -258,6 +259,260 @@ TEST_F(Romaneio, EachConfiguredLayoutPrintsTheBatchAtItsPlaces) {
   }
 }
 
+// What a page of a job shows at a line and column.
+struct TrechoPagina {
+  int pagina;
+  int linha;
+  int coluna;
+  std::string texto;
+};
+
+// A batch longer than a page, with a species weighed as one piece, an animal
+// slaughtered under sanitary rules, observations of two lines and a price
+// for one weight class: every layout goes on at line 2 of a new page from
+// line 64 on, repeating nothing.
+TEST_F(Romaneio, ALongBatchGoesOnToTheNextPageWithItsOverflowRules) {
+  db.exec("UPDATE VORTA_PEC.LOTE_ABATE SET OBSERVACOES = :O WHERE ID_LOTE_ABATE = 501",
+          {{"O", Variant(std::string(75, 'A') + std::string(30, 'B'))}});
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.ESPECIE_GADO SET PESAGEM = 'U' WHERE ID_ESPECIE_GADO = 2",
+           "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
+           "ID_ESPECIE_GADO, DESCRICAO, PESO_INICIAL, PESO_FINAL) VALUES (13, 2, 'UNICA', 0, 999)",
+           "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
+           "PESO1, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, "
+           "ID_TIPIFICACAO_GADO) VALUES (1200, 501, 201, 210, 0, 2, 13, 21, 31)",
+           "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
+           "PESO1, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, "
+           "ID_TIPIFICACAO_GADO) VALUES (1201, 501, 203, 220, 0, 2, 13, 21, 31)",
+           "INSERT INTO VORTA_PEC.ABATE_SANITARIO (ID_ABATE_SANITARIO, ID_LOTE_ABATE, "
+           "ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, PESO_MEDIO) VALUES (1, "
+           "501, 1, 31, 21, 250)",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+           "VALUES (41, 501, 'M', 11, 31, 2, 582, 300)",
+       })
+    db.exec(sql);
+  // Sixty more heavy carcasses, numbered 11 to 130: 63 of the ox, 2 cows.
+  for (int i = 0; i < 60; ++i) Carcaca(1100 + i, 11 + 2 * i, 100 + i, 101 + i, 11, 31);
+
+  const std::string sep74(74, '-');
+  const std::string obs1(75, 'A'), obs2(30, 'B');
+  const std::string branco(40, ' ');
+  struct Caso {
+    const char* nome;
+    const char* layout;
+    const char* variante;
+    std::vector<TrechoPagina> trechos;
+  };
+  const std::vector<Caso> casos = {
+      {"one carcass a line",
+       "",
+       "",
+       {{1, 8, 14, obs1},
+        {1, 9, 14, obs2 + " "},
+        {1, 10, 1, sep74},
+        {1, 11, 1, "0001    140,50"},
+        {1, 63, 1, "0109    149,00"},
+        {2, 1, 1, branco},
+        {2, 2, 1, "0111    150,00"},
+        // the cows weighed as one piece: a running count and one weight
+        {2, 12, 1, "0001    210,00                                = 210,00   Vaca GordaM  0000"},
+        {2, 13, 1, "0002    220,00 "},
+        {2, 14, 1, sep74},
+        {2, 16, 35, "TOTAL GERAL"},
+        // the sanitary animal counts among the heads, typings and qualities,
+        // never among the weight classes
+        {2, 21, 1, "QUANT. DE ANIMAIS: 00064,0  TOTAL: 16.670,00  Kg  MEDIA:    260,47  Kg"},
+        {2, 25, 1, "PESADO           0062,0      16.182,00         261,00"},
+        {2, 30, 1, "MACHO            0063,0      16.432,00"},
+        {2, 35, 1, "NORMAL           0064,0      16.670,00         260,47"},
+        {2, 44, 1, "UNICA            0002,0         430,00         215,00"},
+        {2, 55, 1, "RESUMO"},
+        {2, 57, 1, "QUANT. DE ANIMAIS: 00066,0  TOTAL: 17.100,00  Kg  MEDIA:    259,09  Kg"}}},
+      {"wide tables and no qualities",
+       "",
+       "LAYOUT_B",
+       {{1, 63, 1, "0109    149,00"},
+        {2, 2, 1, "0111    150,00"},
+        // the weighed halves only
+        {2, 15, 1, "Total Pecas: 00130,       16850,00  Kg   Media Arroba:    17,28"},
+        {2, 22, 1, "QUANT. DE ANIMAIS: 00064,0  TOTAL:  16670,00  Kg"},
+        {2, 24, 1, "CLASSIFICACAO          QTD.              PESO                MEDIA"},
+        {2, 26, 1, "PESADO               0062,0          16182,00               261,00"},
+        {2, 29, 1, "TIPIFICACAO            QTD.              PESO"},
+        {2, 31, 1, "MACHO                0063,0          16432,00"},
+        {2, 33, 1, branco},
+        {2, 35, 1, "Vaca Gorda"},
+        {2, 48, 1, "RESUMO"},
+        {2, 50, 1, "QUANT. DE ANIMAIS: 00066,0  TOTAL: 17.100,00  Kg"}}},
+      {"layout K with wide tables",
+       "LAYOUT_K",
+       "LAYOUT_B",
+       {{1, 7, 14, obs1},
+        {1, 8, 14, obs2},
+        {1, 9, 1, sep74},
+        {1, 63, 1, "0111    150,00"},
+        {2, 2, 1, "0113    151,00"},
+        {2, 11, 1, "0001    210,00                                = 210,00   Vaca Gorda M "},
+        {2, 25, 1, "PESADO                 0062          16182,00"},
+        {2, 49, 1, "QUANT. DE ANIMAIS: 00066,0  TOTAL:  17100,00  Kg"}}},
+      {"two carcasses a line",
+       "",
+       "LAYOUT_A",
+       {{1, 9, 14, obs1},
+        {1, 10, 14, obs2},
+        {1, 11, 1, sep74},
+        {1, 43, 1, "0129 159,00 0130 160,00 = 319,00 Bo M  0001 210,00             = 210,00 Va M"},
+        {1, 44, 1, "0002 220,00             = 220,00 Va M "},
+        {1, 45, 1, sep74},
+        // the break falls inside the tables: the next heading opens page 2
+        {1, 62, 1, "TF               0001,0         238,00"},
+        {2, 1, 1, branco},
+        {2, 2, 1, "QUALIDADE          QTD.           PESO          MEDIA"},
+        {2, 24, 1, "RESUMO"}}},
+      {"layout L",
+       "LAYOUT_L",
+       "",
+       {{1, 9, 14, obs1},
+        {1, 10, 14, obs2},
+        {1, 11, 1, sep74},
+        {1, 12, 1, "Seq.  Especie"},
+        {1, 13, 1, sep74},
+        {1, 63, 1, "50    Boi Gordo    0103"},
+        {2, 2, 1, "51    Boi Gordo    0105"},
+        {2, 15, 1, "0001 210,00                                         =  210,00      14,00 @"},
+        {2, 17, 1, sep74},
+        {2, 19, 35, "TOTAL GERAL"},
+        {2, 25, 29, "TOTAL@   1111,33  @"},
+        // only the class priced in the batch, at its price per arroba
+        {2, 27, 1, "CLASSIFICACAO      QTD.        PESO       MEDIA      MEDIA@      VALOR@"},
+        {2, 29, 1, "PESADO             0062    16182,00      261,00       17,40      300,00"},
+        {2, 30, 1, branco},
+        {2, 31, 1, "TIPIFICACAO        QTD.           PESO"},
+        {2, 33, 1, "MACHO            0063,0       16432,00"},
+        {2, 41, 1, "Vaca Gorda"},
+        {2, 46, 1, branco},
+        {2, 47, 1, "TIPIFICACAO"},
+        {2, 58, 1, "QUANT. DE ANIMAIS: 00066,0  TOTAL:  17100,00  Kg  MEDIA:    259,09  Kg"}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Configura(caso.layout, caso.variante);
+    std::string texto;
+    if (!lista) AbreLista();
+    NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+      d.PageControl2->SetActivePage(d.TabSheet12);
+      ui.expectFileDialog("Romaneio de Abate").confirm();
+      d.SpeedButton3->userClick();
+      texto = d.RDprint1->Texto();
+      SaiSemGravar(d);
+    });
+    std::vector<std::vector<std::string>> paginas(1);
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.front() == '\f') {
+        paginas.emplace_back();
+        l.erase(0, 1);
+      }
+      paginas.back().push_back(l);
+    }
+    EXPECT_EQ(paginas.size(), 2u);
+    for (const TrechoPagina& t : caso.trechos) {
+      ASSERT_LE(t.pagina, static_cast<int>(paginas.size()));
+      const std::vector<std::string>& linhas = paginas[t.pagina - 1];
+      ASSERT_LT(t.linha - 1, static_cast<int>(linhas.size())) << "line " << t.linha;
+      const std::string& l = linhas[t.linha - 1];
+      std::string visto =
+          t.coluna - 1 < static_cast<int>(l.size()) ? l.substr(t.coluna - 1, t.texto.size()) : "";
+      visto.resize(t.texto.size(), ' ');
+      EXPECT_EQ(visto, t.texto) << "page " << t.pagina << ", line " << t.linha;
+    }
+  }
+}
+
+// Layout L's class table goes by the batch's price rows: a class priced
+// twice prints a line per price, each with all the class's carcasses.
+TEST_F(Romaneio, LayoutLPrintsAClassOncePerPrice) {
+  Configura("LAYOUT_L", "");
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+           "VALUES (41, 501, 'M', 11, 31, 1, 280, 300)",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+           "VALUES (42, 501, 'M', 11, 31, 1, 302, 310)",
+       })
+    db.exec(sql);
+  std::vector<std::string> classes;
+  for (const std::string& l : Imprime())
+    if (l.rfind("PESADO", 0) == 0 || l.rfind("LEVE", 0) == 0) classes.push_back(l);
+  std::sort(classes.begin(), classes.end());
+  EXPECT_EQ(classes,
+            (std::vector<std::string>{
+                "PESADO             0002      582,00      291,00       19,40      300,00",
+                "PESADO             0002      582,00      291,00       19,40      310,00"}));
+}
+
+// Two batches printed one after the other on the same screen: each print
+// takes its own carcass range, so the second one's summaries hold only its
+// own carcass.
+TEST_F(Romaneio, EachPrintSummarisesItsOwnBatch) {
+  InsereLote(502, 1, 8);
+  db.exec(
+      "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, "
+      "PESO1, CARCACA2, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, "
+      "ID_TIPIFICACAO_GADO) VALUES (1010, 502, 41, 200, 42, 201, 1, 11, 21, 31)");
+  Configura("", "");
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    std::vector<std::pair<double, std::string>> impressos;
+    for (int linha : {0, 1}) {
+      d.cxGrid2DBTableView1->userClickRow(linha, ssNone);
+      ui.expectFileDialog("Romaneio de Abate").confirm();
+      d.SpeedButton3->userClick();
+      std::string resumo;
+      const std::vector<std::string> l = Linhas(d.RDprint1->Texto());
+      for (size_t i = 0; i + 2 < l.size(); ++i)
+        if (l[i] == "RESUMO") resumo = l[i + 2].substr(0, 48);
+      impressos.emplace_back(d.Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsFloat(), resumo);
+    }
+    std::sort(impressos.begin(), impressos.end());
+    const std::vector<std::pair<double, std::string>> esperados = {
+        {501, "QUANT. DE ANIMAIS: 00003,0  TOTAL:    820,00  Kg"},
+        {502, "QUANT. DE ANIMAIS: 00001,0  TOTAL:    401,00  Kg"}};
+    EXPECT_EQ(impressos, esperados);
+    SaiSemGravar(d);
+  });
+}
+
+// What the clerk typed on the batch is stored before the romaneio reads it.
+TEST_F(Romaneio, ThePrintStoresTheBatchsPendingEditFirst) {
+  Configura("", "");
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    d.DBMemoObservacoesAcerto->typeText("Conferido na balança");
+    ui.expectFileDialog("Romaneio de Abate").confirm();
+    d.SpeedButton3->userClick();
+    EXPECT_EQ(db.count("VORTA_PEC.LOTE_ABATE",
+                       "ID_LOTE_ABATE = 501 AND OBSERVACOES_ACERTO = 'Conferido na balança'"),
+              1);
+    SaiSemGravar(d);
+  });
+}
+
+// Without a carcass sent to rendering the condemned totals read "0" and
+// "0,0".
+TEST_F(Romaneio, LayoutMWithoutCondemnedShowsZeroTotals) {
+  Configura("LAYOUT_M", "");
+  const std::vector<std::string> textos = Visualiza();
+  auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
+  EXPECT_EQ(tem("Total Condenados:"), 1);
+  EXPECT_EQ(tem("0"), 1);
+  EXPECT_EQ(tem("0,0"), 1);
+}
+
 // Layout I lists only the carcasses with a slaughter record: without one
 // there is nothing to print.
 TEST_F(Romaneio, LayoutIPrintsOnlyRecordedCarcasses) {
@@ -305,6 +560,8 @@ TEST_F(Romaneio, LayoutHPreviewsTheBandedRomaneio) {
   EXPECT_EQ(tem("290,50"), 2);
   EXPECT_EQ(tem("0,5"), 2);
   EXPECT_EQ(tem("562,50"), 1);
+  // The species summary's head counts go as they are, unformatted.
+  EXPECT_EQ(tem("3,0"), 0);
 }
 
 // Layout M previews the banded romaneio with the batch's prices of the
@@ -387,6 +644,53 @@ TEST_F(Romaneio, LayoutNPreviewsTheRecordsAndTheBatchsYields) {
   EXPECT_EQ(tem("Negociação Peso de Carcaça (Morto)"), 0);  // not grouped by unit value
 }
 
+// A company that groups its items by unit value sees the negotiation of the
+// batch: the value per arroba or per kilogram as the company buys, less the
+// funrural at the order's rate and the fund per head.
+TEST_F(Romaneio, LayoutNValuesTheNegotiationInTheCompanysUnit) {
+  Configura("LAYOUT_N", "");
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.PARAMETROS SET AGRUPAR_ITENS_VALOR_UNITARIO = 1, "
+           "VALOR_FUNDESA_CABECA = 1.5",
+           "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET ALIQUOTA_FUNRURAL = 1.5",
+           "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, "
+           "ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEXO, ID_TIPIFICACAO) VALUES (71, 1, 1001, 501, "
+           "'M', 31)",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, DESCONTO_PESO, "
+           "PESO_LIQUIDO, VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA) VALUES (41, 501, 'M', 11, 31, 2, "
+           "582, 2, 580, 300, 1)",
+           // a live-weight row the dead-weight order does not negotiate
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, DESCONTO_PESO, "
+           "PESO_LIQUIDO, VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA) VALUES (42, 501, 'V', 11, 31, 9, "
+           "999, 0, 999, 7, 1)",
+       })
+    db.exec(sql);
+  struct Caso {
+    const char* unidade;
+    std::vector<const char*> valores;  // gross, funrural, net: each on its row and the total
+  };
+  const std::vector<Caso> casos = {
+      {"A", {"11.600,00", "174,00", "11.423,00"}},
+      {"KG", {"174.000,00", "2.610,00", "171.387,00"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.unidade);
+    db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET UNIDADE_COMPRA = :U",
+            {{"U", Variant(c.unidade)}});
+    const std::vector<std::string> textos = Visualiza();
+    auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
+    std::string todos;
+    for (const std::string& t : textos) todos += t + "|";
+    SCOPED_TRACE(todos);
+    EXPECT_EQ(tem("Negociação Peso de Carcaça (Morto)"), 1);
+    EXPECT_EQ(tem(std::string("Valor (") + c.unidade + ")"), 1);
+    for (const char* v : c.valores) EXPECT_EQ(tem(v), 2) << v;
+    EXPECT_EQ(tem("3,00"), 2);  // two heads at 1,50
+  }
+}
+
 // The settlement e-mail's romaneios need no screen: each writes its own
 // file, counts whole carcasses (a B half typed apart still counts once under
 // its carcass's typing) and prints head counts as whole numbers.
@@ -442,6 +746,34 @@ TEST_F(Romaneio, TheSettlementsRomaneioFilesCountWholeCarcasses) {
     }
     std::filesystem::remove(arquivo);
   }
+}
+
+// A batch of the settlement with no weighing, only an animal slaughtered
+// under sanitary rules: no carcass line, its species' section alone, and no
+// closing summary.
+TEST_F(Romaneio, TheSettlementsRomaneioOfABatchWithoutWeighings) {
+  InsereLote(502, 1, 8);
+  db.exec(
+      "INSERT INTO VORTA_PEC.ABATE_SANITARIO (ID_ABATE_SANITARIO, ID_LOTE_ABATE, "
+      "ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, PESO_MEDIO) VALUES (1, 502, 2, "
+      "31, 21, 250)");
+  const std::string arquivo =
+      (std::filesystem::temp_directory_path() / "vorta-romaneio-sem-pesagem.txt").string();
+  TRDprint rd;
+  ImprimeRomaneioPadraoAcerto(&rd, false, arquivo, 1, 502);
+  const std::vector<std::string> linhas = Linhas(ReadFileText(arquivo));
+  std::filesystem::remove(arquivo);
+  std::string todas;
+  for (size_t i = 0; i < linhas.size(); ++i)
+    todas += std::to_string(i + 1) + "|" + linhas[i] + "\n";
+  SCOPED_TRACE(todas);
+  ASSERT_GE(linhas.size(), 20u);
+  EXPECT_EQ(linhas[8], std::string(74, '-'));  // the separator under the header
+  EXPECT_EQ(linhas[9], std::string(74, '-'));  // and at once the one under the carcasses
+  EXPECT_EQ(linhas[14], "Vaca Gorda");
+  EXPECT_EQ(linhas[16].substr(0, 48), "QUANT. DE ANIMAIS:   00001  TOTAL:    250,00  Kg");
+  EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "Boi Gordo"), 0);
+  EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "RESUMO"), 0);
 }
 
 // A cancelled print dialog prints nothing, and a layout that fails halfway

@@ -300,6 +300,10 @@ TEST_F(SituacoesOrdem, TheApproverConfirmsAndTheWebhookFollowsEachWay) {
   EXPECT_EQ(nlohmann::json::parse(posts[0].Body)["operacao"], "insert");
   EXPECT_EQ(nlohmann::json::parse(posts[1].Body)["operacao"], "delete");
   EXPECT_EQ(posts[1].Method, "POST");
+  // An order without payment forms or items still goes, with empty lists.
+  EXPECT_EQ(nlohmann::json::parse(posts[0].Body)["dados"]["forma_pagamento"],
+            nlohmann::json::array());
+  EXPECT_EQ(nlohmann::json::parse(posts[0].Body)["dados"]["itens"], nlohmann::json::array());
 }
 
 // The approval is one with its webhook: refused by the API, the order stays

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/settlement/U_FaturamentoPesquisa.h"
 #include "livestock/settlement/tests/SettlementTest.h"
 #include "platform/core/DateTime.h"
@@ -91,6 +92,33 @@ TEST_F(ListaAcertos, ASearchRefusesReversedDatesAndAnAdviserWhoIsNone) {
   p->SpeedButton1->userClick();
   EXPECT_EQ(Listadas(), std::vector<int>{1});
   ui.verifyAllConsumed();
+}
+
+}  // namespace
+
+namespace {
+
+// The list's print button opens the consultation of the current order's
+// reclassified carcasses; the button waits for an order with carcasses.
+TEST_F(ListaAcertos, PrintingShowsTheCurrentOrdersReclassifiedCarcasses) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, SIGLA) VALUES "
+      "(31, 'MACHO', 'M')");
+  db.exec("UPDATE VORTA_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_GADO = 31");
+  db.exec("UPDATE VORTA_PEC.CARCACA_PESAGEM SET MODIFICADO = 1 WHERE ID_CARCACA_PESAGEM = 92");
+  TF_FaturamentoEntrada& l = AbreFaturamento();
+  ASSERT_TRUE(l.MainTable->Locate("Número Ordem Compra", Variant(kOrdem)));
+  ASSERT_TRUE(l.B_Print->Enabled());
+  std::vector<std::string> carcacas;
+  ui.onModal<TF_ConsultaCarcacas>([&](TF_ConsultaCarcacas& c) {
+    for (c.Q_Carcacas->First(); !c.Q_Carcacas->Eof(); c.Q_Carcacas->Next())
+      carcacas.push_back(c.Q_Carcacas->FieldByName("Número Carcaça1")->DisplayText() + " " +
+                         c.Q_Carcacas->FieldByName("Total")->DisplayText());
+    c.B_Sair->userClick();
+  });
+  l.B_Print->userClick();
+  EXPECT_EQ(carcacas, std::vector<std::string>{"0003 291,0"});
+  l.B_Sair->userClick();
 }
 
 }  // namespace

@@ -2065,6 +2065,9 @@ TEST_F(NotaAvulsaLayoutTest, JolventPrintsAServiceNotesBodyBelowItsServicesAndTh
       std::string(46, 'T') + "FIM')");
   const Impresso p = Imprime(&Impressao_Nota_Avulsa_Jolvent, true);
   ConferePosicoes(p, {{42, 5, "CONSULTORIA"},
+                      {42, 50, "    001"},
+                      {42, 67, "100,0000"},
+                      {42, 78, "100,00"},
                       {44, 7, "CORPO DA NOTA"},
                       {53, 84, "    100,00"},
                       {70, 7, "ADICIONAL"},

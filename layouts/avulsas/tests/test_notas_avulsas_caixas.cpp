@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/RotinasTexto.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/avulsas/U_ImpressaoNotaAvulsaEkron.h"
@@ -1288,6 +1289,113 @@ TEST_F(NotaCompletaTest, EachFormPrintsEveryBoxOfAFullNoteWhereItHasIt) {
     const Impresso p = Imprime(c.layout, c.dialogoDaTela);
     ASSERT_EQ(p.paginas.size(), 1u);
     ConferePosicoes(p, c.posicoes);
+  }
+}
+
+// The forms that refuse a long note print it up to their last body line:
+// Gorvane's twenty lines (a blank line before the freight clause while
+// fewer than nineteen are used) and Pexaron's twenty observation lines.
+TEST_F(NotaAvulsaLayoutTest, TheLimitedFormsPrintTheirLastBodyLineAndRefuseOneMore) {
+  struct Caso {
+    int itens;
+    int obs, cif;  // lines of the observation and of the freight clause
+    bool recusa;
+  };
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C', FRETE = 50, OBSERVACOES_CORPO = 'OBS'");
+  const char* situacao = "SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA";
+  const std::string clausula = "VENDA SOB. CLAUSULA CIF.";
+  for (const Caso& c : {Caso{17, 50, 52, false}, Caso{18, 51, 52, false}, Caso{19, 0, 0, true}}) {
+    SCOPED_TRACE(c.itens);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i) Produto("ITEM " + std::to_string(i), 10);
+    if (c.recusa) {
+      Lista();
+      db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+      db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+      ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+      EXPECT_THROW(Impressao_Nota_Avulsa_Gorvane(&Application(), &rd), EAbort);
+      EXPECT_EQ(Valor(situacao), "A");
+      continue;
+    }
+    const Impresso p = Imprime(&Impressao_Nota_Avulsa_Gorvane, false);
+    EXPECT_EQ(p.Em(1, 32 + c.itens, 11, 7), "ITEM " + std::to_string(c.itens));
+    EXPECT_EQ(p.Em(1, c.obs, 11, 3), "OBS");
+    EXPECT_EQ(p.Em(1, c.cif, 11, clausula.size()), clausula);
+    EXPECT_EQ(Valor(situacao), "I");
+  }
+
+  db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+  Produto("CARNE", 300);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '" + std::string(266, 'c') + "'");
+  std::vector<std::pair<std::string, int>> textos;
+  for (char16_t letra : std::u16string(u"abcdef"))
+    textos.emplace_back(ReplicaCaracter(letra, 399), 0);
+  GruposIcms(textos);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  const Impresso p = Imprime();
+  EXPECT_EQ(p.Em(1, 32, 16, 133), std::string(133, 'c'));
+  EXPECT_EQ(p.Em(1, 51, 16, 133), std::string(133, 'f')) << "the twentieth observation line";
+  EXPECT_EQ(Valor(situacao), "I");
+
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+      "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO) VALUES (7, 1, "
+      "30, 'CO', '000', 'g')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+  Lista();
+  db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
+  ui.expectFileDialog("TPrintDialog").confirm();
+  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
+  EXPECT_THROW(Impressao_Nota_Avulsa_Pexaron(&Application(), &rd), EAbort);
+  EXPECT_EQ(Valor(situacao), "A") << "the twenty-first line refuses the note";
+}
+
+// The carry-over of the forms no other case continues: Galdrin's nineteen
+// item lines (printed a line above the form's numbering) and Pirulan's ten.
+TEST_F(NotaAvulsaLayoutTest, GaldrinAndPirulanCarryALongNoteOverToASecondForm) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool dialogoDaTela;
+    int itens;
+    std::vector<std::vector<Posicao>> paginas;
+  };
+  const std::vector<Caso> casos{
+      {"Galdrin",
+       &Impressao_Nota_Avulsa_Galdrin,
+       false,
+       20,
+       {{{18, 14, "P01"},
+         {36, 14, "P19"},
+         {37, 28, "A TRANSPORTAR....    190,00"},
+         {43, 2, "**********"},
+         {43, 72, "*******************"},
+         {50, 85, "**********"}},
+        {{15, 86, "10:00:00"},
+         {18, 28, "DE TRANSPORTE ..... 190,00"},
+         {19, 14, "P20"},
+         {43, 75, "315,00"}}}},
+      {"Pirulan",
+       &Impressao_Nota_Avulsa_Pirulan,
+       true,
+       11,
+       {{{31, 11, "P01"}, {40, 11, "P10"}, {41, 28, "A TRANSPORTAR....    100,00"}, {20, 152, ""}},
+        {{20, 152, "10:00:00"},
+         {31, 8, "DE TRANSPORTE ..... 100,00"},
+         {32, 11, "P11"},
+         {63, 145, "    315,00"}}}},
+  };
+  ClerkSemPrevia clerk;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    for (int i = 1; i <= c.itens; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+    ConferePaginas(Imprime(c.layout, c.dialogoDaTela), c.paginas);
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
   }
 }
 

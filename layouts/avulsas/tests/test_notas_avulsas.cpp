@@ -1617,6 +1617,34 @@ TEST_F(YorvelaTest, ALongNoteCarriesEachPagesItemsAndOpensNoPageWithoutRows) {
   }
 }
 
+// The client's address lines, the continued page's CEP and the closing
+// block of a note with a long observation.
+TEST_F(YorvelaTest, TheAddressLinesAndTheObservationTakeTheirColumns) {
+  for (int i = 1; i <= 13; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+  db.exec(
+      "UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'CLIENTE DEZ LTDA', CEP = '79800000', "
+      "ENDERECO = 'RUA A', NUMERO = '10', BAIRRO = 'CENTRO', CIDADE = 'DOURADOS', UF = 'MS', "
+      "INSCRICAO_ESTADUAL = '283000001'");
+  const std::string obs = std::string(55, 'a') + std::string(55, 'b') + std::string(60, 'c');
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '" + obs + "'");
+  const std::vector<std::string> l = Linhas();
+  ASSERT_EQ(l.size(), 72u);
+  const std::string nome = std::string(8, ' ') + RetSpace("CLIENTE DEZ LTDA", 44);
+  const std::vector<std::pair<size_t, std::string>> esperadas{
+      {11, nome + std::string(4, ' ') + "79800000"},
+      {12, std::string(8, ' ') + RetSpace("RUA A 10", 35) + std::string(13, ' ') +
+               RetSpace("CENTRO", 17)},
+      {13, std::string(8, ' ') + RetSpace("DOURADOS", 27) + std::string(21, ' ') + "MS"},
+      {14, std::string(8, ' ') + "12.345.678/0001-90     " + std::string(24, ' ') +
+               RetSpace("283000001", 16)},
+      {36 + 11, nome + std::string(13, ' ') + "79800000"},
+      {36 + 31, " " + std::string(55, 'a')},
+      {36 + 32, " " + std::string(55, 'b')},
+      {36 + 33, " " + std::string(55, 'c') + " " + "      315,00"},
+  };
+  for (const auto& [n, texto] : esperadas) EXPECT_EQ(l[n - 1], texto) << "line " << n;
+}
+
 TEST_F(YorvelaTest, FormsNumberedByHandTakeTheNextNumberOfTheUSeries) {
   Produto("CARNE", 300);
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");

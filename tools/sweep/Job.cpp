@@ -547,6 +547,15 @@ int RunJob(const ChildContext& context, const Job& job, const std::string& folde
       }
       if (!sqlite3_get_autocommit(connection.Native()))
         interaction.Emit("transaction\tleft open");
+      // As the host lets go of the library: while the connection stands and
+      // before the process's statics go (the application's forms among them).
+      auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(context.Handle, "vorta_host_detach"));
+      if (detach)
+        try {
+          detach();
+        } catch (const std::exception& e) {
+          interaction.Emit("uncaught\tdetach: " + OneField(e.what()));
+        }
     }
     interaction.Emit("end");
   }

@@ -3,7 +3,7 @@
 //   vorta-sweep --library PatchVendas --source DIR [--company N]
 //               [--setting SQL]... [--jobs N] [--limit SECONDS]
 //               [--allowed FILE] [--known FILE] [--codes FILE] [--export NAME]...
-//               [--replay FILE] [--log FILE] [--name NAME]
+//               [--replay FILE] [--log FILE] [--name NAME] [--prelude FILE]...
 //
 // Exit status 0 when nothing but the system's own behaviour (and the faults
 // the known list names) was seen; 1 otherwise; 2 when the sweep could not run.
@@ -63,6 +63,10 @@ struct Options {
   int jobs = 0;
   double limit = 20;
   std::string allowed, known, codes, replay, log, name;
+  // Jobs run one after the other, each on what the one before left, whose
+  // database every other job then starts from: the demo as a clerk leaves
+  // it after some work (a load invoiced, a wholesaler's note made).
+  std::vector<std::string> preludes;
 };
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -114,6 +118,17 @@ std::string Shape(const std::string& text) {
   return s.size() > 300 ? s.substr(0, 300) : s;
 }
 
+// A part that ticks every row of its form ("Selecionar Todos", a button
+// b_SelecionarTodos, "Marcar Todos").
+bool SelectsAll(const std::string& nameAndCaption) {
+  std::string s;
+  for (char c : nameAndCaption)
+    if (c != '&' && c != ' ' && c != '_')
+      s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s.find("selecionartodos") != std::string::npos ||
+         s.find("marcartodos") != std::string::npos;
+}
+
 struct Failure {
   std::string Kind, Form, Text;
   std::string Job;  // the first job that saw it
@@ -155,6 +170,7 @@ class Sweep {
  private:
   void prepare();
   std::vector<Outcome> runAll(const std::vector<Job>& jobs);
+  void runPrelude(const std::string& file);
   void learn(const Outcome& out, std::vector<Job>& next,
              std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>>& found,
              std::map<std::string, std::string>& foundExport,
@@ -199,6 +215,8 @@ class Sweep {
   std::unique_ptr<IntegrationStandIn> services_;
   int jobsRun_ = 0;
   std::ofstream log_;
+  // Where runAll keeps the database a finished job leaves (the prelude's).
+  std::string keepDatabase_;
 };
 
 void Sweep::prepare() {
@@ -334,6 +352,9 @@ std::vector<Outcome> Sweep::runAll(const std::vector<Job>& jobs) {
     ss << output.rdbuf();
     out.output = ss.str();
     std::error_code ignored;
+    if (!keepDatabase_.empty())
+      fs::copy_file(it->folder + "/demo.db", keepDatabase_, fs::copy_options::overwrite_existing,
+                    ignored);
     fs::remove_all(it->folder, ignored);
     running.erase(it);
   }
@@ -601,6 +622,18 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
     }
     break;
   }
+  // Every row ticked, as the person ticks the notes a print or a batch
+  // works on before pressing it.
+  for (const std::string& act : acts) {
+    std::vector<std::string> f = Parts(act);
+    if ((f[0] != "click" && f[0] != "menu") || !SelectsAll(f[1] + " " + f[4])) continue;
+    prefixes.push_back(way);
+    Step s;
+    s.Form = cls;
+    s.Act = Joined(f, 0, 3);
+    prefixes.back().push_back(s);
+    break;
+  }
   if (!typed.empty()) {
     prefixes.push_back(way);
     prefixes.back().insert(prefixes.back().end(), typed.begin(), typed.end());
@@ -709,8 +742,34 @@ int Sweep::report() {
   return open ? 1 : 0;
 }
 
+void Sweep::runPrelude(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  Job job = Job::Parse(ss.str());
+  keepDatabase_ = folder_ + "/prelude" + std::to_string(jobsRun_) + ".db";
+  std::vector<Outcome> outs = runAll({job});
+  const std::string kept = keepDatabase_;
+  keepDatabase_.clear();
+  // What the prelude met counts as what any job meets; it must also have
+  // done its act, or every job would start from the plain demo unawares.
+  std::vector<Job> none;
+  std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>> found;
+  std::map<std::string, std::string> foundExport, foundCaption;
+  std::map<std::string, Filled> filled, enabled, richer;
+  learn(outs[0], none, found, foundExport, foundCaption, filled, enabled, richer);
+  const auto& lines = outs[0].lines;
+  if (std::find(lines.begin(), lines.end(), "done") == lines.end() || !fs::exists(kept)) {
+    for (const std::string& l : lines) std::cerr << l << "\n";
+    throw std::runtime_error("the prelude " + file + " did not do its act");
+  }
+  context_.BaseDatabase = kept;
+}
+
 int Sweep::Run() {
   prepare();
+  for (const std::string& file : o_.preludes) runPrelude(file);
   if (!o_.log.empty()) log_.open(o_.log);
   auto started = Clock::now();
   if (!o_.replay.empty()) {
@@ -858,6 +917,7 @@ int main(int argc, char** argv) {
       else if (a == "--replay") o.replay = value();
       else if (a == "--log") o.log = value();
       else if (a == "--name") o.name = value();
+      else if (a == "--prelude") o.preludes.push_back(value());
       else throw std::runtime_error("unknown argument " + a);
     }
     if (o.library.empty() || o.source.empty())

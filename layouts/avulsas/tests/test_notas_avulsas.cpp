@@ -937,24 +937,32 @@ TEST_F(NotaAvulsaLayoutTest, ZolvitaFlowsTheTitlesAndKeepsTheBodyToThirteenLines
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
 }
 
-TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTwentyBodyLines) {
+// Carvessi's body holds twenty lines; Belquino's totals stand on its body's
+// nineteenth line, so its body holds the eighteen above them.
+TEST_F(NotaAvulsaLayoutTest,
+       TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTheirBodyAboveTheTotals) {
   struct Caso {
     const char* nome;
     Layout layout;
     std::vector<std::pair<int, int>> titulos;  // where each title's number stands
     int primeiroItem, caixa;
+    int limite, totais;  // body lines, and the line of the first totals
   };
   const std::vector<Caso> casos{
       {"Carvessi",
        &Impressao_Nota_Avulsa_Gorvane_Carvessi,
        {{17, 12}, {17, 79}, {18, 12}, {18, 79}, {19, 79}},
        22,
-       55},
+       55,
+       20,
+       43},
       {"Belquino",
        &Impressao_Nota_Avulsa_Gorvane_Belquino,
        {{17, 12}, {17, 79}, {18, 12}, {18, 79}},
        21,
-       51},
+       51,
+       18,
+       39},
   };
   db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'LOTE 5'");
@@ -962,7 +970,8 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTw
   for (int i = 1; i <= 20; ++i) Produto("ITEM " + std::to_string(i), 10);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO > 20");
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO > :L",
+            {{"L", Variant(c.limite)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
     db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'T' || SEQUENCIAL_TITULO_RECEBER");
     const Impresso p = Imprime(c.layout, false);
@@ -970,13 +979,16 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTw
       EXPECT_EQ(p.Em(1, c.titulos[t].first, c.titulos[t].second, 2), "T" + std::to_string(t + 1));
     EXPECT_EQ(p.Linha(1, 19).find("T6"), std::string::npos);
     EXPECT_EQ(p.Em(1, c.primeiroItem, 16, 6), "ITEM 1");
-    EXPECT_EQ(p.Em(1, c.primeiroItem + 19, 16, 7), "ITEM 20") << "twenty body lines fit";
+    const std::string ultimo = "ITEM " + std::to_string(c.limite);
+    EXPECT_EQ(p.Em(1, c.primeiroItem + c.limite - 1, 16, 7), ultimo) << "the last body line fits";
+    EXPECT_LT(c.primeiroItem + c.limite - 1, c.totais) << "above the totals";
+    EXPECT_EQ(p.Em(1, c.totais, 16, 4), "    ") << "the totals' line carries no item";
     EXPECT_EQ(p.Em(1, c.caixa, 5, 48), "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777");
     EXPECT_EQ(p.Em(1, c.caixa + 1, 5, 6), "LOTE 5");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
 
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
-    Produto("ITEM 21", 10);
+    Produto("ITEM " + std::to_string(c.limite + 1), 10);
     Lista();
     db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
     ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");

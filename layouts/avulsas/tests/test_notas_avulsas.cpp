@@ -1058,7 +1058,8 @@ TEST_F(NotaAvulsaLayoutTest, KantremoIlvaroCarriesALongNoteOverToFurtherForms) {
   ASSERT_EQ(p.paginas.size(), 2u);
   EXPECT_EQ(p.Em(1, 18, 107, 2), "T1");
   EXPECT_EQ(p.Em(1, 23, 107, 2), "T6");
-  EXPECT_EQ(p.Linha(1, 25).find("T8"), std::string::npos) << "seven titles at most";
+  EXPECT_EQ(p.Em(1, 24, 10, 3), "P1 ");
+  EXPECT_EQ(p.Em(1, 24, 130, 6), "      ") << "no seventh title over the first item";
   EXPECT_EQ(p.Em(1, 55, 10, 45), std::string(45, 'L')) << "the 32nd line of the form";
   EXPECT_EQ(p.Em(1, 56, 10, 34), "A TRANSPORTAR....           320,00")
       << "the carried total includes the item whose description broke the form";

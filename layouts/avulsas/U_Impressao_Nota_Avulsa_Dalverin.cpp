@@ -18,6 +18,7 @@ namespace vorta {
 namespace {
 
 const char* const kValorDalverin = "###,###,##0.00";
+constexpr int kPrimeiraLinhaItemDalverin = 21;
 
 const char* const kSqlNotasDalverin = R"sql(
 SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_SAIDA,
@@ -176,7 +177,7 @@ class Dalverin {
     quebra_.Inicia(linhas);
     Cabecalho(25);
     Parcelas(seq);
-    int linha = 21;
+    int linha = kPrimeiraLinhaItemDalverin;
     for (; !itens->Eof(); itens->Next()) {
       ++quebra_.linhasPagina;
       if (Num(*itens, "ID_ITEM_SAIDA_PRODUTO") != 0)
@@ -206,12 +207,15 @@ class Dalverin {
     rd_.Imp(14, 126, FormatDateTime("hh:nn:ss", DataHoraServidor()));
   }
 
+  // Two titles a line from line 17, as many as the lines above the first
+  // item line hold, so that none is printed over an item.
   void Parcelas(const Variant& seq) {
     Owned<TQuery> t = AbreQuery(kSqlParcelasDalverin, {{"SEQUENCIAL_NOTA_SAIDA", seq}});
     int linha = 17;
     for (int i = 0; !t->Eof(); ++i, t->Next()) {
       const bool segunda = i % 2 == 1;
       if (i > 0 && !segunda) ++linha;
+      if (linha >= kPrimeiraLinhaItemDalverin) break;
       rd_.Imp(linha, segunda ? 70 : 2, Um(*t, "NUMERO_TITULO"));
       rd_.Imp(linha, segunda ? 89 : 24, Um(*t, "VENCIMENTO"));
       rd_.Imp(linha, segunda ? 108 : 44,

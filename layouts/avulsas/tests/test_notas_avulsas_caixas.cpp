@@ -1399,5 +1399,36 @@ TEST_F(NotaAvulsaLayoutTest, GaldrinAndPirulanCarryALongNoteOverToASecondForm) {
   }
 }
 
+// Forms whose titles run on line by line stop them above the first item
+// line: the titles past what those lines hold are not printed over an item.
+TEST_F(NotaAvulsaLayoutTest, TitlesStopAboveTheFirstItemLine) {
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool dialogoDaTela;
+    int titulos;
+    Posicao ultimo;         // the last title that fits (its value)
+    int linhaItem, coluna;  // where the next title's value would stand
+  };
+  const std::vector<Caso> casos{
+      {"Tavessa", &Impressao_Nota_Avulsa_Tavessa, false, 13, {24, 71, "     10,00"}, 25, 19},
+      {"Pirulan", &Impressao_Nota_Avulsa_Pirulan, true, 13, {30, 120, "     10,00"}, 31, 52},
+      {"Dalverin", &Impressao_Nota_Avulsa_Dalverin, false, 9, {20, 124, "10,00"}, 21, 24},
+  };
+  Produto("CARNE", 300);
+  ClerkSemPrevia clerk;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER");
+    db.exec("DELETE FROM VORTA_FIN.TITULO_RECEBER");
+    titulo_ = 0;
+    for (int i = 0; i < c.titulos; ++i) Titulo("T" + std::to_string(i + 1), 10, 45380 + i);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    const Impresso p = Imprime(c.layout, c.dialogoDaTela);
+    ConferePosicoes(p, {c.ultimo, {c.linhaItem, c.coluna, std::string(10, ' ')}});
+    EXPECT_NE(p.Linha(1, c.linhaItem).find("CARNE"), std::string::npos) << "the first item";
+  }
+}
+
 }  // namespace
 }  // namespace vorta

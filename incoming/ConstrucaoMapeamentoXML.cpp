@@ -176,6 +176,13 @@ TcxGridDBBandedTableView* GradeItensMapeamentoXML(TComponent* Owner, TWinControl
   view->OptionsData.Editing = true;
   BandasMapeamentoXML(view);
   for (const ColunaMapeamentoXML& c : Colunas) Coluna(view, c.campo, c.titulo, c.banda);
+  // "Agrupar Qtde*" is ticked, not typed; the row keeps the flag as the
+  // text the save reads.
+  if (TcxGridDBColumn* agrupar = view->GetColumnByFieldName("AgruparMaterial")) {
+    agrupar->Properties.CheckBox = true;
+    agrupar->Properties.ValueChecked = "True";
+    agrupar->Properties.ValueUnchecked = "False";
+  }
   return view;
 }
 

@@ -242,8 +242,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void RxMemoryDataUnidadeMaterialValidate(const std::string& Unidade);
   // The material's factor for that unit, when it has one, into the row.
   void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
-  // The rate columns a Para code leaves open to the clerk.
-  void AjustaAliquotas(const std::string& Campo);
+  // The rate columns a Para code leaves open to the clerk; a CT-e's rate of
+  // an untaxed situation is zeroed unless only the columns are to follow.
+  void AjustaAliquotas(const std::string& Campo, bool ZeraSemTributacao = true);
   // F3 in the grid runs the focused column's search.
   virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 

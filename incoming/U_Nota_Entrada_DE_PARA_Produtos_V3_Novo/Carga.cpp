@@ -357,10 +357,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
   AjustaColunasCategoria();
   if (!RxMemoryData->IsEmpty()) {
     // The reduction column is shown only for a taxed situation that has one.
+    // The register keeps its codes in three digits ("020"), the document's
+    // code is read as a number first.
     const double icms = StrToFloatDef(RxMemoryData->FieldByName("IcmsDe")->AsString(), 0);
-    auto q =
-        AbreQuery(kSqlSituacaoICMS,
-                  {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(IntToStr(static_cast<int64_t>(icms)))}});
+    auto q = AbreQuery(kSqlSituacaoICMS,
+                       {{"CODIGO_SITUACAO_TRIBUTARIA",
+                         Variant(SituacaoTresDigitos(IntToStr(static_cast<int64_t>(icms))))}});
     const bool tributada =
         !q->IsEmpty() && q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1;
     const bool reduz = tributada && q->FieldByName("CODIGO_TIPO_REDUCAO")->AsInteger() != 0;

@@ -248,8 +248,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCfopOperacao(const std::str
   } else {
     if (CfopLivreDeDirecao()) return;
     const bool dentro = UF == UfDestinatario;
-    exigido = dentro ? '1' : '2';
-    fim = dentro ? kDentroDoEstado : kForaDoEstado;
+    // A carrier from abroad is an import, as the grid's CFOP rule offers it.
+    const bool exterior = !dentro && UF == "EX";
+    exigido = dentro ? '1' : exterior ? '3' : '2';
+    fim = dentro ? kDentroDoEstado : exterior ? kExportacao : kForaDoEstado;
   }
   if (PrimeiroDigito(CfopPara) != exigido) Recusa(" - O CFOP informado " + CfopPara + fim);
 }

@@ -57,6 +57,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   } else {
     MapeiaCTe();
   }
+  // The rate columns follow the Para codes just mapped as they follow the
+  // clerk's: an NF-e's rates are the document's; the rates the rows took
+  // stay as they are.
+  if (RxMemoryData->IsEmpty()) return;
+  for (const char* campo : {"IcmsPara", "IpiPara", "CofinsPara"}) AjustaAliquotas(campo, false);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaCTe() {

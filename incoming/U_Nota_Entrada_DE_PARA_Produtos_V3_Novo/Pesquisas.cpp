@@ -264,7 +264,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(
   ConfereCamposLinha(*r);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AjustaAliquotas(const std::string& Campo) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AjustaAliquotas(const std::string& Campo,
+                                                               bool ZeraSemTributacao) {
   TMemTable* r = RxMemoryData;
   const bool cofins = Campo == "CofinsPara";
   const std::vector<std::string> aliquotas =
@@ -280,7 +281,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AjustaAliquotas(const std::string
                                             : kSqlTributacaoIpi;
     auto q = AbreQuery(sql, {{"CODIGO", r->FieldByName(Campo)->Value()}});
     editavel = !q->IsEmpty() && q->Fields(0)->AsString() == "1";
-    if (!editavel) {
+    if (!editavel && ZeraSemTributacao) {
       if (r->State() == dsBrowse) r->Edit();
       for (const std::string& a : aliquotas) r->FieldByName(a)->SetValue(Variant(0.0));
     }

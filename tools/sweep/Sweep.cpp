@@ -165,6 +165,13 @@ struct FormInfo {
 class Sweep {
  public:
   explicit Sweep(Options o) : o_(std::move(o)) {}
+  // The library lets go of what its main block made while this process's
+  // statics still stand, as it does for the host.
+  ~Sweep() {
+    if (!context_.Handle) return;
+    if (auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(context_.Handle, "vorta_host_detach")))
+      detach();
+  }
   int Run();
 
  private:

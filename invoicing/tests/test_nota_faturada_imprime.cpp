@@ -556,6 +556,74 @@ TEST_F(ReceituarioTest, MissingPrescriptionsAreIssuedOnceAnAgronomistIsChosenThe
   EXPECT_EQ(linhas[28].substr(4), "fim");
 }
 
+// Every box of a prescription with all its data, on the printed page
+// (lines from 1, columns from 1); texts in condensed type start at their
+// column too.
+TEST_F(ReceituarioTest, APrescriptionPrintsEachOfItsBoxesInPlace) {
+  db.exec(
+      "INSERT INTO VORTA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CIDADE) "
+      "VALUES (3, 'FAZENDA BOA', 'ESTRADA 5', 'MARACAJU')");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 3, DATA_EMISSAO = 45366 WHERE "
+      "SEQUENCIAL_NOTA_SAIDA = 5001");
+  db.exec(
+      "UPDATE VORTA_AGR.RECOMENDACAO_PRODUTO SET FORMULACAO = 'SL', FORMA_APLICACAO = 'TERRESTRE', "
+      "CONCENTRACAO = '480 G/L', EPOCA_APLICACAO = 'PRE-PLANTIO', INTERVALO_SEGURANCA = '30 DIAS', "
+      "RECOMENDACAO = :R",
+      {{"R", Variant(std::string("USE EPI\r\n") + std::string(200, 'r'))}});
+  db.exec(
+      "UPDATE VORTA_AGR.AGRONOMO SET CREA = 'CREA-9', VISTO = 'V-1', ENDERECO = 'RUA X', "
+      "BAIRRO = 'CENTRO', CIDADE = 'DOURADOS', UF = 'MS' WHERE ID_AGRONOMO = 7");
+  Seleciona({5001});
+  ui.onModal<TF_Receituarios>([&](TF_Receituarios& d) {
+    d.b_Selecionar->userClick();
+    ui.expectFileDialog("TPrintDialog").confirm();
+    d.b_Imprimir->userClick();
+    d.B_Sair->userClick();
+  });
+  F_Nota_Faturada->b_receituario->userClick();
+  auto jobs = RecordedPrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  TStrings texto;
+  texto.SetText(jobs[0].Text);
+  const std::vector<std::string> linhas(texto.Lines().begin(), texto.Lines().end());
+  auto em = [&](int linha, int coluna, const std::string& esperado) {
+    const size_t l = static_cast<size_t>(linha - 1), c = static_cast<size_t>(coluna - 1);
+    const std::string lido =
+        l < linhas.size() && c < linhas[l].size() ? linhas[l].substr(c, esperado.size()) : "";
+    EXPECT_EQ(lido, esperado) << "at " << linha << ":" << coluna;
+  };
+  em(5, 49, "       1");
+  em(5, 70, "      ART-77");
+  em(8, 5, "CLIENTE DEZ");
+  em(10, 60, "Nota Fiscal Nr. 5001");
+  em(11, 5, "FAZENDA BOA / ESTRADA 5 - MARACAJU");
+  em(14, 5, "SOJA");
+  em(14, 30, "BUVA");
+  em(18, 5, "MATA-MATO");
+  em(18, 30, "    1,3333");  // the text dump lays the unit over its narrow last digits
+  em(18, 40, "HECTARE");
+  em(18, 50, "1,500l/ha");
+  em(18, 78, "  2");
+  em(21, 5, "SL");
+  em(21, 30, "TERRESTRE");
+  em(21, 71, "2,0000");
+  em(21, 90, "l");
+  em(24, 5, "480 G/L");
+  em(24, 30, "PRE-PLANTIO");
+  em(24, 71, "30 DIAS");
+  em(26, 5, std::string(125, 'a'));
+  em(37, 5, "USE EPI");
+  em(38, 5, std::string(125, 'r'));
+  em(39, 5, std::string(75, 'r'));
+  em(52, 26, "ANA AGRONOMA");
+  em(54, 12, "RUA X CENTRO - DOURADOS/MS");
+  em(56, 7, "15/03/2024");
+  em(56, 32, "12345678900");
+  em(56, 60, "CREA-9");
+  em(56, 82, "V-1");
+}
+
 TEST_F(ReceituarioTest, DeliveryOrderListsTheRomaneiosNotesStillValid) {
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 5001");
   Seleciona({5000});

@@ -113,7 +113,11 @@ class Continuo {
       for (const ColunaItem& c : f_.colunasItem) {
         std::string v = c.mascara ? FormatFloat(c.mascara, Num(i, c.campo)) : Um(i, c.campo);
         if (c.corte > 0) v = Fatia(v, 0, c.corte);
-        rd_.Imp(linha_, c.coluna, c.largura > 0 ? AlinhaDireita(v, c.largura) : v);
+        // Plimvar's weight box runs into the unit price's column.
+        if (c.largura > 0)
+          ImprimeDireita(rd_, linha_, c.coluna, v, c.largura);
+        else
+          rd_.Imp(linha_, c.coluna, v);
       }
       total_ += Num(i, "VALOR_TOTAL");
       std::string resto = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));

@@ -11,7 +11,6 @@ namespace vorta {
 
 namespace {
 
-constexpr int kLimiteCorpo = 20;
 const char* const kValorGorvaneAvulsa = "###,###,##0.00";
 
 class Gorvane {
@@ -45,7 +44,7 @@ class Gorvane {
     corpo_ += ImprimeObservacoesCorpo(rd_, *n_, linha_, 16, 122, 122, f_.etiqueta);
     if (corpo_ < 19) ++linha_;
     if (ImprimeClausulaCif(rd_, *n_, linha_, 16)) ++corpo_;
-    if (corpo_ > kLimiteCorpo) RecusaNotaLonga();
+    if (corpo_ > f_.limiteCorpo) RecusaNotaLonga();
     ImprimeTotaisNota(rd_, *n_, f_.totais);
     Caixa();
     ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {54, 63, 76, 95, 111}, f_.etiqueta);

@@ -287,7 +287,9 @@ class Tavessa : public DuasAreasNotaAvulsa {
   }
 
   // Three titles a line on the Tavessa form, two on the Pirulan form, each
-  // with its due date and value; as many lines as the note has titles.
+  // with its due date and value; as many lines as the note has titles up to
+  // the line above the first product line, so that none is printed over an
+  // item.
   void Titulos() {
     Owned<TQuery> t = AbreQuery(kSqlParcelasNotaAvulsa, {{"SEQUENCIAL_NOTA_SAIDA", seq_}});
     // (due date, value) columns of each title on a line.
@@ -298,6 +300,7 @@ class Tavessa : public DuasAreasNotaAvulsa {
     for (size_t i = 0; !t->Eof(); ++i, t->Next()) {
       const size_t coluna = i % colunas.size();
       if (i > 0 && coluna == 0) ++linha;
+      if (linha >= m_.primeiraLinhaProduto) break;
       const char* mascara = i >= colunas.size() && coluna == 0 ? "###,##0.00" : kValorTavessaAvulsa;
       rd_.Imp(linha, colunas[coluna].first, Um(*t, "DATA_VENCIMENTO"));
       rd_.Imp(linha, colunas[coluna].second,

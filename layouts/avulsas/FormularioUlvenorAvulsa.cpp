@@ -206,25 +206,26 @@ class Ulvenor {
     }
   }
 
-  static std::string Taxa(TQuery& l, const char* campo, int largura) {
-    const std::string t =
-        l.FieldByName(campo)->IsNull() ? "%" : FormatFloat("0", Num(l, campo)) + "%";
-    return AlinhaDireita(t, largura);
+  static std::string Taxa(TQuery& l, const char* campo) {
+    return l.FieldByName(campo)->IsNull() ? "%" : FormatFloat("0", Num(l, campo)) + "%";
   }
 
   void Item(TQuery& i) {
     rd_.Imp(linha_, 24, AlinhaDireita(Um(i, "CODIGO_PRODUTO"), 7));
     rd_.Imp(linha_, f_.situacao, Um(i, "CODIGO_SITUACAO_TRIBUTARIA"));
     rd_.Imp(linha_, f_.unidade, Um(i, "CODIGO_UNIDADE_MEDIDA"));
-    rd_.Imp(linha_, f_.quantidade, AlinhaDireita(FormatFloat(",0.00", Num(i, "QUANTIDADE")), 10));
-    rd_.Imp(linha_, f_.unitario,
-            AlinhaDireita(FormatFloat("#,##0.00####", Num(i, "VALOR_UNITARIO")), 12));
-    rd_.Imp(linha_, f_.total,
-            AlinhaDireita(FormatFloat(kValorUlvenorAvulsa, Num(i, "VALOR_TOTAL_PRODUTO")), 11));
-    rd_.Imp(linha_, f_.icms, Taxa(i, "ALIQUOTA_ICMS", f_.larguraIcms));
+    // The new form's boxes share columns (unit and quantity, quantity and
+    // unit price, IPI rate and value): the values print without their
+    // padding, so that none erases its neighbour.
+    ImprimeDireita(rd_, linha_, f_.quantidade, FormatFloat(",0.00", Num(i, "QUANTIDADE")), 10);
+    ImprimeDireita(rd_, linha_, f_.unitario, FormatFloat("#,##0.00####", Num(i, "VALOR_UNITARIO")),
+                   12);
+    ImprimeDireita(rd_, linha_, f_.total,
+                   FormatFloat(kValorUlvenorAvulsa, Num(i, "VALOR_TOTAL_PRODUTO")), 11);
+    ImprimeDireita(rd_, linha_, f_.icms, Taxa(i, "ALIQUOTA_ICMS"), f_.larguraIcms);
     if (f_.ipi > 0) {
-      rd_.Imp(linha_, f_.ipi, Taxa(i, "ALIQUOTA_IPI", 3));
-      rd_.Imp(linha_, f_.ipi + 2, AlinhaDireita(FormatFloat("###,##0.00", Num(i, "VALOR_IPI")), 9));
+      ImprimeDireita(rd_, linha_, f_.ipi, Taxa(i, "ALIQUOTA_IPI"), 3);
+      ImprimeDireita(rd_, linha_, f_.ipi + 2, FormatFloat("###,##0.00", Num(i, "VALOR_IPI")), 9);
     }
     quebra_.total += Num(i, "VALOR_TOTAL_PRODUTO");
     const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "NOME_PRODUTO")));
@@ -285,19 +286,21 @@ class Ulvenor {
   }
 
   void Totais() {
-    auto V = [this](const char* campo, int largura) {
-      return AlinhaDireita(FormatFloat(kValorUlvenorAvulsa, n_->FieldByName(campo)->AsFloat()),
-                           largura);
+    // The products' and the note's totals share their box's columns with
+    // the ICMS substitution and the IPI: no value prints its padding.
+    auto V = [this](int linha, int coluna, const char* campo, int largura) {
+      ImprimeDireita(rd_, linha, coluna,
+                     FormatFloat(kValorUlvenorAvulsa, n_->FieldByName(campo)->AsFloat()), largura);
     };
-    rd_.Imp(41, 24, V("BASE_ICMS", 15));
-    rd_.Imp(41, 41, V("IMPOSTO_ICMS", 15));
-    rd_.Imp(41, 72, V("BASE_ICMS_SUBSTITUICAO", 15));
-    rd_.Imp(41, 102, V("IMPOSTO_ICMS_SUBSTITUICAO", 15));
-    rd_.Imp(41, 105, V("TOTAL_PRODUTOS", 21));
-    rd_.Imp(43, 24, V("FRETE", 15));
+    V(41, 24, "BASE_ICMS", 15);
+    V(41, 41, "IMPOSTO_ICMS", 15);
+    V(41, 72, "BASE_ICMS_SUBSTITUICAO", 15);
+    V(41, 102, "IMPOSTO_ICMS_SUBSTITUICAO", 15);
+    V(41, 105, "TOTAL_PRODUTOS", 21);
+    V(43, 24, "FRETE", 15);
     rd_.Imp(43, 52, "0,00");
-    rd_.Imp(43, 94, V("VALOR_IPI", 12));
-    rd_.Imp(43, 105, V("VALOR_TOTAL", 21));
+    V(43, 94, "VALOR_IPI", 12);
+    V(43, 105, "VALOR_TOTAL", 21);
     rd_.Imp(46, 24, S("RAZAO_SOCIAL_TRANSPORTADORA"));
     rd_.Imp(46, 91, S("TIPO_FRETE"));
     rd_.Imp(46, 95, S("PLACA_VEICULO"));

@@ -466,6 +466,14 @@ void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& L) {
     RD.Imp(l.linha, l.coluna, asteriscos);
 }
 
+void ImprimeDireita(TRDprint& RD, int Linha, int Coluna, const std::string& Texto, int Largura,
+                    TFontes Fontes) {
+  const size_t tamanho = TamanhoTexto(Texto);
+  const size_t largura = static_cast<size_t>(std::max(Largura, 0));
+  const int brancos = tamanho < largura ? static_cast<int>(largura - tamanho) : 0;
+  RD.ImpF(Linha, Coluna + brancos, Texto, Fontes);
+}
+
 int ImprimeFatias(TRDprint& RD, int& Linha, int Coluna, const std::string& Texto, size_t Largura,
                   int Quantas, TFontes Fontes) {
   const std::string t = TextoEmUmaLinha(Texto);

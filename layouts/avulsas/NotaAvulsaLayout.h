@@ -148,6 +148,13 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& Lugar
 // carries no totals.
 void AnulaTotais(TRDprint& RD, const TotaisNotaAvulsa& Lugares);
 
+// A value right-aligned in the box of Largura characters from Coluna, as
+// AlinhaDireita lays it out, with its padding left unprinted: where a form's
+// boxes share a column, the blanks of one box would erase the end of the
+// value in the box before it.
+void ImprimeDireita(TRDprint& RD, int Linha, int Coluna, const std::string& Texto, int Largura,
+                    TFontes Fontes = {});
+
 // The slices [0, largura), [largura, 2 largura)... of a text joined into one
 // line, the first `quantas`, each non-empty one at the column of its own
 // line from Linha on (left on the line after the last); how many printed.

@@ -33,7 +33,8 @@ const FormularioContinuo kKantremoIlvaro{
     32,
     18,
     18,
-    7,
+    // Six instalment lines: a seventh would stand on the first item line.
+    6,
     {107, 130, 149},
     {{"CODIGO_PRODUTO", 1, nullptr, 8},
      {"CODIGO_CLASSIFICACAO", 66, nullptr, 0, 5},

@@ -18,6 +18,7 @@ namespace vorta {
 namespace {
 
 const char* const kValorDalverin = "###,###,##0.00";
+constexpr int kPrimeiraLinhaItemDalverin = 21;
 
 const char* const kSqlNotasDalverin = R"sql(
 SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_SAIDA,
@@ -90,19 +91,22 @@ SELECT NULL OBSERVACAO, I.SEQUENCIAL_ITEM_NOTA_SERVICO ID_ITEM_SAIDA_PRODUTO,
  ORDER BY V.CODIGO_PRODUTO NULLS LAST
 )sql";
 
+// The note's titles in the order of their due dates (the dates' text,
+// day first, would print the 8th before the 29th of the month before).
 const char* const kSqlParcelasDalverin = R"sql(
 SELECT V.* FROM (
  SELECT COUNT(N.SEQUENCIAL_NOTA_SAIDA) OVER() TOTAL_TITULOS,
        T.NUMERO_TITULO,
        T.VALOR VALOR_PARCELA,
-       decode(C.impressao_vencimento_fat, 'O', TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL), TO_CHAR(T.DATA_VENCIMENTO)) VENCIMENTO
+       decode(C.impressao_vencimento_fat, 'O', TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL), TO_CHAR(T.DATA_VENCIMENTO)) VENCIMENTO,
+       decode(C.impressao_vencimento_fat, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO
   FROM VORTA_MAT.NOTA_SAIDA N, VORTA_FIN.TITULO_RECEBER T,
        VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, VORTA.CONFIG_VORTA C
  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
    AND R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
    AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER
 ) V
-ORDER BY V.VENCIMENTO
+ORDER BY V.DATA_VENCIMENTO
 )sql";
 
 const char* const kSqlMarcaDalverin = R"sql(
@@ -173,7 +177,7 @@ class Dalverin {
     quebra_.Inicia(linhas);
     Cabecalho(25);
     Parcelas(seq);
-    int linha = 21;
+    int linha = kPrimeiraLinhaItemDalverin;
     for (; !itens->Eof(); itens->Next()) {
       ++quebra_.linhasPagina;
       if (Num(*itens, "ID_ITEM_SAIDA_PRODUTO") != 0)
@@ -203,12 +207,15 @@ class Dalverin {
     rd_.Imp(14, 126, FormatDateTime("hh:nn:ss", DataHoraServidor()));
   }
 
+  // Two titles a line from line 17, as many as the lines above the first
+  // item line hold, so that none is printed over an item.
   void Parcelas(const Variant& seq) {
     Owned<TQuery> t = AbreQuery(kSqlParcelasDalverin, {{"SEQUENCIAL_NOTA_SAIDA", seq}});
     int linha = 17;
     for (int i = 0; !t->Eof(); ++i, t->Next()) {
       const bool segunda = i % 2 == 1;
       if (i > 0 && !segunda) ++linha;
+      if (linha >= kPrimeiraLinhaItemDalverin) break;
       rd_.Imp(linha, segunda ? 70 : 2, Um(*t, "NUMERO_TITULO"));
       rd_.Imp(linha, segunda ? 89 : 24, Um(*t, "VENCIMENTO"));
       rd_.Imp(linha, segunda ? 108 : 44,

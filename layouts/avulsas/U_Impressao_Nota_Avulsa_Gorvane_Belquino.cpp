@@ -41,7 +41,8 @@ const FormularioGorvane kBelquino{
     51,
     59,
     64,
-    false};
+    false,
+    18};
 
 }  // namespace
 

@@ -249,7 +249,9 @@ class Jolvent : public DuasAreasNotaAvulsa {
     for (int i = 0; i < 6 && !t->Eof(); ++i, t->Next()) {
       const int linha = 21 + i % 2, coluna = 28 + (i / 2) * 23;
       rd_.Imp(linha, coluna, Um(*t, "DATA_VENCIMENTO"));
-      rd_.Imp(linha, coluna + 8, DireitaJolvent(FormatFloat(kValorJolvent, Num(*t, "VALOR")), 13));
+      // The value's box starts over the date's last characters: its
+      // padding is not printed, so that the year stays whole.
+      ImprimeDireita(rd_, linha, coluna + 8, FormatFloat(kValorJolvent, Num(*t, "VALOR")), 13);
     }
   }
 
@@ -281,8 +283,9 @@ class Jolvent : public DuasAreasNotaAvulsa {
 
   void ColunasServico(TQuery& s, int linha) override {
     rd_.Imp(linha, 50, DireitaJolvent(FormatFloat("00#.###", Num(s, "QUANTIDADE")), 7));
-    rd_.Imp(linha, 65, DireitaJolvent(FormatFloat("###,##0.0000", Num(s, "VALOR_UNITARIO")), 10));
-    rd_.Imp(linha, 74, DireitaJolvent(FormatFloat(kValorJolvent, Num(s, "VALOR_TOTAL")), 10));
+    // The total's box starts on the unit price's last column.
+    ImprimeDireita(rd_, linha, 65, FormatFloat("###,##0.0000", Num(s, "VALOR_UNITARIO")), 10);
+    ImprimeDireita(rd_, linha, 74, FormatFloat(kValorJolvent, Num(s, "VALOR_TOTAL")), 10);
   }
 
   bool LinhaDeServico(TQuery& s) override { return Um(s, "TIPO") == "I"; }

@@ -173,6 +173,19 @@ class NotaAvulsaLayoutTest : public StandaloneTest {
 
   std::string Valor(const std::string& sql) { return db.value(sql).AsString(); }
 
+  // A carrier with every box of its block filled, the freight the client
+  // pays, the plate, expenses and IPI: the transport and totals boxes of a
+  // form all show a value.
+  void TransporteCompleto() {
+    db.exec(
+        "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, "
+        "ENDERECO, NUMERO, CIDADE, UF, INSCRICAO_ESTADUAL) VALUES (5, 'TRANSPORTES SUL', "
+        "'11222333000144', 'AV B', '20', 'CAMPO GRANDE', 'MS', '280000099')");
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 5, PLACA_VEICULO = 'ABC1234', "
+        "DESPESAS_ACESSORIAS = 7, VALOR_IPI = 9 WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  }
+
   // The note's ICMS rows, one per CFOP, each of 12 on a base of 100.
   void TributacaoIcms(const std::vector<int>& cfops) {
     for (int cfop : cfops)

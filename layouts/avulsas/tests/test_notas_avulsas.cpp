@@ -597,9 +597,9 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {19, 95, "      1,00"},
         {19, 120, "     300,00"},
         {19, 133, "  12%"},
-        {41, 105, "               300,00"},
+        {41, 120, "300,00"},
         {43, 24, "          15,00"},
-        {43, 105, "               315,00"},
+        {43, 120, "315,00"},
         {50, 64, "DIVERSAS"},
         {53, 78, "CODIGO DO POSTO FISCAL: 123"},
         {64, 124, "4001"}}},
@@ -613,7 +613,7 @@ TEST_F(NotaAvulsaLayoutTest, EachLayoutPrintsTheNoteOnItsOwnFormAndMarksIt) {
         {19, 80, "   "},
         {19, 111, "     300,00"},
         {19, 123, "12%"},
-        {43, 105, "               315,00"},
+        {43, 120, "315,00"},
         {64, 124, "4001"}}},
       {"Brantel",
        &Impressao_Nota_Avulsa_Brantel,
@@ -937,24 +937,32 @@ TEST_F(NotaAvulsaLayoutTest, ZolvitaFlowsTheTitlesAndKeepsTheBodyToThirteenLines
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
 }
 
-TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTwentyBodyLines) {
+// Carvessi's body holds twenty lines; Belquino's totals stand on its body's
+// nineteenth line, so its body holds the eighteen above them.
+TEST_F(NotaAvulsaLayoutTest,
+       TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTheirBodyAboveTheTotals) {
   struct Caso {
     const char* nome;
     Layout layout;
     std::vector<std::pair<int, int>> titulos;  // where each title's number stands
     int primeiroItem, caixa;
+    int limite, totais;  // body lines, and the line of the first totals
   };
   const std::vector<Caso> casos{
       {"Carvessi",
        &Impressao_Nota_Avulsa_Gorvane_Carvessi,
        {{17, 12}, {17, 79}, {18, 12}, {18, 79}, {19, 79}},
        22,
-       55},
+       55,
+       20,
+       43},
       {"Belquino",
        &Impressao_Nota_Avulsa_Gorvane_Belquino,
        {{17, 12}, {17, 79}, {18, 12}, {18, 79}},
        21,
-       51},
+       51,
+       18,
+       39},
   };
   db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'LOTE 5'");
@@ -962,7 +970,8 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTw
   for (int i = 1; i <= 20; ++i) Produto("ITEM " + std::to_string(i), 10);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO > 20");
+    db.exec("DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO > :L",
+            {{"L", Variant(c.limite)}});
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
     db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'T' || SEQUENCIAL_TITULO_RECEBER");
     const Impresso p = Imprime(c.layout, false);
@@ -970,13 +979,16 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTw
       EXPECT_EQ(p.Em(1, c.titulos[t].first, c.titulos[t].second, 2), "T" + std::to_string(t + 1));
     EXPECT_EQ(p.Linha(1, 19).find("T6"), std::string::npos);
     EXPECT_EQ(p.Em(1, c.primeiroItem, 16, 6), "ITEM 1");
-    EXPECT_EQ(p.Em(1, c.primeiroItem + 19, 16, 7), "ITEM 20") << "twenty body lines fit";
+    const std::string ultimo = "ITEM " + std::to_string(c.limite);
+    EXPECT_EQ(p.Em(1, c.primeiroItem + c.limite - 1, 16, 7), ultimo) << "the last body line fits";
+    EXPECT_LT(c.primeiroItem + c.limite - 1, c.totais) << "above the totals";
+    EXPECT_EQ(p.Em(1, c.totais, 16, 4), "    ") << "the totals' line carries no item";
     EXPECT_EQ(p.Em(1, c.caixa, 5, 48), "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777");
     EXPECT_EQ(p.Em(1, c.caixa + 1, 5, 6), "LOTE 5");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
 
     db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
-    Produto("ITEM 21", 10);
+    Produto("ITEM " + std::to_string(c.limite + 1), 10);
     Lista();
     db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 900)");
     ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
@@ -1046,7 +1058,8 @@ TEST_F(NotaAvulsaLayoutTest, KantremoIlvaroCarriesALongNoteOverToFurtherForms) {
   ASSERT_EQ(p.paginas.size(), 2u);
   EXPECT_EQ(p.Em(1, 18, 107, 2), "T1");
   EXPECT_EQ(p.Em(1, 23, 107, 2), "T6");
-  EXPECT_EQ(p.Linha(1, 25).find("T8"), std::string::npos) << "seven titles at most";
+  EXPECT_EQ(p.Em(1, 24, 10, 3), "P1 ");
+  EXPECT_EQ(p.Em(1, 24, 130, 6), "      ") << "no seventh title over the first item";
   EXPECT_EQ(p.Em(1, 55, 10, 45), std::string(45, 'L')) << "the 32nd line of the form";
   EXPECT_EQ(p.Em(1, 56, 10, 34), "A TRANSPORTAR....           320,00")
       << "the carried total includes the item whose description broke the form";
@@ -1617,6 +1630,34 @@ TEST_F(YorvelaTest, ALongNoteCarriesEachPagesItemsAndOpensNoPageWithoutRows) {
   }
 }
 
+// The client's address lines, the continued page's CEP and the closing
+// block of a note with a long observation.
+TEST_F(YorvelaTest, TheAddressLinesAndTheObservationTakeTheirColumns) {
+  for (int i = 1; i <= 13; ++i) Produto((i < 10 ? "P0" : "P") + std::to_string(i), 10);
+  db.exec(
+      "UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'CLIENTE DEZ LTDA', CEP = '79800000', "
+      "ENDERECO = 'RUA A', NUMERO = '10', BAIRRO = 'CENTRO', CIDADE = 'DOURADOS', UF = 'MS', "
+      "INSCRICAO_ESTADUAL = '283000001'");
+  const std::string obs = std::string(55, 'a') + std::string(55, 'b') + std::string(60, 'c');
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '" + obs + "'");
+  const std::vector<std::string> l = Linhas();
+  ASSERT_EQ(l.size(), 72u);
+  const std::string nome = std::string(8, ' ') + RetSpace("CLIENTE DEZ LTDA", 44);
+  const std::vector<std::pair<size_t, std::string>> esperadas{
+      {11, nome + std::string(4, ' ') + "79800000"},
+      {12, std::string(8, ' ') + RetSpace("RUA A 10", 35) + std::string(13, ' ') +
+               RetSpace("CENTRO", 17)},
+      {13, std::string(8, ' ') + RetSpace("DOURADOS", 27) + std::string(21, ' ') + "MS"},
+      {14, std::string(8, ' ') + "12.345.678/0001-90     " + std::string(24, ' ') +
+               RetSpace("283000001", 16)},
+      {36 + 11, nome + std::string(13, ' ') + "79800000"},
+      {36 + 31, " " + std::string(55, 'a')},
+      {36 + 32, " " + std::string(55, 'b')},
+      {36 + 33, " " + std::string(55, 'c') + " " + "      315,00"},
+  };
+  for (const auto& [n, texto] : esperadas) EXPECT_EQ(l[n - 1], texto) << "line " << n;
+}
+
 TEST_F(YorvelaTest, FormsNumberedByHandTakeTheNextNumberOfTheUSeries) {
   Produto("CARNE", 300);
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1");
@@ -1654,7 +1695,7 @@ TEST_F(NotaAvulsaLayoutTest, TheUlvenorFormsNumberBeforePrintingAndCarryOverAtFo
          {16, 45, ""},
          {18, 32, "DE TRANSPORTE .....  140,00"},
          {19, 33, "P15"},
-         {43, 105, "               315,00"}}}},
+         {43, 120, "315,00"}}}},
       {"twenty-seven items: the last fills the second form",
        27,
        {{{32, 33, "P14"}}, {{18, 32, "DE TRANSPORTE"}, {31, 33, "P27"}, {33, 32, ""}}}},
@@ -2065,6 +2106,9 @@ TEST_F(NotaAvulsaLayoutTest, JolventPrintsAServiceNotesBodyBelowItsServicesAndTh
       std::string(46, 'T') + "FIM')");
   const Impresso p = Imprime(&Impressao_Nota_Avulsa_Jolvent, true);
   ConferePosicoes(p, {{42, 5, "CONSULTORIA"},
+                      {42, 50, "    001"},
+                      {42, 67, "100,0000"},
+                      {42, 78, "100,00"},
                       {44, 7, "CORPO DA NOTA"},
                       {53, 84, "    100,00"},
                       {70, 7, "ADICIONAL"},

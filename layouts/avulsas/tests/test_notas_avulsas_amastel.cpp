@@ -294,14 +294,15 @@ TEST_F(NotaAvulsaLayoutTest, TheFootBoxesCutTheAdditionalObservationsAtTheirWidt
 }
 
 TEST_F(NotaAvulsaLayoutTest, NirvelPrintsALongServiceDescriptionWithoutAccentsOnThreeLines) {
-  Servico(std::string(67, 'S') + "Ç", 50);
-  Servico(std::string(68, 'T') + "Ç", 50);
-  ConferePosicoes(Imprime(&Impressao_Nota_Avulsa_Nirvel, false),
-                  {{33, 2, std::string(67, 'S') + "Ç"},
-                   {34, 2, std::string(68, 'T')},
-                   {35, 2, "C"},
-                   {36, 2, " "},
-                   {53, 2, ""}});
+  // Built in place: g++ 12 misreads a temporary's buffer in `string + "Ç"`.
+  std::string s67(67, 'S'), t68(68, 'T');
+  s67 += "Ç";
+  t68 += "Ç";
+  Servico(s67, 50);
+  Servico(t68, 50);
+  ConferePosicoes(
+      Imprime(&Impressao_Nota_Avulsa_Nirvel, false),
+      {{33, 2, s67}, {34, 2, std::string(68, 'T')}, {35, 2, "C"}, {36, 2, " "}, {53, 2, ""}});
 }
 
 TEST_F(NotaAvulsaLayoutTest, VelmoraFollowsTheCompanysParametersAndTheNotesTaxes) {

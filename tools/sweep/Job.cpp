@@ -12,6 +12,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "database/demo/Demo.h"
+#include "host/EdocStandIn.h"
+#include "host/IntegrationStandIn.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
@@ -516,6 +519,8 @@ int RunJob(const ChildContext& context, const Job& job, const std::string& folde
   interaction.Start(context, job, out);
   const std::string db = folder + "/demo.db";
   std::filesystem::copy_file(context.BaseDatabase, db);
+  if (!context.DemoFiles.empty())
+    std::filesystem::create_directory_symlink(context.DemoFiles, DemoFilesFolder(db));
   ConnectionOptions options;
   options.User = "DEMO";
   options.Packages = context.Packages;
@@ -525,6 +530,11 @@ int RunJob(const ChildContext& context, const Job& job, const std::string& folde
     WriteSession(connection, context.Company, db);
     BindValues empresa{{"EMPRESA", Variant(StrToFloatDef(context.Company, 1))}};
     connection.Run("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", empresa);
+    // Stand-ins of its own: a peer's state (the document manager's
+    // transmission mode, a trip registered) must not pass from one job to
+    // the next.
+    std::unique_ptr<EdocStandIn> manager = EdocStandIn::StartFor(connection, db);
+    std::unique_ptr<IntegrationStandIn> services = IntegrationStandIn::StartFor(connection, db);
     auto* dbsync = reinterpret_cast<DBSyncFn*>(dlsym(context.Handle, "DBSync"));
     auto* libExit = reinterpret_cast<LibExitFn*>(dlsym(context.Handle, "LibExit"));
     auto* screen = reinterpret_cast<ScreenExportFn*>(dlsym(context.Handle, job.Export.c_str()));

@@ -31,8 +31,6 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/AllPackages.h"
-#include "host/EdocStandIn.h"
-#include "host/IntegrationStandIn.h"
 #include "host/Library.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/DateTime.h"
@@ -218,8 +216,6 @@ class Sweep {
   // A field's code on the demo: by the field's name, or by form.field for
   // a form whose field takes another code.
   std::map<std::string, std::string> codes_;
-  std::unique_ptr<EdocStandIn> manager_;
-  std::unique_ptr<IntegrationStandIn> services_;
   int jobsRun_ = 0;
   std::ofstream log_;
   // Where runAll keeps the database a finished job leaves (the prelude's).
@@ -259,9 +255,8 @@ void Sweep::prepare() {
     options.Packages = &packages_;
     Connection connection(base_, options);
     for (const std::string& sql : o_.settings) connection.Run(sql);
-    manager_ = EdocStandIn::StartFor(connection, base_);
-    services_ = IntegrationStandIn::StartFor(connection, base_);
   }
+  context_.DemoFiles = DemoFilesFolder(base_);
   // Closed, the connection has put its journal into the file every job copies.
   std::string path = ResolveLibrary(o_.library);
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -50,6 +50,9 @@ struct Job {
 struct ChildContext {
   std::string Library;
   std::string BaseDatabase;  // the demo every job copies
+  // The demo's files (the suppliers' documents its stand-ins serve), which
+  // each job's copy finds beside it.
+  std::string DemoFiles;
   std::string Company = "1";
   PackageRegistry* Packages = nullptr;
   FormDriver* Driver = nullptr;

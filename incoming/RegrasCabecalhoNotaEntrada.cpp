@@ -347,6 +347,17 @@ constexpr const char* kSqlNotaComOrdemCompra = R"sql(
 SELECT COUNT(*) QTD FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
 )sql";
 
+constexpr const char* kSqlItensDaNotaExcluida = R"sql(
+SELECT COUNT(*) QTD FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+// The titles the note's instalments tab lists: its own and those tied to it.
+constexpr const char* kSqlTitulosDaNotaExcluida = R"sql(
+SELECT (SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA) +
+       (SELECT COUNT(*) FROM VORTA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :NOTA) QTD
+  FROM DUAL
+)sql";
+
 constexpr const char* kSqlBoletimImpresso = R"sql(
 UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'
  WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV
@@ -858,10 +869,21 @@ void AposGravarNotaEntrada(TDataSet& n) {
 }
 
 void VerificaExclusaoNotaEntrada(TDataSet& n) {
-  if (Quantos(kSqlNotaComOrdemCompra,
-              {{"NOTA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}}) > 0)
+  const Variant nota = n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (Quantos(kSqlNotaComOrdemCompra, {{"NOTA", nota}}) > 0)
     Recusa(
         "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA",
+        mtError);
+  // The delete removes the header alone: items and payable titles left
+  // behind would belong to no note (titles that could still be paid). They
+  // go first, each on its own tab, as the purchase orders do.
+  if (Quantos(kSqlItensDaNotaExcluida, {{"NOTA", nota}}) > 0)
+    Recusa(
+        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ITENS. EXCLUA OS ITENS ANTES DE EXCLUIR A NOTA",
+        mtError);
+  if (Quantos(kSqlTitulosDaNotaExcluida, {{"NOTA", nota}}) > 0)
+    Recusa(
+        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI TÍTULOS A PAGAR. EXCLUA OS TÍTULOS ANTES DE EXCLUIR A NOTA",
         mtError);
 }
 

@@ -3,9 +3,7 @@
 // the list's. Whoever posts the record (the detail screen's save, the XML
 // imports) goes through here.
 #include "frame/Rotinas.h"
-#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
-#include "frame/RotinasControles.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
@@ -13,21 +11,6 @@
 #include "platform/db/Fields.h"
 
 namespace vorta {
-
-namespace {
-
-constexpr const char* kSqlItensDaNotaExcluida = R"sql(
-SELECT COUNT(*) QTD FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
-)sql";
-
-// The titles the note's instalments tab lists: its own and those tied to it.
-constexpr const char* kSqlTitulosDaNotaExcluida = R"sql(
-SELECT (SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA) +
-       (SELECT COUNT(*) FROM VORTA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :NOTA) QTD
-  FROM DUAL
-)sql";
-
-}  // namespace
 
 bool TF_Nota_Entrada_Novo::ExigeChaveAcesso() {
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
@@ -98,21 +81,6 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet& n) {
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete(TDataSet& n) {
   VerificaExclusaoNotaEntrada(n);
-  // The delete removes the header alone: items and payable titles left
-  // behind would belong to no note (titles that could still be paid). They
-  // go first, each on its own tab, as the purchase orders do.
-  const Variant nota = n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  auto quantos = [&](const char* sql) {
-    return ValorOuZero(AbreQuery(sql, {{"NOTA", nota}})->FieldByName("QTD")->Value());
-  };
-  if (quantos(kSqlItensDaNotaExcluida) > 0)
-    Recusa(
-        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ITENS. EXCLUA OS ITENS ANTES DE EXCLUIR A NOTA",
-        mtError);
-  if (quantos(kSqlTitulosDaNotaExcluida) > 0)
-    Recusa(
-        "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI TÍTULOS A PAGAR. EXCLUA OS TÍTULOS ANTES DE EXCLUIR A NOTA",
-        mtError);
 }
 
 }  // namespace vorta

@@ -118,6 +118,41 @@ TEST_F(NotaEntradaDetalheTest, ANoteWithDeliveredOrdersIsNotDeleted) {
   EXPECT_EQ(Listados(), (std::vector<int>{101}));
 }
 
+TEST_F(NotaEntradaDetalheTest, ANoteIsDeletedOnlyWhenNoItemOrTitleWouldBeLeftBehind) {
+  InsereNota({1, 101});
+  InsereNota({2, 102});
+  InsereNota({3, 103});
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND) VALUES (1, 1, 10, 1, 2)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, "
+      "SEQUENCIAL_NOTA_ENTRADA, VALOR) VALUES (9, '102/1', 2, 100)");
+  AbreAntiga();
+  struct Caso {
+    int numero;
+    const char* recusa;
+  };
+  for (const Caso& c :
+       {Caso{101, "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ITENS. EXCLUA OS ITENS ANTES DE "
+                  "EXCLUIR A NOTA"},
+        Caso{102, "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI TÍTULOS A PAGAR. EXCLUA OS "
+                  "TÍTULOS ANTES DE EXCLUIR A NOTA"},
+        Caso{103, nullptr}}) {
+    SCOPED_TRACE(c.numero);
+    ASSERT_TRUE(antiga->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(c.numero)));
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    if (c.recusa) ui.expectDlg(mtError, c.recusa);
+    antiga->B_Exclui->userClick();
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " +
+                       std::to_string(c.numero))
+                  .AsInteger(),
+              c.recusa ? 1 : 0);
+  }
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA").AsInteger(), 1);
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR").AsInteger(), 1);
+}
+
 // Open notes are edited; closed, cancelled and denied ones only shown; an
 // imported note keeps its header as the XML gave it but its IPI.
 TEST_F(NotaEntradaDetalheTest, TheSituationDecidesWhatCanBeTyped) {

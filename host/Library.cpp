@@ -91,6 +91,11 @@ constexpr int kKeptMapped = 0;
 
 }  // namespace
 
+void DetachLibrary(void* handle) {
+  if (auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(handle, "vorta_host_detach")))
+    detach();
+}
+
 LoadedLibrary::LoadedLibrary(const std::string& path)
     : path_(path), handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | kKeptMapped)) {
   if (!handle_) throw Exception(std::string("cannot load the library: ") + dlerror());
@@ -100,8 +105,7 @@ LoadedLibrary::~LoadedLibrary() {
   // The library lets go of what it holds while the console and the
   // connection it works on still stand: a library kept mapped runs no
   // finaliser at dlclose.
-  if (auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(handle_, "vorta_host_detach")))
-    detach();
+  DetachLibrary(handle_);
   dlclose(handle_);
 }
 

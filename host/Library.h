@@ -16,6 +16,11 @@ std::string ResolveLibrary(const std::string& name);
 // and the print layouts (ex_impressao...), in alphabetical order.
 std::vector<std::string> ScreenExports(const std::string& path);
 
+// Lets the library loaded at `handle` go of what it holds (its screens, data
+// module, search dialogs), as it must while the console, the connection and
+// this process's statics still stand; a library without the glue has nothing.
+void DetachLibrary(void* handle);
+
 // A plug-in library loaded for the run. Unloading it lets the library go
 // of its screens and data module first (vorta_host_detach, HostGlue.h).
 class LoadedLibrary {

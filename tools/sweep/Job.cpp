@@ -15,6 +15,7 @@
 #include "database/demo/Demo.h"
 #include "host/EdocStandIn.h"
 #include "host/IntegrationStandIn.h"
+#include "host/Library.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
@@ -559,13 +560,11 @@ int RunJob(const ChildContext& context, const Job& job, const std::string& folde
         interaction.Emit("transaction\tleft open");
       // As the host lets go of the library: while the connection stands and
       // before the process's statics go (the application's forms among them).
-      auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(context.Handle, "vorta_host_detach"));
-      if (detach)
-        try {
-          detach();
-        } catch (const std::exception& e) {
-          interaction.Emit("uncaught\tdetach: " + OneField(e.what()));
-        }
+      try {
+        DetachLibrary(context.Handle);
+      } catch (const std::exception& e) {
+        interaction.Emit("uncaught\tdetach: " + OneField(e.what()));
+      }
     }
     interaction.Emit("end");
   }

@@ -166,9 +166,7 @@ class Sweep {
   // The library lets go of what its main block made while this process's
   // statics still stand, as it does for the host.
   ~Sweep() {
-    if (!context_.Handle) return;
-    if (auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(context_.Handle, "vorta_host_detach")))
-      detach();
+    if (context_.Handle) DetachLibrary(context_.Handle);
   }
   int Run();
 

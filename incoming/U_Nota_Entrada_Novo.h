@@ -228,6 +228,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
                                                 bool& ADone);
   TcxEditRepositoryButtonItem* view_ImportacaoXmlMdeDescricaoGetProperties(int RowIndex);
   std::string view_ImportacaoXmlMdeDescricaoGetCellHint(int RowIndex);
+  // Gives a column the history's button on the rows `Item` gives it to.
+  void ComBotaoHistorico(TcxGridDBColumn* Coluna,
+                         std::function<TcxEditRepositoryButtonItem*(int)> Item);
   virtual void Q_ImportaXMLBeforeOpen(TDataSet& DataSet);
   virtual void cbExibiDocumentosImportacaoXmllgnoradaClick(TObject* Sender);
   virtual void btnIgnorarImportacaoClick(TObject* Sender);

@@ -150,6 +150,18 @@ void TF_Nota_Entrada_Novo::CriaAbaNotas() {
   cxEditRepository1ButtonItem1->OnButtonClick = [this](TObject* s) {
     cxEditRepository1ButtonItem1PropertiesButtonClick(s);
   };
+  // The "MDe" cell of an imported or confirmed note holds the history's button.
+  ComBotaoHistorico(view_NotasEntrada->GetColumnByFieldName("ULTIMO_EVENTO"), [this](int linha) {
+    return view_NotasEntradaULTIMO_EVENTOGetProperties(linha);
+  });
+}
+
+void TF_Nota_Entrada_Novo::ComBotaoHistorico(
+    TcxGridDBColumn* Coluna, std::function<TcxEditRepositoryButtonItem*(int)> Item) {
+  Coluna->Properties.ButtonShown = [Item](int linha) { return Item(linha) != nullptr; };
+  Coluna->Properties.OnButtonClick = [this](TObject*, int) {
+    cxEditRepository1ButtonItem1->OnButtonClick(cxEditRepository1ButtonItem1);
+  };
 }
 
 void TF_Nota_Entrada_Novo::CriaAbaImportacaoXML() {
@@ -253,6 +265,9 @@ void TF_Nota_Entrada_Novo::CriaAbaImportacaoXML() {
   for (const char* oculto : {"MDE", "CADASTRADO", "EVENTO", "ARQUIVO_XML_INVALIDO",
                              "CIENCIAOPERACAO_CONFIRMADA", "ID_MDECONSULTARETORNO"})
     Coluna(view_ImportacaoXml, oculto, oculto)->Visible = false;
+  ComBotaoHistorico(view_ImportacaoXml->GetColumnByFieldName("MDEDESCRICAO"), [this](int linha) {
+    return view_ImportacaoXmlMdeDescricaoGetProperties(linha);
+  });
   view_ImportacaoXml->OnCustomDrawCell = [this](TcxGridDBTableView* v, int r, TcxGridDBColumn* c,
                                                 TcxCellStyle& st, bool& d) {
     view_ImportacaoXmlCustomDrawCell(v, r, c, st, d);

@@ -1,6 +1,7 @@
 // The XML import tab: the addressed documents without a note, their
 // colours and selection, the forced download, ignoring, and the stops of
 // note generation before the mapping form.
+#include "incoming/U_HistoricoManifesto.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 
 using namespace vorta;
@@ -106,9 +107,17 @@ TEST_F(ImportacaoXmlTest, RowsTakeTheColourOfTheirManifestAndDownload) {
     EXPECT_EQ(s.StrikeOut, c.riscada);
   }
   EXPECT_EQ(v->CellStyle(Linha(1), coluna).TextColor, clWhite);
-  EXPECT_EQ(lista->view_ImportacaoXmlMdeDescricaoGetProperties(Linha(2)),
-            lista->cxEditRepository1ButtonItem1);
-  EXPECT_EQ(lista->view_ImportacaoXmlMdeDescricaoGetProperties(Linha(1)), nullptr);
+  // Only a row with a manifestation shows the history's button in its "MDe" cell.
+  auto* mde = v->GetColumnByFieldName("MDEDESCRICAO");
+  EXPECT_THROW(v->userClickCellButton(Linha(1), mde), ScriptFailure);
+  bool aberto = false;
+  ui.onModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& h) {
+    aberto = true;
+    EXPECT_FALSE(h.B_Grava->Visible());
+    h.B_Sair->userClick();
+  });
+  v->userClickCellButton(Linha(2), mde);
+  EXPECT_TRUE(aberto);
 }
 
 TEST_F(ImportacaoXmlTest, NFeAndCTeAreNotSelectedTogether) {

@@ -128,7 +128,9 @@ TEST_F(ManifestoTest, TheHistoryOfANotesKeyListsItsEventsNewestFirst) {
       "EVENTO, DATA_EVENTO) VALUES (2, :C, 'CO', :D)",
       {{"C", Variant(chave)}, {"D", Variant(TDateTime(kHoje - 1))}});
   AbreLista();
+  bool aberto = false;
   ui.onModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& h) {
+    aberto = true;
     EXPECT_TRUE(h.B_Grava->Visible());
     EXPECT_EQ(h.B_Grava->Caption, "&Sincronizar");
     TQuery* q = h.Q_Historico;
@@ -145,7 +147,10 @@ TEST_F(ManifestoTest, TheHistoryOfANotesKeyListsItsEventsNewestFirst) {
     EXPECT_EQ(q->FieldByName("DESCR_EVENTO")->AsString(), "Operação não Realizada");
     h.B_Sair->userClick();
   });
-  lista->cxEditRepository1ButtonItem1->OnButtonClick(lista->cxEditRepository1ButtonItem1);
+  // The imported note's "MDe" cell holds the history's button.
+  lista->view_NotasEntrada->userClickCellButton(
+      0, lista->view_NotasEntrada->GetColumnByFieldName("ULTIMO_EVENTO"));
+  EXPECT_TRUE(aberto);
 }
 
 }  // namespace

@@ -224,6 +224,12 @@ class Lister {
     } else if (auto* listView = dynamic_cast<TListView*>(&c)) {
       if (listView->Count() > 0 && (listView->OnSelectItem || c.OnDblClick))
         add("pick", path, "0", c.ClassName(), listView->Items(0)->Caption);
+    } else if (c.OnClick && (dynamic_cast<TLabel*>(&c) ||
+                             (dynamic_cast<TCustomEdit*>(&c) &&
+                              static_cast<TCustomEdit&>(c).ReadOnly))) {
+      // A caption or a figure shown that opens what it names when clicked (a
+      // "Detalhes" link, a dashboard's tile): the person clicks it as a button.
+      add("click", path, "", c.ClassName(), label);
     }
     auto* win = dynamic_cast<TWinControl*>(&c);
     if (win && win->TabStop && (win->OnKeyDown || win->OnKeyPress) &&

@@ -653,6 +653,9 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
 }
 
 void TcxGridDBTableView::userClickCellButton(int rowIndex, TcxGridDBColumn* column) {
+  if (column->Properties.ButtonShown && rowIndex >= 0 && rowIndex < RowCount() &&
+      !column->Properties.ButtonShown(rowIndex))
+    throw ScriptFailure(column->Name() + " shows no button on row " + std::to_string(rowIndex));
   const bool through = clickRow(rowIndex, ssNone);
   if (!column->Visible) throw ScriptFailure(column->Name() + " is not visible");
   if (!column->Properties.OnButtonClick) throw ScriptFailure(column->Name() + " has no button");

@@ -163,6 +163,9 @@ struct TcxColumnProperties {
   TNotifyEvent OnChange;
   // A button column, or the ellipsis button of an editor: clicked in a cell.
   std::function<void(TObject* Sender, int AButtonIndex)> OnButtonClick;
+  // An editor only some rows show (a note's history offered where it has
+  // one): whether the row of that index shows it; unset, every row does.
+  std::function<bool(int RowIndex)> ButtonShown;
   // A lookup column: the cell stores a key of ListSource's KeyFieldNames and
   // shows (and is typed as) its ListFieldNames text.
   TDataSource* ListSource = nullptr;

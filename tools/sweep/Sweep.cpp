@@ -218,6 +218,10 @@ class Sweep {
   std::ofstream log_;
   // Where runAll keeps the database a finished job leaves (the prelude's).
   std::string keepDatabase_;
+  // This wave's other ways to a form found in it, with the parts each
+  // listed: a second row's record, opened in the same wave as the first's,
+  // offers the parts its state switches on.
+  std::map<std::string, std::vector<Filled>> alternatives_;
 };
 
 void Sweep::prepare() {
@@ -521,6 +525,12 @@ void Sweep::learn(
           (way.size() == it->second.Way.size() && text(way) < text(it->second.Way)))))
       filled[cls] = {way, acts, job.Export, rows};
   }
+  for (auto& [cls, acts] : parts)
+    for (auto& [c, w] : opened)
+      if (c == cls) {
+        alternatives_[cls].push_back({w, acts, job.Export, 0});
+        break;
+      }
   for (auto& [cls, acts] : parts) {
     auto it = found.find(cls);
     if (it != found.end() && it->second.second.empty()) {
@@ -854,6 +864,43 @@ int Sweep::Run() {
       next.push_back(j);
       ++switched;
     }
+    // The parts a form found this wave offers on another of its ways and
+    // not on the way it is worked from: each once, after that way.
+    for (auto& [cls, alternatives] : alternatives_) {
+      auto info = forms_.find(cls);
+      if (info == forms_.end()) continue;
+      // The way that offers the most parts first: a record in the richest
+      // state, rather than a new one whose buttons refuse until it is saved.
+      std::stable_sort(alternatives.begin(), alternatives.end(),
+                       [](const Filled& a, const Filled& b) { return a.Acts.size() > b.Acts.size(); });
+      for (const Filled& alt : alternatives) {
+        Job a, b;
+        a.Steps = alt.Way;
+        b.Steps = info->second.Way;
+        a.ActIndex = a.Steps.size();
+        b.ActIndex = b.Steps.size();
+        if (a.Text() == b.Text()) continue;
+        for (const std::string& act : alt.Acts) {
+          std::vector<std::string> f = Fields(act);
+          f.resize(std::max<size_t>(f.size(), 5));
+          if (f[0] != "click" && f[0] != "menu" && f[0] != "cellbutton" && f[0] != "dblclick")
+            continue;
+          if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
+          Step s;
+          s.Form = cls;
+          s.Act = Joined(f, 0, 3);
+          if (!worked_.insert(cls + "\t" + s.Act).second) continue;
+          Job j;
+          j.Export = alt.Export;
+          j.Steps = alt.Way;
+          j.Steps.push_back(s);
+          j.ActIndex = j.Steps.size() - 1;
+          next.push_back(j);
+          ++switched;
+        }
+      }
+    }
+    alternatives_.clear();
     // A form class opened with more rows than where it was first worked:
     // its parts once more there, once.
     for (auto& [cls, ri] : richer) {

@@ -865,31 +865,30 @@ int Sweep::Run() {
       ++switched;
     }
     // The parts a form found this wave offers on another of its ways and
-    // not on the way it is worked from: each once, after that way.
+    // not on the way it is worked from: once in each state the other ways
+    // show it in (a new record, another row's record), after the first way
+    // to that state.
     for (auto& [cls, alternatives] : alternatives_) {
       auto info = forms_.find(cls);
       if (info == forms_.end()) continue;
-      // The way that offers the most parts first: a record in the richest
-      // state, rather than a new one whose buttons refuse until it is saved.
-      std::stable_sort(alternatives.begin(), alternatives.end(),
-                       [](const Filled& a, const Filled& b) { return a.Acts.size() > b.Acts.size(); });
+      auto verbOf = [](const std::vector<std::string>& f) {
+        return f[0] == "click" || f[0] == "menu" || f[0] == "cellbutton" || f[0] == "dblclick";
+      };
+      std::set<std::string> offered, states;
+      for (const std::string& act : info->second.Acts) offered.insert(Joined(Fields(act), 0, 3));
       for (const Filled& alt : alternatives) {
-        Job a, b;
-        a.Steps = alt.Way;
-        b.Steps = info->second.Way;
-        a.ActIndex = a.Steps.size();
-        b.ActIndex = b.Steps.size();
-        if (a.Text() == b.Text()) continue;
+        std::string state;
+        for (const std::string& act : alt.Acts) state += Joined(Fields(act), 0, 3) + "\n";
+        if (!states.insert(state).second) continue;
         for (const std::string& act : alt.Acts) {
           std::vector<std::string> f = Fields(act);
           f.resize(std::max<size_t>(f.size(), 5));
-          if (f[0] != "click" && f[0] != "menu" && f[0] != "cellbutton" && f[0] != "dblclick")
-            continue;
+          if (!verbOf(f) || offered.count(Joined(f, 0, 3))) continue;
           if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
           Step s;
           s.Form = cls;
           s.Act = Joined(f, 0, 3);
-          if (!worked_.insert(cls + "\t" + s.Act).second) continue;
+          worked_.insert(cls + "\t" + s.Act);
           Job j;
           j.Export = alt.Export;
           j.Steps = alt.Way;

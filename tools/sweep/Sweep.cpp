@@ -794,6 +794,7 @@ void Sweep::runPrelude(const std::string& file) {
   std::map<std::string, std::string> foundExport, foundCaption;
   std::map<std::string, Filled> filled, enabled, richer;
   learn(outs[0], none, found, foundExport, foundCaption, filled, enabled, richer);
+  alternatives_.clear();  // a prelude's way is no way to work a form from
   const auto& lines = outs[0].lines;
   if (std::find(lines.begin(), lines.end(), "done") == lines.end() || !fs::exists(kept)) {
     for (const std::string& l : lines) std::cerr << l << "\n";

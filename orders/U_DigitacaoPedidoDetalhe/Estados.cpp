@@ -96,7 +96,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet&) {
     B_Exclui->SetEnabled(false);
     B_Altera->SetEnabled(true);
     cortes(false);
-    cxGridItens->SetEnabled(false);
+    // The items stay in reach to be looked at, one by one through "Alter".
     return;
   }
   if (lista->vCalculoFaturamento != "METODO_C") return;
@@ -198,6 +198,10 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
       if (semOrigem) {
         HabilitaControles(this, true);
         HabilitaLocalEntrega();
+        // The wholesale enable would undo the item buttons the order's
+        // shipping allows; closed and derived orders keep their own locks.
+        if (lista->vCalculoFaturamento == "METODO_C")
+          BotoesItensAbertura(*this, p, Q_Item_Pedido, origem);
       }
       bool rede = semOrigem;
       if (rede && Q_Cliente->Active() && !Q_Cliente->IsEmpty())
@@ -208,12 +212,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
       HabilitaCampoBotao(DBEdit5, B_TabelaPreco,
                          !Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty());
     } else {
-      if (Num(p, "FECHADO") == 1) {
-        B_FecharPedido->Caption = "&Reabrir";
-        HabilitaControles(this, false);
-        cxGridItens->SetEnabled(true);
-        btnSituacaoPagamento->SetEnabled(true);
-      }
+      // A cancelled or invoiced order is looked at as a closed one is,
+      // closed or not: nothing of it is typed over and saved.
+      if (Num(p, "FECHADO") == 1) B_FecharPedido->Caption = "&Reabrir";
+      HabilitaControles(this, false);
+      cxGridItens->SetEnabled(true);
+      btnSituacaoPagamento->SetEnabled(true);
       B_Sair->SetEnabled(true);
       const bool cancelada = Txt(p, "SITUACAO") == "C";
       B_FecharPedido->SetEnabled(
@@ -248,8 +252,6 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
         HabilitaControles(pnlDataEntrega, true);
       }
     }
-    if (lista->vCalculoFaturamento == "METODO_C")
-      BotoesItensAbertura(*this, p, Q_Item_Pedido, origem);
   } catch (const Exception&) {
     // The controls keep the states they had reached.
   }

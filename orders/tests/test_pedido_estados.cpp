@@ -1,0 +1,141 @@
+// What the order detail lets the clerk touch, by the order's situation:
+// the item buttons under the shipping-by-method billing, the locks of a
+// closed, cancelled, invoiced or derived order, and the header fields an
+// order with items keeps.
+#include <string>
+
+#include "orders/tests/PedidoItemFixture.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace {
+
+using namespace vorta;
+
+bool Editavel(TCustomEdit* e) { return e->Enabled() && !e->ReadOnly; }
+
+class EstadosTest : public PedidoItemTest {
+ protected:
+  EstadosTest() {
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_C'");
+    Item(1, 1, 10, 30, "P");
+    Item(2, 2, 4, 20, "U");
+  }
+};
+
+// The item buttons as the window opens: the order's shipping decides them
+// only while the order is open and its own; a closed or derived order keeps
+// only "Alter" to look at its items.
+TEST_F(EstadosTest, TheItemButtonsFollowTheOrdersStateAndShipping) {
+  struct Caso {
+    const char* nome;
+    const char* forma;  // FORMA_FATURAMENTO
+    const char* sql;    // what makes the order what it is
+    bool add, alt, exc;
+  } casos[] = {
+      {"open", "N", "", true, true, true},
+      {"open, its first item shipped", "N",
+       "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+       "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 1, 1, 10)",
+       true, true, false},
+      {"closed", "N", "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1", false, true, false},
+      {"closed, by shipment", "R", "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1", false, true, false},
+      {"derived from a network order", "N",
+       "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_PEDIDO_ORIGEM = 99", false, true, false},
+      // A sealed shipment takes nothing more unless an item is loaded by hand.
+      {"sealed, loaded by pallet", "R", "UPDATE VORTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'P'",
+       false, true, false},
+      {"sealed, an item loaded by hand", "R", "", true, true, true},
+  };
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (5, 1)");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(
+        "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 0, SEQUENCIAL_PEDIDO_ORIGEM = NULL, "
+        "SEQUENCIAL_ROMANEIO = NULL");
+    db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'B'");
+    db.exec("DELETE FROM VORTA_VEN.ITEM_PEDIDO_LOTE");
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = NULL");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET FORMA_FATURAMENTO = :F", {{"F", Variant(c.forma)}});
+    if (std::string(c.nome).rfind("sealed", 0) == 0) {
+      db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 5");
+      db.exec("UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L-1'");
+    }
+    if (*c.sql) db.exec(c.sql);
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      EXPECT_EQ(d.B_Adiciona->Enabled(), c.add);
+      EXPECT_EQ(d.B_Altera->Enabled(), c.alt);
+      EXPECT_EQ(d.B_Exclui->Enabled(), c.exc);
+    });
+  }
+}
+
+// A closed order is there to be looked at and reopened; a cancelled one can
+// be reopened only when it was a network distribution; an invoiced one
+// never, but while its NF-e is still being typed the order's observation
+// may be corrected and saved.
+TEST_F(EstadosTest, AClosedOrderKeepsOnlyWhatItsSituationAllows) {
+  struct Caso {
+    const char* nome;
+    const char* sql;
+    bool fechar, grava, observacao;
+  } casos[] = {
+      {"closed", "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1", true, false, false},
+      {"cancelled", "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'C'", false, false, false},
+      {"cancelled network distribution",
+       "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'C', DISTRIBUICAO_REDE = 1", true, false, false},
+      {"invoiced, its NF-e being typed", "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1, SITUACAO = 'F'",
+       false, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 0, SITUACAO = 'E', DISTRIBUICAO_REDE = 0");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA");
+    db.exec("DELETE FROM VORTA_NFE.NOTA_FISCAL");
+    db.exec(c.sql);
+    if (c.observacao) {
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+          "CODIGO_EMPRESA, SITUACAO) VALUES (40, 7, 1, 'G')");
+      db.exec(
+          "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+          "SEQUENCIAL_NOTA) VALUES (41, 1, 'D', 40)");
+    }
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      EXPECT_EQ(d.B_FecharPedido->Enabled(), c.fechar);
+      EXPECT_EQ(d.B_Grava->Enabled(), c.grava);
+      EXPECT_EQ(Editavel(d.memoObsPedido), c.observacao);
+      EXPECT_TRUE(d.B_Sair->Enabled());
+      EXPECT_FALSE(Editavel(d.DBEdit4));
+      EXPECT_FALSE(Editavel(d.DBEdit5));
+    });
+  }
+  // The closed order's items and card history stay within reach.
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1, SITUACAO = 'E'");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_EQ(d.B_FecharPedido->Caption, "&Reabrir");
+    EXPECT_TRUE(d.cxGridItens->Enabled());
+    EXPECT_TRUE(d.btnSituacaoPagamento->Enabled());
+  });
+}
+
+// Items are priced by the table and the condition they were entered
+// under: an order with items keeps both; once its last item is gone they
+// may be chosen again.
+TEST_F(EstadosTest, AnOrderWithItemsKeepsItsPriceTableAndCondition) {
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_FALSE(d.DBEdit5->Enabled());
+    EXPECT_FALSE(d.B_TabelaPreco->Enabled());
+    EXPECT_FALSE(d.DBEdit6->Enabled());
+    EXPECT_FALSE(d.B_CondicaoPagamento->Enabled());
+  });
+  db.exec("DELETE FROM VORTA_VEN.ITEM_PEDIDO");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_TRUE(d.DBEdit5->Enabled());
+    EXPECT_TRUE(d.B_TabelaPreco->Enabled());
+    EXPECT_TRUE(d.DBEdit6->Enabled());
+    EXPECT_TRUE(d.B_CondicaoPagamento->Enabled());
+  });
+}
+
+}  // namespace

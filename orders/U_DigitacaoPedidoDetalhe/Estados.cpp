@@ -212,12 +212,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
       HabilitaCampoBotao(DBEdit5, B_TabelaPreco,
                          !Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty());
     } else {
-      // A cancelled or invoiced order is looked at as a closed one is,
-      // closed or not: nothing of it is typed over and saved.
-      if (Num(p, "FECHADO") == 1) B_FecharPedido->Caption = "&Reabrir";
-      HabilitaControles(this, false);
-      cxGridItens->SetEnabled(true);
-      btnSituacaoPagamento->SetEnabled(true);
+      if (Num(p, "FECHADO") == 1) {
+        B_FecharPedido->Caption = "&Reabrir";
+        HabilitaControles(this, false);
+        cxGridItens->SetEnabled(true);
+        btnSituacaoPagamento->SetEnabled(true);
+      }
       B_Sair->SetEnabled(true);
       const bool cancelada = Txt(p, "SITUACAO") == "C";
       B_FecharPedido->SetEnabled(

@@ -237,6 +237,45 @@ TEST_F(EntregaTest, AnUntickedDeliveryDateTakesNoDate) {
 
 // An order derived from another is not closed here: a new delivery date is
 // saved as it is typed. Any other order keeps it for the clerk's save.
+// A derived order's purchase-order number reaches the stored order as the
+// clerk leaves the field, as typed, until its note's NF-e is authorised; an
+// order of its own keeps it for the save.
+TEST_F(EntregaTest, ADerivedOrdersPurchaseOrderIsWrittenAsItIsTyped) {
+  struct Caso {
+    const char* nome;
+    const char* origem;
+    const char* nfe;  // situation of the NF-e of the order's note, "" without a note
+    const char* gravado;
+  } casos[] = {
+      {"derived", "6", "", "ab-12X"},
+      {"derived, its NF-e being typed", "6", "D", "ab-12X"},
+      {"derived, its NF-e authorised", "6", "A", "PC-1"},
+      {"an order of its own", "NULL", "", "PC-1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'PC-1', "
+                        "SEQUENCIAL_PEDIDO_ORIGEM = ") +
+            c.origem);
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA");
+    db.exec("DELETE FROM VORTA_NFE.NOTA_FISCAL");
+    if (*c.nfe) {
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+          "CODIGO_EMPRESA, SITUACAO) VALUES (40, 7, 1, 'G')");
+      db.exec(
+          "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+          "SEQUENCIAL_NOTA, TIPO_DOCUMENTO) VALUES (41, 1, :S, 40, 1)",
+          {{"S", Variant(c.nfe)}});
+    }
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      d.PageControl1->userSelect(d.tabEntrega);
+      d.DBEdit12->typeAndLeave("ab-12X");
+    });
+    EXPECT_EQ(db.value("SELECT PEDIDO_CLIENTE FROM VORTA_VEN.PEDIDO").AsString(), c.gravado);
+  }
+}
+
 TEST_F(EntregaTest, ADerivedOrdersNewDeliveryDateIsSavedAtOnce) {
   struct Caso {
     const char* origem;

@@ -1,7 +1,7 @@
 // What the order detail lets the clerk touch, by the order's situation:
-// the item buttons under the shipping-by-method billing, the locks of a
-// closed, cancelled, invoiced or derived order, and the header fields an
-// order with items keeps.
+// the item buttons under billing method "METODO_C", the locks of a closed,
+// cancelled, invoiced or derived order, and the header fields an order with
+// items keeps.
 #include <string>
 
 #include "orders/tests/PedidoItemFixture.h"
@@ -70,8 +70,8 @@ TEST_F(EstadosTest, TheItemButtonsFollowTheOrdersStateAndShipping) {
   }
 }
 
-// A closed order is there to be looked at and reopened; a cancelled one can
-// be reopened only when it was a network distribution; an invoiced one
+// A closed order is there to be looked at and reopened; a closed cancelled
+// one can be reopened only when it was a network distribution; an invoiced one
 // never, but while its NF-e is still being typed the order's observation
 // may be corrected and saved.
 TEST_F(EstadosTest, AClosedOrderKeepsOnlyWhatItsSituationAllows) {
@@ -81,9 +81,10 @@ TEST_F(EstadosTest, AClosedOrderKeepsOnlyWhatItsSituationAllows) {
     bool fechar, grava, observacao;
   } casos[] = {
       {"closed", "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1", true, false, false},
-      {"cancelled", "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'C'", false, false, false},
+      {"cancelled", "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1, SITUACAO = 'C'", false, false, false},
       {"cancelled network distribution",
-       "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'C', DISTRIBUICAO_REDE = 1", true, false, false},
+       "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1, SITUACAO = 'C', DISTRIBUICAO_REDE = 1", true,
+       false, false},
       {"invoiced, its NF-e being typed", "UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1, SITUACAO = 'F'",
        false, true, true},
   };

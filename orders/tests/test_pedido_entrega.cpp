@@ -237,6 +237,24 @@ TEST_F(EntregaTest, AnUntickedDeliveryDateTakesNoDate) {
 
 // An order derived from another is not closed here: a new delivery date is
 // saved as it is typed. Any other order keeps it for the clerk's save.
+// The reserved invoice number is asked for only in companies of country
+// 5860, for the categories that reserve one.
+TEST_F(EntregaTest, TheReservedNoteNumberIsAskedForTheCategoriesThatReserveIt) {
+  struct Caso {
+    int pais, reserva;
+    bool mostra;
+  } casos[] = {{5860, 1, true}, {5860, 0, false}, {1058, 1, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.pais) + "/" + std::to_string(c.reserva));
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = :P", {{"P", Variant(c.pais)}});
+    db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET UTILIZA_NUMERACAO_NF_RESERVADA = :R",
+            {{"R", Variant(c.reserva)}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      EXPECT_EQ(d.pnlNumeroReservado->Visible(), c.mostra);
+    });
+  }
+}
+
 // A derived order's purchase-order number reaches the stored order as the
 // clerk leaves the field, as typed, until its note's NF-e is authorised; an
 // order of its own keeps it for the save.

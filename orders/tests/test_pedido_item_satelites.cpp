@@ -254,6 +254,23 @@ TEST_F(PedidoItemTest, AUnitItemOfAnIndirectExportNeedsItsUnitsAtTheirAverageWei
       true);
 }
 
+// A plant that does not export through orders never sees the tab, and its
+// items are not held to any notes.
+TEST_F(PedidoItemTest, WithoutExportThroughOrdersTheItemIsNotHeldToNotes) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_EXPORTACAO = 1");
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
+      "VENDA_EXPORTACAO_INDIRETA = 1");
+  Item(1, 1, 1000, 27, "P");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        EXPECT_FALSE(f.tabExportacao->TabVisible);
+        f.B_Grava->userClick();
+        EXPECT_FALSE(f.Modal());
+      },
+      true);
+}
+
 // A note linked to an indirect export's item: its R.E. comes first, then a
 // quantity; the search offers only the notes of the item's material bought
 // for export that still have a balance and are not linked to the item yet;

@@ -124,6 +124,32 @@ TEST_F(ListaGravacaoTest, ANewOrderTakesTheCompanysNumberAndItsDefaults) {
   });
 }
 
+// The region or sales team the list is searched by goes with the new
+// order: a team only where the company files orders by team.
+TEST_F(ListaGravacaoTest, ANewOrderTakesTheRegionOrTeamTheListIsSearchedBy) {
+  db.exec(R"sql(INSERT INTO VORTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)
+                VALUES (4, 12, 'CAPITAL'))sql");
+  TF_DigitacaoPedido* lista = Lista();
+  lista->ComboCampo->userSelect(6);  // "Região de Venda"
+  lista->Word_Search->typeText(" 3 ");
+  Novo(lista, [](TQuery* p) {
+    EXPECT_EQ(p->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsInteger(), 3);
+    EXPECT_TRUE(p->FieldByName("ID_EQUIPE_VENDA")->IsNull());
+  });
+  lista->ComboCampo->userSelect(5);  // "Equipe de Venda"
+  lista->Word_Search->typeText("12");
+  Novo(lista, [](TQuery* p) {
+    EXPECT_EQ(p->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsInteger(), 0);
+    EXPECT_TRUE(p->FieldByName("ID_EQUIPE_VENDA")->IsNull());
+  });
+  db.exec(R"sql(UPDATE VORTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E')sql");
+  lista->ReabreParametros();
+  Novo(lista, [](TQuery* p) {
+    EXPECT_EQ(p->FieldByName("CODIGO_EQUIPE_VENDA")->AsInteger(), 12);
+    EXPECT_EQ(p->FieldByName("ID_EQUIPE_VENDA")->AsInteger(), 4);
+  });
+}
+
 TEST_F(ListaGravacaoTest, OldPendingOrdersAndFutureDeliveriesAreBothAnnounced) {
   db.exec(R"sql(
     UPDATE VORTA_VEN.PARAMETROS

@@ -79,7 +79,7 @@ bool ItemExpedido(TQuery* itens) {
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet&) {
   TF_DigitacaoPedido* lista = Lista();
-  if (!lista || !MainTable) return;
+  if (!lista || !MainTable || v_gerado_automatico_ordem_transferencia) return;
   TQuery* p = MainTable;
   const std::string& origem = lista->origem;
   auto cortes = [this](bool on) {
@@ -251,6 +251,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
         pnlDataEntrega->SetEnabled(true);
         HabilitaControles(pnlDataEntrega, true);
       }
+    }
+    // The situation's states never undo the lock of an order a transfer
+    // order generated.
+    if (v_gerado_automatico_ordem_transferencia) {
+      HabilitaControles(this, false);
+      B_Sair->SetEnabled(true);
     }
   } catch (const Exception&) {
     // The controls keep the states they had reached.

@@ -140,3 +140,33 @@ TEST_F(EstadosTest, AnOrderWithItemsKeepsItsPriceTableAndCondition) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vorta;
+
+// An order a transfer order generated is only to be looked at, open as it
+// is: the clerk is told so and can do nothing but leave.
+TEST_F(EstadosTest, AnOrderOfATransferOrderIsOnlyToBeLookedAt) {
+  db.exec(
+      "INSERT INTO VORTA_PCP.ORDEM_TRANSFERENCIA (ID_ORDEM_TRANSFERENCIA, "
+      "TRANSF_SEQUENCIAL_PEDIDO) VALUES (1, 7)");
+  ui.expectDlg(mtInformation,
+               "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. "
+               "Somente é permitido visualizar os dados");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_TRUE(d.B_Sair->Enabled());
+    EXPECT_FALSE(d.B_Grava->Enabled());
+    EXPECT_FALSE(d.B_FecharPedido->Enabled());
+    EXPECT_FALSE(d.B_Adiciona->Enabled());
+    EXPECT_FALSE(d.B_Exclui->Enabled());
+    EXPECT_FALSE(Editavel(d.DBEdit12));
+    EXPECT_FALSE(Editavel(d.memoObsPedido));
+    // Nor does moving through its items unlock them.
+    d.cxGridItensDBTV->userClickRow(1);
+    EXPECT_FALSE(d.B_Adiciona->Enabled());
+    EXPECT_FALSE(d.B_Exclui->Enabled());
+  });
+}
+
+}  // namespace

@@ -145,6 +145,28 @@ namespace {
 
 using namespace vorta;
 
+// Only a client of a network (one with a head office) may have its order
+// spread over its stores, and not from an order derived from another.
+TEST_F(EstadosTest, NetworkDistributionIsOfferedForAClientWithAHeadOffice) {
+  struct Caso {
+    const char* nome;
+    const char* matriz;
+    const char* origem;
+    bool rede;
+  } casos[] = {
+      {"a client of its own", "NULL", "NULL", false},
+      {"a network's client", "'11.111.111/0001-11'", "NULL", true},
+      {"a network's derived order", "'11.111.111/0001-11'", "6", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA_FIN.CLIENTE SET CGC_MATRIZ = ") + c.matriz);
+    db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_PEDIDO_ORIGEM = ") + c.origem);
+    NoDetalhe(
+        [&](TF_DigitacaoPedidoDetalhe& d) { EXPECT_EQ(d.ckbDistribuicaoRede->Enabled(), c.rede); });
+  }
+}
+
 // An order a transfer order generated is only to be looked at, open as it
 // is: the clerk is told so and can do nothing but leave.
 TEST_F(EstadosTest, AnOrderOfATransferOrderIsOnlyToBeLookedAt) {

@@ -145,6 +145,41 @@ namespace {
 
 using namespace vorta;
 
+// Items of an order that can no longer change open in an item form that
+// cannot save them: on a sealed shipment, derived from another order, or
+// cancelled without a distribution behind it.
+TEST_F(EstadosTest, TheItemsOfAnOrderThatCanNoLongerChangeCannotBeSaved) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, NUMERO_LACRE) "
+      "VALUES (5, 1, 'L-1')");
+  struct Caso {
+    const char* nome;
+    const char* sql;
+    bool altera;
+  } casos[] = {
+      {"open", "", true},
+      {"on a sealed shipment", "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 5", false},
+      {"derived", "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_PEDIDO_ORIGEM = 6", false},
+      {"cancelled", "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'C'", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(
+        "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'E', SEQUENCIAL_ROMANEIO = NULL, "
+        "SEQUENCIAL_PEDIDO_ORIGEM = NULL");
+    if (*c.sql) db.exec(c.sql);
+    bool abriu = false;
+    NoItem(
+        [&](TF_DigitacaoPedidoDetalheProduto& f) {
+          abriu = true;
+          EXPECT_EQ(f.B_Grava->Enabled(), c.altera);
+          EXPECT_TRUE(f.B_Sair->Enabled());
+        },
+        true);
+    EXPECT_TRUE(abriu);
+  }
+}
+
 // Only a client of a network (one with a head office) may have its order
 // spread over its stores, and not from an order derived from another.
 TEST_F(EstadosTest, NetworkDistributionIsOfferedForAClientWithAHeadOffice) {

@@ -172,6 +172,18 @@ TEST_F(CartaoTest, OnlyACardKindWiredToTheCheckoutCallsIt) {
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 0 AND ID_LINK IS NULL"), 1);
 }
 
+// A card kind wired to another service integration is no business of the
+// checkout: the order closes without a link (no server listens there).
+TEST_F(CartaoTest, ACardKindOfAnotherIntegrationClosesWithoutALink) {
+  Cartao("CT", "http://127.0.0.1:9/links");
+  db.exec("UPDATE VORTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 2");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.B_FecharPedido->userClick();
+    EXPECT_FALSE(d.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND ID_LINK IS NULL"), 1);
+}
+
 // The order's card history opens from its button, read only: each step
 // with its words, oldest first (the event's date breaking ties), the
 // reason's meaning, and a status outside the known ones as "Chargeback".

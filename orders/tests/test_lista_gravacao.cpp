@@ -188,6 +188,27 @@ TEST_F(ListaGravacaoTest, OldPendingOrdersAndFutureDeliveriesAreBothAnnounced) {
   Novo(lista, [](TQuery*) {});
 }
 
+// An order past its term is about to be cancelled: no days left, never a
+// negative count; another agent's old orders are not the clerk's business.
+TEST_F(ListaGravacaoTest, APendingOrderPastItsTermHasNoDaysLeft) {
+  db.exec(R"sql(
+    UPDATE VORTA_VEN.PARAMETROS
+       SET EMITIR_ALERTA_PEDIDO_PENDENTE = 1, CANCELAR_AUT_PEDIDOS = 1,
+           DIAS_CANCELAMENTO_PEDIDO = 10
+  )sql");
+  db.exec(R"sql(INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE)
+                VALUES (21, 1))sql");
+  PedidoAntigo(1, 3);
+  db.exec(R"sql(UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 21)sql");
+  TF_DigitacaoPedido* lista = Lista();
+  Novo(lista, [](TQuery*) {});
+  PedidoAntigo(2, 20);
+  ui.expectDlg(
+      mtWarning,
+      "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações. Não havendo atualizações o pedido será cancelado em 0 dias!");
+  Novo(lista, [](TQuery*) {});
+}
+
 // A valid order 1 of client 10 and agent 20, category 1, table 55,
 // condition 70, charge kind 3, region 3: every stage of the save passes.
 class GravacaoPedidoTest : public ListaGravacaoTest {

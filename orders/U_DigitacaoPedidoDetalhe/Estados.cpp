@@ -2,12 +2,15 @@
 // order's situation and origin, the item buttons at opening and on every
 // move of the item cursor, the locks of transfer and derived orders, the
 // negotiated-quantity box and the layout routines of the header.
+#include <string>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -179,6 +182,15 @@ static void BotoesItensAbertura(TF_DigitacaoPedidoDetalhe& f, TQuery* p, TQuery*
   }
 }
 
+// The store quantities of a network order, typed only while it is open.
+static void EdicaoDistribuicao(TF_DigitacaoPedidoDetalhe& f, bool editavel) {
+  if (Num(f.MainTable, "DISTRIBUICAO_REDE") != 1) return;
+  for (int n = 1; n <= distribuicao_rede::kSlots; ++n)
+    if (TcxGridDBColumn* c =
+            f.cxGridDistribuicaoRedeDBBTV->GetColumnByFieldName("QUANTIDADE_" + std::to_string(n)))
+      c->Options.Editing = editavel;
+}
+
 void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
   TF_DigitacaoPedido* lista = Lista();
   TQuery* p = MainTable;
@@ -211,6 +223,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
       HabilitaCondicaoPagamento();
       HabilitaCampoBotao(DBEdit5, B_TabelaPreco,
                          !Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty());
+      EdicaoDistribuicao(*this, true);
     } else {
       if (Num(p, "FECHADO") == 1) {
         B_FecharPedido->Caption = "&Reabrir";
@@ -231,6 +244,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
         B_Grava->SetEnabled(true);
         exibeMensagem = true;
       }
+      EdicaoDistribuicao(*this, false);
       Q_Item_PedidoAfterScroll(*Q_Item_Pedido);
     }
     if (!p->FieldByName("ID_ESPECIE_COBRANCA")->IsNull() && Num(p, "FECHADO") == 0) {

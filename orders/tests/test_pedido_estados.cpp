@@ -6,6 +6,8 @@
 
 #include "orders/tests/PedidoItemFixture.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace {
@@ -177,6 +179,38 @@ TEST_F(EstadosTest, TheItemsOfAnOrderThatCanNoLongerChangeCannotBeSaved) {
         },
         true);
     EXPECT_TRUE(abriu);
+  }
+}
+
+// The quantities of a network distribution are typed while the order is
+// open; a closed order's stay as they are.
+TEST_F(EstadosTest, AClosedOrdersDistributionIsNotTypedOver) {
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET CGC = 'M' WHERE CODIGO_CLIENTE = 10");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, NOME_FANTAZIA, CGC, "
+      "CGC_MATRIZ) VALUES (11, 1, 'LOJA', '11', 'M')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, "
+      "SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE_1, QUANTIDADE_1) VALUES (901, 1, 11, 4), "
+      "(902, 2, 11, NULL)");
+  for (int fechado : {0, 1}) {
+    SCOPED_TRACE(fechado);
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1, FECHADO = :F",
+            {{"F", Variant(fechado)}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      d.PageControl1->userSelect(d.tabDistribuicaoRede);
+      TcxGridDBBandedTableView* v = d.cxGridDistribuicaoRedeDBBTV;
+      TcxGridDBColumn* loja = v->GetColumnByFieldName("QUANTIDADE_1");
+      ASSERT_TRUE(loja->Visible);
+      if (fechado)
+        EXPECT_THROW(v->userTypeCell(0, loja, "2"), ScriptFailure);
+      else
+        v->userTypeCell(0, loja, "3");
+    });
+    EXPECT_EQ(db.value("SELECT QUANTIDADE_1 FROM VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE "
+                       "WHERE ID_PEDIDO_DISTRIBUICAO_REDE = 901")
+                  .AsFloat(),
+              3);
   }
 }
 

@@ -214,6 +214,28 @@ TEST_F(EstadosTest, AClosedOrdersDistributionIsNotTypedOver) {
   }
 }
 
+// An order negotiated by quantity shows its negotiated quantity: open to
+// change and to calculate while the order is open, fixed once it is closed.
+TEST_F(EstadosTest, TheNegotiatedQuantityIsFixedOnceTheOrderIsClosed) {
+  db.exec(
+      "UPDATE VORTA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1, "
+      "TIPO_QTDE_NEGOCIADA = 'P'");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 1000");
+  for (bool fechado : {false, true}) {
+    SCOPED_TRACE(fechado);
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = :F", {{"F", Variant(fechado ? 1 : 0)}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      ASSERT_TRUE(d.gbQuantidadePrevista->Visible());
+      EXPECT_EQ(Editavel(d.edtQuantidadePrevista), !fechado);
+      EXPECT_EQ(d.btnCalcular->Enabled(), !fechado);
+      EXPECT_TRUE(d.QuantidadePrevista_OK);
+    });
+  }
+  // A table that does not negotiate by quantity has no such box.
+  db.exec("UPDATE VORTA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) { EXPECT_FALSE(d.gbQuantidadePrevista->Visible()); });
+}
+
 // Only a client of a network (one with a head office) may have its order
 // spread over its stores, and not from an order derived from another.
 TEST_F(EstadosTest, NetworkDistributionIsOfferedForAClientWithAHeadOffice) {

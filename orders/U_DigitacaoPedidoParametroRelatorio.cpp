@@ -686,7 +686,8 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimePedidoMatricial(int s) {
       s + 1, 80,
       "DATA " + FormatDateTime("dd/mm/yyyy", Q_Pedidos->FieldByName("DATA_EMISSAO")->AsDateTime()));
   rd.Imp(s + 2, 1, regua);
-  rd.Imp(s + 3, 2, Copy("CLIENTE    " + t("CODIGO_CLIENTE") + " - " + t("NOME_CLIENTE"), 1, 49));
+  // The client stops short of the seller's column, a blank between them.
+  rd.Imp(s + 3, 2, Copy("CLIENTE    " + t("CODIGO_CLIENTE") + " - " + t("NOME_CLIENTE"), 1, 47));
   rd.Imp(s + 3, 50, Copy("VENDEDOR " + t("NOME_FANTASIA_REPRESENTANTE"), 1, 40));
   rd.Imp(s + 4, 2, "ENDERECO   " + t("CLIENTE_ENDERECO_NUMERO"));
   rd.Imp(s + 4, 50, "BAIRRO   " + t("CLIENTE_BAIRRO"));
@@ -703,10 +704,12 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimePedidoMatricial(int s) {
   rd.Imp(s + 9, 1, regua);
   AbreItens();
   int linha = s + 10;
+  // The order's last two lines are its closing lines: an item that would
+  // reach them goes on to a new page, the mark of the continuation on the
+  // first of them, inside this order's own half of the page.
   for (Q_ItemPedido->First(); !Q_ItemPedido->Eof(); Q_ItemPedido->Next()) {
-    // Items beyond the closing lines go on to a new page.
-    if (linha > s + 28) {
-      rd.ImpD(27, 80, "**Continua**");
+    if (linha > s + 27) {
+      rd.ImpD(s + 28, 80, "**Continua**");
       rd.Novapagina();
       linha = s + 11;
     }

@@ -1,6 +1,9 @@
 // The order print: the banded layouts, the 80-column text print, the
 // printed-orders mark and the items' derived figures.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/RotinasTextoSQL.h"
@@ -10,6 +13,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
 #include "platform/report/TextDump.h"
@@ -100,11 +104,60 @@ class ImpressaoPedidosTest : public FrameTest {
     return linhas;
   }
   static std::string UltimoTexto() { return RecordedPrintJobs().back().Text; }
+  // Each line of a printed page against the one expected, by line number.
+  static void MesmasLinhas(const std::vector<std::string>& impressas,
+                           const std::vector<std::string>& esperadas) {
+    EXPECT_EQ(impressas.size(), esperadas.size());
+    for (size_t i = 0; i < std::min(impressas.size(), esperadas.size()); ++i)
+      EXPECT_EQ(impressas[i], esperadas[i]) << "line " << i + 1;
+  }
+  // A line of the text print: each text from its column, or ending at it
+  // when the column is negative.
+  static std::string Linha(std::initializer_list<std::pair<int, std::string>> textos) {
+    std::u16string linha;
+    for (const auto& [coluna, texto] : textos) {
+      const std::u16string t = Utf8ToUtf16(texto);
+      const size_t inicio = coluna > 0 ? coluna - 1 : -coluna - t.size();
+      if (linha.size() < inicio + t.size()) linha.resize(inicio + t.size(), u' ');
+      linha.replace(inicio, t.size(), t);
+    }
+    return Utf16ToUtf8(linha);
+  }
 };
 
-TEST_F(ImpressaoPedidosTest, TextPrintPutsTwoOrdersOnAPageAndContinuesALongOne) {
-  Pedido(1, 20, 10);
-  Pedido(2, 1, 2.345);
+TEST_F(ImpressaoPedidosTest, TextPrintPlacesEveryLineAndContinuesAnOrderBeforeItsClosingLines) {
+  for (const char* sql : {
+           R"sql(UPDATE VORTA_FIN.CLIENTE
+                    SET NOME_FANTAZIA = 'MERCEARIA E ACOUGUE BOA VISTA DO SUL LTDA FILIAL DOIS')sql",
+           R"sql(UPDATE VORTA_VEN.ENTIDADE
+                    SET FANTASIA = 'JOAO REPRESENTACOES COMERCIAIS DO CENTRO OESTE'
+                  WHERE ID_ENTIDADE = 2)sql",
+           R"sql(INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,
+                                                       CODIGO_CONDICAO_PAGAMENTO, DESCRICAO)
+                 VALUES (7, '28', '28 DIAS'))sql",
+           R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO)
+                 VALUES (3, 'BOLETO'))sql",
+           R"sql(INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,
+                                             TIPO_CLASSIFICACAO)
+                 VALUES (2, 200, 'COSTELA BOVINA EM TIRAS CONGELADA EMBALAGEM A VACUO', 'CCO'),
+                        (3, 300, 'ALCATRA', NULL))sql"})
+    db.exec(sql);
+  // Order 1 fills its half of the page; order 2 has one item more than its
+  // half holds.
+  Pedido(1, 18, 10);
+  Pedido(2, 19, 2.345);
+  for (const char* sql : {
+           R"sql(UPDATE VORTA_VEN.PEDIDO
+                    SET SEQUENCIAL_CONDICAO_PAGAMENTO = 7, ID_ESPECIE_COBRANCA = 3)sql",
+           R"sql(UPDATE VORTA_VEN.ITEM_PEDIDO
+                    SET SEQUENCIAL_PRODUTO = 2, TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 3
+                  WHERE SEQUENCIAL_ITEM_PEDIDO = 101)sql",
+           R"sql(UPDATE VORTA_VEN.ITEM_PEDIDO
+                    SET SEQUENCIAL_PRODUTO = 3, TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 2.5
+                  WHERE SEQUENCIAL_ITEM_PEDIDO = 102)sql",
+           R"sql(UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE = 1.125
+                  WHERE SEQUENCIAL_ITEM_PEDIDO = 103)sql"})
+    db.exec(sql);
   auto* f = Impressao();
   f->RadioGroup1->userSelect(1);
   EXPECT_EQ(f->RadioGroup2->ItemIndex(), 2);
@@ -114,25 +167,68 @@ TEST_F(ImpressaoPedidosTest, TextPrintPutsTwoOrdersOnAPageAndContinuesALongOne) 
   EXPECT_EQ(f->RadioGroup2->ItemIndex(), 2);
   f->B_Visualiza->userClick();
   const std::string texto = UltimoTexto();
-  const std::vector<std::string> p1 = Linhas(texto, 1), p2 = Linhas(texto, 2);
-  ASSERT_GE(p1.size(), 29u);
-  EXPECT_EQ(p1[1].substr(0, 9), " PEDIDO 1");
-  EXPECT_EQ(p1[1].size(), 80u);
-  EXPECT_EQ(p1[1].substr(65), "DATA 15/03/2024");
-  EXPECT_EQ(p1[2], std::string(80, '-'));
-  EXPECT_EQ(p1[3].substr(0, 24), " CLIENTE    10 - ACOUGUE");
-  EXPECT_EQ(p1[3].substr(49, 13), "VENDEDOR JOAO");
-  // The 19th item ends the page; the 20th continues on the next one.
-  EXPECT_NE(p1[28].find(" 100     PICANHA"), std::string::npos) << p1[28];
-  EXPECT_EQ(p1[26].substr(68), "**Continua**");
-  EXPECT_EQ(p2[11].substr(0, 16), " 100     PICANHA");
-  EXPECT_EQ(p2[28], "  FAVOR CONFERIR A MERCADORIA NO ATO DA ENTREGA");
-  EXPECT_EQ(p2[29], "  NAO ACEITAREMOS RECLAMACOES POSTERIORES");
-  // The second order starts on line 35, its price in four decimals.
-  ASSERT_GE(p2.size(), 45u);
-  EXPECT_EQ(p2[35].substr(0, 9), " PEDIDO 2");
-  EXPECT_EQ(p2[44].substr(p2[44].size() - 6), "2,3450");
-  EXPECT_EQ(texto.find("2,3450"), texto.rfind("2,3450"));
+
+  const std::string regua(80, '-');
+  auto cabecalho = [&](const char* pedido) {
+    return std::vector<std::string>{
+        Linha({{2, std::string("PEDIDO ") + pedido}, {-80, "DATA 15/03/2024"}}),
+        regua,
+        Linha({{2, "CLIENTE    10 - MERCEARIA E ACOUGUE BOA VISTA D"},
+               {50, "VENDEDOR JOAO REPRESENTACOES COMERCIAIS"}}),
+        Linha({{2, "ENDERECO   RUA A, 10"}, {50, "BAIRRO   CENTRO"}}),
+        Linha({{2, "CIDADE     DOURADOS-MS"}, {50, "FONE     6799990000"}}),
+        Linha({{2, "COND PAGTO 28 - 28 DIAS - BOLETO"}}),
+        regua,
+        Linha({{2, "PRODUTO"}, {10, "DESCRIÇÃO"}, {52, "UNID."}, {60, "QTDE"}, {-80, "UNITÁRIO"}}),
+        regua};
+  };
+  auto picanha = [](int quantidade, const char* preco) {
+    return Linha({{2, "100"},
+                  {10, "PICANHA"},
+                  {52, "KG"},
+                  {60, std::to_string(quantidade) + ",00"},
+                  {-80, preco}});
+  };
+  const std::string favor = Linha({{3, "FAVOR CONFERIR A MERCADORIA NO ATO DA ENTREGA"}});
+  const std::string naoAceitaremos = Linha({{3, "NAO ACEITAREMOS RECLAMACOES POSTERIORES"}});
+
+  // Page 1: order 1 from line 1, its 18 items on lines 11 to 28 and its
+  // closing lines right after; order 2 from line 35, its first 18 items on
+  // lines 45 to 62 and the continuation mark on line 63.
+  std::vector<std::string> p1{""};
+  for (const std::string& l : cabecalho("1")) p1.push_back(l);
+  p1.push_back(Linha({{2, "200"},
+                      {10, "COSTELA BOVINA EM TIRAS CONGELADA EMBALA"},
+                      {52, "PC"},
+                      {60, "3,00"},
+                      {-80, "10,00"}}));
+  p1.push_back(Linha({{2, "300"}, {10, "ALCATRA"}, {52, "CX"}, {60, "2,50"}, {-80, "10,00"}}));
+  p1.push_back(Linha({{2, "100"}, {10, "PICANHA"}, {52, "KG"}, {60, "1,125"}, {-80, "10,00"}}));
+  for (int i = 4; i <= 18; ++i) p1.push_back(picanha(i, "10,00"));
+  p1.push_back(favor);
+  p1.push_back(naoAceitaremos);
+  p1.resize(35);
+  for (const std::string& l : cabecalho("2")) p1.push_back(l);
+  for (int i = 1; i <= 18; ++i) p1.push_back(picanha(i, "2,3450"));
+  p1.push_back(Linha({{-80, "**Continua**"}}));
+  MesmasLinhas(Linhas(texto, 1), p1);
+
+  // Page 2: order 2's last item on line 46, without the header again, and
+  // its closing lines where its half ends.
+  std::vector<std::string> p2(45);
+  p2.push_back(picanha(19, "2,3450"));
+  p2.resize(62);
+  p2.push_back(favor);
+  p2.push_back(naoAceitaremos);
+  MesmasLinhas(Linhas(texto, 2), p2);
+  EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), 1);
+
+  // One order a page: the second one starts its own page.
+  f->RadioGroup2->userSelect(1);
+  f->B_Visualiza->userClick();
+  const std::vector<std::string> um = Linhas(UltimoTexto(), 2);
+  ASSERT_GE(um.size(), 2u);
+  EXPECT_EQ(um[1], cabecalho("2")[0]);
 }
 
 TEST_F(ImpressaoPedidosTest, BandedPagesFollowThePageFormat) {

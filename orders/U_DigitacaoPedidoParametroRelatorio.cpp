@@ -1,5 +1,7 @@
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 
+#include <algorithm>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -424,8 +426,18 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
     ordem.AddLabel(nome, texto, x, y, w).Font.Bold = true;
   };
   auto campo = [&ordem](const char* nome, const char* coluna, double x, double y, double w,
-                        const char* formato = "") {
-    ordem.AddDBText(nome, coluna, x, y, w).DisplayFormat = formato;
+                        const char* formato = "") -> TReportItem& {
+    TReportItem& item = ordem.AddDBText(nome, coluna, x, y, w);
+    item.DisplayFormat = formato;
+    return item;
+  };
+  // A client may be a person: eleven digits print as a CPF.
+  auto cnpj = [](TReportItem& item) {
+    item.OnGetText = [](TReportItem&, std::string& texto) {
+      if (texto.empty()) return;
+      texto = FormatMaskText(texto.size() == 11 ? "999.999.999-99;0;_" : "99.999.999/9999-99;0;_",
+                             texto);
+    };
   };
   if (Layout == kDistribuicao) {
     ordem.Height = 22;
@@ -460,7 +472,7 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
     rotulo("ppLabelEmpresa", "Empresa:", 0, 10, 20);
     campo("ppDBTextEmpresa", "RAZAO_SOCIAL_EMPRESA", 21, 10, 110);
     rotulo("ppLabelCnpjEmpresa", "CNPJ:", 135, 10, 12);
-    campo("ppDBTextCnpjEmpresa", "CNPJ_EMPRESA", 148, 10, 45);
+    cnpj(campo("ppDBTextCnpjEmpresa", "CNPJ_EMPRESA", 148, 10, 45));
     rotulo("ppLabelAgente", "Agente:", 0, 15, 20);
     campo("ppDBTextAgente", "RAZAO_SOCIAL_REPRESENTANTE", 21, 15, 120);
     rotulo("ppLabelEmissao", Layout == kModeloB ? "Emissão:" : "Data Emissão:", 0, 20, 30);
@@ -470,7 +482,7 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
     rotulo("ppLabelCliente", "Cliente:", 0, 25, 20);
     campo("ppDBTextCliente", "NOME_CLIENTE", 21, 25, 110);
     rotulo("ppLabelCnpjCliente", "CNPJ:", 135, 25, 12);
-    campo("ppDBTextCnpjCliente", "CGC_CLIENTE", 148, 25, 45);
+    cnpj(campo("ppDBTextCnpjCliente", "CGC_CLIENTE", 148, 25, 45));
     rotulo("ppLabelEndereco", "Endereço:", 0, 30, 22);
     campo("ppDBTextEndereco", "ENDERECO_CLIENTE", 23, 30, 170);
     rotulo("ppLabelCidade", "Cidade:", 0, 35, 20);
@@ -571,7 +583,15 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
   obs.DataField = "OBSERVACOES_CONCATENADAS";
   obs.Stretch = true;
   if (Layout != kDistribuicao) {
+    // The divergence stands under the observations, however many lines
+    // they take.
     TReportItem* aviso = &rodapeOrdem.AddLabel("ppLabelDivergencia", kDivergencia, 0, 11, 190);
+    aviso->Stretch = true;  // the band grows to hold it where it moves
+    obs.OnGetText = [aviso](TReportItem& memo, std::string& texto) {
+      const size_t linhas = WrapText(memo.Font, texto, memo.Width).size();
+      aviso->Top =
+          memo.Top + static_cast<double>(std::max<size_t>(linhas, 1)) * LineHeight(memo.Font) + 1;
+    };
     rodapeOrdem.BeforePrint = [this, aviso] { aviso->Visible = divergencia_; };
   }
 

@@ -319,4 +319,120 @@ TEST_F(ImpressaoPedidosTest, ModelBLocksTheChoicesAndPrintsOneOrderPerPage) {
   EXPECT_NE(texto.find("Usuário:"), std::string::npos);
 }
 
+TEST_F(ImpressaoPedidosTest, TheFirstOrdersItemsDecideTheDivergenceUnderEveryOrder) {
+  // Product 1 has its ICMS rate for category 4 to the client's region.
+  for (const char* sql :
+       {R"sql(INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO'))sql",
+        R"sql(UPDATE VORTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1)sql",
+        R"sql(INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS,
+                                                     SEQUENCIAL_GRUPO_ICMS,
+                                                     SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO,
+                                                     ALIQUOTA_ICMS)
+                 VALUES (1, 1, 4, 'CO', 12))sql"})
+    db.exec(sql);
+  Pedido(1, 1, 10);
+  Pedido(2, 1, 10);
+  auto* f = Impressao();
+  const std::string aviso = "* Divergência: Favor Verificar !";
+  const struct {
+    int categoriaPrimeiro, categoriaSegundo;
+    size_t avisos;
+  } casos[] = {{4, 5, 0}, {5, 4, 2}};
+  for (const auto& c : casos) {
+    db.exec(
+        "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = :C WHERE SEQUENCIAL_PEDIDO = 1",
+        {{"C", Variant(c.categoriaPrimeiro)}});
+    db.exec(
+        "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = :C WHERE SEQUENCIAL_PEDIDO = 2",
+        {{"C", Variant(c.categoriaSegundo)}});
+    ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+    f->B_Visualiza->userClick();
+    const std::string texto = DumpTextOnly(f->Report1->Pages());
+    size_t n = 0;
+    for (size_t i = texto.find(aviso); i != std::string::npos; i = texto.find(aviso, i + 1)) ++n;
+    EXPECT_EQ(n, c.avisos) << c.categoriaPrimeiro;
+    // The item without its rate is marked either way.
+    EXPECT_NE(texto.find("| Peso | 10,00 | 10,00 | *"), std::string::npos) << texto;
+  }
+}
+
+TEST_F(ImpressaoPedidosTest, SaleLayoutPrintsTheOrderBlockItemsTotalsAndObservationsInPlace) {
+  for (const char* sql : {
+           R"sql(UPDATE VORTA_VEN.ENTIDADE SET CNPJ_CPF = '12345678000199', CEP = '79800000'
+                  WHERE ID_ENTIDADE = 1)sql",
+           R"sql(INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO)
+                 VALUES (4, 'VENDA NORMAL'))sql",
+           R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA,
+                                                  DESCRICAO)
+                 VALUES (5, 55, 'ATACADO'))sql",
+           R"sql(INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,
+                                                       CODIGO_CONDICAO_PAGAMENTO, DESCRICAO)
+                 VALUES (7, '28', '28 DIAS'))sql",
+           R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO)
+                 VALUES (3, 'BOLETO'))sql"})
+    db.exec(sql);
+  // Order 1 has more items than a page holds and two of its three
+  // observations; order 2 follows it on the same page.
+  Pedido(1, 45, 10);
+  Pedido(2, 1, 2.345);
+  db.exec(R"sql(
+    UPDATE VORTA_VEN.PEDIDO
+       SET SEQUENCIAL_ROMANEIO = 9, ORDEM_CARREGAMENTO = 3, DATA_ENTREGA = DATA_EMISSAO + 2,
+           SEQUENCIAL_CATEGORIA_PEDIDO = 4, SEQUENCIAL_TABELA_PRECO = 5,
+           SEQUENCIAL_CONDICAO_PAGAMENTO = 7, ID_ESPECIE_COBRANCA = 3,
+           OBSERVACAO_PEDIDO = 'LIGAR ANTES', OBSERVACAO = '   ', OBSERVACAO_NOTA = 'NF COM PESO'
+     WHERE SEQUENCIAL_PEDIDO = 1
+  )sql");
+  auto* f = Impressao();
+  ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+  f->B_Visualiza->userClick();
+  const Document& paginas = f->Report1->Pages();
+  ASSERT_EQ(paginas.Pages.size(), 2u);
+  const std::string texto = DumpTextOnly(paginas);
+  const std::string p1 = texto.substr(0, texto.find('\f')), p2 = texto.substr(texto.find('\f') + 1);
+  auto item = [](int quantidade, const char* preco, const char* valor) {
+    const std::string q = FormatFloat("#,0.000", quantidade);
+    return "100 | PICANHA | " + q + " | " + q + " | Peso | " + preco + " | " + valor + " | *\n";
+  };
+  EXPECT_EQ(p1.substr(0, p1.find(item(2, "10,00", "20,00"))),
+            "Pedidos de Venda\n"
+            "Número Pedido: | 1 | Romaneio: | 9 | Ordem de Entrega: | 3\n"
+            "Situação: | Aprovado\n"
+            "Empresa: | 1 - FRIGO | CNPJ: | 01.234.567/0001-00\n"
+            "Agente: | 120 - JOAO DA SILVA\n"
+            "Data Emissão: | 15/03/2024 | Data Entrega: | 17/03/2024\n"
+            "Cliente: | ACOUGUE | CNPJ: | 12.345.678/0001-99\n"
+            "Endereço: | RUA A - 10 - CENTRO\n"
+            "Cidade: | DOURADOS | UF: | MS | CEP: | 79800000\n"
+            "Categoria: | 4 - VENDA NORMAL\n"
+            "Tabela Preço: | 55 - ATACADO | Condição Pgto: | 28 - 28 DIAS | Espécie Pgto:\n"
+            "3 - BOLETO\n"
+            "Produto | Descrição | Quantidade | Peso | Un. | Val.Unitário | Valor Total | Div\n" +
+                item(1, "10,00", "10,00"));
+  // The items run on to page 2; the order's total, its observations (the
+  // blank one left out, one line each) and the divergence follow the last
+  // item there, then order 2 with its price in four decimals.
+  const size_t fim = p2.find(item(45, "10,00", "450,00"));
+  ASSERT_NE(fim, std::string::npos) << p2;
+  EXPECT_EQ(p2.substr(fim, p2.find("Situação:") - fim),
+            item(45, "10,00", "450,00") +
+                "TOTAL | 1.035,000 | 1.035,000 | 10.350,00\n"
+                "Observações\n"
+                "PEDIDO: LIGAR ANTES\n"
+                "FATURAMENTO: NF COM PESO\n"
+                "* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de "
+                "ICMS)\n"
+                "Número Pedido: | 2 | Romaneio: | Ordem de Entrega:\n");
+  EXPECT_NE(p2.find(item(1, "2,3450", "2,35")), std::string::npos) << p2;
+  // Nothing opens a gap after the items that ran on.
+  auto topo = [&](const std::string& t) {
+    for (const PageItem& i : paginas.Pages[1].Items)
+      if (const auto* x = std::get_if<TextItem>(&i); x && x->Text == t) return x->Y;
+    ADD_FAILURE() << t << " not on page 2";
+    return 0.0;
+  };
+  EXPECT_NEAR(topo("TOTAL"), topo("450,00") + 5, 0.01);
+  EXPECT_NEAR(topo("Observações"), topo("TOTAL") + 6, 0.01);
+}
+
 }  // namespace

@@ -399,6 +399,9 @@ void TF_Faturamento_Detalhe_Romaneio::DestacaCamposEditaveis() {
     else if (controle->InheritsFrom("TSpeedButton"))
       controle->SetEnabled(semNotas);
   }
+  // The seal time is typed in a plain edit here: like the searches, it is
+  // locked once the notes exist, not merely greyed.
+  DBEdit_HorarioLacre->SetEnabled(semNotas);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::BloqueiaRomaneioLacrado(const std::string& lacre) {

@@ -222,6 +222,29 @@ TEST_F(FreteRomaneio, EditingAnOrdersRetention) {
   EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_CFOP_RETENCAO"), 6352);
 }
 
+// An order's freight row still being edited when the clerk leaves the
+// screen is written, as the items are: nothing typed is lost on the way out.
+TEST_F(FreteRomaneio, LeavingTheScreenWritesTheOrderRowBeingEdited) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) "
+      "VALUES ('6352', 'FRETE', 'S')");
+  Parametro("CALCULA_FRETE_AUTOMATICO", "0");
+  Parametro("RETENCAO_ICMS_FRETE", "1");
+  Frete([&](Detalhe& d) {
+    TQuery& q = *d.Q_PedidoFrete;
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_PEDIDO", Variant(30011)));
+    Application().Dispatch([&] {
+      q.Edit();
+      q.FieldByName("FRETE_BASE_ICMS_RETENCAO")->SetValue(Variant(1000.0));
+      q.FieldByName("FRETE_ALIQUOTA_ICMS_RETENCAO")->SetValue(Variant(7.0));
+      q.FieldByName("FRETE_CFOP_RETENCAO")->SetValue(Variant(6352));
+    });
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_VALOR_ICMS_RETENCAO"), 70);
+  EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_CFOP_RETENCAO"), 6352);
+}
+
 TEST_F(FreteRomaneio, OrdersOfTheCompanysOwnStateRetainNothing) {
   db.exec("UPDATE VORTA_FIN.CLIENTE SET UF = 'MS'");
   Parametro("CALCULA_FRETE_AUTOMATICO", "0");

@@ -222,6 +222,26 @@ TEST_F(FreteRomaneio, EditingAnOrdersRetention) {
   EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_CFOP_RETENCAO"), 6352);
 }
 
+// A modality whose freight is not the plant's (1, 2, 4, 9) hides the filler
+// panel and, in the manual mode, keeps the freight value from being typed;
+// 0 and 3 show the panel and take the value.
+TEST_F(FreteRomaneio, TheModalityDecidesWhetherTheFreightValueIsTyped) {
+  Parametro("CALCULA_FRETE_AUTOMATICO", "0");
+  for (int modalidade : {0, 3, 1, 2, 4, 9}) {
+    SCOPED_TRACE(modalidade);
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = :M",
+            {{"M", Variant(modalidade)}});
+    const bool propria = modalidade == 0 || modalidade == 3;
+    if (F_Faturamento) F_Faturamento->B_Localiza->userClick();  // the modality now stored
+    Frete([&](Detalhe& d) {
+      EXPECT_EQ(d.pnlVazio->Visible(), propria);
+      EXPECT_EQ(d.edtValorFrete->Enabled(), propria);
+      EXPECT_EQ(d.edtValorFrete->Color, propria ? clWindow : clMenu);
+    });
+    EXPECT_TRUE(takeErrors().empty());
+  }
+}
+
 // An order's freight row still being edited when the clerk leaves the
 // screen is written, as the items are: nothing typed is lost on the way out.
 TEST_F(FreteRomaneio, LeavingTheScreenWritesTheOrderRowBeingEdited) {

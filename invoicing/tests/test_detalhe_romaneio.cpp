@@ -417,6 +417,9 @@ TEST_F(DetalheRomaneio, AGoodSaveWritesTheRowAndMarksARomaneioSave) {
                "AND ID_TIPO_OPERACAO_TRANSP IS NULL "
                "AND JUSTIFICATIVA_ALTERACAO_FRETE = 'quinze letras!!'"),
       1);
+  // The list is searched again: sealed, the romaneio is ready to invoice and
+  // leaves the list of the pending ones.
+  EXPECT_EQ(Lista(), std::vector<int>{});
 }
 
 }  // namespace

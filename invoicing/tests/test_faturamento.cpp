@@ -321,6 +321,26 @@ TEST_F(Faturamento, TimerSearchesOnlyWhenAutomaticSearchIsOnAndForSlaughterhouse
   }
 }
 
+// The timer works on the company of the romaneio the clerk stands on.
+TEST_F(Faturamento, TimerTakesTheCompanyOfTheFocusedRomaneio) {
+  db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(2); END;");
+  Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1", 2);
+  Romaneio(1701, Estado::Pendente, kHoje + 0.3, 1);
+  Romaneio(1702, Estado::Pendente, kHoje + 0.4, 2);
+  TF_Faturamento& f = Abre();
+  f.combo_empresas->userSelect("<Todas>");
+  ASSERT_EQ(Lista().size(), 2u);
+  ASSERT_TRUE(f.Timer1->Enabled());
+  for (int linha : {1, 0}) {
+    f.grdRomaneioDBTableView1->userClickRow(linha);
+    const double focada = f.Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+    f.empresa = 0;
+    clock.AdvanceSeconds(61);
+    Application().ProcessMessages();
+    EXPECT_EQ(f.empresa, focada);
+  }
+}
+
 TEST_F(Faturamento, TimerLeavesTheListAloneWhileTheDashboardShowsNotes) {
   Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1");
   Romaneio(801, Estado::Pendente);

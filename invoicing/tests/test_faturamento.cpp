@@ -277,6 +277,23 @@ TEST_F(Faturamento, CompanyChangeTakesThatCompanysButtonsAndBillingDate) {
   }
 }
 
+// Under "<Todas>" the screen works with the session company's sales
+// parameters, also after the list is searched: none is a company of its own
+// whose checks would all be off.
+TEST_F(Faturamento, AllCompaniesKeepTheSessionCompanysParametersThroughTheSearch) {
+  Parametro("HORA_SAIDA_FATURAMENTO", "1");
+  Romaneio(1801, Estado::Apto);
+  TF_Faturamento& f = Abre();
+  f.combo_empresas->userSelect("<Todas>");
+  f.cbAptosFaturar->userClick();
+  Marca(f.grdRomaneioDBTableView1, 1801);
+  ui.expectDlg(
+      mtWarning,
+      "O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\".");
+  f.b_faturar->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+}
+
 // A company that expedites by hand opens on the expedition tab; changing to
 // it or away from it shows that company's tabs, never a page without its tab.
 TEST_F(Faturamento, CompanyChangeShowsTheTabsOfThatCompany) {

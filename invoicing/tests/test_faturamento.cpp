@@ -277,6 +277,33 @@ TEST_F(Faturamento, CompanyChangeTakesThatCompanysButtonsAndBillingDate) {
   }
 }
 
+// The billing-date control is each company's: picking a company that keeps
+// it shows its date panel and holds its invoicing to an opened date;
+// picking one that does not takes the plain date back.
+TEST_F(Faturamento, CompanyChangeTakesThatCompanysBillingDateControl) {
+  Parametro("ATIVAR_CONTROLE_DT_FATURAMENTO", "1", 2);
+  Romaneio(1901, Estado::Apto, kHoje + 0.3, 2);
+  TF_Faturamento& f = Abre();
+  ASSERT_TRUE(f.pnl_dataFaturamentoOriginal->Visible());
+  f.combo_empresas->userSelect("( 02) COMERCIAL DOIS");
+  EXPECT_TRUE(f.pnl_DataFaturamento->Visible());
+  EXPECT_FALSE(f.pnl_dataFaturamentoOriginal->Visible());
+  EXPECT_EQ(f.pnlTopoPrincipalFaturamento->Height, 130);
+  EXPECT_EQ(f.RuzaviDateTimeEdit3_new->Text(), "15/03/2024");
+  EXPECT_TRUE(f.btn_abrir->Enabled());  // the day is not opened yet
+  f.cbAptosFaturar->userClick();
+  Marca(f.grdRomaneioDBTableView1, 1901);
+  ui.expectDlg(mtWarning,
+               "Operação não permitida! A Data de Faturamento escolhida não foi aberta!");
+  f.b_faturar->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+
+  f.combo_empresas->userSelect("( 01) FRIGORIFICO UM");
+  EXPECT_TRUE(f.pnl_dataFaturamentoOriginal->Visible());
+  EXPECT_FALSE(f.pnl_DataFaturamento->Visible());
+  EXPECT_EQ(f.pnlTopoPrincipalFaturamento->Height, 68);
+}
+
 // Under "<Todas>" the screen works with the session company's sales
 // parameters, also after the list is searched: none is a company of its own
 // whose checks would all be off.

@@ -247,6 +247,28 @@ const Abertura kAberturas[] = {
        EXPECT_EQ(d.DBEdit_Carreta->EditMask, "");
        EXPECT_TRUE(d.grdItensDBTableView1NUMERO_LOTE_PRODUTO->Options.Editing);
      }},
+    // A plant that asks the plate at the expedition: a weighed romaneio's
+    // weighing and plate are the scale's.
+    {"plate asked at expedition",
+     "UPDATE VORTA_VEN.PARAMETROS SET SOLICITA_PLACA_EXPEDICAO = 1;"
+     "UPDATE VORTA_VEN.ROMANEIO SET ID_PESAGEM = 77",
+     [](Detalhe& d) {
+       for (TControl* c : std::initializer_list<TControl*>{d.DBEdit13, d.btn_pesagem,
+                                                           d.DBEdit_Placa, d.DBCombo_UF}) {
+         EXPECT_FALSE(c->Enabled()) << c->Name();
+         EXPECT_EQ(c->Color, clMenu) << c->Name();
+       }
+     }},
+    // Without a modality the romaneio takes the first one offered.
+    {"no modality",
+     "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = NULL;"
+     "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) "
+     "VALUES (1, 'DESTINATARIO');"
+     "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) "
+     "VALUES (0, 'EMITENTE')",
+     [](Detalhe& d) {
+       EXPECT_EQ(d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), "0");
+     }},
     // An indirect export sale's item that went out in an export lot keeps
     // its quantities.
     {"indirect export sent",

@@ -73,6 +73,25 @@ TEST_F(DetalheRomaneio, ClosingButtonOpensTheTickedRomaneioInClosingMode) {
   EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
 }
 
+// A set-up query that fails is shown; the screen is let go and the
+// invoicing screen goes on with its automatic search.
+TEST_F(DetalheRomaneio, AFailingOpeningIsShownAndTheScreenLetGo) {
+  Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1");
+  TF_Faturamento& f = Abre();
+  clock.AdvanceSeconds(61);
+  Application().ProcessMessages();  // the first search comes with the timer
+  Marca(f.grdRomaneioDBTableView1, 3001);
+  db.exec("DROP TABLE VORTA_VEN.CONTAINER");
+  f.b_fechamento->userClick();
+  const std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("CONTAINER"), std::string::npos) << erros[0].Raw;
+  EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
+  EXPECT_EQ(f.Q_Romaneio->State(), dsBrowse);  // the row it had put in edit is given back
+  EXPECT_TRUE(f.Timer1->Enabled());
+  EXPECT_FALSE(f.frete);
+}
+
 TEST_F(DetalheRomaneio, FreightButtonOpensTheFreightModeOfTheParameters) {
   struct Caso {
     const char* automatico;

@@ -135,6 +135,20 @@ TEST_F(AbaRomaneio, NewRomaneioIsBuiltInMemoryAndWrittenWholeOnRelease) {
   EXPECT_FALSE(f.btnGravaRomaneio->Enabled());
 }
 
+// Both order grids name their client column as the plant names its clients.
+TEST_F(AbaRomaneio, TheClientColumnsAreNamedByTheSalesParameters) {
+  for (auto [tipo, titulo] :
+       {std::pair{"'R'", "Razão Social"}, std::pair{"'F'", "Nome Fantasia"}}) {
+    SCOPED_TRACE(titulo);
+    Parametro("TIPO_NOME_CLIENTE", tipo);
+    TF_Faturamento& f = AbreAba();
+    for (TcxGridDBTableView* v :
+         {f.grdPedidosExpedidosDBTableView1, f.grdPedidoRomaneioDBTableView1})
+      EXPECT_EQ(v->GetColumnByFieldName("NOME_CLIENTE")->Caption, titulo);
+    f.Free();
+  }
+}
+
 // Both order grids' selection buttons tick, untick and invert what the grid
 // shows and leave the clerk on the order he stood on.
 TEST_F(AbaRomaneio, SelectionButtonsOfBothOrderGridsTickWhatTheGridShows) {

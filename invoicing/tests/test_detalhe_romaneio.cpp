@@ -151,6 +151,7 @@ struct Abertura {
   const char* nome;
   const char* preparo;  // statements separated by ';' ("" for none)
   std::function<void(TF_Faturamento_Detalhe_Romaneio&)> confere;
+  bool semPendentes = false;  // the list searched without "Pendentes"
 };
 
 void PrintTo(const Abertura& caso, std::ostream* os) { *os << caso.nome; }
@@ -169,10 +170,13 @@ TEST_P(AberturaDetalhe, SetsUpTheHeaderAndColumnsByTheRomaneioAndParameters) {
   }
   TF_Faturamento& f = Abre();
   for (TCheckBox* b : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) b->userClick();
+  if (c.semPendentes) f.cbPendentes->userClick();
   Marca(f.grdRomaneioDBTableView1, 3001);
   bool aberto = false;
   ui.onModal<Detalhe>([&](Detalhe& d) {
     aberto = true;
+    // The warehouse return is imported from the pending romaneios only.
+    EXPECT_EQ(d.btnImportar->Enabled(), !c.semPendentes);
     c.confere(d);
     if (RegistroAlterado(d.MainTable))
       SaiSemGravar(d);
@@ -208,7 +212,8 @@ const Abertura kAberturas[] = {
     {"notes",
      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
      "CODIGO_EMPRESA, DATA_SAIDA, SITUACAO, ORIGEM, SEQUENCIAL_ROMANEIO) "
-     "VALUES (1, 1, 30010, 1, 45366, 'G', 'A', 3001)",
+     "VALUES (1, 1, 30010, 1, 45366, 'G', 'A', 3001);"
+     "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'F'",
      [](Detalhe& d) {
        EXPECT_FALSE(d.pnlVeiculo->Enabled());
        EXPECT_FALSE(d.pnlGanchos->Enabled());
@@ -218,7 +223,9 @@ const Abertura kAberturas[] = {
        EXPECT_FALSE(d.b_veiculo->Enabled());
        EXPECT_FALSE(d.b_transportadora->Enabled());
        EXPECT_FALSE(d.DBEdit_HorarioLacre->Enabled());
-     }},
+       EXPECT_FALSE(d.btnEncerrar->Enabled());  // invoiced: neither closed nor reopened here
+     },
+     true},
     {"containers",
      "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER) "
      "VALUES (2, 30010, 'CONT-2');"

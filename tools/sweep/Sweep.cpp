@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,6 +173,8 @@ class Sweep {
 
  private:
   void prepare();
+  void buildBase();
+  bool dayChanged() const;
   std::vector<Outcome> runAll(const std::vector<Job>& jobs);
   void runPrelude(const std::string& file);
   void learn(const Outcome& out, std::vector<Job>& next,
@@ -191,6 +194,10 @@ class Sweep {
   Options o_;
   std::string folder_;
   std::string base_;
+  // The demo's dates follow the day its base was built: the day the jobs
+  // run must be that day, or they meet other rows than the ones learnt.
+  long baseDay_ = 0;
+  int bases_ = 0;
   PackageRegistry packages_;
   ChildContext context_;
   std::set<std::string> known_;
@@ -245,17 +252,7 @@ void Sweep::prepare() {
   buf.push_back('\0');
   if (!mkdtemp(buf.data())) throw std::runtime_error("cannot make a folder for the sweep");
   folder_ = buf.data();
-  base_ = folder_ + "/demo.db";
-  BuildDemoDatabase(base_);
   RegisterAllPackages(packages_);
-  {
-    ConnectionOptions options;
-    options.Packages = &packages_;
-    Connection connection(base_, options);
-    for (const std::string& sql : o_.settings) connection.Run(sql);
-  }
-  context_.DemoFiles = DemoFilesFolder(base_);
-  // Closed, the connection has put its journal into the file every job copies.
   std::string path = ResolveLibrary(o_.library);
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());
@@ -263,7 +260,6 @@ void Sweep::prepare() {
   auto* survey = reinterpret_cast<HostSurveyFn*>(dlsym(handle, "vorta_host_survey"));
   if (!attach || !survey) throw std::runtime_error(path + " has no host glue");
   context_.Library = path;
-  context_.BaseDatabase = base_;
   context_.Company = o_.company;
   context_.Packages = &packages_;
   context_.Driver = attach(Person());
@@ -272,6 +268,32 @@ void Sweep::prepare() {
   context_.Known = &known_;
   if (o_.exports.empty()) o_.exports = ScreenExports(path);
 }
+
+// The demo with the run's settings, then its preludes, as of today.
+void Sweep::buildBase() {
+  if (!base_.empty()) {
+    // No job is running: the last day's files go.
+    std::error_code ignored;
+    fs::remove_all(DemoFilesFolder(base_), ignored);
+    fs::remove(base_, ignored);
+    if (context_.BaseDatabase != base_) fs::remove(context_.BaseDatabase, ignored);
+  }
+  baseDay_ = static_cast<long>(std::floor(Date().Value));
+  base_ = folder_ + "/demo" + std::to_string(bases_++) + ".db";
+  BuildDemoDatabase(base_);
+  {
+    ConnectionOptions options;
+    options.Packages = &packages_;
+    Connection connection(base_, options);
+    for (const std::string& sql : o_.settings) connection.Run(sql);
+  }
+  // Closed, the connection has put its journal into the file every job copies.
+  context_.DemoFiles = DemoFilesFolder(base_);
+  context_.BaseDatabase = base_;
+  for (const std::string& file : o_.preludes) runPrelude(file);
+}
+
+bool Sweep::dayChanged() const { return static_cast<long>(std::floor(Date().Value)) != baseDay_; }
 
 std::vector<Outcome> Sweep::runAll(const std::vector<Job>& jobs) {
   struct Running {
@@ -741,6 +763,9 @@ int Sweep::report() {
       log_ << "form\t" << cls << "\t" << areaOf(cls) << "\t" << info.Export << "\t"
            << info.Caption << "\t" << actsDone_[cls] << "\t" << actsNotDone_[cls] << "\n";
     }
+    for (const auto& [key, f] : failures_)
+      log_ << "failure\t" << f.Form << "\t" << areaOf(f.Form) << "\t" << f.Kind << "\t"
+           << (f.Known ? "known" : "open") << "\n";
   }
   return open ? 1 : 0;
 }
@@ -772,7 +797,7 @@ void Sweep::runPrelude(const std::string& file) {
 
 int Sweep::Run() {
   prepare();
-  for (const std::string& file : o_.preludes) runPrelude(file);
+  buildBase();
   if (!o_.log.empty()) log_.open(o_.log);
   auto started = Clock::now();
   if (!o_.replay.empty()) {
@@ -804,7 +829,15 @@ int Sweep::Run() {
   int number = 0;
   while (!wave.empty()) {
     auto t0 = Clock::now();
+    if (dayChanged()) buildBase();
     std::vector<Outcome> outs = runAll(wave);
+    // Past midnight the wave's later jobs met the next day's rows on the
+    // last day's demo: the whole wave again on the day's own.
+    if (dayChanged()) {
+      std::cerr << "sweep " << o_.name << ": the day changed; the demo is built again\n";
+      buildBase();
+      outs = runAll(wave);
+    }
     std::vector<Job> next;
     std::map<std::string, std::pair<std::vector<Step>, std::vector<std::string>>> found;
     std::map<std::string, std::string> foundExport, foundCaption;
@@ -931,6 +964,8 @@ int main(int argc, char** argv) {
     o.limit *= 3;
 #endif
     if (const char* jobs = std::getenv("VORTA_SWEEP_JOBS")) o.jobs = std::atoi(jobs);
+    // A slower build's (the coverage counters') time for each act.
+    if (const char* limit = std::getenv("VORTA_SWEEP_LIMIT")) o.limit = std::atof(limit);
     return Sweep(o).Run();
   } catch (const std::exception& e) {
     std::cerr << "vorta-sweep: " << e.what() << "\n";

@@ -183,6 +183,36 @@ TEST_F(PesquisaTest, AnExportOrderLeavesFromThePortItNames) {
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PORTO = 1"), 1);
 }
 
+// The client search lists the representative's clients by trade name and,
+// where orders are typed by team, the team search the clerk's teams by
+// description; each takes the code chosen.
+TEST_F(PesquisaTest, TheClientAndTeamSearchesListByNameAndTakeTheChosenCode) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E'",
+           "UPDATE VORTA_VEN.ENTIDADE SET FANTASIA = 'BOI GORDO' WHERE ID_ENTIDADE = 1",
+           "UPDATE VORTA_VEN.ENTIDADE SET FANTASIA = 'ALFA CARNES' WHERE ID_ENTIDADE = 3",
+           "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+           "VALUES (11, 20)",
+           "INSERT INTO VORTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) "
+           "VALUES (1, 7, 'SUL'), (2, 5, 'NORTE')",
+           "INSERT INTO VORTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES "
+           "(1, 'VORTA'), (2, 'VORTA')",
+       })
+    db.exec(sql);
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    std::vector<int> clientes, equipes;
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { clientes = Escolhe(p, 110); });
+    d.B_Cliente->userClick();
+    EXPECT_EQ(clientes, (std::vector<int>{130, 110}));
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsString(), "110");
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { equipes = Escolhe(p, 7); });
+    d.b_EquipeVenda->userClick();
+    EXPECT_EQ(equipes, (std::vector<int>{5, 7}));
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_EQUIPE_VENDA")->AsString(), "7");
+    for (const ShownError& e : takeErrors()) ADD_FAILURE() << e.Raw;
+  });
+}
+
 // The return note: the search offers the company's open notes that ask for
 // a bulletin, newest first, whoever their client; the exit takes only the
 // order's client's, and says so of another's.

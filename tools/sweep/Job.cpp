@@ -342,7 +342,9 @@ void SweepInteraction::closeForm(TForm& form) {
 void SweepInteraction::runModal(TForm& form) {
   const std::string cls = form.ClassName();
   EmitEvents();
-  // The library's error dialog is a message to the person, answered with OK.
+  // The library's error dialog is a message to the person, answered with OK;
+  // the first the act shows is also a form of its own, whose parts a way
+  // through that act then works.
   if (std::string message = context_->Driver->DialogText(form); !message.empty()) {
     Emit("errordialog\t" + OneField(Trim(message)));
     if (++questions_ > kMaxQuestions) {
@@ -350,8 +352,19 @@ void SweepInteraction::runModal(TForm& form) {
            "\tthe error keeps coming back: " + OneField(Trim(message)));
       throw JobEnd{"questions"};
     }
-    context_->Driver->Execute(form, "close");
-    return;
+    const bool worked = !actStarted_ && !diverged_ && !closing_ && pos_ < job_->Steps.size() &&
+                        pos_ <= job_->ActIndex && !job_->Steps[pos_].Answer &&
+                        job_->Steps[pos_].Form == cls;
+    if (!worked) {
+      if (actStarted_ && !actDone_ && !closing_ && !diverged_ && !context_->Known->count(cls) &&
+          !listed_.count(cls)) {
+        Emit("open\t" + cls + "\t" + OneField(form.Caption) + "\t" + std::to_string(depth_ + 1) +
+             "\terror");
+        listParts(form);
+      }
+      context_->Driver->Execute(form, "close");
+      return;
+    }
   }
   ++depth_;
   forms_.push_back(cls);

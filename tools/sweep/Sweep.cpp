@@ -450,12 +450,14 @@ void Sweep::learn(
     std::vector<std::string> f = Fields(line);
     const std::string& kind = f[0];
     if (kind == "open" && f.size() >= 5) {
-      where = f[1];
+      // An error dialog met on the act: its own form, but what follows is
+      // still the act's form's.
+      if (f[4] != "error") where = f[1];
       if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], way});
       if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], way});
       // "after": the act's form gave way to another (a login, then the
       // screen it guards).
-      if (f[4] == "act" || f[4] == "shown" || f[4] == "after") {
+      if (f[4] == "act" || f[4] == "shown" || f[4] == "after" || f[4] == "error") {
         opened.push_back({f[1], way});
         byAct.insert(f[1]);
       }

@@ -792,6 +792,9 @@ int Sweep::report() {
       log_ << "form\t" << cls << "\t" << areaOf(cls) << "\t" << info.Export << "\t"
            << info.Caption << "\t" << actsDone_[cls] << "\t" << actsNotDone_[cls] << "\n";
     }
+    for (const auto& [key, f] : failures_)
+      log_ << "failure\t" << f.Form << "\t" << areaOf(f.Form) << "\t" << f.Kind << "\t"
+           << (f.Known ? "known" : "open") << "\n";
   }
   return open ? 1 : 0;
 }
@@ -994,6 +997,8 @@ int main(int argc, char** argv) {
     o.limit *= 3;
 #endif
     if (const char* jobs = std::getenv("VORTA_SWEEP_JOBS")) o.jobs = std::atoi(jobs);
+    // A slower build's (the coverage counters') time for each act.
+    if (const char* limit = std::getenv("VORTA_SWEEP_LIMIT")) o.limit = std::atof(limit);
     return Sweep(o).Run();
   } catch (const std::exception& e) {
     std::cerr << "vorta-sweep: " << e.what() << "\n";

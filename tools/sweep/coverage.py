@@ -47,27 +47,22 @@ def area_of(path):
 
 
 # What the sweeps saw, from their logs (a form line: class, area, export,
-# caption, acts done, acts not done) and outputs (a failure line: FAIL kind
-# on form (n x): text).
+# caption, acts done, acts not done; a failure line: form, area, kind, known
+# or open). A form several sweeps opened counts once, its acts in each.
 forms = defaultdict(set)
 acts = defaultdict(int)
 failures = defaultdict(int)
-area_of_form = {}
-for name in ('PatchVendas', 'PatchEntradas', 'PatchPecuaria'):
-    log = os.path.join(build, f'sweep-{name}.log')
-    if os.path.exists(log):
-        for line in open(log, encoding='utf-8', errors='replace'):
-            f = line.rstrip('\n').split('\t')
-            if f[0] == 'form' and len(f) >= 6:
-                forms[f[2]].add(f[1])
-                acts[f[2]] += int(f[5] or 0)
-                area_of_form[f[1]] = f[2]
-    out = os.path.join(build, f'sweep-{name}.txt')
-    if os.path.exists(out):
-        for line in open(out, encoding='utf-8', errors='replace'):
-            if line.startswith('FAIL '):
-                form = line.split(' on ', 1)[1].split(' ', 1)[0]
-                failures[area_of_form.get(form, '?')] += 1
+logs = os.path.join(build, 'sweeps')
+for name in sorted(os.listdir(logs)) if os.path.isdir(logs) else []:
+    if not name.endswith('.log'):
+        continue
+    for line in open(os.path.join(logs, name), encoding='utf-8', errors='replace'):
+        f = line.rstrip('\n').split('\t')
+        if f[0] == 'form' and len(f) >= 6:
+            forms[f[2]].add(f[1])
+            acts[f[2]] += int(f[5] or 0)
+        elif f[0] == 'failure' and len(f) >= 5 and f[4] == 'open':
+            failures[f[2]] += 1
 
 total = defaultdict(lambda: [0, 0, 0, 0])  # lines, reached, files, files reached
 for path, ls in lines.items():

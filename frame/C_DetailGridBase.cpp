@@ -113,9 +113,14 @@ void TDetailGridBase::RestauraObjetos() {
   recorded_ = false;
 }
 
+// The caller's row is given back out of edit also when the screen fails to
+// open: left in edit, the next post of the caller's list would store what
+// the half-made opening had set in it.
 void TDetailGridBase::MostraModal() {
+  ScopeExit devolve([this] {
+    if (MainTable && MainTable->Editing()) MainTable->Cancel();
+  });
   ShowModal();
-  if (MainTable && MainTable->Editing()) MainTable->Cancel();
 }
 
 void TDetailGridBase::NovoRegistro(TQuery* Query) {

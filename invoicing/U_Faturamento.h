@@ -514,6 +514,7 @@ class TF_Faturamento : public TF_Single_Form {
   double ParametroNumero(const char* campo) const;
   void LeDataFaturamento(TcxDateEdit* destino);
   void MostraDataFaturamento();
+  void AplicaControleDataFaturamento();
   void PosicionaMultiCTe();
   void MostraMonitoramento();
   void AtualizaObservacoes();

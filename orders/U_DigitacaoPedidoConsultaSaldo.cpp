@@ -112,7 +112,9 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoConsultaSaldo::Relatorio(TQuery
   TReportItem* logo = &cabecalho.Add(TItemKind::Image, "ppImageLogo", 0, 0, 30, 18);
   // The logo is read once, however often the report is previewed.
   auto lido = std::make_shared<bool>(false);
-  r->BeforePrint = [logo, lido] {
+  auto cinza = std::make_shared<bool>(false);  // the last row's background
+  r->BeforePrint = [logo, lido, cinza] {
+    *cinza = false;
     if (*lido || !logo->Visible) return;
     *lido = true;
     try {
@@ -132,6 +134,14 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoConsultaSaldo::Relatorio(TQuery
   cabecalho.AddLabel("ppLabelSaldo", "Saldo para Venda", 164, 27, 33).Font.Bold = true;
   TReportBand& detalhe = r->DetailBand();
   detalhe.Height = 5;
+  // Rows alternate a light grey and white background, from grey.
+  TReportItem* fundo = &detalhe.Add(TItemKind::Shape, "ppShapeFundo", 0, 0, r->PrintableWidth(), 5);
+  fundo->Filled = true;
+  fundo->Weight = 0;
+  detalhe.BeforePrint = [fundo, cinza] {
+    *cinza = !*cinza;
+    fundo->Fill = *cinza ? Rgb{219, 219, 219} : Rgb{255, 255, 255};  // 14408667, white
+  };
   detalhe.AddDBText("ppDBTextProduto", "DESCRICAO_PRODUTO", 0, 0, 108);
   detalhe.AddDBText("ppDBTextAlocado", "ESTOQUE", 110, 0, 25).DisplayFormat = ",0.000";
   detalhe.AddDBText("ppDBTextVendido", "VENDIDOS", 137, 0, 25).DisplayFormat = ",0.000";

@@ -332,6 +332,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void DBEdit15Exit(TObject* Sender);
   void DBEdit15KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void b_portoClick(TObject* Sender);
+  void DBEdit12Exit(TObject* Sender);
   void DBEdit14Exit(TObject* Sender);
   void DBEdit14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 

@@ -1,5 +1,7 @@
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 
+#include <algorithm>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -424,8 +426,18 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
     ordem.AddLabel(nome, texto, x, y, w).Font.Bold = true;
   };
   auto campo = [&ordem](const char* nome, const char* coluna, double x, double y, double w,
-                        const char* formato = "") {
-    ordem.AddDBText(nome, coluna, x, y, w).DisplayFormat = formato;
+                        const char* formato = "") -> TReportItem& {
+    TReportItem& item = ordem.AddDBText(nome, coluna, x, y, w);
+    item.DisplayFormat = formato;
+    return item;
+  };
+  // A client may be a person: eleven digits print as a CPF.
+  auto cnpj = [](TReportItem& item) {
+    item.OnGetText = [](TReportItem&, std::string& texto) {
+      if (texto.empty()) return;
+      texto = FormatMaskText(texto.size() == 11 ? "999.999.999-99;0;_" : "99.999.999/9999-99;0;_",
+                             texto);
+    };
   };
   if (Layout == kDistribuicao) {
     ordem.Height = 22;
@@ -460,7 +472,7 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
     rotulo("ppLabelEmpresa", "Empresa:", 0, 10, 20);
     campo("ppDBTextEmpresa", "RAZAO_SOCIAL_EMPRESA", 21, 10, 110);
     rotulo("ppLabelCnpjEmpresa", "CNPJ:", 135, 10, 12);
-    campo("ppDBTextCnpjEmpresa", "CNPJ_EMPRESA", 148, 10, 45);
+    cnpj(campo("ppDBTextCnpjEmpresa", "CNPJ_EMPRESA", 148, 10, 45));
     rotulo("ppLabelAgente", "Agente:", 0, 15, 20);
     campo("ppDBTextAgente", "RAZAO_SOCIAL_REPRESENTANTE", 21, 15, 120);
     rotulo("ppLabelEmissao", Layout == kModeloB ? "Emissão:" : "Data Emissão:", 0, 20, 30);
@@ -470,7 +482,7 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
     rotulo("ppLabelCliente", "Cliente:", 0, 25, 20);
     campo("ppDBTextCliente", "NOME_CLIENTE", 21, 25, 110);
     rotulo("ppLabelCnpjCliente", "CNPJ:", 135, 25, 12);
-    campo("ppDBTextCnpjCliente", "CGC_CLIENTE", 148, 25, 45);
+    cnpj(campo("ppDBTextCnpjCliente", "CGC_CLIENTE", 148, 25, 45));
     rotulo("ppLabelEndereco", "Endereço:", 0, 30, 22);
     campo("ppDBTextEndereco", "ENDERECO_CLIENTE", 23, 30, 170);
     rotulo("ppLabelCidade", "Cidade:", 0, 35, 20);
@@ -571,7 +583,15 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
   obs.DataField = "OBSERVACOES_CONCATENADAS";
   obs.Stretch = true;
   if (Layout != kDistribuicao) {
+    // The divergence stands under the observations, however many lines
+    // they take.
     TReportItem* aviso = &rodapeOrdem.AddLabel("ppLabelDivergencia", kDivergencia, 0, 11, 190);
+    aviso->Stretch = true;  // the band grows to hold it where it moves
+    obs.OnGetText = [aviso](TReportItem& memo, std::string& texto) {
+      const size_t linhas = WrapText(memo.Font, texto, memo.Width).size();
+      aviso->Top =
+          memo.Top + static_cast<double>(std::max<size_t>(linhas, 1)) * LineHeight(memo.Font) + 1;
+    };
     rodapeOrdem.BeforePrint = [this, aviso] { aviso->Visible = divergencia_; };
   }
 
@@ -686,7 +706,8 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimePedidoMatricial(int s) {
       s + 1, 80,
       "DATA " + FormatDateTime("dd/mm/yyyy", Q_Pedidos->FieldByName("DATA_EMISSAO")->AsDateTime()));
   rd.Imp(s + 2, 1, regua);
-  rd.Imp(s + 3, 2, Copy("CLIENTE    " + t("CODIGO_CLIENTE") + " - " + t("NOME_CLIENTE"), 1, 49));
+  // The client stops short of the seller's column, a blank between them.
+  rd.Imp(s + 3, 2, Copy("CLIENTE    " + t("CODIGO_CLIENTE") + " - " + t("NOME_CLIENTE"), 1, 47));
   rd.Imp(s + 3, 50, Copy("VENDEDOR " + t("NOME_FANTASIA_REPRESENTANTE"), 1, 40));
   rd.Imp(s + 4, 2, "ENDERECO   " + t("CLIENTE_ENDERECO_NUMERO"));
   rd.Imp(s + 4, 50, "BAIRRO   " + t("CLIENTE_BAIRRO"));
@@ -703,10 +724,12 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimePedidoMatricial(int s) {
   rd.Imp(s + 9, 1, regua);
   AbreItens();
   int linha = s + 10;
+  // The order's last two lines are its closing lines: an item that would
+  // reach them goes on to a new page, the mark of the continuation on the
+  // first of them, inside this order's own half of the page.
   for (Q_ItemPedido->First(); !Q_ItemPedido->Eof(); Q_ItemPedido->Next()) {
-    // Items beyond the closing lines go on to a new page.
-    if (linha > s + 28) {
-      rd.ImpD(27, 80, "**Continua**");
+    if (linha > s + 27) {
+      rd.ImpD(s + 28, 80, "**Continua**");
       rd.Novapagina();
       linha = s + 11;
     }

@@ -223,11 +223,7 @@ void TF_Faturamento::FormShow(TObject* Sender) {
   empresa = EmpresaDeTrabalho();
   b_ordem_entrega->SetVisible(UpperCase(vRamoAtividade) == "AGRI");
 
-  FparametroControleDataFaturamento =
-      static_cast<int>(ParametroNumero("ATIVAR_CONTROLE_DT_FATURAMENTO"));
-  pnl_dataFaturamentoOriginal->SetVisible(FparametroControleDataFaturamento == 0);
-  pnl_DataFaturamento->SetVisible(FparametroControleDataFaturamento == 1);
-  pnlTopoPrincipalFaturamento->Height = FparametroControleDataFaturamento != 0 ? 130 : 68;
+  AplicaControleDataFaturamento();
   MostraDataFaturamento();
   PosicionaMultiCTe();
   OrdenaBotoesToolBar(ToolBar1);
@@ -292,6 +288,16 @@ void TF_Faturamento::ReabreParametros(double codigo) {
   Q_Parametros->Open();
 }
 
+// The billing-date control of the company whose parameters are open: its
+// date with the dashboard, or the plain date.
+void TF_Faturamento::AplicaControleDataFaturamento() {
+  FparametroControleDataFaturamento =
+      static_cast<int>(ParametroNumero("ATIVAR_CONTROLE_DT_FATURAMENTO"));
+  pnl_dataFaturamentoOriginal->SetVisible(FparametroControleDataFaturamento == 0);
+  pnl_DataFaturamento->SetVisible(FparametroControleDataFaturamento == 1);
+  pnlTopoPrincipalFaturamento->Height = FparametroControleDataFaturamento != 0 ? 130 : 68;
+}
+
 double TF_Faturamento::ParametroNumero(const char* campo) const {
   if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return 0;
   TField* f = Q_Parametros->FieldByName(campo);
@@ -338,9 +344,13 @@ void TF_Faturamento::HabilitaTimerSeAutomatico() {
 void TF_Faturamento::combo_empresasCloseUp(TObject*) {
   Q_Empresa->Locate("CODIGO_EMPRESA", Variant(CodigoEmpresaCombo()));
   empresa = EmpresaDeTrabalho();
-  LeDataFaturamento(FparametroControleDataFaturamento == 1 ? RuzaviDateTimeEdit3_new
-                                                           : RuzaviDateTimeEdit3);
   ReabreParametros(empresa);
+  // The billing-date control is the company's own: left as the opening set
+  // it, a company that controls its billing days would invoice on a closed
+  // one, and one that does not would be refused for want of an opened day.
+  // Its date, state and dashboard are then that company's.
+  AplicaControleDataFaturamento();
+  MostraDataFaturamento();
   ProcessoSimplificadoExpedicaoManual = ParametroNumero("EXPEDICAO_MANUAL_SIMPLIFICADA") != 0;
   // The tabs follow the company as the opening sets them: the screen is
   // about to move to the expedition tab of a company that expedites by

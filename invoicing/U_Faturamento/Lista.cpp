@@ -619,7 +619,9 @@ void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet& ds) {
                             "VALOR_PEDAGIO", "VALOR_SEGURO", "CAPACIDADE_CARGA"})
     Formata(ds, campo, "##,##0.00");
   Formata(ds, "DESPESA_ADICIONAL_FRETE", ",0.00");
-  ReabreParametros(Q_Empresa->IsEmpty() ? 0 : Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  // "<Todas>" has no parameters of its own: the session's company's hold,
+  // as on the company change, or every check they switch on would be off.
+  ReabreParametros(EmpresaDeTrabalho());
   b_ordem_entrega->SetEnabled(!ds.IsEmpty());
   if (!ds.IsEmpty() && ds.FieldByName("NOTAS_FISCAIS")->AsFloat() == 0)
     empresa = ds.FieldByName("CODIGO_EMPRESA")->AsFloat();

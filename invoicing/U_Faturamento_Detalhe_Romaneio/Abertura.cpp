@@ -240,18 +240,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   MostraSituacaoImportacao();
   DBEdit_NotaRetornoExit(DBEdit_NotaRetorno);
 
-  TQuery* parametrosFaturamento = F_Faturamento->Q_Parametros;
-  const bool solicitaPlaca =
-      parametrosFaturamento->Active() && !parametrosFaturamento->IsEmpty() &&
-      parametrosFaturamento->FieldByName("SOLICITA_PLACA_EXPEDICAO")->AsFloat() == 1;
-  if (solicitaPlaca && comPesagem) {
-    for (TControl* c :
-         std::initializer_list<TControl*>{DBEdit13, btn_pesagem, DBEdit_Placa, DBCombo_UF}) {
-      c->SetEnabled(false);
-      c->Color = clMenu;
-    }
-  }
-
   usuario = UsuarioAtual();
   Q_PermissaoFuncionario->Close();
   Q_PermissaoFuncionario->ParamByName("USUARIO").SetValue(Variant(usuario));
@@ -304,6 +292,20 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   }
 
   DestacaCamposEditaveis();
+  // A plant that asks the plate at the expedition takes the weighing and the
+  // plate from the scale: locked after the header is coloured, which would
+  // otherwise give the weighing search back to the clerk.
+  TQuery* parametrosFaturamento = F_Faturamento->Q_Parametros;
+  const bool solicitaPlaca =
+      parametrosFaturamento->Active() && !parametrosFaturamento->IsEmpty() &&
+      parametrosFaturamento->FieldByName("SOLICITA_PLACA_EXPEDICAO")->AsFloat() == 1;
+  if (solicitaPlaca && comPesagem) {
+    for (TControl* c :
+         std::initializer_list<TControl*>{DBEdit13, btn_pesagem, DBEdit_Placa, DBCombo_UF}) {
+      c->SetEnabled(false);
+      c->Color = clMenu;
+    }
+  }
   DBEdit2Exit(DBEdit2);
   if (DBEdit2->Enabled() && DBEdit2->CanFocus()) DBEdit2->SetFocus();
   if (PageControl1->Visible()) PageControl1->SetActivePage(tbsPedidosSemLeitor);
@@ -399,6 +401,9 @@ void TF_Faturamento_Detalhe_Romaneio::DestacaCamposEditaveis() {
     else if (controle->InheritsFrom("TSpeedButton"))
       controle->SetEnabled(semNotas);
   }
+  // The seal time is typed in a plain edit here: like the searches, it is
+  // locked once the notes exist, not merely greyed.
+  DBEdit_HorarioLacre->SetEnabled(semNotas);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::BloqueiaRomaneioLacrado(const std::string& lacre) {

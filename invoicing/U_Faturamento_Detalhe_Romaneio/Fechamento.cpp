@@ -250,7 +250,10 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
 void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
+  // Both grids write a row as it is posted: a row still in edit is the
+  // clerk's last typing and goes in too.
   if (EmEdicao(Q_Item_Pedido)) Q_Item_Pedido->Post();
+  if (EmEdicao(Q_PedidoFrete)) Q_PedidoFrete->Post();
 }
 
 }  // namespace vorta

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "frame/RotinasDataSet.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
@@ -72,6 +73,25 @@ TEST_F(DetalheRomaneio, ClosingButtonOpensTheTickedRomaneioInClosingMode) {
   EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
 }
 
+// A set-up query that fails is shown; the screen is let go and the
+// invoicing screen goes on with its automatic search.
+TEST_F(DetalheRomaneio, AFailingOpeningIsShownAndTheScreenLetGo) {
+  Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1");
+  TF_Faturamento& f = Abre();
+  clock.AdvanceSeconds(61);
+  Application().ProcessMessages();  // the first search comes with the timer
+  Marca(f.grdRomaneioDBTableView1, 3001);
+  db.exec("DROP TABLE VORTA_VEN.CONTAINER");
+  f.b_fechamento->userClick();
+  const std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("CONTAINER"), std::string::npos) << erros[0].Raw;
+  EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
+  EXPECT_EQ(f.Q_Romaneio->State(), dsBrowse);  // the row it had put in edit is given back
+  EXPECT_TRUE(f.Timer1->Enabled());
+  EXPECT_FALSE(f.frete);
+}
+
 TEST_F(DetalheRomaneio, FreightButtonOpensTheFreightModeOfTheParameters) {
   struct Caso {
     const char* automatico;
@@ -122,6 +142,176 @@ TEST_F(DetalheRomaneio, ASealedRomaneioOpensLocked) {
   f.b_fechamento->userClick();
   EXPECT_TRUE(takeErrors().empty());
 }
+
+// What the romaneio and the parameters make of the screen as it opens for
+// closing. Each case starts from the pending romaneio 3001 of a Brazilian
+// company; the plain romaneio is a case of its own, each other case asserts
+// what it turns around.
+struct Abertura {
+  const char* nome;
+  const char* preparo;  // statements separated by ';' ("" for none)
+  std::function<void(TF_Faturamento_Detalhe_Romaneio&)> confere;
+  bool semPendentes = false;  // the list searched without "Pendentes"
+};
+
+void PrintTo(const Abertura& caso, std::ostream* os) { *os << caso.nome; }
+
+class AberturaDetalhe : public DetalheRomaneio, public ::testing::WithParamInterface<Abertura> {};
+
+TEST_P(AberturaDetalhe, SetsUpTheHeaderAndColumnsByTheRomaneioAndParameters) {
+  const Abertura& c = GetParam();
+  db.exec("INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS) VALUES (1, 55)");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 1");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET UF_PLACA = 'MS'");
+  std::string preparo = c.preparo;
+  for (size_t fim; !preparo.empty(); preparo.erase(0, fim == std::string::npos ? fim : fim + 1)) {
+    fim = preparo.find(';');
+    db.exec(preparo.substr(0, fim));
+  }
+  TF_Faturamento& f = Abre();
+  for (TCheckBox* b : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) b->userClick();
+  if (c.semPendentes) f.cbPendentes->userClick();
+  Marca(f.grdRomaneioDBTableView1, 3001);
+  bool aberto = false;
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    aberto = true;
+    // The warehouse return is imported from the pending romaneios only.
+    EXPECT_EQ(d.btnImportar->Enabled(), !c.semPendentes);
+    c.confere(d);
+    if (RegistroAlterado(d.MainTable))
+      SaiSemGravar(d);
+    else
+      Sai(d);
+  });
+  f.b_fechamento->userClick();
+  EXPECT_TRUE(aberto);
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+const Abertura kAberturas[] = {
+    {"plain", "",
+     [](Detalhe& d) {
+       EXPECT_TRUE(d.pnlVeiculo->Enabled());
+       EXPECT_EQ(d.DBEdit7->Color, clWindow);
+       EXPECT_TRUE(d.b_veiculo->Enabled());
+       EXPECT_TRUE(d.DBEdit_HorarioLacre->Enabled());
+       EXPECT_FALSE(d.pnlContainer->Visible());
+       EXPECT_FALSE(d.DBEdit_Gancho->Enabled());
+       EXPECT_FALSE(d.DBEdit_Pallet->Enabled());
+       EXPECT_FALSE(d.DBEdit_SeloFiscalNumero->Visible());
+       EXPECT_EQ(d.pnlEsquerdo->Width, 560);
+       EXPECT_FALSE(d.grdItensDBTableView1NUMERO_LOTE_PRODUTO->Visible);
+       EXPECT_FALSE(d.grdItensDBTableView1NUMERO_LOTE_PRODUTO->Options.Editing);
+       EXPECT_FALSE(d.v_pedido_exportacao);
+       EXPECT_EQ(d.DBEdit_Placa->EditMask, "lll 9a99");
+       EXPECT_TRUE(d.btnEncerrar->Enabled());
+       EXPECT_TRUE(d.grdItensDBTableView1QUANTIDADE_PESO->Options.Editing);
+     }},
+    // Once its notes exist the romaneio's vehicle, crew, hooks, containers
+    // and seal time are no longer the clerk's to change.
+    {"notes",
+     "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+     "CODIGO_EMPRESA, DATA_SAIDA, SITUACAO, ORIGEM, SEQUENCIAL_ROMANEIO) "
+     "VALUES (1, 1, 30010, 1, 45366, 'G', 'A', 3001);"
+     "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'F'",
+     [](Detalhe& d) {
+       EXPECT_FALSE(d.pnlVeiculo->Enabled());
+       EXPECT_FALSE(d.pnlGanchos->Enabled());
+       EXPECT_FALSE(d.pnlContainer->Enabled());
+       EXPECT_EQ(d.DBEdit7->Color, clMenu);
+       EXPECT_EQ(d.DBEdit2->Color, clMenu);
+       EXPECT_FALSE(d.b_veiculo->Enabled());
+       EXPECT_FALSE(d.b_transportadora->Enabled());
+       EXPECT_FALSE(d.DBEdit_HorarioLacre->Enabled());
+       EXPECT_FALSE(d.btnEncerrar->Enabled());  // invoiced: neither closed nor reopened here
+     },
+     true},
+    {"containers",
+     "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER) "
+     "VALUES (2, 30010, 'CONT-2');"
+     "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER) "
+     "VALUES (3, 30010, 'CONT-3')",
+     [](Detalhe& d) {
+       EXPECT_TRUE(d.pnlContainer->Visible());
+       EXPECT_EQ(d.MainTable->FieldByName("NUMERO_CONTAINER")->AsString(), "CONT-2");
+     }},
+    // A plant of country 5860 ships in containers: the panel shows, empty.
+    {"country 5860",
+     "UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860;"
+     "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_CONTAINER = 'VELHO'",
+     [](Detalhe& d) {
+       EXPECT_TRUE(d.pnlContainer->Visible());
+       EXPECT_TRUE(d.MainTable->FieldByName("NUMERO_CONTAINER")->IsNull());
+     }},
+    {"hooks right",
+     "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, "
+     "PERMITE_INF_QTDE_GANCHOS_ROMAN, PERMITE_INF_QTDE_PALLET_ROMAN) "
+     "SELECT 99, ' ' || USER || ' ', 1, 0 FROM DUAL",
+     [](Detalhe& d) {
+       EXPECT_TRUE(d.DBEdit_Gancho->Enabled());
+       EXPECT_FALSE(d.DBEdit_Pallet->Enabled());
+     }},
+    {"fiscal seal", "UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1",
+     [](Detalhe& d) {
+       EXPECT_TRUE(d.DBEdit_SeloFiscalNumero->Visible());
+       EXPECT_TRUE(d.DBEdit_SeloFiscalSerie->Visible());
+       EXPECT_EQ(d.pnlEsquerdo->Width, 560 - 22);
+     }},
+    {"lot numbers", "UPDATE VORTA_VEN.PARAMETROS SET INF_NUMERO_LOTE_PRODUTO = 1",
+     [](Detalhe& d) {
+       EXPECT_TRUE(d.grdItensDBTableView1NUMERO_LOTE_PRODUTO->Visible);
+       EXPECT_FALSE(d.grdItensDBTableView1NUMERO_LOTE_PRODUTO->Options.Editing);
+     }},
+    // A foreign client makes the romaneio an export: plates of any country,
+    // lot numbers typed.
+    {"foreign client",
+     "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, TIPO_ENTIDADE) VALUES (10, 'E');"
+     "UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = 10",
+     [](Detalhe& d) {
+       EXPECT_TRUE(d.v_pedido_exportacao);
+       EXPECT_EQ(d.DBEdit_Placa->EditMask, "");
+       EXPECT_EQ(d.DBEdit_Carreta->EditMask, "");
+       EXPECT_TRUE(d.grdItensDBTableView1NUMERO_LOTE_PRODUTO->Options.Editing);
+     }},
+    // A plant that asks the plate at the expedition: a weighed romaneio's
+    // weighing and plate are the scale's.
+    {"plate asked at expedition",
+     "UPDATE VORTA_VEN.PARAMETROS SET SOLICITA_PLACA_EXPEDICAO = 1;"
+     "UPDATE VORTA_VEN.ROMANEIO SET ID_PESAGEM = 77",
+     [](Detalhe& d) {
+       for (TControl* c : std::initializer_list<TControl*>{d.DBEdit13, d.btn_pesagem,
+                                                           d.DBEdit_Placa, d.DBCombo_UF}) {
+         EXPECT_FALSE(c->Enabled()) << c->Name();
+         EXPECT_EQ(c->Color, clMenu) << c->Name();
+       }
+     }},
+    // Without a modality the romaneio takes the first one offered.
+    {"no modality",
+     "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = NULL;"
+     "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) "
+     "VALUES (1, 'DESTINATARIO');"
+     "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) "
+     "VALUES (0, 'EMITENTE')",
+     [](Detalhe& d) {
+       EXPECT_EQ(d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), "0");
+     }},
+    // An indirect export sale's item that went out in an export lot keeps
+    // its quantities.
+    {"indirect export sent",
+     "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, "
+     "VENDA_EXPORTACAO_INDIRETA) VALUES (5, 1);"
+     "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 5;"
+     "UPDATE VORTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'B';"
+     "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+     "SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 30010)",
+     [](Detalhe& d) {
+       EXPECT_FALSE(d.grdItensDBTableView1QUANTIDADE_PESO->Options.Editing);
+       EXPECT_FALSE(d.grdItensDBTableView1QUANTIDADE_EXPEDIDO->Options.Editing);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, AberturaDetalhe, ::testing::ValuesIn(kAberturas),
+                         [](const auto& info) { return NomeDoCaso(info.param.nome, info.index); });
 
 struct Recusa {
   const char* nome;
@@ -275,6 +465,9 @@ TEST_F(DetalheRomaneio, AGoodSaveWritesTheRowAndMarksARomaneioSave) {
                "AND ID_TIPO_OPERACAO_TRANSP IS NULL "
                "AND JUSTIFICATIVA_ALTERACAO_FRETE = 'quinze letras!!'"),
       1);
+  // The list is searched again: sealed, the romaneio is ready to invoice and
+  // leaves the list of the pending ones.
+  EXPECT_EQ(Lista(), std::vector<int>{});
 }
 
 }  // namespace

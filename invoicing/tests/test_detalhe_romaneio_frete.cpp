@@ -222,6 +222,49 @@ TEST_F(FreteRomaneio, EditingAnOrdersRetention) {
   EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_CFOP_RETENCAO"), 6352);
 }
 
+// A modality whose freight is not the plant's (1, 2, 4, 9) hides the filler
+// panel and, in the manual mode, keeps the freight value from being typed;
+// 0 and 3 show the panel and take the value.
+TEST_F(FreteRomaneio, TheModalityDecidesWhetherTheFreightValueIsTyped) {
+  Parametro("CALCULA_FRETE_AUTOMATICO", "0");
+  for (int modalidade : {0, 3, 1, 2, 4, 9}) {
+    SCOPED_TRACE(modalidade);
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = :M",
+            {{"M", Variant(modalidade)}});
+    const bool propria = modalidade == 0 || modalidade == 3;
+    if (F_Faturamento) F_Faturamento->B_Localiza->userClick();  // the modality now stored
+    Frete([&](Detalhe& d) {
+      EXPECT_EQ(d.pnlVazio->Visible(), propria);
+      EXPECT_EQ(d.edtValorFrete->Enabled(), propria);
+      EXPECT_EQ(d.edtValorFrete->Color, propria ? clWindow : clMenu);
+    });
+    EXPECT_TRUE(takeErrors().empty());
+  }
+}
+
+// An order's freight row still being edited when the clerk leaves the
+// screen is written, as the items are: nothing typed is lost on the way out.
+TEST_F(FreteRomaneio, LeavingTheScreenWritesTheOrderRowBeingEdited) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) "
+      "VALUES ('6352', 'FRETE', 'S')");
+  Parametro("CALCULA_FRETE_AUTOMATICO", "0");
+  Parametro("RETENCAO_ICMS_FRETE", "1");
+  Frete([&](Detalhe& d) {
+    TQuery& q = *d.Q_PedidoFrete;
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_PEDIDO", Variant(30011)));
+    Application().Dispatch([&] {
+      q.Edit();
+      q.FieldByName("FRETE_BASE_ICMS_RETENCAO")->SetValue(Variant(1000.0));
+      q.FieldByName("FRETE_ALIQUOTA_ICMS_RETENCAO")->SetValue(Variant(7.0));
+      q.FieldByName("FRETE_CFOP_RETENCAO")->SetValue(Variant(6352));
+    });
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_VALOR_ICMS_RETENCAO"), 70);
+  EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_CFOP_RETENCAO"), 6352);
+}
+
 TEST_F(FreteRomaneio, OrdersOfTheCompanysOwnStateRetainNothing) {
   db.exec("UPDATE VORTA_FIN.CLIENTE SET UF = 'MS'");
   Parametro("CALCULA_FRETE_AUTOMATICO", "0");

@@ -6,6 +6,8 @@
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Impressao_Parametros.h"
+#include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Clock.h"
@@ -53,6 +55,41 @@ TEST_F(Faturamento, OpensOnTheInvoicingTabListingPendingRomaneiosOfTheSessionCom
   // "&Sair" then "&Localiza" side by side; the hidden buttons take no room.
   EXPECT_EQ(f.B_Sair->Left, 0);
   EXPECT_EQ(f.B_Localiza->Left, f.B_Sair->Width);
+  EXPECT_FALSE(f.b_ordem_entrega->Visible());  // the delivery order is the farms' (AGRI)
+  // The two satellites other screens reach through their globals live as
+  // long as the screen, owned by the application.
+  ASSERT_NE(F_Nota_Faturada, nullptr);
+  ASSERT_NE(F_Faturamento_Impressao_Parametros, nullptr);
+  EXPECT_EQ(F_Nota_Faturada->Owner(), &Application());
+  EXPECT_EQ(F_Faturamento_Impressao_Parametros->Owner(), &Application());
+  f.Free();
+  EXPECT_EQ(F_Nota_Faturada, nullptr);
+  EXPECT_EQ(F_Faturamento_Impressao_Parametros, nullptr);
+}
+
+// The pop-up menu's shortcuts reach the invoicing tab's buttons from
+// anywhere on the form, and F9 searches again.
+TEST_F(Faturamento, ShortcutsPressTheButtonsOfTheInvoicingTab) {
+  Romaneio(1601, Estado::Pendente);
+  TF_Faturamento& f = Abre();
+  const struct {
+    Word tecla;
+    const char* mensagem;
+  } casos[] = {
+      {'F', "Não foi selecionado um romaneio para gerar as notas fiscais."},
+      {'P', "Não foi selecionado um romaneio para exibir os pedidos."},
+      {'D', "Selecione um romaneio para continuar."},
+      {'E', "Não foi selecionado um romaneio para realizar o Fechamento."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    ui.expectDlg(mtWarning, c.mensagem);
+    f.pressKey(c.tecla, ssCtrl);
+    ui.verifyAllConsumed();
+  }
+  Romaneio(1602, Estado::Pendente);
+  f.pressKey(VK_F9);
+  EXPECT_EQ(Lista().size(), 2u);
 }
 
 TEST_F(Faturamento, StateBoxesSelectWhichRomaneiosAreListed) {
@@ -206,6 +243,84 @@ TEST_F(Faturamento, CompanyChangeListsThatCompanyAndAllListsEveryCompany) {
   EXPECT_EQ(Lista(), (std::vector<int>{601, 602}));
 }
 
+// The sales parameters follow the company picked ("<Todas>": the session's
+// company): the Multi CTe and monitoring buttons with their list columns,
+// and the billing date is read again.
+TEST_F(Faturamento, CompanyChangeTakesThatCompanysButtonsAndBillingDate) {
+  Parametro("ATIVAR_INTEGRACAO_MULTI_CTE", "1", 2);
+  Parametro("UTILIZA_MONITORAMENTO_VIAGEM", "1", 2);
+  Parametro("LAYOUT_INTEGRACAO", "'T'", 2);
+  TF_Faturamento& f = Abre();
+  ASSERT_FALSE(f.b_MultiCTe->Visible());
+  ASSERT_FALSE(f.b_Monitoramento->Visible());
+  const struct {
+    const char* empresa;
+    bool botoes;
+  } casos[] = {
+      {"( 02) COMERCIAL DOIS", true},
+      {"<Todas>", false},
+      {"( 02) COMERCIAL DOIS", true},
+      {"( 01) FRIGORIFICO UM", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.empresa);
+    f.RuzaviDateTimeEdit3->SetText("");
+    f.combo_empresas->userSelect(c.empresa);
+    EXPECT_EQ(f.b_MultiCTe->Visible(), c.botoes);
+    EXPECT_EQ(f.grdRomaneioMultiCTe->Visible, c.botoes);
+    if (c.botoes) {
+      EXPECT_EQ(f.b_MultiCTe->Left, f.pnlBotoesFuncoes->Width - f.b_MultiCTe->Width);
+    }
+    EXPECT_EQ(f.b_Monitoramento->Visible(), c.botoes);
+    EXPECT_EQ(f.grdRomaneioMonitoramento->Visible, c.botoes);
+    EXPECT_EQ(f.RuzaviDateTimeEdit3->Text(), "15/03/2024");
+  }
+}
+
+// The billing-date control is each company's: picking a company that keeps
+// it shows its date panel and holds its invoicing to an opened date;
+// picking one that does not takes the plain date back.
+TEST_F(Faturamento, CompanyChangeTakesThatCompanysBillingDateControl) {
+  Parametro("ATIVAR_CONTROLE_DT_FATURAMENTO", "1", 2);
+  Romaneio(1901, Estado::Apto, kHoje + 0.3, 2);
+  TF_Faturamento& f = Abre();
+  ASSERT_TRUE(f.pnl_dataFaturamentoOriginal->Visible());
+  f.combo_empresas->userSelect("( 02) COMERCIAL DOIS");
+  EXPECT_TRUE(f.pnl_DataFaturamento->Visible());
+  EXPECT_FALSE(f.pnl_dataFaturamentoOriginal->Visible());
+  EXPECT_EQ(f.pnlTopoPrincipalFaturamento->Height, 130);
+  EXPECT_EQ(f.RuzaviDateTimeEdit3_new->Text(), "15/03/2024");
+  EXPECT_TRUE(f.btn_abrir->Enabled());  // the day is not opened yet
+  f.cbAptosFaturar->userClick();
+  Marca(f.grdRomaneioDBTableView1, 1901);
+  ui.expectDlg(mtWarning,
+               "Operação não permitida! A Data de Faturamento escolhida não foi aberta!");
+  f.b_faturar->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+
+  f.combo_empresas->userSelect("( 01) FRIGORIFICO UM");
+  EXPECT_TRUE(f.pnl_dataFaturamentoOriginal->Visible());
+  EXPECT_FALSE(f.pnl_DataFaturamento->Visible());
+  EXPECT_EQ(f.pnlTopoPrincipalFaturamento->Height, 68);
+}
+
+// Under "<Todas>" the screen works with the session company's sales
+// parameters, also after the list is searched: none is a company of its own
+// whose checks would all be off.
+TEST_F(Faturamento, AllCompaniesKeepTheSessionCompanysParametersThroughTheSearch) {
+  Parametro("HORA_SAIDA_FATURAMENTO", "1");
+  Romaneio(1801, Estado::Apto);
+  TF_Faturamento& f = Abre();
+  f.combo_empresas->userSelect("<Todas>");
+  f.cbAptosFaturar->userClick();
+  Marca(f.grdRomaneioDBTableView1, 1801);
+  ui.expectDlg(
+      mtWarning,
+      "O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\".");
+  f.b_faturar->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+}
+
 // A company that expedites by hand opens on the expedition tab; changing to
 // it or away from it shows that company's tabs, never a page without its tab.
 TEST_F(Faturamento, CompanyChangeShowsTheTabsOfThatCompany) {
@@ -247,6 +362,26 @@ TEST_F(Faturamento, TimerSearchesOnlyWhenAutomaticSearchIsOnAndForSlaughterhouse
     Application().ProcessMessages();
     EXPECT_EQ(!Lista().empty(), c.depois) << c.automatica << " " << c.empresa;
     f.Free();
+  }
+}
+
+// The timer works on the company of the romaneio the clerk stands on.
+TEST_F(Faturamento, TimerTakesTheCompanyOfTheFocusedRomaneio) {
+  db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(2); END;");
+  Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1", 2);
+  Romaneio(1701, Estado::Pendente, kHoje + 0.3, 1);
+  Romaneio(1702, Estado::Pendente, kHoje + 0.4, 2);
+  TF_Faturamento& f = Abre();
+  f.combo_empresas->userSelect("<Todas>");
+  ASSERT_EQ(Lista().size(), 2u);
+  ASSERT_TRUE(f.Timer1->Enabled());
+  for (int linha : {1, 0}) {
+    f.grdRomaneioDBTableView1->userClickRow(linha);
+    const double focada = f.Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+    f.empresa = 0;
+    clock.AdvanceSeconds(61);
+    Application().ProcessMessages();
+    EXPECT_EQ(f.empresa, focada);
   }
 }
 
@@ -387,6 +522,31 @@ TEST_F(Faturamento, ConsoleOpensOnTheNotesOfTheTickedRomaneiosAndTheirChildren) 
   EXPECT_EQ(F_eDoc, nullptr);
   EXPECT_EQ(f.exibindoNotasPaineis(), 0);
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 14"), 0);
+}
+
+// With the billing-date control on, the console works on the screen's
+// billing date and company.
+TEST_F(Faturamento, ConsoleTakesTheBillingDateAndCompanyOfTheControl) {
+  Parametro("ATIVAR_CONTROLE_DT_FATURAMENTO", "1");
+  Romaneio(951, Estado::Faturado);
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+      "FORMA_EMISSAO) SELECT SEQUENCIAL_NOTA_SAIDA, 1, 'D', 1 FROM VORTA_MAT.NOTA_SAIDA");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = SEQUENCIAL_NOTA_SAIDA");
+  TF_Faturamento& f = Abre();
+  Estados(f, false, false, true, false);
+  Marca(f.grdRomaneioDBTableView1, 951);
+  bool aberto = false;
+  ui.onModal<TF_eDoc>([&](TF_eDoc& console) {
+    aberto = true;
+    EXPECT_EQ(console.vParametroDataFaturamento, 1);
+    EXPECT_EQ(console.vDataFaturamento, "15/03/2024");
+    EXPECT_EQ(console.vCodigoEmpresa, 1);
+    console.Close();
+  });
+  f.b_eDoc->userClick();
+  EXPECT_TRUE(aberto);
+  EXPECT_EQ(F_eDoc, nullptr);
 }
 
 TEST_F(Faturamento, BillingDateControlOpensAndClosesTheDayAndCountsItsNotes) {

@@ -135,6 +135,65 @@ TEST_F(AbaRomaneio, NewRomaneioIsBuiltInMemoryAndWrittenWholeOnRelease) {
   EXPECT_FALSE(f.btnGravaRomaneio->Enabled());
 }
 
+// Both order grids name their client column as the plant names its clients.
+TEST_F(AbaRomaneio, TheClientColumnsAreNamedByTheSalesParameters) {
+  for (auto [tipo, titulo] :
+       {std::pair{"'R'", "Razão Social"}, std::pair{"'F'", "Nome Fantasia"}}) {
+    SCOPED_TRACE(titulo);
+    Parametro("TIPO_NOME_CLIENTE", tipo);
+    TF_Faturamento& f = AbreAba();
+    for (TcxGridDBTableView* v :
+         {f.grdPedidosExpedidosDBTableView1, f.grdPedidoRomaneioDBTableView1})
+      EXPECT_EQ(v->GetColumnByFieldName("NOME_CLIENTE")->Caption, titulo);
+    f.Free();
+  }
+}
+
+// Both order grids' selection buttons tick, untick and invert what the grid
+// shows and leave the clerk on the order he stood on.
+TEST_F(AbaRomaneio, SelectionButtonsOfBothOrderGridsTickWhatTheGridShows) {
+  Expedido(81);
+  Expedido(82);
+  Expedido(83);
+  TF_Faturamento& f = AbreAba();
+  auto marcados = [](TcxGridDBTableView* view) {
+    std::vector<int> pedidos;
+    TDataSet* ds = view->DataController.DataSet();
+    const int iPedido = ds->FieldByName("SEQUENCIAL_PEDIDO")->Index();
+    const int iMarca = ds->FieldByName("SELECIONA")->Index();
+    for (int recNo : view->DataRecNos())
+      if (ds->RowValue(recNo, iMarca).AsInteger() == 1)
+        pedidos.push_back(ds->RowValue(recNo, iPedido).AsInteger());
+    return pedidos;
+  };
+  struct Grade {
+    TcxGridDBTableView* view;
+    TSpeedButton *todos, *nenhum, *inverte;
+  };
+  const Grade expedidos{f.grdPedidosExpedidosDBTableView1, f.SpeedButton4, f.SpeedButton5,
+                        f.SpeedButton6};
+  const Grade romaneio{f.grdPedidoRomaneioDBTableView1, f.SpeedButton3, f.SpeedButton7,
+                       f.SpeedButton8};
+
+  for (const Grade& g : {expedidos, romaneio}) {
+    SCOPED_TRACE(g.view->Name());
+    if (g.view == romaneio.view) Adiciona({81, 82, 83});
+    ASSERT_EQ(Pedidos(g.view), (std::vector<int>{83, 82, 81}));
+    MarcaPedido(g.view, 83);
+    g.view->userClickRow(1);  // order 82
+    g.inverte->userClick();
+    EXPECT_EQ(marcados(g.view), (std::vector<int>{82, 81}));
+    g.todos->userClick();
+    EXPECT_EQ(marcados(g.view), (std::vector<int>{83, 82, 81}));
+    g.inverte->userClick();
+    EXPECT_TRUE(marcados(g.view).empty());
+    g.todos->userClick();
+    g.nenhum->userClick();
+    EXPECT_TRUE(marcados(g.view).empty());
+    EXPECT_EQ(g.view->DataController.DataSet()->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 82);
+  }
+}
+
 TEST_F(AbaRomaneio, ReleaseRefusalsWriteNothing) {
   enum Aviso { Dialogo, Caixa, Erro };
   const struct {

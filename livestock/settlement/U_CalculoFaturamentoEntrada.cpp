@@ -472,8 +472,14 @@ void TF_CalculoFaturamentoEntrada::MontaTela() {
   SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
   SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
   SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
+  // The calculation writes the settlement back through its own buttons; no
+  // menu item or shortcut of the base saves or adds a row it does not have.
   B_Novo->SetVisible(false);
   B_Grava->SetVisible(false);
+  for (TMenuItem* item : {Novo1, Grava1}) {
+    item->Visible = false;
+    item->Enabled = false;
+  }
 }
 
 // ---- the values ---------------------------------------------------------------

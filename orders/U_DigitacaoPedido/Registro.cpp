@@ -78,6 +78,8 @@ void TF_DigitacaoPedido::MainTableNewRecord(TDataSet&) {
 }
 
 void TF_DigitacaoPedido::MainTableAfterInsert(TDataSet&) {
+  // The last order's price table says nothing of the currency of this one.
+  CodigoIndiceTabela = 0;
   Log.clear();
   const double empresa = EmpresaEscolhida();
   std::string sequencia =

@@ -319,6 +319,12 @@ SELECT P.ID_ESPECIE_COBRANCA FROM VORTA_VEN.PEDIDO P
  ORDER BY P.DATA_CRIACAO DESC
 )sql";
 
+constexpr const char* kSqlGravaPedidoCliente = R"sql(
+update vorta_ven.pedido
+   set PEDIDO_CLIENTE = :PEDIDO_CLIENTE
+ where sequencial_pedido = :sequencial_pedido
+)sql";
+
 constexpr const char* kSqlNotaDevolucao = R"sql(
 SELECT NE.NOTA_ENTRADA, NE.SERIE
   FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.CATEGORIA_NOTA_ENTRADA CN
@@ -894,6 +900,17 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoCompraCliente() {
   GravandoPedido = sair = permiteFechar = false;
   Recusa("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!",
          mtError);
+}
+
+// An order derived from another is not saved through this screen: the
+// client's purchase-order number reaches the stored order as soon as it is
+// typed, while its note has no authorised NF-e to carry the old one.
+void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject*) {
+  TQuery* p = MainTable;
+  if (!PermiteAlterarPedidoCliente() || p->FieldByName("PEDIDO_CLIENTE")->IsNull()) return;
+  Executa(kSqlGravaPedidoCliente,
+          {{"PEDIDO_CLIENTE", Variant(p->FieldByName("PEDIDO_CLIENTE")->AsString())},
+           {"sequencial_pedido", p->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant()}});
 }
 
 // A new order takes the first modality offered: the client's own, or the

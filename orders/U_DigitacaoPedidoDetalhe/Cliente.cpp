@@ -426,7 +426,7 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TObject*) {
       InsereClausulaIn(2, regioes->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsVariant());
     sql += doRepresentante + kSqlClientesDasRegioes;
   }
-  Variant codigo = F_PesquisaGlobal5->Open(sql, 1, "\"Fantasia\"", pgWordSearch, 3, 2);
+  Variant codigo = F_PesquisaGlobal5->Open(sql, 1, "Fantasia", pgWordSearch, 3, 2);
   if (codigo.IsNull()) return;
   if (!EmEdicao(p)) p->Edit();
   p->FieldByName("CODIGO_ENTIDADE_CLIENTE")->SetValue(codigo);
@@ -543,7 +543,7 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*) {
 void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick(TObject*) {
   if (dbEquipeVenda->CanFocus()) dbEquipeVenda->SetFocus();
   Variant codigo =
-      F_PesquisaGlobal5->Open(kSqlPesquisaEquipes, 1, "\"Descrição\"", pgWordSearch, 1, 2);
+      F_PesquisaGlobal5->Open(kSqlPesquisaEquipes, 1, "Descrição", pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_EQUIPE_VENDA")->SetValue(codigo);

@@ -763,6 +763,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   Campo(this, "DBEditOrdemCarregamento", pnlOrdemCarregamento, pedido, "ORDEM_CARREGAMENTO");
   DBEdit12 = Campo(this, "DBEdit12", tabEntrega, pedido, "PEDIDO_CLIENTE");
   DBEdit12->MaxLength = 15;
+  DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
   DBEditFilialCliente = Campo(this, "DBEditFilialCliente", tabEntrega, pedido, "OBS_CONT");
   pnlNumeroReservado = Painel(this, "pnlNumeroReservado", tabEntrega);
   Campo(this, "DBEditNumeroReservado", pnlNumeroReservado, pedido, "NUMERO_RESERVADO_NOTA");

@@ -2,12 +2,15 @@
 // order's situation and origin, the item buttons at opening and on every
 // move of the item cursor, the locks of transfer and derived orders, the
 // negotiated-quantity box and the layout routines of the header.
+#include <string>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -79,7 +82,7 @@ bool ItemExpedido(TQuery* itens) {
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet&) {
   TF_DigitacaoPedido* lista = Lista();
-  if (!lista || !MainTable) return;
+  if (!lista || !MainTable || v_gerado_automatico_ordem_transferencia) return;
   TQuery* p = MainTable;
   const std::string& origem = lista->origem;
   auto cortes = [this](bool on) {
@@ -96,7 +99,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet&) {
     B_Exclui->SetEnabled(false);
     B_Altera->SetEnabled(true);
     cortes(false);
-    cxGridItens->SetEnabled(false);
+    // The items stay in reach to be looked at, one by one through "Alter".
     return;
   }
   if (lista->vCalculoFaturamento != "METODO_C") return;
@@ -179,6 +182,15 @@ static void BotoesItensAbertura(TF_DigitacaoPedidoDetalhe& f, TQuery* p, TQuery*
   }
 }
 
+// The store quantities of a network order, typed only while it is open.
+static void EdicaoDistribuicao(TF_DigitacaoPedidoDetalhe& f, bool editavel) {
+  if (Num(f.MainTable, "DISTRIBUICAO_REDE") != 1) return;
+  for (int n = 1; n <= distribuicao_rede::kSlots; ++n)
+    if (TcxGridDBColumn* c =
+            f.cxGridDistribuicaoRedeDBBTV->GetColumnByFieldName("QUANTIDADE_" + std::to_string(n)))
+      c->Options.Editing = editavel;
+}
+
 void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
   TF_DigitacaoPedido* lista = Lista();
   TQuery* p = MainTable;
@@ -198,6 +210,10 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
       if (semOrigem) {
         HabilitaControles(this, true);
         HabilitaLocalEntrega();
+        // The wholesale enable would undo the item buttons the order's
+        // shipping allows; closed and derived orders keep their own locks.
+        if (lista->vCalculoFaturamento == "METODO_C")
+          BotoesItensAbertura(*this, p, Q_Item_Pedido, origem);
       }
       bool rede = semOrigem;
       if (rede && Q_Cliente->Active() && !Q_Cliente->IsEmpty())
@@ -207,6 +223,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
       HabilitaCondicaoPagamento();
       HabilitaCampoBotao(DBEdit5, B_TabelaPreco,
                          !Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty());
+      EdicaoDistribuicao(*this, true);
     } else {
       if (Num(p, "FECHADO") == 1) {
         B_FecharPedido->Caption = "&Reabrir";
@@ -227,6 +244,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
         B_Grava->SetEnabled(true);
         exibeMensagem = true;
       }
+      EdicaoDistribuicao(*this, false);
       Q_Item_PedidoAfterScroll(*Q_Item_Pedido);
     }
     if (!p->FieldByName("ID_ESPECIE_COBRANCA")->IsNull() && Num(p, "FECHADO") == 0) {
@@ -248,8 +266,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
         HabilitaControles(pnlDataEntrega, true);
       }
     }
-    if (lista->vCalculoFaturamento == "METODO_C")
-      BotoesItensAbertura(*this, p, Q_Item_Pedido, origem);
+    // The situation's states never undo the lock of an order a transfer
+    // order generated.
+    if (v_gerado_automatico_ordem_transferencia) {
+      HabilitaControles(this, false);
+      B_Sair->SetEnabled(true);
+    }
   } catch (const Exception&) {
     // The controls keep the states they had reached.
   }

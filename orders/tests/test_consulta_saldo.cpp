@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "frame/U_Preview.h"
 #include "frame/tests/FrameTest.h"
@@ -8,6 +10,7 @@
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
+#include "platform/report/TextDump.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -97,6 +100,62 @@ TEST_F(ConsultaSaldoTest, PrintsThePreviewAsOftenAsAsked) {
   lista->Word_Search->SetText("2");
   saldo(true);
   EXPECT_EQ(paginas, 1);
+}
+
+// The printed balance: the region or team and the day above the columns,
+// each product's figures on rows shaded grey and white in turn.
+TEST_F(ConsultaSaldoTest, TheReportTellsTheRegionOrTeamTheDayAndEachProductsBalance) {
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.DISPONIBILIDADE_REGIAO (ID_DISPONIBILIDADE_PRODUTO, SEQUENCIAL_REGIAO_VENDA, QUANTIDADE_INICIAL, QUANTIDADE_REALOCADA, QUANTIDADE_VENDIDA) VALUES (2, 2, 10, 0, 4))sql");
+  struct Caso {
+    const char* filtro;
+    int campo;
+    const char* busca;
+    const char* cabecalho;
+    std::vector<std::string> linhas;
+  };
+  const Caso casos[] = {
+      {"R",
+       6,
+       "2",
+       "Região de Venda: | 002 - NORTE",
+       {"000100-PICANHA | 120,000 | 30,000 | 90,000", "000200-ALCATRA | 10,000 | 4,000 | 6,000"}},
+      {"E",
+       5,
+       "12",
+       "Equipe de Venda: | 12 - VAREJO",
+       {"000100-PICANHA | 60,000 | 10,000 | 50,000"}},
+  };
+  for (const Caso& c : casos) {
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = :F",
+            {{"F", Variant(c.filtro)}});
+    lista->ComboCampo->userSelect(c.campo);
+    lista->Word_Search->typeText(c.busca);
+    const Document* paginas = nullptr;
+    ui.onModal<TF_DigitacaoPedidoConsultaSaldo>([&](TF_DigitacaoPedidoConsultaSaldo& f) {
+      ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+      f.SpeedButton1->userClick();
+      paginas = &(*c.filtro == 'R' ? f.RB_RelatorioR : f.RB_RelatorioE)->Pages();
+      ASSERT_EQ(paginas->Pages.size(), 1u);
+      std::string esperado =
+          std::string("Saldo Estoque\n") + c.cabecalho +
+          "\nData: | 15/03/2024\nProduto | Alocado | Vendido | Saldo para Venda\n";
+      for (const std::string& l : c.linhas) esperado += l + "\n";
+      const std::string texto = DumpTextOnly(*paginas);
+      EXPECT_EQ(texto.substr(0, esperado.size()), esperado) << texto;
+      EXPECT_NE(texto.find("Vorta - Sistemas Corporativos - RB | Emissão:"), std::string::npos);
+      EXPECT_NE(texto.find("Pag.: | 1 | Usuário: | VORTA"), std::string::npos) << texto;
+      std::vector<Rgb> fundos;
+      for (const PageItem& i : paginas->Pages[0].Items)
+        if (const auto* s = std::get_if<ShapeItem>(&i); s && s->Filled) fundos.push_back(s->Fill);
+      ASSERT_EQ(fundos.size(), c.linhas.size()) << c.filtro;
+      for (size_t i = 0; i < fundos.size(); ++i)
+        EXPECT_EQ(fundos[i], (i % 2 == 0 ? Rgb{219, 219, 219} : Rgb{255, 255, 255})) << i;
+      f.B_Sair->userClick();
+    });
+    lista->B_Estoque->userClick();
+    EXPECT_NE(paginas, nullptr);
+  }
 }
 
 }  // namespace

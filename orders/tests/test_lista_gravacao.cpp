@@ -124,6 +124,32 @@ TEST_F(ListaGravacaoTest, ANewOrderTakesTheCompanysNumberAndItsDefaults) {
   });
 }
 
+// The region or sales team the list is searched by goes with the new
+// order: a team only where the company files orders by team.
+TEST_F(ListaGravacaoTest, ANewOrderTakesTheRegionOrTeamTheListIsSearchedBy) {
+  db.exec(R"sql(INSERT INTO VORTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)
+                VALUES (4, 12, 'CAPITAL'))sql");
+  TF_DigitacaoPedido* lista = Lista();
+  lista->ComboCampo->userSelect(6);  // "Região de Venda"
+  lista->Word_Search->typeText(" 3 ");
+  Novo(lista, [](TQuery* p) {
+    EXPECT_EQ(p->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsInteger(), 3);
+    EXPECT_TRUE(p->FieldByName("ID_EQUIPE_VENDA")->IsNull());
+  });
+  lista->ComboCampo->userSelect(5);  // "Equipe de Venda"
+  lista->Word_Search->typeText("12");
+  Novo(lista, [](TQuery* p) {
+    EXPECT_EQ(p->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsInteger(), 0);
+    EXPECT_TRUE(p->FieldByName("ID_EQUIPE_VENDA")->IsNull());
+  });
+  db.exec(R"sql(UPDATE VORTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E')sql");
+  lista->ReabreParametros();
+  Novo(lista, [](TQuery* p) {
+    EXPECT_EQ(p->FieldByName("CODIGO_EQUIPE_VENDA")->AsInteger(), 12);
+    EXPECT_EQ(p->FieldByName("ID_EQUIPE_VENDA")->AsInteger(), 4);
+  });
+}
+
 TEST_F(ListaGravacaoTest, OldPendingOrdersAndFutureDeliveriesAreBothAnnounced) {
   db.exec(R"sql(
     UPDATE VORTA_VEN.PARAMETROS
@@ -159,6 +185,27 @@ TEST_F(ListaGravacaoTest, OldPendingOrdersAndFutureDeliveriesAreBothAnnounced) {
   ui.expectDlg(
       mtWarning,
       "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações.");
+  Novo(lista, [](TQuery*) {});
+}
+
+// An order past its term is about to be cancelled: no days left, never a
+// negative count; another agent's old orders are not the clerk's business.
+TEST_F(ListaGravacaoTest, APendingOrderPastItsTermHasNoDaysLeft) {
+  db.exec(R"sql(
+    UPDATE VORTA_VEN.PARAMETROS
+       SET EMITIR_ALERTA_PEDIDO_PENDENTE = 1, CANCELAR_AUT_PEDIDOS = 1,
+           DIAS_CANCELAMENTO_PEDIDO = 10
+  )sql");
+  db.exec(R"sql(INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE)
+                VALUES (21, 1))sql");
+  PedidoAntigo(1, 3);
+  db.exec(R"sql(UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 21)sql");
+  TF_DigitacaoPedido* lista = Lista();
+  Novo(lista, [](TQuery*) {});
+  PedidoAntigo(2, 20);
+  ui.expectDlg(
+      mtWarning,
+      "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações. Não havendo atualizações o pedido será cancelado em 0 dias!");
   Novo(lista, [](TQuery*) {});
 }
 

@@ -202,6 +202,60 @@ TEST_F(ListaPedidosTest, RowButtonsFollowTheOrderAndTheRights) {
   EXPECT_NE(f->Log.find("(Alteração): Pedido: 503 - Usuário: VORTA"), std::string::npos) << f->Log;
 }
 
+TEST_F(ListaPedidosTest, RowsTakeTheirSituationsColourAndAnApprovedOrderNeedsItsRight) {
+  db.exec(R"sql(
+    INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,
+                                            NECESSITA_APROVACAO)
+    VALUES (4, 'COM APROVACAO', 1)
+  )sql");
+  Pedido(1, 501, "E", 0);
+  Pedido(2, 502, "E", 0, 0);
+  Pedido(3, 503, "C", 0);
+  Pedido(
+      4, 504, "A", 0, 1,
+      R"sql(UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 4 WHERE SEQUENCIAL_PEDIDO = 4)sql");
+  TF_DigitacaoPedido* f = Abre();
+  f->B_Localiza->userClick();
+  ASSERT_EQ(Numeros(f), (std::vector<int>{504, 503, 502, 501}));
+  TcxGridDBBandedTableView* v = f->cxGridDBBandedTableView1;
+  v->userClickRow(0);
+  TcxGridDBColumn* nome = v->GetColumnByFieldName("NOME_CLIENTE");
+  const struct {
+    int linha;
+    const char* situacao;
+    TColor cor;
+  } casos[] = {{1, "Cancelado", TColor(9175180)},
+               {2, "Incompleto", clRed},
+               {3, "Pendente", TColor(16748574)}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(v->CellValue(c.linha, v->GetColumnByFieldName("SITUACAO_PED")).AsString(),
+              c.situacao);
+    EXPECT_EQ(v->CellStyle(c.linha, nome).TextColor, c.cor) << c.situacao;
+  }
+  EXPECT_EQ(v->CellStyle(1, nome).Color, TColor(16053492));
+  // The focused row, an approved order, is white on blue.
+  EXPECT_EQ(v->CellValue(0, v->GetColumnByFieldName("SITUACAO_PED")).AsString(), "Aprovado");
+  EXPECT_EQ(v->CellStyle(0, nome).TextColor, clWhite);
+  EXPECT_EQ(v->CellStyle(0, nome).Color, TColor(6956042));
+
+  // Its category wants approval: changing it takes the right to change
+  // approved orders.
+  ui.expectDlg(
+      mtWarning,
+      "ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do funcionário!");
+  f->B_Altera->userClick();
+  EXPECT_FALSE(f->B_Altera->Enabled());
+  db.exec(R"sql(UPDATE VORTA_RH.FUNCIONARIO SET ALTERA_PEDIDO_APROVADO = 1)sql");
+  f->B_Altera->SetEnabled(true);
+  bool aberto = false;
+  ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+    aberto = true;
+    d.Close();
+  });
+  f->B_Altera->userClick();
+  EXPECT_TRUE(aberto);
+}
+
 TEST_F(ListaPedidosTest, PrintTakesTheMarkedOrdersOrElseTheCurrentOne) {
   Pedido(1, 501, "E", 0);
   Pedido(2, 502, "E", 0);
@@ -233,10 +287,13 @@ TEST_F(ListaPedidosTest, PrintTakesTheMarkedOrdersOrElseTheCurrentOne) {
   EXPECT_EQ(chave2(), (std::vector<int>{2}));
   EXPECT_EQ(impressos, (std::vector<int>{2}));
 
-  f->marcaSelecaoPedidos(true);
-  f->inverteSelecaoPedidos();
-  f->cxGridDBBandedTableView1->userToggleCell(0, f->colSeleciona);
-  f->cxGridDBBandedTableView1->userToggleCell(2, f->colSeleciona);
+  // All marked, all unmarked, then inverted: every order marked.
+  f->SelecionarTodos1->userClick();
+  EXPECT_EQ(f->quantidadePedidosSelecionados(), 3);
+  f->DesmarcarTodos1->userClick();
+  EXPECT_EQ(f->quantidadePedidosSelecionados(), 0);
+  f->InverterSelecao1->userClick();
+  f->cxGridDBBandedTableView1->userToggleCell(1, f->colSeleciona);
   EXPECT_EQ(f->quantidadePedidosSelecionados(), 2);
   imprime();
   EXPECT_EQ(chave2(), (std::vector<int>{1, 3}));

@@ -67,6 +67,49 @@ TEST_F(CartaoTest, ClosingACardOrderAsksTheCheckoutForItsLinkAfterSavingIt) {
             1);
 }
 
+// Saving an order on no shipment offers to close it: a card order closed
+// that way gets its link as well; one the checkout refuses stays open,
+// with what was typed saved.
+TEST_F(CartaoTest, ClosingACardOrderFromItsSaveAsksForTheLinkToo) {
+  struct Caso {
+    const char* nome;
+    std::string resposta;
+    bool fecha;
+  } casos[] = {
+      {"link made",
+       LocalHttpServer::Answer(
+           201,
+           R"({"id":"lk-78","shortUrl":"https://pag.example/lk-78","type":"Asset","price":50000})"),
+       true},
+      {"link refused", LocalHttpServer::Answer(500, "falhou"), false},
+  };
+  bool primeiro = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    LocalHttpServer srv(c.resposta);
+    if (primeiro) Cartao("CT", srv.Url(""));
+    primeiro = false;
+    db.exec("UPDATE VORTA_MAT.INTEGRACAO_API SET URL = :U", {{"U", Variant(srv.Url(""))}});
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 0, PEDIDO_CLIENTE = 'PC-1'");
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      d.PageControl1->userSelect(d.tabEntrega);
+      d.DBEdit12->typeText("PC-S");
+      ui.expectDlg(mtConfirmation, "Fechar o pedido?").reply(mrYes);
+      d.B_Grava->userClick();
+      if (!c.fecha) {
+        auto erros = takeErrors();
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Raw,
+                  "Erro ao comunicar com a Cielo \r"
+                  R"({"errorCode":"404","status":"Erro","message":"Erro ao executar falhou"})");
+      }
+    });
+    EXPECT_EQ(srv.Wait().Target, "/links");
+    EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "PEDIDO_CLIENTE = 'PC-S'"), 1);
+    EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND ID_LINK = 'lk-78'"), c.fecha ? 1 : 0);
+  }
+}
+
 // Whatever keeps the checkout from making the link stops the close, with
 // the service's reason under the line that names it; what was typed before
 // stays saved.
@@ -127,6 +170,18 @@ TEST_F(CartaoTest, OnlyACardKindWiredToTheCheckoutCallsIt) {
               "Erro ao comunicar com a Cielo \rRetorno da API vazio. Por favor verifique.");
   });
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 0 AND ID_LINK IS NULL"), 1);
+}
+
+// A card kind wired to another service integration is no business of the
+// checkout: the order closes without a link (no server listens there).
+TEST_F(CartaoTest, ACardKindOfAnotherIntegrationClosesWithoutALink) {
+  Cartao("CT", "http://127.0.0.1:9/links");
+  db.exec("UPDATE VORTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 2");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.B_FecharPedido->userClick();
+    EXPECT_FALSE(d.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND ID_LINK IS NULL"), 1);
 }
 
 // The order's card history opens from its button, read only: each step

@@ -192,6 +192,111 @@ TEST_F(DistribuicaoTest, EachStoreTickedInThePickerTakesAFreeSlotOfItsOwn) {
   });
 }
 
+TEST_F(DistribuicaoTest, ThePickerListsTheNetworkBySlotWithEachStoresLatestBlockingEntry) {
+  Loja(11, "ZETA");
+  Loja(12, "ALFA");
+  Loja(13, "BETA");
+  Loja(14, "GAMA", true);
+  // A client of another head office is no store of this network.
+  db.exec(
+      "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, CGC_MATRIZ) "
+      "VALUES (15, 1, 'AAA OUTRA REDE', '15', 'X')");
+  // 12 was blocked, then released on a later day under a smaller id; 13 was
+  // released and blocked on the same day, the block entered last.
+  db.exec(
+      "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, "
+      "DATA, TIPO) VALUES (90, 12, :D1, 'B'), (80, 12, :D2, 'D'), (70, 13, :D1, 'D'), "
+      "(71, 13, :D1, 'B')",
+      {{"D1", Variant(TDateTime(kInicio - 2))}, {"D2", Variant(TDateTime(kInicio - 1))}});
+  Linha(901, 1, 2, 11);
+  db.exec("UPDATE VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_1 = 14");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.PageControl1->userSelect(d.tabDistribuicaoRede);
+    NoSeletor(d, [&](TF_DigitacaoPedidoDetalhesRedeLojas& f) {
+      TcxGridDBTableView* v = f.cxGridRedesLojasDBTV;
+      struct Linha {
+        int loja;
+        int marcada;
+        const char* situacao;
+      };
+      // By slot, then the stores without one by name.
+      const Linha esperadas[] = {{14, 1, "Bloqueado"},
+                                 {11, 1, "Desbloqueado"},
+                                 {12, 0, "Desbloqueado"},
+                                 {13, 0, "Bloqueado"}};
+      ASSERT_EQ(v->RowCount(), 4);
+      for (int i = 0; i < 4; ++i) {
+        const Linha& e = esperadas[i];
+        EXPECT_EQ(v->CellValue(i, v->GetColumnByFieldName("CODIGO_CLIENTE")).AsFloat(), e.loja);
+        EXPECT_EQ(v->CellValue(i, f.cxGridRedesLojasDBTVSELECIONADO).AsFloat(), e.marcada)
+            << e.loja;
+        EXPECT_EQ(v->CellValue(i, v->GetColumnByFieldName("DESCRICAO_SIT_CLIENTE")).AsString(),
+                  e.situacao)
+            << e.loja;
+      }
+      EXPECT_EQ(f.qtdeAdicionada, 2);
+      // Blocked stores in red, the others in black, off the selected row.
+      v->userClickRow(1);
+      TcxGridDBColumn* nome = v->GetColumnByFieldName("RAZAO_SOCIAL");
+      EXPECT_EQ(v->CellStyle(0, nome).TextColor, clRed);
+      EXPECT_EQ(v->CellStyle(2, nome).TextColor, clBlack);
+      EXPECT_EQ(v->CellStyle(3, nome).TextColor, clRed);
+      EXPECT_EQ(v->CellStyle(1, nome).TextColor, clWhite);
+      // The blocked store in a slot can be let go; the other one cannot be taken.
+      Marca(f, 14);
+      EXPECT_EQ(f.qtdeAdicionada, 1);
+      ui.expectDlg(mtError, "ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.").reply(mrOk);
+      Marca(f, 13);
+      EXPECT_EQ(f.qtdeAdicionada, 1);
+      f.B_Adicionar->userClick();
+    });
+  });
+  EXPECT_TRUE(Slot("CODIGO_CLIENTE_", 1, 1).IsNull());
+  EXPECT_EQ(Slot("CODIGO_CLIENTE_", 2, 1).AsFloat(), 11);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE", "CODIGO_CLIENTE_50 IS NOT NULL"), 0);
+}
+
+TEST_F(DistribuicaoTest, UntickingAStoreFreesOnlyItsSlotAndLeavingWritesNothing) {
+  Loja(11, "ACOUGUE CENTRO");
+  Loja(12, "BOUTIQUE NORTE");
+  Loja(13, "CASA SUL");
+  Linha(901, 1, 1, 11, 4);
+  db.exec("UPDATE VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_2 = 12, QUANTIDADE_2 = 6");
+  Linha(902, 2, 1, 11);
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_2 = 12 "
+      "WHERE ID_PEDIDO_DISTRIBUICAO_REDE = 902");
+  // A store ticked and unticked again, and one let go.
+  auto escolhe = [&](TF_DigitacaoPedidoDetalhesRedeLojas& f) {
+    Marca(f, 13);
+    Marca(f, 13);
+    Marca(f, 11);
+    EXPECT_EQ(f.qtdeAdicionada, 1);
+  };
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.PageControl1->userSelect(d.tabDistribuicaoRede);
+    NoSeletor(d, [&](TF_DigitacaoPedidoDetalhesRedeLojas& f) {
+      escolhe(f);
+      f.B_Sair->userClick();
+    });
+    for (int item : {1, 2}) EXPECT_EQ(Slot("CODIGO_CLIENTE_", 1, item).AsFloat(), 11);
+    NoSeletor(d, [&](TF_DigitacaoPedidoDetalhesRedeLojas& f) {
+      escolhe(f);
+      f.B_Adicionar->userClick();
+    });
+  });
+  for (int item : {1, 2}) {
+    EXPECT_TRUE(Slot("CODIGO_CLIENTE_", 1, item).IsNull());
+    EXPECT_EQ(Slot("CODIGO_CLIENTE_", 2, item).AsFloat(), 12);
+  }
+  // The slot's quantities stay as they were typed.
+  EXPECT_EQ(Slot("QUANTIDADE_", 1, 1).AsFloat(), 4);
+  EXPECT_EQ(Slot("QUANTIDADE_", 2, 1).AsFloat(), 6);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE",
+                     "13 IN (CODIGO_CLIENTE_1, CODIGO_CLIENTE_2, CODIGO_CLIENTE_3)"),
+            0);
+}
+
 TEST_F(DistribuicaoTest, ThePickerTakesAFiftiethStoreAndRefusesAFiftyFirst) {
   Linha(901, 1);
   for (int n = 1; n <= 49; ++n) {

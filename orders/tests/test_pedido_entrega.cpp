@@ -183,6 +183,36 @@ TEST_F(PesquisaTest, AnExportOrderLeavesFromThePortItNames) {
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PORTO = 1"), 1);
 }
 
+// The client search lists the representative's clients by trade name and,
+// where orders are typed by team, the team search the clerk's teams by
+// description; each takes the code chosen.
+TEST_F(PesquisaTest, TheClientAndTeamSearchesListByNameAndTakeTheChosenCode) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E'",
+           "UPDATE VORTA_VEN.ENTIDADE SET FANTASIA = 'BOI GORDO' WHERE ID_ENTIDADE = 1",
+           "UPDATE VORTA_VEN.ENTIDADE SET FANTASIA = 'ALFA CARNES' WHERE ID_ENTIDADE = 3",
+           "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+           "VALUES (11, 20)",
+           "INSERT INTO VORTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) "
+           "VALUES (1, 7, 'SUL'), (2, 5, 'NORTE')",
+           "INSERT INTO VORTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES "
+           "(1, 'VORTA'), (2, 'VORTA')",
+       })
+    db.exec(sql);
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    std::vector<int> clientes, equipes;
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { clientes = Escolhe(p, 110); });
+    d.B_Cliente->userClick();
+    EXPECT_EQ(clientes, (std::vector<int>{130, 110}));
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsString(), "110");
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { equipes = Escolhe(p, 7); });
+    d.b_EquipeVenda->userClick();
+    EXPECT_EQ(equipes, (std::vector<int>{5, 7}));
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_EQUIPE_VENDA")->AsString(), "7");
+    for (const ShownError& e : takeErrors()) ADD_FAILURE() << e.Raw;
+  });
+}
+
 // The return note: the search offers the company's open notes that ask for
 // a bulletin, newest first, whoever their client; the exit takes only the
 // order's client's, and says so of another's.
@@ -237,6 +267,63 @@ TEST_F(EntregaTest, AnUntickedDeliveryDateTakesNoDate) {
 
 // An order derived from another is not closed here: a new delivery date is
 // saved as it is typed. Any other order keeps it for the clerk's save.
+// The reserved invoice number is asked for only in companies of country
+// 5860, for the categories that reserve one.
+TEST_F(EntregaTest, TheReservedNoteNumberIsAskedForTheCategoriesThatReserveIt) {
+  struct Caso {
+    int pais, reserva;
+    bool mostra;
+  } casos[] = {{5860, 1, true}, {5860, 0, false}, {1058, 1, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.pais) + "/" + std::to_string(c.reserva));
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = :P", {{"P", Variant(c.pais)}});
+    db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET UTILIZA_NUMERACAO_NF_RESERVADA = :R",
+            {{"R", Variant(c.reserva)}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      EXPECT_EQ(d.pnlNumeroReservado->Visible(), c.mostra);
+    });
+  }
+}
+
+// A derived order's purchase-order number reaches the stored order as the
+// clerk leaves the field, as typed, until its note's NF-e is authorised; an
+// order of its own keeps it for the save.
+TEST_F(EntregaTest, ADerivedOrdersPurchaseOrderIsWrittenAsItIsTyped) {
+  struct Caso {
+    const char* nome;
+    const char* origem;
+    const char* nfe;  // situation of the NF-e of the order's note, "" without a note
+    const char* gravado;
+  } casos[] = {
+      {"derived", "6", "", "ab-12X"},
+      {"derived, its NF-e being typed", "6", "D", "ab-12X"},
+      {"derived, its NF-e authorised", "6", "A", "PC-1"},
+      {"an order of its own", "NULL", "", "PC-1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'PC-1', "
+                        "SEQUENCIAL_PEDIDO_ORIGEM = ") +
+            c.origem);
+    db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA");
+    db.exec("DELETE FROM VORTA_NFE.NOTA_FISCAL");
+    if (*c.nfe) {
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+          "CODIGO_EMPRESA, SITUACAO) VALUES (40, 7, 1, 'G')");
+      db.exec(
+          "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+          "SEQUENCIAL_NOTA, TIPO_DOCUMENTO) VALUES (41, 1, :S, 40, 1)",
+          {{"S", Variant(c.nfe)}});
+    }
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      d.PageControl1->userSelect(d.tabEntrega);
+      d.DBEdit12->typeAndLeave("ab-12X");
+    });
+    EXPECT_EQ(db.value("SELECT PEDIDO_CLIENTE FROM VORTA_VEN.PEDIDO").AsString(), c.gravado);
+  }
+}
+
 TEST_F(EntregaTest, ADerivedOrdersNewDeliveryDateIsSavedAtOnce) {
   struct Caso {
     const char* origem;

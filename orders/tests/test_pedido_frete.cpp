@@ -70,6 +70,47 @@ TEST_F(FreteTest, ANewOrderTakesTheFirstModalityOffered) {
   lista->B_Novo->userClick();
 }
 
+// The modality a new order takes as its client is typed: the first of the
+// two defaults (the client's own and the company's), with the charge to the
+// client as that row gives it.
+TEST_F(FreteTest, ANewOrderTakesTheModalityOfTheClientTyped) {
+  // No category to propose: the order stays in its header.
+  db.exec("DELETE FROM VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE");
+  struct Caso {
+    const char* nome;
+    int cliente, padrao;  // the client's modality and the company's default
+    int modalidade;
+    bool cobra;
+  } casos[] = {
+      {"the company's default has the lower code", 1, 0, 0, false},
+      {"the client's own has the lower code", 0, 1, 0, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET CODIGO_MODALIDADE_FRETE = :M",
+            {{"M", Variant(c.cliente)}});
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET FRETE_PADRAO = :P",
+            {{"P", Variant(std::to_string(c.padrao))}});
+    Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+    lista->Show();
+    bool mostrou = false;
+    ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+      mostrou = true;
+      d.DBEdit1->typeAndLeave("120");
+      d.DBEdit4->typeAndLeave("110");
+      TQuery* p = d.MainTable;
+      EXPECT_EQ(p->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger(), c.modalidade);
+      EXPECT_EQ(p->FieldByName("COBRAR_FRETE_VENDA")->AsInteger(), c.cobra ? 1 : 0);
+      EXPECT_EQ(d.cxDBCheckBox1->Checked(), c.cobra);
+      EXPECT_EQ(d.DBEditValorFrete->ReadOnly, !c.cobra);
+      p->Cancel();
+      d.Close();
+    });
+    lista->B_Novo->userClick();
+    EXPECT_TRUE(mostrou);
+  }
+}
+
 // Only a freight the seller pays may be charged to the client; charging
 // none leaves the order without a freight value.
 TEST_F(FreteTest, OnlyTheSellersModalitiesChargeTheFreight) {

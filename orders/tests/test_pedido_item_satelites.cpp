@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
 #include "orders/tests/PedidoItemFixture.h"
@@ -223,6 +225,147 @@ TEST_F(PedidoItemTest, TheNotesOfAnIndirectExportMustAddUpToTheItem) {
         EXPECT_FALSE(f.Modal());
       },
       true);
+}
+
+// A unit item's kilos are its units at the average weight: 40 units of
+// 2.5 kg need 100 kg linked.
+TEST_F(PedidoItemTest, AUnitItemOfAnIndirectExportNeedsItsUnitsAtTheirAverageWeight) {
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
+      "VENDA_EXPORTACAO_INDIRETA = 1");
+  Item(1, 2, 40, 20, "U");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+      "SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (1, 1, 60, 'RE1')");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        ui.expectDlg(mtError,
+                     "Atenção! Na aba exportação, a quantidade informada que será exportada está "
+                     "menor que a quantidade do item do Pedido! Quantidade exportada:60, "
+                     "Quantidade do pedido:100.  Por Favor verifique!");
+        f.B_Grava->userClick();
+        EXPECT_TRUE(f.Modal());
+        db.exec(
+            "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+            "SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (2, 1, 40, 'RE2')");
+        f.B_Grava->userClick();
+        EXPECT_FALSE(f.Modal());
+      },
+      true);
+}
+
+// A plant that does not export through orders never sees the tab, and its
+// items are not held to any notes.
+TEST_F(PedidoItemTest, WithoutExportThroughOrdersTheItemIsNotHeldToNotes) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_EXPORTACAO = 1");
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
+      "VENDA_EXPORTACAO_INDIRETA = 1");
+  Item(1, 1, 1000, 27, "P");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        EXPECT_FALSE(f.tabExportacao->TabVisible);
+        f.B_Grava->userClick();
+        EXPECT_FALSE(f.Modal());
+      },
+      true);
+}
+
+// A note linked to an indirect export's item: its R.E. comes first, then a
+// quantity; the search offers only the notes of the item's material bought
+// for export that still have a balance and are not linked to the item yet;
+// the row keeps the item's material.
+TEST_F(PedidoItemTest, ANoteOfAnIndirectExportIsChosenFromThoseWithABalance) {
+  F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
+      "VENDA_EXPORTACAO_INDIRETA = 1");
+  Item(1, 1, 1000, 27, "P");
+  // Another live order took all of note 803.
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO) "
+      "VALUES (8, 1, 'E')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (9, 8, 1, 200)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (50, 'CURTUME')");
+  db.exec("INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (60, 1)");
+  struct Nota {
+    int seq, cfop, material;
+    double quantidade;
+  } notas[] = {
+      {800, 1501, 1000, 700},  // linked to the item already
+      {801, 2501, 1000, 500},  // offered
+      {802, 5102, 1000, 500},  // not bought for export
+      {803, 1501, 1000, 200},  // taken by order 8
+      {804, 1501, 2000, 500},  // another material
+  };
+  for (const Nota& n : notas) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, ESPECIE, "
+        "SERIE, DATA_ENTRADA, CODIGO_FORNECEDOR, ID_NOTA_FISCAL) VALUES (:S, :N, 'NFE', '1', "
+        "45300, 50, 60)",
+        {{"S", Variant(n.seq)}, {"N", Variant(n.seq + 5000)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, QUANTIDADE, CODIGO_FISCAL_OPERACAO, UNIDADE_MEDIDA) "
+        "VALUES (:S, :S, :M, :Q, :C, 'KG')",
+        {{"S", Variant(n.seq)},
+         {"M", Variant(n.material)},
+         {"Q", Variant(n.quantidade)},
+         {"C", Variant(n.cfop)}});
+  }
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+      "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, "
+      "NUMERO_RE) VALUES (100, 1, 800, 1000, 300, 'RE1'), (101, 9, 803, 1000, 200, 'RE2')");
+  std::vector<int> listadas;
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        f.PageControl1->userSelect(f.tabExportacao);
+        ui.onModal<TF_DigitacaoPedidoDetalheProdutoExportacao>(
+            [&](TF_DigitacaoPedidoDetalheProdutoExportacao& d) {
+              ui.expectDlg(mtError,
+                           "Atenção! É obrigatório informar o Número Registro de Exportação "
+                           "(R.E.)! Por favor verifique!");
+              d.B_Grava->userClick();
+              d.edtNumeroRE->typeText("RE-9");
+              ui.expectDlg(mtError,
+                           "Atenção! A quantidade exportada deve ser maior que zero! Por favor "
+                           "verifique!");
+              d.B_Grava->userClick();
+              ui.expectDlg(mtWarning,
+                           "Atenção, nota não encontrada no sistema ou já foi exportado todo o "
+                           "saldo deste item! Por favor verifique!");
+              d.edtNotaEntrada->typeAndLeave("802");
+              ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                  listadas.push_back(p.Query->Fields(0)->AsInteger());
+                p.Query->First();
+                p.B_OK->userClick();
+              });
+              d.btnNotaEntrada->userClick();
+              EXPECT_EQ(d.edtNumeroNota->Text(), "5801");
+              EXPECT_EQ(d.edtFornecedor->Text(), "50-CURTUME");
+              d.edtQuantidadeExportada->typeText("700");
+              d.B_Grava->userClick();
+              EXPECT_FALSE(d.Modal());
+            });
+        f.btnIncluiExportacao->userClick();
+        // 300 and 700: the item's 1,000 kg.
+        f.B_Grava->userClick();
+        EXPECT_FALSE(f.Modal());
+      },
+      true);
+  delete F_PesquisaGlobal5;
+  F_PesquisaGlobal5 = nullptr;
+  EXPECT_EQ(listadas, std::vector<int>{801});
+  EXPECT_EQ(
+      db.count("VORTA_VEN.ITEM_PEDIDO_EXPORTACAO",
+               "SEQUENCIAL_ITEM_PEDIDO = 1 AND SEQUENCIAL_NOTA_ENTRADA = 801 AND "
+               "CODIGO_MATERIAL = 1000 AND QUANTIDADE_EXPORTADA = 700 AND NUMERO_RE = 'RE-9'"),
+      1);
 }
 
 }  // namespace

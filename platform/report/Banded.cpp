@@ -415,7 +415,7 @@ class Layout {
           break;
         case TItemKind::Shape:
           page.Items.push_back(
-              ShapeItem{x, y, it.Width, it.Height, it.Shape, it.Weight, false, {}, {}});
+              ShapeItem{x, y, it.Width, it.Height, it.Shape, it.Weight, it.Filled, it.Fill, {}});
           break;
         case TItemKind::Image:
           if (!it.Picture.Empty())
@@ -432,11 +432,14 @@ class Layout {
       }
     }
     y_ = top + h;
+    // A sub-report that ran on to another page ends the band where it ended:
+    // the band's own height belongs to the page it started on.
     for (const TReportItem* s : subs) {
       double end = y_;
+      const size_t pagina = doc_.Pages.size();
       y_ = top + s->Top;
       runReport(*s->Report, current_.x + s->Left, s);
-      y_ = std::max(y_, end);
+      if (doc_.Pages.size() == pagina) y_ = std::max(y_, end);
     }
   }
 

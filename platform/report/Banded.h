@@ -54,6 +54,8 @@ class TReportItem {
   RgbImage Picture;
   double Weight = 0.2;  // lines and shapes, mm
   TShapeKind Shape = TShapeKind::Rectangle;
+  bool Filled = false;  // shapes: painted inside with Fill
+  Rgb Fill{255, 255, 255};
   std::vector<int> BarWidths;
   double ModuleWidth = 0.33;
   // Sub-reports: rows of the child's pipeline whose DetailLinkField equals

@@ -86,14 +86,15 @@ void wrapParagraph(const FontSpec& font, const std::string& para, double width,
 
 std::vector<std::string> WrapText(const FontSpec& font, const std::string& text, double width) {
   std::vector<std::string> out;
+  // A line ends at CR LF, LF or a CR alone, as the toolkit's string lists
+  // split a memo's text.
   size_t start = 0;
   while (true) {
-    size_t nl = text.find('\n', start);
+    size_t nl = text.find_first_of("\r\n", start);
     std::string para = text.substr(start, nl == std::string::npos ? nl : nl - start);
-    if (!para.empty() && para.back() == '\r') para.pop_back();
     wrapParagraph(font, para, width, out);
     if (nl == std::string::npos) break;
-    start = nl + 1;
+    start = nl + (text.compare(nl, 2, "\r\n") == 0 ? 2 : 1);
   }
   return out;
 }

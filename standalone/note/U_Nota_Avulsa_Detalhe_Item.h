@@ -288,7 +288,12 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   double BuscaCfopGrupoIcms(bool PorProduto, double SequencialNotaSaida);
   void ExibeAbaDifal();
   void ConfiguraAbaExportacao();
+  // The save and "new" refuse an export item whose references do not come
+  // to its quantity; leaving only tells it (its references are stored at
+  // once, so keeping the clerk in the form would guard nothing).
   void ValidaQuantidadeExportada();
+  void AvisaQuantidadeExportada();
+  std::string DiferencaExportada();
   std::string CfopsRemessaFormacaoLote();
   void ConfiguraCamposDesoneracao();
 

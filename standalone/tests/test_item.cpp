@@ -87,6 +87,31 @@ class Item : public StandaloneTest {
     i.DBEditSituacaoPis->typeAndLeave("01");
   }
 
+  // The category sells for indirect export, and two incoming notes of
+  // 50 kg of the item's material may be referenced.
+  void NotaDeExportacao() {
+    for (const char* sql : {
+             "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
+             "VENDA_EXPORTACAO_INDIRETA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 30",
+             "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_EXPORTACAO = 0",
+             "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
+             "VALUES (5, 'TRADING')",
+             "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+             "NOTA_ENTRADA, DATA_ENTRADA, CODIGO_FORNECEDOR) VALUES (301, 1, 9001, 45350, 5), "
+             "(302, 1, 9002, 45351, 5)",
+             "INSERT INTO VORTA_VEN.PORTO (SEQUENCIAL_PORTO, DESCRICAO, UF) VALUES (1, 'SANTOS', 'SP')",
+             "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+             "CODIGO_MATERIAL, QUANTIDADE) VALUES (3011, 301, 1, 50), (3021, 302, 1, 50)",
+         })
+      db.exec(sql);
+  }
+
+  // An export note leaves through its port.
+  static void Porto(TF_Nota_Avulsa_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsTransportador);
+    d.DBEditporto->typeAndLeave("1");
+  }
+
   std::string Linha(const std::string& sql) {
     auto r = db.exec(sql);
     std::string t;
@@ -406,20 +431,7 @@ TEST_F(Item, ATransferOfAssetsTakesATransferWriteOff) {
 // saved while its references do not come to its weight (a kilo item), to
 // three decimals.
 TEST_F(Item, AnExportItemsReferencesComeToItsWeight) {
-  for (const char* sql : {
-           "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
-           "VENDA_EXPORTACAO_INDIRETA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 30",
-           "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_EXPORTACAO = 0",
-           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
-           "VALUES (5, 'TRADING')",
-           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
-           "NOTA_ENTRADA, DATA_ENTRADA, CODIGO_FORNECEDOR) VALUES (301, 1, 9001, 45350, 5), "
-           "(302, 1, 9002, 45351, 5)",
-           "INSERT INTO VORTA_VEN.PORTO (SEQUENCIAL_PORTO, DESCRICAO, UF) VALUES (1, 'SANTOS', 'SP')",
-           "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
-           "CODIGO_MATERIAL, QUANTIDADE) VALUES (3011, 301, 1, 50), (3021, 302, 1, 50)",
-       })
-    db.exec(sql);
+  NotaDeExportacao();
   const std::string aba = "Atenção! Na aba exportação, a quantidade informada que será exportada ";
   NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
     Traseiro(i);
@@ -460,15 +472,32 @@ TEST_F(Item, AnExportItemsReferencesComeToItsWeight) {
     i.B_Grava->userClick();
     for (const ShownError& e : takeErrors()) ADD_FAILURE() << e.Raw;
     if (i.Visible()) i.B_Sair->userClick();
-  }, true, [&](TF_Nota_Avulsa_Detalhe& d) {
-    // An export note leaves through its port.
-    d.PageControl1->userSelect(d.tsTransportador);
-    d.DBEditporto->typeAndLeave("1");
-  });
+  }, true, Porto);
   EXPECT_EQ(Linha("SELECT COUNT(*), SUM(QUANTIDADE_EXPORTADA), MIN(NUMERO_RE) FROM "
                   "VORTA_MAT.ITEM_NOTA_EXPORTACAO"),
             "2|10,0004|RE-1");
   EXPECT_EQ(Linha("SELECT PESO FROM VORTA_MAT.ITEM_NOTA_SERVICO"), "10");
+}
+
+// Leaving an export item whose references do not come to its weight tells
+// the difference and lets the clerk out, the unsaved item dropped: a clerk
+// with no incoming note to reference is not kept in the form.
+TEST_F(Item, LeavingAnExportItemShortOfReferencesTellsItAndLetsTheClerkOut) {
+  NotaDeExportacao();
+  bool fechou = false;
+  NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+    Traseiro(i);
+    ASSERT_TRUE(i.TabSheetExport->TabVisible);
+    ui.expectDlg(mtWarning, "Atenção! Na aba exportação, a quantidade informada que será "
+                            "exportada está menor que a quantidade do item da Nota! Quantidade "
+                            "exportada:0, Quantidade do item:25.  Por Favor verifique!");
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+    ui.verifyAllConsumed();
+    fechou = !i.Visible();
+  }, false, Porto);
+  EXPECT_TRUE(fechou);
+  EXPECT_EQ(Linha("SELECT COUNT(*) FROM VORTA_MAT.ITEM_NOTA_SERVICO"), "0");
 }
 
 }  // namespace

@@ -311,7 +311,8 @@ void SweepInteraction::listParts(TForm& form) {
   // A form the scheduler knows, opened by the act (on another row, in
   // another state): the parts that act, for it to work those it has not.
   const bool known = context_->Known->count(cls) > 0;
-  if (known && !(actStarted_ && !actDone_ && !closing_)) return;
+  // Opened by the act, or after it (the screen a login gives way to).
+  if (known && !(actStarted_ && !closing_)) return;
   listed_.insert(cls);
   std::string acts = context_->Survey->Acts(form);
   if (known) Emit("variantrows\t" + cls + "\t" + std::to_string(RowsShown(acts)));
@@ -341,7 +342,9 @@ void SweepInteraction::closeForm(TForm& form) {
 void SweepInteraction::runModal(TForm& form) {
   const std::string cls = form.ClassName();
   EmitEvents();
-  // The library's error dialog is a message to the person, answered with OK.
+  // The library's error dialog is a message to the person, answered with OK;
+  // the first the act shows is also a form of its own, whose parts a way
+  // through that act then works.
   if (std::string message = context_->Driver->DialogText(form); !message.empty()) {
     Emit("errordialog\t" + OneField(Trim(message)));
     if (++questions_ > kMaxQuestions) {
@@ -349,8 +352,19 @@ void SweepInteraction::runModal(TForm& form) {
            "\tthe error keeps coming back: " + OneField(Trim(message)));
       throw JobEnd{"questions"};
     }
-    context_->Driver->Execute(form, "close");
-    return;
+    const bool worked = !actStarted_ && !diverged_ && !closing_ && pos_ < job_->Steps.size() &&
+                        pos_ <= job_->ActIndex && !job_->Steps[pos_].Answer &&
+                        job_->Steps[pos_].Form == cls;
+    if (!worked) {
+      if (actStarted_ && !actDone_ && !closing_ && !diverged_ && !context_->Known->count(cls) &&
+          !listed_.count(cls)) {
+        Emit("open\t" + cls + "\t" + OneField(form.Caption) + "\t" + std::to_string(depth_ + 1) +
+             "\terror");
+        listParts(form);
+      }
+      context_->Driver->Execute(form, "close");
+      return;
+    }
   }
   ++depth_;
   forms_.push_back(cls);
@@ -417,8 +431,22 @@ void SweepInteraction::work(TForm& form) {
   ++pos_;
   std::vector<TForm*> before = context_->Survey->ShowingForms();
   std::string partsBefore;
+  // A login confirmed with the code typed into it gives way to what it
+  // guards on the form beneath (a button shown once a supervisor confirms):
+  // that form's parts are compared too.
+  TForm* beneath = nullptr;
+  std::string beneathBefore;
   if (isAct) {
     partsBefore = context_->Survey->Acts(*target);
+    bool typedHere = false;
+    for (size_t i = 0; i + 1 < pos_; ++i)
+      typedHere = typedHere || (!job_->Steps[i].Answer && job_->Steps[i].Form == st.Form &&
+                                job_->Steps[i].Act.rfind("type\t", 0) == 0);
+    auto at = std::find(before.begin(), before.end(), target);
+    if (typedHere && at != before.end() && at + 1 != before.end() && (*(at + 1))->Modal()) {
+      beneath = *(at + 1);
+      beneathBefore = context_->Survey->Acts(*beneath);
+    }
     actStarted_ = true;
     Emit("acting\t" + st.Form + "\t" + st.Act);
   }
@@ -442,28 +470,35 @@ void SweepInteraction::work(TForm& form) {
   // brings rows in other states (a box ticked for the romaneios ready to
   // invoice): the parts that work on its rows now, with the rows shown, for
   // the scheduler to work after this act.
-  if (r.empty() && context_->Driver->Showing(target)) {
-    std::string partsAfter = context_->Survey->Acts(*target);
-    // The parts the act switched on (a button shown for the row chosen, a
-    // save enabled once a record is being edited): for the scheduler to
-    // work after this act.
+  // The parts the act switched on (a button shown for the row chosen, a
+  // save enabled once a record is being edited): for the scheduler to work
+  // after this act.
+  auto switchedOn = [this](TForm& form, const std::string& was, const std::string& is) {
+    auto key = [](const std::string& line) {
+      return line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1));
+    };
     std::set<std::string> had;
-    for (size_t start = 0; start < partsBefore.size();) {
-      size_t end = partsBefore.find('\n', start);
-      std::string line = partsBefore.substr(start, end - start);
-      had.insert(line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1)));
+    for (size_t start = 0; start < was.size();) {
+      size_t end = was.find('\n', start);
+      had.insert(key(was.substr(start, end - start)));
       start = end + 1;
     }
-    for (size_t start = 0; start < partsAfter.size();) {
-      size_t end = partsAfter.find('\n', start);
-      std::string line = partsAfter.substr(start, end - start);
+    for (size_t start = 0; start < is.size();) {
+      size_t end = is.find('\n', start);
+      std::string line = is.substr(start, end - start);
       start = end + 1;
       const std::string verb = line.substr(0, line.find('\t'));
       if (verb != "click" && verb != "menu" && verb != "cellbutton" && verb != "dblclick")
         continue;
-      if (!had.count(line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1))))
-        Emit("enabled\t" + target->ClassName() + "\t" + line);
+      if (!had.count(key(line))) Emit("enabled\t" + form.ClassName() + "\t" + line);
     }
+  };
+  if (r.empty() && beneath && !context_->Driver->Showing(target) &&
+      context_->Driver->Showing(beneath))
+    switchedOn(*beneath, beneathBefore, context_->Survey->Acts(*beneath));
+  if (r.empty() && context_->Driver->Showing(target)) {
+    std::string partsAfter = context_->Survey->Acts(*target);
+    switchedOn(*target, partsBefore, partsAfter);
     if (const int rows = RowsShown(partsAfter); rows > RowsShown(partsBefore)) {
       Emit("rows\t" + target->ClassName() + "\t" + std::to_string(rows));
       for (size_t start = 0; start < partsAfter.size();) {

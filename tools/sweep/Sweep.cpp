@@ -206,6 +206,12 @@ class Sweep {
                 std::vector<Job>& next, bool all);
   void fail(const std::string& kind, const std::string& form, const std::string& text,
             const Job& job);
+  // A form that gives way to another once confirmed, or that asks for a
+  // code the sweep types into a plain edit of any form (a login's password).
+  bool gateway(const std::string& cls);
+  // A login met on the way `way` from another screen: its parts worked there.
+  void regate(const std::string& key, const std::vector<Step>& way, const std::string& exportName,
+              std::vector<Job>& next);
   std::string areaOf(const std::string& cls);
   int report();
 
@@ -230,6 +236,13 @@ class Sweep {
   // where the first way made a new one).
   std::map<std::string, int> rowsOf_;
   std::set<std::string> rewoked_;
+  // The forms that give way to another once their act is done (a login and
+  // the screen it guards), and, per such form and the form whose act opened
+  // it, the way there: the login of another screen is typed into and
+  // confirmed there too, once.
+  std::set<std::string> gateways_;
+  std::map<std::string, std::pair<std::vector<Step>, std::string>> gated_;
+  std::set<std::string> gatedWorked_;
   std::map<std::string, Failure> failures_;
   std::map<std::string, int> actsDone_;      // per form class
   std::map<std::string, int> actsNotDone_;
@@ -455,6 +468,7 @@ void Sweep::learn(
     }
   };
   std::vector<std::pair<std::string, std::vector<Step>>> opened;
+  std::set<std::string> byAct;  // the forms the act opened
   for (const std::string& line : out.lines) {
     std::vector<std::string> f = Fields(line);
     const std::string& kind = f[0];
@@ -464,7 +478,9 @@ void Sweep::learn(
                   kind == "rows" || kind == "filled"))
       continue;
     if (kind == "open" && f.size() >= 5) {
-      where = f[1];
+      // An error dialog met on the act: its own form, but what follows is
+      // still the act's form's.
+      if (f[4] != "error") where = f[1];
       if (given && f[4] == "way") {
         passed_.insert(f[1]);
         continue;
@@ -473,11 +489,25 @@ void Sweep::learn(
       if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], way});
       // "after": the act's form gave way to another (a login, then the
       // screen it guards).
-      if (f[4] == "act" || f[4] == "shown" || f[4] == "after") opened.push_back({f[1], way});
+      if (f[4] == "act" || f[4] == "shown" || f[4] == "after" || f[4] == "error") {
+        opened.push_back({f[1], way});
+        byAct.insert(f[1]);
+      }
+      if (f[4] == "after" && !actForm.empty() && f[1] != actForm &&
+          gateways_.insert(actForm).second)
+        for (auto& [key, g] : gated_)
+          if (key.substr(0, key.find('\t')) == actForm) regate(key, g.first, g.second, next);
       if (!foundCaption.count(f[1])) foundCaption[f[1]] = f[2];
     } else if (kind == "part" && f.size() >= 4) {
       parts[f[1]].push_back(Joined(f, 2, 5));
     } else if (kind == "variantrows" && f.size() >= 3) {
+      if (!actForm.empty() && f[1] != actForm) {
+        const std::string key = f[1] + "\t" + actForm;
+        if (gateway(f[1]))
+          regate(key, way, job.Export, next);
+        else if (!gated_.count(key))
+          gated_[key] = {way, job.Export};
+      }
       const int rows = StrToIntDef(f[2], 0);
       auto it = rowsOf_.find(f[1]);
       richerNow.clear();
@@ -489,9 +519,10 @@ void Sweep::learn(
           richerNow = f[1];
         }
       }
-    } else if (kind == "variant" && f.size() >= 5 && f[1] == richerNow) {
-      richer[f[1]].Acts.push_back(Joined(f, 2, 5));
     } else if ((kind == "enabled" || kind == "variant") && f.size() >= 5) {
+      // A richer variant's parts are all worked again only where it is the
+      // richest; those it alone offers are worked here as well.
+      if (kind == "variant" && f[1] == richerNow) richer[f[1]].Acts.push_back(Joined(f, 2, 5));
       const std::string key = f[1] + "\t" + Joined(f, 2, 3);
       if (!worked_.count(key)) {
         auto it = enabled.find(key);
@@ -575,6 +606,22 @@ void Sweep::learn(
           (way.size() == it->second.Way.size() && text(way) < text(it->second.Way)))))
       filled[cls] = {way, acts, job.Export, rows};
   }
+  // A form first met in this wave on several ways (an order opened on each
+  // planner item): the parts it offers on this one that the way chosen for
+  // it lacks (a button only the calculated order enables) are worked here.
+  for (auto& [cls, acts] : parts) {
+    if (!byAct.count(cls)) continue;
+    for (const std::string& act : acts) {
+      std::vector<std::string> a = Fields(act);
+      if (a[0] != "click" && a[0] != "menu" && a[0] != "cellbutton" && a[0] != "dblclick")
+        continue;
+      const std::string key = cls + "\t" + Joined(a, 0, 3);
+      if (worked_.count(key)) continue;
+      auto it = enabled.find(key);
+      if (it == enabled.end() || way.size() < it->second.Way.size())
+        enabled[key] = {way, {act}, job.Export, 0};
+    }
+  }
   for (auto& [cls, acts] : parts) {
     auto it = found.find(cls);
     if (it != found.end() && it->second.second.empty()) {
@@ -609,6 +656,26 @@ void Sweep::learn(
   if (out.lines.empty() || out.lines.back() != "end")
     if (!out.timedOut && !out.signal && out.status == 0)
       fail("exit", actForm.empty() ? form : actForm, "the job ended without its report", job);
+}
+
+bool Sweep::gateway(const std::string& cls) {
+  if (gateways_.count(cls)) return true;
+  auto it = forms_.find(cls);
+  if (it == forms_.end()) return false;
+  for (const std::string& act : it->second.Acts) {
+    std::vector<std::string> f = Fields(act);
+    if (f[0] == "field" && f.size() > 2 && f[2].rfind("@", 0) == 0 && codes_.count(f[2]))
+      return gateways_.insert(cls).second;
+  }
+  return false;
+}
+
+void Sweep::regate(const std::string& key, const std::vector<Step>& way,
+                   const std::string& exportName, std::vector<Job>& next) {
+  if (!gatedWorked_.insert(key).second) return;
+  const std::string cls = key.substr(0, key.find('\t'));
+  auto it = forms_.find(cls);
+  if (it != forms_.end()) schedule(cls, exportName, way, it->second.Acts, next, true);
 }
 
 // The jobs of a form reached by `way`: with `all`, each part from the form

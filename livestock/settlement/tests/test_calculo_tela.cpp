@@ -147,6 +147,26 @@ TEST_F(CalculoTela, TheSettlementIsRecalculatedOnThePautaAndPaysTheRestByPromiss
             textos.end());
 }
 
+// The calculation has no row of its own to save: the base's menu offers
+// neither save nor new, and their shortcuts leave it open as it was.
+TEST_F(CalculoTela, TheCalculationOffersNoSaveOfItsOwn) {
+  NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
+    NovoAcerto(d, [&](TF_ItemFaturamentoDetalhe& i) {
+      ui.onModal<TF_CalculoFaturamentoEntrada>([&](TF_CalculoFaturamentoEntrada& c) {
+        EXPECT_FALSE(c.Grava1->Visible);
+        EXPECT_FALSE(c.Novo1->Visible);
+        c.pressKey('S', ssCtrl);
+        c.pressKey(VK_INSERT, ssNone);
+        EXPECT_EQ(c.ModalResult(), mrNone);
+        EXPECT_TRUE(takeErrors().empty());
+        c.B_Sair->userClick();
+      });
+      Recalcula(i);
+      i.B_Sair->userClick();
+    });
+  });
+}
+
 // The write-back is one transaction: a step that fails leaves the
 // settlement, its note and its items as they were.
 TEST_F(CalculoTela, AFailedWriteBackLeavesTheSettlementAsItWas) {

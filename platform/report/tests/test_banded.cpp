@@ -229,6 +229,30 @@ TEST(BandedReport, SubReportsFollowTheirMasterRowAndEventsHideItems) {
             "Alcatra | 1.234,50\n");
 }
 
+// A sub-report that ran on to the next page: what follows it starts right
+// under its last row there, not its band's height below the page's top.
+TEST(BandedReport, TheBandAfterASubReportThatRanOnFollowsItsLastRow) {
+  TMemoryPipeline items{{"PRODUTO"}};
+  for (int i = 1; i <= 70; ++i) items.AddRow({"item " + std::to_string(i)});
+  TBandedReport report;
+  TReportBand& detail = report.DetailBand();
+  detail.Height = 100;
+  TReportItem& sub = detail.Add(TItemKind::SubReport, "subItens", 0, 0, 150, 100);
+  sub.Report->DataPipeline = &items;
+  sub.Report->DetailBand().Height = 5;
+  sub.Report->DetailBand().AddDBText("dbProduto", "PRODUTO", 0, 0, 40);
+  report.SummaryBand().AddLabel("lbFim", "fim", 0, 0);
+  report.Generate();
+  ASSERT_EQ(report.Pages().Pages.size(), 2u);
+  auto topo = [&](const std::string& texto) {
+    for (const PageItem& item : report.Pages().Pages[1].Items)
+      if (const auto* t = std::get_if<TextItem>(&item); t && t->Text == texto) return t->Y;
+    ADD_FAILURE() << texto << " not on page 2";
+    return 0.0;
+  };
+  EXPECT_NEAR(topo("fim"), topo("item 70") + 5, 0.01);
+}
+
 // A band that moves to the next page keeps its own texts although the page
 // footer and header are laid out in between; a band may ask for a page of its
 // own.

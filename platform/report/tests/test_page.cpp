@@ -103,6 +103,7 @@ TEST(Page, WrapBreaksAtWordsAndCutsLongWords) {
             (std::vector<std::string>{"um dois", "tres", "quatro"}));
   EXPECT_EQ(WrapText(f, "abcdefghijkl", nine), (std::vector<std::string>{"abcdefghi", "jkl"}));
   EXPECT_EQ(WrapText(f, "a\r\n\r\nb", nine), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(WrapText(f, "a\r\rb\nc", nine), (std::vector<std::string>{"a", "", "b", "c"}));
 }
 
 TEST(SpoolPrinterSink, WritesJobsInsideItsFolderAndRunsThePrintCommand) {

@@ -181,12 +181,7 @@ void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(TObject* Sender) {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Action) {
-  try {
-    ValidaQuantidadeExportada();
-  } catch (const EAbort&) {
-    Action = caNone;
-    return;
-  }
+  AvisaQuantidadeExportada();
   TF_DetailGrid2::FormClose(Sender, Action);
 }
 

@@ -8,6 +8,7 @@
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Interaction.h"
 #include "standalone/note/U_NotaAvulsaDetalheItemExportacaoRemessa.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Item/Comum.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe_item_exportacao.h"
@@ -85,8 +86,8 @@ std::string TF_Nota_Avulsa_Detalhe_Item::CfopsRemessaFormacaoLote() {
   return lista.empty() ? "0" : lista;
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada() {
-  if (!TabSheetExport->TabVisible || !PageControlExportacao->Visible()) return;
+std::string TF_Nota_Avulsa_Detalhe_Item::DiferencaExportada() {
+  if (!TabSheetExport->TabVisible || !PageControlExportacao->Visible()) return "";
   TQuery* i = Item();
   const double q = UpperCase(Texto(i, "CODIGO_UNIDADE_MEDIDA")) == "KG" ? Numero(i, "PESO")
                                                                         : Numero(i, "QUANTIDADE");
@@ -96,20 +97,23 @@ void TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada() {
        {"SEQUENCIAL_ITEM_NOTA_SERVICO", i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value()}});
   const double exportada = Numero(e.get(), "EXPORTADA");
   const double diferenca = Numero(e.get(), "DIFERENCA");
-  const std::string resto =
-      FloatToStr(exportada) + ", Quantidade do item:" + FloatToStr(q) + ".  Por Favor verifique!";
-  if (diferenca > 0)
-    Recusa(
-        "Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a "
-        "quantidade do item da Nota! Quantidade exportada:" +
-            resto,
-        mtError);
-  if (diferenca < 0)
-    Recusa(
-        "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a "
-        "quantidade do item da Nota! Quantidade exportada:" +
-            resto,
-        mtError);
+  if (diferenca == 0) return "";
+  return std::string(diferenca > 0
+                         ? "Atenção! Na aba exportação, a quantidade informada que será exportada "
+                           "está maior que a quantidade do item da Nota! Quantidade exportada:"
+                         : "Atenção! Na aba exportação, a quantidade informada que será exportada "
+                           "está menor que a quantidade do item da Nota! Quantidade exportada:") +
+         FloatToStr(exportada) + ", Quantidade do item:" + FloatToStr(q) + ".  Por Favor verifique!";
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada() {
+  const std::string diferenca = DiferencaExportada();
+  if (!diferenca.empty()) Recusa(diferenca, mtError);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::AvisaQuantidadeExportada() {
+  const std::string diferenca = DiferencaExportada();
+  if (!diferenca.empty()) MessageDlg(diferenca, mtWarning, {mbOK}, 0);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::Q_ItemExportacaoAfterInsert(TDataSet& DataSet) {

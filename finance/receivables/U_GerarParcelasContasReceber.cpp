@@ -10,6 +10,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "platform/core/DateTime.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
@@ -145,15 +146,20 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*) {
   const int n = EditInteger(*Edit1);
   // A count of no instalments makes nothing, and says so.
   if (n <= 0) Recusa("A quantidade de parcelas deve ser maior que zero !", mtError, Edit1);
+  // The instalments fall due from the title's original due date: a title
+  // saved without one has none to count from.
+  TF_Titulo_Receber_Novo* lista = F_Titulo_Receber_Novo;
+  TDateTime data;
+  if (!TryStrToDate(Trim(lista->Detalhe()->DBEdit_VencimentoOriginal->Text()), data))
+    Recusa("Informe o vencimento original do título para gerar as parcelas !", mtError);
   // 2.
   if (MessageDlg("Confirma a criação das parcelas?", mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
   // 3.
-  TF_Titulo_Receber_Novo* lista = F_Titulo_Receber_Novo;
   TQuery* t = lista->Q_Titulo_Receber;
   if (t->Editing()) lista->Detalhe()->Grava();
   // 4.
-  TDateTime data = StrToDate(lista->Detalhe()->DBEdit_VencimentoOriginal->Text());
+  data = StrToDate(lista->Detalhe()->DBEdit_VencimentoOriginal->Text());
   const int prazo = RadioGroup1->ItemIndex() == 1 ? EditInteger(*Edit2) : 0;
   const Variant origem = t->FieldByName("CHAVE")->Value();
   const Variant empresa = t->FieldByName("CODIGO_EMPRESA")->Value();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/tests/FrameTest.h"
 #include "invoicing/U_Faturamento.h"
@@ -480,6 +481,41 @@ TEST_F(NotaSaidaManualTest, TitlesNeedAgentSpeciesAndAKnownCondition) {
       EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
     }
   });
+  SemErros();
+}
+
+// A title added by hand to the note is written once, with its relation to
+// the note and its order: the list writes it at once for the relation, and
+// the detail's save must not write it again.
+TEST_F(NotaSaidaManualTest, ATitleAddedByHandIsWrittenOnceWithTheNote) {
+  Nota504();
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+        "DESCRICAO) VALUES (1, 'DUP', 'DUPLICATA')",
+        "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, "
+        "'RECEITAS', 'R')",
+        "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, "
+        "TIPO_EMPENHO_FINANCEIRO) VALUES (3100, 'VENDA DE CARNES', 1, 1, 1)"})
+    db.exec(sql);
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    d.pressKey('U', ssAlt);
+    d.Edit2->typeAndLeave("5");
+    d.Edit1->typeAndLeave("3");
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+      t.DBEdit_Numero->typeAndLeave("504-1");
+      t.DBEdit_Empenho->typeAndLeave("3100");
+      t.DBEdit_VencimentoOriginal->typeAndLeave("15/04/2024");
+      t.DBEdit_Valor->typeAndLeave("120,00");
+      t.B_Grava->userClick();
+      ui.verifyAllConsumed();
+      if (t.Visible()) t.B_Sair->userClick();
+    });
+    d.b_adicionartitulo->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "NUMERO_TITULO = '504-1' AND VALOR = 120"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER",
+                     "SEQUENCIAL_NOTA_SAIDA = 14 AND SEQUENCIAL_PEDIDO = 70"),
+            1);
   SemErros();
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "standalone/tests/StandaloneTest.h"
 
 namespace vorta {
@@ -120,6 +121,37 @@ TEST_F(TitulosNota, ACategoryWithoutTitlesGetsNoneByAnyRoad) {
   });
   ui.verifyAllConsumed();
   EXPECT_EQ(Titulos(), 0);
+}
+
+// A title typed by hand on the page is stored once and related to the
+// note: the list writes it at once for the relation, and the detail's save
+// must not write it again.
+TEST_F(TitulosNota, ATitleTypedByHandIsStoredOnceWithItsNote) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+        "DESCRICAO) VALUES (1, 'DUP', 'DUPLICATA')",
+        "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, "
+        "'RECEITAS', 'R')",
+        "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, "
+        "TIPO_EMPENHO_FINANCEIRO) VALUES (3100, 'VENDA DE CARNES', 1, 1, 1)"})
+    db.exec(sql);
+  Abre([&](TF_Nota_Avulsa_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsTitulos);
+    ui.verifyAllConsumed();
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+      t.DBEdit_Numero->typeAndLeave("88/2");
+      t.DBEdit_Empenho->typeAndLeave("3100");
+      t.DBEdit_VencimentoOriginal->typeAndLeave("15/05/2024");
+      t.DBEdit_Valor->typeAndLeave("250,00");
+      t.B_Grava->userClick();
+      ui.verifyAllConsumed();
+      if (t.Visible()) t.B_Sair->userClick();
+    });
+    d.b_add_titulo->userClick();
+    ui.verifyAllConsumed();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "NUMERO_TITULO = '88/2' AND VALOR = 250"), 1);
+  EXPECT_EQ(Titulos(), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 //               [--setting SQL]... [--jobs N] [--limit SECONDS]
 //               [--allowed FILE] [--known FILE] [--codes FILE] [--export NAME]...
 //               [--replay FILE] [--log FILE] [--name NAME] [--prelude FILE]...
+//               [--way FILE]...
 //
 // Exit status 0 when nothing but the system's own behaviour (and the faults
 // the known list names) was seen; 1 otherwise; 2 when the sweep could not run.
@@ -66,7 +67,21 @@ struct Options {
   // database every other job then starts from: the demo as a clerk leaves
   // it after some work (a load invoiced, a wholesaler's note made).
   std::vector<std::string> preludes;
+  // Jobs whose act opens a form only a state reached on the way shows (a
+  // return wizard's later page, a bank with boleto layouts chosen): the run
+  // starts from the forms the act opens, besides the exports named; the
+  // forms on the way are other runs' to work.
+  std::vector<std::string> ways;
 };
+
+// A job as a file holds it (a prelude, a way, a job to replay).
+Job ReadJob(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return Job::Parse(ss.str());
+}
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> f;
@@ -168,6 +183,9 @@ class Sweep {
   // statics still stand, as it does for the host.
   ~Sweep() {
     if (context_.Handle) DetachLibrary(context_.Handle);
+    // The demo's copies live in memory: they go with the run.
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
   }
   int Run();
 
@@ -242,6 +260,10 @@ class Sweep {
   // listed: a second row's record, opened in the same wave as the first's,
   // offers the parts its state switches on.
   std::map<std::string, std::vector<Filled>> alternatives_;
+  std::set<std::string> ways_;  // the ways' jobs, as Text() gives them
+  // The forms the ways passed on their way: known once the wave is learnt,
+  // unless a way's act opened them.
+  std::set<std::string> passed_;
 };
 
 void Sweep::prepare() {
@@ -283,7 +305,7 @@ void Sweep::prepare() {
   context_.Survey = survey();
   context_.Handle = handle;
   context_.Known = &known_;
-  if (o_.exports.empty()) o_.exports = ScreenExports(path);
+  if (o_.exports.empty() && o_.ways.empty()) o_.exports = ScreenExports(path);
 }
 
 // The demo with the run's settings, then its preludes, as of today.
@@ -422,6 +444,7 @@ void Sweep::learn(
     std::map<std::string, Filled>& enabled, std::map<std::string, Filled>& richer) {
   const Job& job = out.job;
   const bool openOnly = job.ActIndex >= job.Steps.size();
+  const bool given = ways_.count(job.Text()) > 0;  // a way the run was given
   const std::string actForm = openOnly ? "" : job.Steps[job.ActIndex].Form;
   // The way as far as the act has gone: the steps up to the act, then the
   // answers given to its questions.
@@ -453,10 +476,19 @@ void Sweep::learn(
   for (const std::string& line : out.lines) {
     std::vector<std::string> f = Fields(line);
     const std::string& kind = f[0];
+    // What a given way passes is other runs' to work: only the forms its
+    // act opens are this run's.
+    if (given && (kind == "enabled" || kind == "variant" || kind == "variantrows" ||
+                  kind == "rows" || kind == "filled"))
+      continue;
     if (kind == "open" && f.size() >= 5) {
       // An error dialog met on the act: its own form, but what follows is
       // still the act's form's.
       if (f[4] != "error") where = f[1];
+      if (given && f[4] == "way") {
+        passed_.insert(f[1]);
+        continue;
+      }
       if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], way});
       if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], way});
       // "after": the act's form gave way to another (a login, then the
@@ -845,11 +877,7 @@ int Sweep::report() {
 }
 
 void Sweep::runPrelude(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot read " + file);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  Job job = Job::Parse(ss.str());
+  Job job = ReadJob(file);
   keepDatabase_ = folder_ + "/prelude" + std::to_string(jobsRun_) + ".db";
   std::vector<Outcome> outs = runAll({job});
   const std::string kept = keepDatabase_;
@@ -876,19 +904,16 @@ int Sweep::Run() {
   if (!o_.log.empty()) log_.open(o_.log);
   auto started = Clock::now();
   if (!o_.replay.empty()) {
-    std::ifstream in(o_.replay);
-    if (!in) throw std::runtime_error("cannot read " + o_.replay);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    const Job job = ReadJob(o_.replay);
     if (std::getenv("VORTA_SWEEP_INLINE")) {
       // In this process, for a debugger: the job's report on the output.
       std::string folder = folder_ + "/inline";
       fs::create_directories(folder);
-      int status = RunJob(context_, Job::Parse(ss.str()), folder, "/dev/stdout");
+      int status = RunJob(context_, job, folder, "/dev/stdout");
       std::cout << "status " << status << "\n";
       return 0;
     }
-    std::vector<Outcome> outs = runAll({Job::Parse(ss.str())});
+    std::vector<Outcome> outs = runAll({job});
     for (const std::string& l : outs[0].lines) std::cout << l << "\n";
     std::cout << outs[0].output;
     std::cout << "status " << outs[0].status << " signal " << outs[0].signal
@@ -900,6 +925,12 @@ int Sweep::Run() {
     Job j;
     j.Export = e;
     j.ActIndex = 0;
+    wave.push_back(j);
+  }
+  for (const std::string& file : o_.ways) {
+    Job j = ReadJob(file);
+    if (j.ActIndex >= j.Steps.size()) throw std::runtime_error("the way " + file + " has no act");
+    ways_.insert(j.Text());
     wave.push_back(j);
   }
   int number = 0;
@@ -920,6 +951,9 @@ int Sweep::Run() {
     std::map<std::string, Filled> filled, enabled, richer;
     for (const Outcome& out : outs)
       learn(out, next, found, foundExport, foundCaption, filled, enabled, richer);
+    for (const std::string& cls : passed_)
+      if (!found.count(cls)) known_.insert(cls);
+    passed_.clear();
     int newForms = 0;
     for (auto& [cls, wa] : found) {
       if (known_.count(cls)) continue;
@@ -1066,6 +1100,7 @@ int main(int argc, char** argv) {
       else if (a == "--log") o.log = value();
       else if (a == "--name") o.name = value();
       else if (a == "--prelude") o.preludes.push_back(value());
+      else if (a == "--way") o.ways.push_back(value());
       else throw std::runtime_error("unknown argument " + a);
     }
     if (o.library.empty() || o.source.empty())

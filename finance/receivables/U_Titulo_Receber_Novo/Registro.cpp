@@ -404,12 +404,16 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(TDataSet& d) {
   }
   // 1.
   id_adiantamento_fornecedor = 0;
-  // 2. and 3.
+  // 2. and 3. The title is written at once, for its note's relation to
+  // name it, and leaves the cache: the detail's save that posted it would
+  // otherwise write it a second time.
   if (NotaFaturada && !avulsa) {
     Q_Titulo_Receber->ApplyUpdates();
+    Q_Titulo_Receber->CommitUpdates();
     RelacionaNota(d, vNotaFaturada, vPedidoFaturado);
   } else if (avulsa && vSeqNotaSaida > 0) {
     Q_Titulo_Receber->ApplyUpdates();
+    Q_Titulo_Receber->CommitUpdates();
     RelacionaNota(d, Variant(vSeqNotaSaida), Variant());
   }
   if (detalhe_) {

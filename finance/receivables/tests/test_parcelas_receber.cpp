@@ -104,4 +104,25 @@ TEST_F(ParcelasReceber, ARefusedRunWritesNothing) {
   EXPECT_EQ(Titulos(), (std::vector<std::string>{"123-1 0 100 5CAIXA", "123-3 0 50 --"}));
 }
 
+// A title with no original due date has nothing to count the instalments
+// from: the run is refused before it asks, and nothing is written.
+TEST_F(ParcelasReceber, ATitleWithoutADueDateGetsNoInstalments) {
+  NovoTitulo([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    d.DBEdit_Numero->typeAndLeave("123-1");
+    d.DBEdit_Cliente->typeAndLeave("10");
+    d.DBEdit_Empenho->typeAndLeave("3100");
+    d.DBEdit_Valor->typeAndLeave("100,00");
+    ui.onModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& g) {
+      g.Edit1->typeAndLeave("3");
+      ui.expectDlg(mtError, "Informe o vencimento original do título para gerar as parcelas !");
+      g.B_OK->userClick();
+      ui.verifyAllConsumed();
+      g.B_Sair->userClick();
+    });
+    d.b_parcela->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 33"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "NUMERO_TITULO <> '123-1'"), 0);
+}
+
 }  // namespace

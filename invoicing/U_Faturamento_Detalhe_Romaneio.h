@@ -557,6 +557,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // of the focused item's client (the first row when it is not listed).
   void AbreClienteRomaneio();
   void HabilitaColunasItem(bool editavel);
+  // An indirect export sale's focused item that went out in an export lot.
+  bool ItemExportadoEmLote();
   // The client whose replicated credit history the credit opening refreshed
   // last: set and read by it, so that another client's is refreshed too.
   Variant vClienteCreditoAtualizado;

@@ -312,16 +312,21 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
   btnEncerrar->SetEnabled(campo("DATA_FATURAMENTO")->IsNull());
   BloqueiaRomaneioLacrado(campo("NUMERO_LACRE")->AsString());
-  if (Q_Item_Pedido->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsFloat() != 1) {
+  if (Q_Item_Pedido->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsFloat() != 1)
     HabilitaColunasItem(btnEncerrar->Caption == "&Fechar Romaneio");
-  } else {
-    auto exportado = AbreQuery(kSqlItemExportado,
-                               {{"SEQUENCIAL_ITEM_PEDIDO",
-                                 Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
-    HabilitaColunasItem(exportado->Fields(0)->AsFloat() == 0 &&
-                        btnEncerrar->Caption != "&Reabrir Romaneio");
-  }
+  else
+    HabilitaColunasItem(!ItemExportadoEmLote() && btnEncerrar->Caption != "&Reabrir Romaneio");
   Application().ProcessMessages();
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::ItemExportadoEmLote() {
+  if (Q_Item_Pedido->IsEmpty() ||
+      Q_Item_Pedido->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsFloat() != 1)
+    return false;
+  auto exportado =
+      AbreQuery(kSqlItemExportado, {{"SEQUENCIAL_ITEM_PEDIDO",
+                                     Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
+  return exportado->Fields(0)->AsFloat() != 0;
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraModo() {

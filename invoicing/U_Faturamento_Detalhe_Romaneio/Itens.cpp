@@ -618,8 +618,10 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaColunasItem(bool editavel) {
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterScroll(TDataSet& DataSet) {
   if (!DataSet.IsEmpty()) ExibeCreditoClienteRede();
+  // An item already sent in an export lot keeps the quantities it went with,
+  // on whichever row the clerk moves to, as at the opening.
   if (DataSet.FieldByName("CANCELADO")->AsFloat() != 1)
-    HabilitaColunasItem(btnEncerrar->Caption != "&Reabrir Romaneio");
+    HabilitaColunasItem(btnEncerrar->Caption != "&Reabrir Romaneio" && !ItemExportadoEmLote());
   else
     HabilitaColunasItem(false);
 }

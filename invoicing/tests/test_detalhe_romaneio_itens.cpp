@@ -282,6 +282,26 @@ TEST_F(DetalheRomaneioItens, AMissingItemIsZeroedAndLockedOnceWritten) {
   EXPECT_TRUE(takeErrors().empty());
 }
 
+// An indirect export sale's item sent in an export lot keeps the quantities
+// it went with wherever the clerk moves in the grid; the other item stays
+// the clerk's to weigh.
+TEST_F(DetalheRomaneioItens, AnItemSentInAnExportLotStaysLockedAsTheClerkMovesThroughTheItems) {
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+      "SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 30010)");
+  NaTela([&](Detalhe& d) {
+    for (int item : {30010, 30011, 30010}) {
+      Foca(d, item);
+      for (TcxGridDBColumn* c :
+           {d.grdItensDBTableView1QUANTIDADE_EXPEDIDO, d.grdItensDBTableView1QUANTIDADE_PESO,
+            d.grdItensDBTableView1CANCELADO})
+        EXPECT_EQ(c->Options.Editing, item == 30011) << item << " " << c->Caption;
+    }
+  });
+  EXPECT_TRUE(takeErrors().empty());
+}
+
 TEST_F(DetalheRomaneioItens, ObterPesoTakesTheNetWeightOfTheRomaneiosWeighing) {
   NaTela([&](Detalhe& d) {
     ui.expectDlg(mtError,

@@ -18,6 +18,12 @@ const char* const kSystemFolders[] = {
     "incoming",    "incoming_earlier", "standalone", "integrations", "freight_soap",
     "layouts",     "livestock",    "database/packages"};
 
+// The frame's own guards, written in its sources like the system's
+// messages: each refuses a name or an operator a screen passes into a
+// statement, so seeing one means the screen, not the clerk, is wrong.
+const char* const kGuards[] = {"Nome de coluna inválido: ", "Operador de pesquisa inválido: ",
+                               "Nome inválido para o SQL: "};
+
 // The string literals of a C++ source, raw SQL literals left out.
 void Literals(const std::string& text, std::vector<std::string>& out) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -111,6 +117,8 @@ bool Catalogue::Writes(const std::string& message) const {
   auto it = seen_.find(message);
   if (it != seen_.end()) return it->second;
   const std::string m = Trimmed(message);
+  for (const char* guard : kGuards)
+    if (m.find(guard) != std::string::npos) return seen_[message] = false;
   bool found = std::binary_search(texts_.begin(), texts_.end(), m);
   // A text of a few words with a blank in it, anywhere in the message: the
   // rest is what the system put around it (a value, a name).

@@ -4,7 +4,8 @@
 // An error the application's handler takes is the system's when it is one
 // of the system's messages: an application error the stored packages raise
 // (ORA-20000 to ORA-20999), or a message the system's code writes (a text of
-// its sources, found in the message shown). Anything else fails the sweep:
+// its sources, found in the message shown), save the frame's guards against
+// a name a screen passes into a statement. Anything else fails the sweep:
 // an error of the platform or the engine (a field or a column that is not
 // there, a statement that does not translate), an exception that is not the
 // run-time's, a control looked up under another class, a binding to a field

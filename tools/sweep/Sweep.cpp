@@ -83,6 +83,12 @@ Job ReadJob(const std::string& file) {
   return Job::Parse(ss.str());
 }
 
+// A check box or radio item: its state, not an action, so the sweep
+// ticks it as part of a way and never works it alone.
+bool Toggles(const std::vector<std::string>& act) {
+  return act[3] == "TCheckBox" || act[3] == "TDBCheckBox" || act[3] == "TRadioButton";
+}
+
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> f;
   size_t start = 0;
@@ -99,6 +105,24 @@ std::string Joined(const std::vector<std::string>& f, size_t from, size_t count)
   std::string s;
   for (size_t i = from; i < from + count && i < f.size(); ++i) s += (i > from ? "\t" : "") + f[i];
   return s;
+}
+
+// The part a survey's act names on a form of class `cls`.
+Step PartOf(const std::string& cls, const std::vector<std::string>& act) {
+  Step s;
+  s.Form = cls;
+  s.Act = Joined(act, 0, 3);
+  return s;
+}
+
+// The job that takes `way` and then works `part` there.
+Job JobAfter(const std::string& exportName, const std::vector<Step>& way, const Step& part) {
+  Job j;
+  j.Export = exportName;
+  j.Steps = way;
+  j.Steps.push_back(part);
+  j.ActIndex = j.Steps.size() - 1;
+  return j;
 }
 
 // A field as the child wrote it, line ends and backslashes escaped.
@@ -729,12 +753,7 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
     if (!all && f[0] != "row" && f[0] != "tick" && f[0] != "cellclick" && f[0] != "title" &&
         f[0] != "header")
       continue;
-    Job j;
-    j.Export = exportName;
-    j.Steps = way;
-    j.Steps.push_back(s);
-    j.ActIndex = j.Steps.size() - 1;
-    next.push_back(j);
+    next.push_back(JobAfter(exportName, way, s));
     worked_.insert(cls + "\t" + s.Act);
   }
   // After the rows are chosen, and after the codes are typed (a new record
@@ -775,19 +794,12 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
       if (f[0] != "click" && f[0] != "menu" && f[0] != "key" && f[0] != "dblclick" &&
           f[0] != "cellbutton")
         continue;
-      if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
+      if (Toggles(f)) continue;
       // Row parts and keys on the first row only.
       if (&prefix != &prefixes.front() || primed.size() == way.size())
         if (f[0] == "dblclick" || f[0] == "cellbutton" || f[0] == "key") continue;
-      Job j;
-      j.Export = exportName;
-      j.Steps = prefix;
-      Step s;
-      s.Form = cls;
-      s.Act = Joined(f, 0, 3);
-      j.Steps.push_back(s);
-      j.ActIndex = j.Steps.size() - 1;
-      next.push_back(j);
+      const Step s = PartOf(cls, f);
+      next.push_back(JobAfter(exportName, prefix, s));
       worked_.insert(cls + "\t" + s.Act);
     }
 }
@@ -988,16 +1000,8 @@ int Sweep::Run() {
       const std::string cls = key.substr(0, key.find('\t'));
       std::vector<std::string> f = Fields(en.Acts.front());
       f.resize(std::max<size_t>(f.size(), 5));
-      if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
-      Job j;
-      j.Export = en.Export;
-      j.Steps = en.Way;
-      Step s;
-      s.Form = cls;
-      s.Act = Joined(f, 0, 3);
-      j.Steps.push_back(s);
-      j.ActIndex = j.Steps.size() - 1;
-      next.push_back(j);
+      if (Toggles(f)) continue;
+      next.push_back(JobAfter(en.Export, en.Way, PartOf(cls, f)));
       ++switched;
     }
     // The parts a form found this wave offers on another of its ways and
@@ -1020,17 +1024,10 @@ int Sweep::Run() {
           std::vector<std::string> f = Fields(act);
           f.resize(std::max<size_t>(f.size(), 5));
           if (!verbOf(f) || offered.count(Joined(f, 0, 3))) continue;
-          if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
-          Step s;
-          s.Form = cls;
-          s.Act = Joined(f, 0, 3);
+          if (Toggles(f)) continue;
+          const Step s = PartOf(cls, f);
           worked_.insert(cls + "\t" + s.Act);
-          Job j;
-          j.Export = alt.Export;
-          j.Steps = alt.Way;
-          j.Steps.push_back(s);
-          j.ActIndex = j.Steps.size() - 1;
-          next.push_back(j);
+          next.push_back(JobAfter(alt.Export, alt.Way, s));
           ++switched;
         }
       }
@@ -1043,16 +1040,9 @@ int Sweep::Run() {
       for (const std::string& act : ri.Acts) {
         std::vector<std::string> f = Fields(act);
         f.resize(std::max<size_t>(f.size(), 5));
-        if (f[3] == "TCheckBox" || f[3] == "TDBCheckBox" || f[3] == "TRadioButton") continue;
-        Job j;
-        j.Export = ri.Export;
-        j.Steps = ri.Way;
-        Step s;
-        s.Form = cls;
-        s.Act = Joined(f, 0, 3);
-        j.Steps.push_back(s);
-        j.ActIndex = j.Steps.size() - 1;
-        next.push_back(j);
+        if (Toggles(f)) continue;
+        const Step s = PartOf(cls, f);
+        next.push_back(JobAfter(ri.Export, ri.Way, s));
         worked_.insert(cls + "\t" + s.Act);
         ++switched;
       }

@@ -57,6 +57,16 @@ class FreteRomaneio : public InvoicingTest {
         "PERMITE_FECHAMENTO_FRETE_VENDA) SELECT 99, USER, 1 FROM DUAL");
   }
 
+  // Freight typed by hand with the ICMS retained on it, under a freight CFOP
+  // the register holds.
+  void RetencaoManual() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) "
+        "VALUES ('6352', 'FRETE', 'S')");
+    Parametro("CALCULA_FRETE_AUTOMATICO", "0");
+    Parametro("RETENCAO_ICMS_FRETE", "1");
+  }
+
   // The carrier's table: company 1, carrier 5, sector 40 (code 4, 120 km),
   // fleet type 3 at 0.25 a kg, toll 50.
   void TabelaTransportadora(const char* tipoValor = "P") {
@@ -192,11 +202,7 @@ TEST_F(FreteRomaneio, AnOrderTakenOutOfTheAllocationPaysNothing) {
 // A new base or rate typed on an order's row gives its retained value; an
 // unknown CFOP is refused and cleared.
 TEST_F(FreteRomaneio, EditingAnOrdersRetention) {
-  db.exec(
-      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) "
-      "VALUES ('6352', 'FRETE', 'S')");
-  Parametro("CALCULA_FRETE_AUTOMATICO", "0");
-  Parametro("RETENCAO_ICMS_FRETE", "1");
+  RetencaoManual();
   Frete([&](Detalhe& d) {
     TQuery& q = *d.Q_PedidoFrete;
     ASSERT_TRUE(q.Locate("SEQUENCIAL_PEDIDO", Variant(30011)));
@@ -245,11 +251,7 @@ TEST_F(FreteRomaneio, TheModalityDecidesWhetherTheFreightValueIsTyped) {
 // An order's freight row still being edited when the clerk leaves the
 // screen is written, as the items are: nothing typed is lost on the way out.
 TEST_F(FreteRomaneio, LeavingTheScreenWritesTheOrderRowBeingEdited) {
-  db.exec(
-      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) "
-      "VALUES ('6352', 'FRETE', 'S')");
-  Parametro("CALCULA_FRETE_AUTOMATICO", "0");
-  Parametro("RETENCAO_ICMS_FRETE", "1");
+  RetencaoManual();
   Frete([&](Detalhe& d) {
     TQuery& q = *d.Q_PedidoFrete;
     ASSERT_TRUE(q.Locate("SEQUENCIAL_PEDIDO", Variant(30011)));

@@ -200,7 +200,10 @@ void TF_ExportacaoProdutosExpedidos::VerificaPedido(bool origem) {
   }
   (origem ? Q_Origem : Q_Destino)->Close();
   link.clear();
-  const Variant faturado(executandoCancelamentoNFe ? 1 : 0);
+  // A return's origin is the returned order, invoiced as every returned
+  // order is: its boxes go to the order that re-invoices them, as a
+  // cancelled note's boxes go to another order.
+  const Variant faturado(executandoCancelamentoNFe || executandoDevolucao ? 1 : 0);
   auto local = origem ? AbreQuery(kSqlOrigemLocal,
                                   {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"FATURADO", faturado}})
                       : AbreQuery(kSqlDestinoLocal, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});

@@ -9,6 +9,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "standalone/returns/U_DevolucaoExportacaoProdutosManual.h"
+#include "standalone/returns/U_ExportacaoProdutosExpedidos.h"
 #include "standalone/returns/U_MotivoDevolucao.h"
 #include "standalone/returns/U_MotivoDevolucaoDetalhe.h"
 #include "standalone/tests/DevolucaoTest.h"
@@ -556,6 +557,49 @@ TEST_F(AssistenteDevolucao, TheNewOrdersShippedQuantitiesAreTypedByHand) {
                      "AND QUANTIDADE_EXPEDIDO = 7 AND QUANTIDADE_FATURAR = 7 "
                      "AND QUANTIDADE_PESO = 70.5"),
             1);
+}
+
+// The returned order is invoiced, as every returned order is: its shipped
+// boxes still go, through the wizard's box transfer, to the items of the
+// order that re-invoices them.
+TEST_F(AssistenteDevolucao, TheReturnedOrdersBoxesGoToTheNewOrder) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+      "NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE) VALUES "
+      "(1, 501, 7001, 9, 10, 1), (2, 502, 7002, 8, 10, 1)");
+  Assistente(1, [&](TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    Atualiza(w);
+    w.SpeedButton2->userClick();
+    ui.onModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& f) {
+      Cabecalho(f);
+      f.b_adiciona->userClick();
+      f.B_Grava->userClick();
+    });
+    w.b_Pedido->userClick();
+    w.SpeedButton15->userClick();
+    ui.onModal<TF_ExportacaoProdutosExpedidos>([&](TF_ExportacaoProdutosExpedidos& t) {
+      EXPECT_EQ(t.lblPedidoOrigem->Caption, "CLIENTE DEZ");
+      t.Edt_ItemOrigem->typeAndLeave("0");
+      t.Edt_ItemDestino->typeAndLeave("0");
+      ASSERT_EQ(t.Q_Origem->RecordCount(), 2);
+      ui.expectBox(
+            "Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido "
+            "origem/destino ?")
+          .reply(IDYES);
+      t.btnOrigemDestinoTodos->userClick();
+      t.B_Sair->userClick();
+    });
+    w.SpeedButton22->userClick();
+    ui.expectDlg(mtWarning,
+                 "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")
+        .reply(mrYes);
+    w.SpeedButton32->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO I",
+                     "L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND "
+                     "I.SEQUENCIAL_PEDIDO <> 50 AND I.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"),
+            2);
 }
 
 // The shipped quantities typed by hand are stored whole with the line they

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/Forms.h"
 #include "standalone/returns/U_ExportacaoProdutosExpedidos.h"
@@ -133,6 +135,43 @@ TEST_F(TransferenciaCaixas, ABoxReachesTheKitThatHoldsItsProduct) {
   f.btnOrigemDestino->userClick();
   EXPECT_EQ(Item(7003), 612);
   f.Free();
+}
+
+// A plant whose orders all live in its own database defines no link to
+// another: what is not found here is refused with the screen's message, as
+// when the other side does not have it either (the returned order of a
+// return, invoiced, among them).
+TEST_F(TransferenciaCaixas, WithoutAnotherPlantWhatIsNotHereIsRefusedWithTheScreensMessage) {
+  db.exec("INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+          "CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (62, 62, 1, 10, 'F', 30)");
+  struct Caso {
+    const char* origem;
+    const char* itemOrigem;
+    const char* destino;
+    const char* mensagem;
+  };
+  for (const Caso& c : {
+           Caso{"62", nullptr, nullptr, "Pedido Inexistente ou já Faturado!"},
+           Caso{"99", nullptr, nullptr, "Pedido Inexistente ou já Faturado!"},
+           Caso{"60", "77", nullptr, "Item Pedido inexistente!"},
+           Caso{"60", "0", "99", "Pedido Inexistente, Cancelado ou já Faturado!"},
+       }) {
+    SCOPED_TRACE(c.mensagem);
+    auto* f =
+        make<TF_ExportacaoProdutosExpedidos>(&Application(), "F_ExportacaoProdutosExpedidos");
+    Application().Dispatch([f] { f->Show(); });
+    Application().ProcessMessages();
+    // The message comes on leaving the last edit the case types into.
+    std::vector<std::pair<TEdit*, const char*>> passos{{f->nedtPedOrigem, c.origem}};
+    if (c.itemOrigem) passos.emplace_back(f->Edt_ItemOrigem, c.itemOrigem);
+    if (c.destino) passos.emplace_back(f->nedtPedDestino, c.destino);
+    for (size_t i = 0; i < passos.size(); ++i) {
+      if (i + 1 == passos.size()) ui.expectDlg(mtError, c.mensagem);
+      passos[i].first->typeAndLeave(passos[i].second);
+    }
+    ui.verifyAllConsumed();
+    f->Free();
+  }
 }
 
 // The destination lives in the other plant's database: the box is copied

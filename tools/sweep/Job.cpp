@@ -272,7 +272,15 @@ int SweepInteraction::choose(const std::string& kind, const std::string& text,
   };
   int at = -1;
   std::string how;
-  if (typing_) {
+  if (typing_ && !diverged_ && !closing_ && pos_ < job_->Steps.size() &&
+      job_->Steps[pos_].Answer) {
+    // A code typed on the way whose question the way answers (a person
+    // confirms the client typed, or a typing act answered before).
+    at = index(job_->Steps[pos_].Reply);
+    ++pos_;
+    how = "way";
+    if (at < 0) fail("the way answers " + job_->Steps[pos_ - 1].Reply + " to " + text);
+  } else if (typing_) {
     // A code typed on the way: what it asks is answered as below, the way
     // holds no answers for it.
     how = "typing";

@@ -105,6 +105,22 @@ SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO_LOTE T, VORTA_VEN.ITEM_PEDIDO I WHERE T.SEQU
 
 double Valor(const TEdit* e) { return StrToFloatDef(Trim(e->Text()), 0); }
 
+// A lookup through the link MASTER. A plant whose orders all live in its own
+// database defines no such link: there the other side holds no order, and
+// the order or item is refused with the screen's own message instead of the
+// database's complaint about the missing link.
+Owned<TQuery> AbreRemota(const std::string& sql,
+                         const std::vector<std::pair<std::string, Variant>>& params) {
+  try {
+    return AbreQuery(sql, params);
+  } catch (const EDatabaseError& e) {
+    if (e.OracleCode() != 2019) throw;
+    return nullptr;
+  }
+}
+
+bool Vazia(const Owned<TQuery>& q) { return !q || q->IsEmpty(); }
+
 void Texto(TEdit* e, double v) { e->SetText(NumeroSQL(v)); }
 
 // The cancellation's view of the screen.
@@ -184,7 +200,10 @@ void TF_ExportacaoProdutosExpedidos::VerificaPedido(bool origem) {
   }
   (origem ? Q_Origem : Q_Destino)->Close();
   link.clear();
-  const Variant faturado(executandoCancelamentoNFe ? 1 : 0);
+  // A return's origin is the returned order, invoiced as every returned
+  // order is: its boxes go to the order that re-invoices them, as a
+  // cancelled note's boxes go to another order.
+  const Variant faturado(executandoCancelamentoNFe || executandoDevolucao ? 1 : 0);
   auto local = origem ? AbreQuery(kSqlOrigemLocal,
                                   {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"FATURADO", faturado}})
                       : AbreQuery(kSqlDestinoLocal, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
@@ -192,10 +211,10 @@ void TF_ExportacaoProdutosExpedidos::VerificaPedido(bool origem) {
     rotulo->Caption = local->FieldByName("RAZAO_SOCIAL")->AsString();
     link = "LOCAL";
   } else {
-    auto remoto = origem ? AbreQuery(kSqlOrigemRemota, {{"SEQUENCIAL_PEDIDO", Variant(pedido)},
-                                                        {"FATURADO", faturado}})
-                         : AbreQuery(kSqlDestinoRemoto, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
-    if (remoto->IsEmpty()) {
+    auto remoto = origem ? AbreRemota(kSqlOrigemRemota, {{"SEQUENCIAL_PEDIDO", Variant(pedido)},
+                                                         {"FATURADO", faturado}})
+                         : AbreRemota(kSqlDestinoRemoto, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+    if (Vazia(remoto)) {
       rotulo->Caption = "";
       Recusa(origem ? "Pedido Inexistente ou já Faturado!"
                     : "Pedido Inexistente, Cancelado ou já Faturado!",
@@ -221,9 +240,9 @@ void TF_ExportacaoProdutosExpedidos::VerificaItem(bool origem) {
   auto achado = AbreQuery(origem ? kSqlItemLocal : kSqlItemDestinoLocal, p);
   bool remoto = false;
   if (achado->IsEmpty()) {
-    achado = AbreQuery(kSqlItemRemoto, p);
+    achado = AbreRemota(kSqlItemRemoto, p);
     remoto = true;
-    if (achado->IsEmpty()) {
+    if (Vazia(achado)) {
       rotulo->Caption = "";
       lista->Close();
       Recusa("Item Pedido inexistente!", mtError, edit);

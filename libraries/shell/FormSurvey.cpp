@@ -392,6 +392,9 @@ class Checker {
   // Each field of a ";" list that an open dataset lacks.
   void fields(const TComponent& c, TDataSet* ds, const std::string& names, const char* what) {
     if (!ds || !ds->Active() || Trim(names).empty()) return;
+    // A column bound to one field by its whole name, the blanks that widen
+    // a column's title kept, as the grid binds it.
+    if (ds->FindField(names)) return;
     for (const std::string& name : LookupListFields(names))
       if (!ds->FindField(Trim(name)))
         finding(c, std::string(what) + " " + Trim(name) + " is not a field of " + NameOf(*ds));

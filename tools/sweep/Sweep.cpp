@@ -115,6 +115,15 @@ Step PartOf(const std::string& cls, const std::vector<std::string>& act) {
   return s;
 }
 
+// The steps of `way` that open a form of class `cls` it passes: its parts
+// are listed as it opens, in the state those steps leave, before the later
+// steps work on it or open other forms over it.
+std::vector<Step> WayTo(const std::vector<Step>& way, const std::string& cls) {
+  auto at = std::find_if(way.begin(), way.end(),
+                         [&](const Step& s) { return !s.Answer && s.Form == cls; });
+  return {way.begin(), at};
+}
+
 // The job that takes `way` and then works `part` there.
 Job JobAfter(const std::string& exportName, const std::vector<Step>& way, const Step& part) {
   Job j;
@@ -286,7 +295,8 @@ class Sweep {
   std::map<std::string, std::vector<Filled>> alternatives_;
   std::set<std::string> ways_;  // the ways' jobs, as Text() gives them
   // The forms the ways passed on their way: known once the wave is learnt,
-  // unless a way's act opened them.
+  // unless a way's act opened them or the run's own exports are to reach
+  // them.
   std::set<std::string> passed_;
 };
 
@@ -513,8 +523,8 @@ void Sweep::learn(
         passed_.insert(f[1]);
         continue;
       }
-      if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], way});
-      if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], way});
+      if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], WayTo(way, f[1])});
+      if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], WayTo(way, f[1])});
       // "after": the act's form gave way to another (a login, then the
       // screen it guards).
       if (f[4] == "act" || f[4] == "shown" || f[4] == "after" || f[4] == "error") {
@@ -963,8 +973,10 @@ int Sweep::Run() {
     std::map<std::string, Filled> filled, enabled, richer;
     for (const Outcome& out : outs)
       learn(out, next, found, foundExport, foundCaption, filled, enabled, richer);
-    for (const std::string& cls : passed_)
-      if (!found.count(cls)) known_.insert(cls);
+    // A run of exports besides its ways works what they lead to itself.
+    if (o_.exports.empty())
+      for (const std::string& cls : passed_)
+        if (!found.count(cls)) known_.insert(cls);
     passed_.clear();
     int newForms = 0;
     for (auto& [cls, wa] : found) {

@@ -294,6 +294,7 @@ class Sweep {
   // offers the parts its state switches on.
   std::map<std::string, std::vector<Filled>> alternatives_;
   std::set<std::string> ways_;  // the ways' jobs, as Text() gives them
+  std::vector<Job> givenWays_;  // the same, read
   // The forms the ways passed on their way: known once the wave is learnt,
   // unless a way's act opened them or the run's own exports are to reach
   // them.
@@ -479,6 +480,25 @@ void Sweep::learn(
   const Job& job = out.job;
   const bool openOnly = job.ActIndex >= job.Steps.size();
   const bool given = ways_.count(job.Text()) > 0;  // a way the run was given
+  // A job that goes on from a given way's act: the forms that way passes
+  // on its way are not met here either (the steps before its act).
+  size_t wayPasses = 0;
+  bool beyondWay = false;
+  for (const Job& w : givenWays_) {
+    if (given || job.Export != w.Export || job.Steps.size() <= w.ActIndex) continue;
+    bool same = true;
+    for (size_t i = 0; same && i <= w.ActIndex; ++i) {
+      const Step &a = job.Steps[i], &b = w.Steps[i];
+      same = a.Answer == b.Answer && a.Form == b.Form && a.Act == b.Act && a.Reply == b.Reply;
+    }
+    if (!same) continue;
+    beyondWay = true;
+    wayPasses = static_cast<size_t>(std::count_if(
+        w.Steps.begin(), w.Steps.begin() + w.ActIndex, [](const Step& st) { return !st.Answer; }));
+    break;
+  }
+  size_t stepsSeen = 0;
+  std::set<std::string> wayPassed;  // the forms those steps opened
   const std::string actForm = openOnly ? "" : job.Steps[job.ActIndex].Form;
   // The way as far as the act has gone: the steps up to the act, then the
   // answers given to its questions.
@@ -512,15 +532,21 @@ void Sweep::learn(
     const std::string& kind = f[0];
     // What a given way passes is other runs' to work: only the forms its
     // act opens are this run's.
-    if (given && (kind == "enabled" || kind == "variant" || kind == "variantrows" ||
-                  kind == "rows" || kind == "filled"))
+    if ((given || (beyondWay && f.size() > 1 && wayPassed.count(f[1]))) &&
+        (kind == "enabled" || kind == "variant" || kind == "variantrows" || kind == "rows" ||
+         kind == "filled"))
       continue;
+    if (kind == "step") ++stepsSeen;
     if (kind == "open" && f.size() >= 5) {
       // An error dialog met on the act: its own form, but what follows is
       // still the act's form's.
       if (f[4] != "error") where = f[1];
       if (given && f[4] == "way") {
         passed_.insert(f[1]);
+        continue;
+      }
+      if (beyondWay && f[4] == "way" && stepsSeen <= wayPasses) {
+        wayPassed.insert(f[1]);
         continue;
       }
       if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], WayTo(way, f[1])});
@@ -953,6 +979,7 @@ int Sweep::Run() {
     Job j = ReadJob(file);
     if (j.ActIndex >= j.Steps.size()) throw std::runtime_error("the way " + file + " has no act");
     ways_.insert(j.Text());
+    givenWays_.push_back(j);
     wave.push_back(j);
   }
   int number = 0;

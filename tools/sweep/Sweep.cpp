@@ -115,6 +115,15 @@ Step PartOf(const std::string& cls, const std::vector<std::string>& act) {
   return s;
 }
 
+// The steps of `way` that open a form of class `cls` it passes: its parts
+// are listed as it opens, in the state those steps leave, before the later
+// steps work on it or open other forms over it.
+std::vector<Step> WayTo(const std::vector<Step>& way, const std::string& cls) {
+  auto at = std::find_if(way.begin(), way.end(),
+                         [&](const Step& s) { return !s.Answer && s.Form == cls; });
+  return {way.begin(), at};
+}
+
 // The job that takes `way` and then works `part` there.
 Job JobAfter(const std::string& exportName, const std::vector<Step>& way, const Step& part) {
   Job j;
@@ -292,8 +301,10 @@ class Sweep {
   // offers the parts its state switches on.
   std::map<std::string, std::vector<Filled>> alternatives_;
   std::set<std::string> ways_;  // the ways' jobs, as Text() gives them
+  std::vector<Job> givenWays_;  // the same, read
   // The forms the ways passed on their way: known once the wave is learnt,
-  // unless a way's act opened them.
+  // unless a way's act opened them or the run's own exports are to reach
+  // them.
   std::set<std::string> passed_;
   // This wave's forms an act showed and closed again before it ended (a
   // progress window), with the shortest way there: reached, but with no
@@ -480,6 +491,25 @@ void Sweep::learn(
   const Job& job = out.job;
   const bool openOnly = job.ActIndex >= job.Steps.size();
   const bool given = ways_.count(job.Text()) > 0;  // a way the run was given
+  // A job that goes on from a given way's act: the forms that way passes
+  // on its way are not met here either (the steps before its act).
+  size_t wayPasses = 0;
+  bool beyondWay = false;
+  for (const Job& w : givenWays_) {
+    if (given || job.Export != w.Export || job.Steps.size() <= w.ActIndex) continue;
+    bool same = true;
+    for (size_t i = 0; same && i <= w.ActIndex; ++i) {
+      const Step &a = job.Steps[i], &b = w.Steps[i];
+      same = a.Answer == b.Answer && a.Form == b.Form && a.Act == b.Act && a.Reply == b.Reply;
+    }
+    if (!same) continue;
+    beyondWay = true;
+    wayPasses = static_cast<size_t>(std::count_if(
+        w.Steps.begin(), w.Steps.begin() + w.ActIndex, [](const Step& st) { return !st.Answer; }));
+    break;
+  }
+  size_t stepsSeen = 0;
+  std::set<std::string> wayPassed;  // the forms those steps opened
   const std::string actForm = openOnly ? "" : job.Steps[job.ActIndex].Form;
   // The way as far as the act has gone: the steps up to the act, then the
   // answers given to its questions.
@@ -513,9 +543,11 @@ void Sweep::learn(
     const std::string& kind = f[0];
     // What a given way passes is other runs' to work: only the forms its
     // act opens are this run's.
-    if (given && (kind == "enabled" || kind == "variant" || kind == "variantrows" ||
-                  kind == "rows" || kind == "filled"))
+    if ((given || (beyondWay && f.size() > 1 && wayPassed.count(f[1]))) &&
+        (kind == "enabled" || kind == "variant" || kind == "variantrows" || kind == "rows" ||
+         kind == "filled"))
       continue;
+    if (kind == "step") ++stepsSeen;
     if (kind == "open" && f.size() >= 5 && f[4] == "gone") {
       // Shown and closed again by the act: reached, with nothing to work.
       auto it = gone_.find(f[1]);
@@ -529,8 +561,12 @@ void Sweep::learn(
         passed_.insert(f[1]);
         continue;
       }
-      if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], way});
-      if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], way});
+      if (beyondWay && f[4] == "way" && stepsSeen <= wayPasses) {
+        wayPassed.insert(f[1]);
+        continue;
+      }
+      if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], WayTo(way, f[1])});
+      if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], WayTo(way, f[1])});
       // "after": the act's form gave way to another (a login, then the
       // screen it guards).
       if (f[4] == "act" || f[4] == "shown" || f[4] == "after" || f[4] == "error") {
@@ -980,6 +1016,7 @@ int Sweep::Run() {
     Job j = ReadJob(file);
     if (j.ActIndex >= j.Steps.size()) throw std::runtime_error("the way " + file + " has no act");
     ways_.insert(j.Text());
+    givenWays_.push_back(j);
     wave.push_back(j);
   }
   int number = 0;
@@ -1000,8 +1037,10 @@ int Sweep::Run() {
     std::map<std::string, Filled> filled, enabled, richer;
     for (const Outcome& out : outs)
       learn(out, next, found, foundExport, foundCaption, filled, enabled, richer);
-    for (const std::string& cls : passed_)
-      if (!found.count(cls)) known_.insert(cls);
+    // A run of exports besides its ways works what they lead to itself.
+    if (o_.exports.empty())
+      for (const std::string& cls : passed_)
+        if (!found.count(cls)) known_.insert(cls);
     passed_.clear();
     int newForms = 0;
     for (auto& [cls, wa] : found) {

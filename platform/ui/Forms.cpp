@@ -222,7 +222,19 @@ void TForm::EndModalIfRequested() {
     closeQuerying_ = false;
   }
   TCloseAction action = canClose ? caHide : caNone;
-  if (canClose) doClose(action);
+  // As for the close query: a modal form OnClose opens (a reason asked for
+  // the row it saves) ends its own loop, and the end of its action must not
+  // start this form's close over again from within it.
+  if (canClose) {
+    closeQuerying_ = true;
+    try {
+      doClose(action);
+    } catch (...) {
+      closeQuerying_ = false;
+      throw;
+    }
+    closeQuerying_ = false;
+  }
   if (action == caNone) {
     modalResult_ = mrNone;
     return;

@@ -253,6 +253,24 @@ TEST_F(FormsTest, ACloseQueryThatOpensAModalFormIsAskedOnce) {
   EXPECT_TRUE(Application().ModalStack().empty());
 }
 
+// The same for a close that opens a modal form (a reason asked for the row
+// it saves): the other form's end does not start this form's close again.
+TEST_F(FormsTest, ACloseThatOpensAModalFormRunsOnce) {
+  auto form = Create<TF_Tela>();
+  auto outra = Create<TF_Base>();
+  int fechamentos = 0;
+  form->OnClose = [&](TObject*, TCloseAction&) {
+    ++fechamentos;
+    ui.onModal<TF_Base>([](TF_Base& b) { b.B_Sair->userClick(); });
+    outra->ShowModal();
+  };
+  ui.onModal<TF_Tela>([](TF_Tela& f) { f.B_Sair->userClick(); });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_EQ(fechamentos, 1);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_TRUE(Application().ModalStack().empty());
+}
+
 TEST_F(FormsTest, KeysGoToPopupShortcutsThenKeyPreviewThenTheControl) {
   auto form = Create<TF_Tela>();
   std::vector<std::string> seen;

@@ -286,7 +286,7 @@ class Sweep {
   std::map<std::string, std::vector<Filled>> alternatives_;
   std::set<std::string> ways_;  // the ways' jobs, as Text() gives them
   // The forms the ways passed on their way: known once the wave is learnt,
-  // unless a way's act opened them.
+  // unless a way's act opened them (in a run of ways only).
   std::set<std::string> passed_;
 };
 
@@ -510,7 +510,9 @@ void Sweep::learn(
       // still the act's form's.
       if (f[4] != "error") where = f[1];
       if (given && f[4] == "way") {
-        passed_.insert(f[1]);
+        // A run that also sweeps exports reaches them from those, as a
+        // person does; the way must not take them from it.
+        if (o_.exports.empty()) passed_.insert(f[1]);
         continue;
       }
       if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], way});

@@ -413,6 +413,8 @@ class Checker {
           list(*col, col->Properties.ListSource, col->Properties.KeyFieldNames,
                col->Properties.ListFieldNames);
       }
+      for (const TcxFooterSummaryItem& sum : view->DataController.FooterSummaryItems)
+        fields(c, ds, sum.FieldName, "footer sum");
     }
     if (auto* grid = dynamic_cast<TDBGrid*>(&c)) {
       for (int i = 0; i < grid->ColumnCount(); ++i)

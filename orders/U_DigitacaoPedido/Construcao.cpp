@@ -446,7 +446,12 @@ void TF_DigitacaoPedido::MontaGrade() {
   // A print mark is no change of the order: the save checks stay out.
   colSeleciona->Properties.OnChange = [this](TObject*) { vSelecao = true; };
   cxGridDBBandedTableView1->DataController.FooterSummaryItems = {
-      {"QTD_PEDIDOS", skSum, ",0 Pedidos"},
+      {"CODIGO_EMPRESA", skNone, "",
+       [](const Variant&, std::string& text) { text = "Quantidade->"; }},
+      {"QTD_PEDIDOS", skSum, ",0 Pedidos",
+       [](const Variant& n, std::string& text) {
+         if (n.IsNull() || n.AsInteger() == 0) text.clear();
+       }},
       {"PESO", skSum, ",0.000"},
       {"TOTAL_DESCONTOS", skSum, ",0.00"},
       {"VALOR_TOTAL_GRID", skSum, ",0.00"}};

@@ -76,6 +76,16 @@ TEST_F(ListaPedidosTest, ListIsEmptyUntilSearchedThenShowsTodaysOrdersWithTheirV
   Pedido(2, 502, "A", 3);
   TF_DigitacaoPedido* f = Abre();
   EXPECT_TRUE(f->MainTable->IsEmpty());
+  // The footer: its caption, the orders counted (nothing for none), weight,
+  // discount and value.
+  const auto rodape = [f] {
+    std::vector<std::string> out;
+    auto& dados = f->cxGridDBBandedTableView1->DataController;
+    for (size_t i = 0; i < dados.FooterSummaryItems.size(); ++i)
+      out.push_back(dados.FooterSummaryText(int(i)));
+    return out;
+  };
+  EXPECT_EQ(rodape(), (std::vector<std::string>{"Quantidade->", "", "0,000", "0,00", "0,00"}));
   f->B_Localiza->userClick();
   ASSERT_EQ(Numeros(f), (std::vector<int>{501}));
   f->MainTable->First();
@@ -83,6 +93,8 @@ TEST_F(ListaPedidosTest, ListIsEmptyUntilSearchedThenShowsTodaysOrdersWithTheirV
   EXPECT_DOUBLE_EQ(f->MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 23.45);
   EXPECT_DOUBLE_EQ(f->MainTable->FieldByName("PESO")->AsFloat(), 10);
   EXPECT_EQ(f->Q_ItemPedido->RecordCount(), 1);
+  EXPECT_EQ(rodape(),
+            (std::vector<std::string>{"Quantidade->", "1 Pedidos", "10,000", "0,00", "23,45"}));
 }
 
 TEST_F(ListaPedidosTest, SearchByFieldOperatorPeriodAndSituation) {

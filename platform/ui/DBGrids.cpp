@@ -484,16 +484,19 @@ std::string TcxGridDBTableView::CellText(int rowIndex, TcxGridDBColumn* column) 
 
 std::string TcxGridDBTableView::TDataController::FooterSummaryText(int index) const {
   const Variant value = FooterSummaryValue(index);
-  const std::string& format = FooterSummaryItems.at(index).Format;
-  if (value.IsNull() || format.empty()) return value.AsString();
-  return FormatFloat(format, value.AsFloat());
+  const TcxFooterSummaryItem& item = FooterSummaryItems.at(index);
+  std::string text = value.IsNull() || item.Format.empty() ? value.AsString()
+                                                           : FormatFloat(item.Format, value.AsFloat());
+  if (item.OnGetText) item.OnGetText(value, text);
+  return text;
 }
 
 Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const {
   const TcxFooterSummaryItem& item = FooterSummaryItems.at(index);
   TDataSet* ds = DataSet();
   if (!ds || !ds->Active()) return Variant();
-  TField* field = item.FieldName.empty() ? nullptr : ds->FindField(item.FieldName);
+  // A named field the dataset lacks is a fault of the form, not a row count.
+  TField* field = item.FieldName.empty() ? nullptr : ds->FieldByName(item.FieldName);
   double sum = 0;
   int count = 0;
   Variant best;

@@ -2,6 +2,7 @@
 // Grids over a dataset: the class library's TDBGrid, the grid pack's TcxGrid
 // with its table and banded views, and the minimal TDBCtrlGrid and
 // TDBNavigator.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,6 +238,8 @@ struct TcxFooterSummaryItem {
   std::string FieldName;
   TcxSummaryKind Kind = skSum;
   std::string Format;
+  // Says the value in words a format cannot (a caption, nothing for none).
+  std::function<void(const Variant& value, std::string& text)> OnGetText = nullptr;
 };
 
 inline constexpr TClassInfo kTcxCustomGridView{"TcxCustomGridView", &kTComponent};

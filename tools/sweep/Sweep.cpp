@@ -285,9 +285,12 @@ class Sweep {
   // offers the parts its state switches on.
   std::map<std::string, std::vector<Filled>> alternatives_;
   std::set<std::string> ways_;  // the ways' jobs, as Text() gives them
-  // The forms the ways passed on their way: known once the wave is learnt,
-  // unless a way's act opened them (in a run of ways only).
-  std::set<std::string> passed_;
+  // The forms the ways passed on their way: once the wave is learnt, no job
+  // that goes on from a way takes them for forms of its own (unless a way's
+  // act opened them); a run's exports still reach them as a person does.
+  std::set<std::string> passed_, passedByWays_;
+  std::vector<std::string> wayPrefixes_;  // a way's steps, as a job going on from it starts
+  bool fromWay(const Job& job) const;
 };
 
 void Sweep::prepare() {
@@ -480,6 +483,7 @@ void Sweep::learn(
   std::map<std::string, std::vector<std::string>> parts, filledParts;
   std::map<std::string, int> filledRows;
   std::string where = actForm;
+  const bool afterWay = !given && fromWay(job);
   auto consider = [&](const std::string& cls, const std::vector<Step>& w) {
     if (known_.count(cls)) return;
     auto it = found.find(cls);
@@ -510,11 +514,10 @@ void Sweep::learn(
       // still the act's form's.
       if (f[4] != "error") where = f[1];
       if (given && f[4] == "way") {
-        // A run that also sweeps exports reaches them from those, as a
-        // person does; the way must not take them from it.
-        if (o_.exports.empty()) passed_.insert(f[1]);
+        passed_.insert(f[1]);
         continue;
       }
+      if (afterWay && passedByWays_.count(f[1])) continue;
       if (f[4] == "way" && openOnly && f[3] == "1") opened.push_back({f[1], way});
       if (f[4] == "way" && !acting && f[3] != "1") opened.push_back({f[1], way});
       // "after": the act's form gave way to another (a login, then the
@@ -692,6 +695,14 @@ void Sweep::learn(
   if (out.lines.empty() || out.lines.back() != "end")
     if (!out.timedOut && !out.signal && out.status == 0)
       fail("exit", actForm.empty() ? form : actForm, "the job ended without its report", job);
+}
+
+bool Sweep::fromWay(const Job& job) const {
+  if (wayPrefixes_.empty()) return false;
+  const std::string text = job.Text();
+  for (const std::string& prefix : wayPrefixes_)
+    if (text.rfind(prefix, 0) == 0) return true;
+  return false;
 }
 
 bool Sweep::gateway(const std::string& cls) {
@@ -945,6 +956,9 @@ int Sweep::Run() {
     Job j = ReadJob(file);
     if (j.ActIndex >= j.Steps.size()) throw std::runtime_error("the way " + file + " has no act");
     ways_.insert(j.Text());
+    Job prefix = j;
+    prefix.ActIndex = prefix.Steps.size();
+    wayPrefixes_.push_back(prefix.Text());
     wave.push_back(j);
   }
   int number = 0;
@@ -966,7 +980,7 @@ int Sweep::Run() {
     for (const Outcome& out : outs)
       learn(out, next, found, foundExport, foundCaption, filled, enabled, richer);
     for (const std::string& cls : passed_)
-      if (!found.count(cls)) known_.insert(cls);
+      if (!found.count(cls)) passedByWays_.insert(cls);
     passed_.clear();
     int newForms = 0;
     for (auto& [cls, wa] : found) {

@@ -131,6 +131,11 @@ std::vector<int> Entries(int count, int current) {
   return chosen;
 }
 
+bool Editable(const TcxGridDBTableView& v, const TcxGridDBColumn& col) {
+  return v.OptionsData.Editing && col.Options.Editing && !col.Properties.ReadOnly && col.Field() &&
+         !col.Field()->ReadOnly;
+}
+
 bool IsButton(const TControl& c) {
   return dynamic_cast<const TButton*>(&c) || dynamic_cast<const TSpeedButton*>(&c) ||
          dynamic_cast<const TcxButton*>(&c);
@@ -214,6 +219,12 @@ class Lister {
       if (rows > 0 && c.OnDblClick) add("dblclick", path, "1", c.ClassName(), "");
       if (dbgrid->OnTitleClick && dbgrid->ColumnCount() > 0)
         add("title", path, "0", c.ClassName(), "");
+      if (rows > 0 && !dbgrid->ReadOnly && ds->CanModify())
+        for (int i = 0; i < dbgrid->ColumnCount(); ++i) {
+          TColumn* col = dbgrid->Columns(i);
+          if (col->Visible && !col->ReadOnly && col->Field() && !col->Field()->ReadOnly)
+            add("column", path, col->Field()->FieldName(), c.ClassName(), col->Title.Caption);
+        }
     } else if (auto* planner = dynamic_cast<TDBPlanner*>(&c)) {
       // Its items are the rows: chosen before the buttons, the last one on
       // its own, double-clicked.
@@ -249,6 +260,16 @@ class Lister {
         add("field", path, "@" + c.Name(), c.ClassName(), label);
       }
     }
+    // A combo box that takes typed text (a nature of operation its list
+    // does not offer yet) is typed into as an edit is.
+    if (auto* combo = dynamic_cast<TComboBox*>(&c); combo && combo->Style != csDropDownList) {
+      if (auto* db = dynamic_cast<TDBComboBox*>(combo)) {
+        if (!db->ReadOnly && !db->DataField().empty())
+          add("field", path, db->DataField(), c.ClassName(), label);
+      } else if (!c.Name().empty()) {
+        add("field", path, "@" + c.Name(), c.ClassName(), label);
+      }
+    }
   }
 
   static bool IsReadOnly(const TCustomCheckBox& c) {
@@ -269,10 +290,13 @@ class Lister {
       const std::string cpath = PathOf(form_, *col);
       if (col->Properties.OnButtonClick)
         add("cellbutton", path, cpath, col->ClassName(), col->Caption);
-      if (col->Properties.CheckBox && v.OptionsData.Editing && col->Options.Editing &&
-          !col->Properties.ReadOnly && col->Field() && !col->Field()->ReadOnly)
+      if (col->Properties.CheckBox && Editable(v, *col))
         add("tick", path, cpath, col->ClassName(), col->Caption);
       if (v.OnColumnHeaderClick) add("header", path, cpath, col->ClassName(), col->Caption);
+      // A cell the person types a value into, named by its field for the
+      // sweep to type the demo's value of that field.
+      if (!col->Properties.CheckBox && Editable(v, *col))
+        add("column", path, col->DataBinding.FieldName, col->ClassName(), col->Caption);
     }
     if (v.OnCellClick)
       for (int i = 0; i < v.ColumnCount(); ++i)
@@ -506,13 +530,25 @@ std::string Perform(TForm& form, const std::string& act) {
       view->userClickRow(row);
       for (int i = 0; i < view->ColumnCount(); ++i) {
         TcxGridDBColumn* col = view->Columns(i);
-        if (col->Visible && col->Properties.CheckBox && view->OptionsData.Editing &&
-            col->Options.Editing && !col->Properties.ReadOnly && col->Field() &&
-            !col->Field()->ReadOnly) {
+        if (col->Visible && col->Properties.CheckBox && Editable(*view, *col)) {
           if (row < view->RowCount()) view->userToggleCell(row, col);
           break;
         }
       }
+      return "";
+    }
+    if (verb == "cell") {
+      // The value typed into the cell of the row chosen (the first when
+      // none is), and the cell left.
+      const size_t eq = arg.find('=');
+      TcxGridDBColumn* column = nullptr;
+      for (int i = 0; i < view->ColumnCount() && !column; ++i)
+        if (view->Columns(i)->DataBinding.FieldName == arg.substr(0, eq))
+          column = view->Columns(i);
+      if (!column || eq == std::string::npos) return "no column " + arg.substr(0, eq);
+      if (view->RowCount() == 0) return "the grid has no rows";
+      const int row = view->FocusedRowIndex();
+      view->userTypeCell(row >= 0 && row < view->RowCount() ? row : 0, column, arg.substr(eq + 1));
       return "";
     }
     auto* column = dynamic_cast<TcxGridDBColumn*>(Resolve(form, arg));
@@ -591,9 +627,29 @@ std::string Perform(TForm& form, const std::string& act) {
     if (!grid || grid->ColumnCount() == 0) return "no column";
     grid->userTitleClick(0);
   } else if (verb == "type") {
+    if (auto* combo = dynamic_cast<TComboBox*>(control)) {
+      if (!combo->CanFocus()) return "cannot take the focus";
+      combo->typeAndLeave(arg);
+      return "";
+    }
     auto* edit = dynamic_cast<TCustomEdit*>(control);
     if (!edit || !edit->CanFocus()) return "cannot take the focus";
     edit->typeAndLeave(arg);
+  } else if (verb == "cell") {
+    auto* grid = dynamic_cast<TDBGrid*>(control);
+    TDataSet* ds = grid ? grid->DataSet() : nullptr;
+    const size_t eq = arg.find('=');
+    int index = -1;
+    for (int i = 0; grid && i < grid->ColumnCount() && index < 0; ++i)
+      if (grid->Columns(i)->Field() && grid->Columns(i)->Field()->FieldName() == arg.substr(0, eq))
+        index = i;
+    if (index < 0 || eq == std::string::npos) return "no column " + arg.substr(0, eq);
+    if (!ds || !ds->Active() || ds->RecordCount() == 0) return "the grid has no rows";
+    // The row the dataset stands on, as the person clicked it.
+    grid->userClickRow(std::max(ds->RecNo(), 1));
+    grid->userSelectColumn(index);
+    grid->typeCell(arg.substr(eq + 1));
+    Application().Dispatch([&] { grid->UpdateCell(); }, grid);
   } else if (verb == "key" || verb == "leave") {
     auto* win = dynamic_cast<TWinControl*>(control);
     if (!win || !win->CanFocus()) return "cannot take the focus";
@@ -669,6 +725,9 @@ class Survey : public FormSurvey {
         forms.push_back(f);
     }
     return forms;
+  }
+  void WatchShown(std::function<void(TForm&)> seen) override {
+    SetFormShownHook(std::move(seen));
   }
 
  private:

@@ -18,6 +18,7 @@
 //   const vorta::ExportEntry* vorta_own_exports(size_t* count);
 //   vorta::FormSurvey* vorta_host_survey();
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ class FormSurvey {
   virtual std::string TakeEvents() = 0;
   // The forms showing: the modal ones innermost first, then the others.
   virtual std::vector<TForm*> ShowingForms() = 0;
+  // Calls `seen` with each form shown without being made modal, as it
+  // shows (it may be gone before anything else meets it); empty: no more.
+  virtual void WatchShown(std::function<void(TForm&)> seen) = 0;
 
  protected:
   ~FormSurvey() = default;

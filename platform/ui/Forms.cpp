@@ -144,6 +144,15 @@ void TForm::FocusFirstControl() {
     if (TWinControl* first = FindNextControl(nullptr, true, true)) SetActiveControl(first);
 }
 
+namespace {
+TFormShownHook& ShownHook() {
+  static TFormShownHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetFormShownHook(TFormShownHook hook) { ShownHook() = std::move(hook); }
+
 void TForm::SetVisible(bool value) {
   if (value == Visible()) return;
   TControl::SetVisible(value);
@@ -151,6 +160,7 @@ void TForm::SetVisible(bool value) {
   if (value) {
     if (OnShow) OnShow(this);
     FocusFirstControl();
+    if (!modal_ && Visible() && ShownHook()) ShownHook()(*this);
   } else {
     if (OnHide) OnHide(this);
     if (screen.active_ == this) screen.active_ = nullptr;

@@ -189,6 +189,13 @@ class TScreen {
 
 TScreen& Screen();
 
+// Called with every form shown without being made modal, once its OnShow
+// has run: such a form may be closed and freed by the code that showed it
+// before anything else reaches it (a progress window), so what watches the
+// screen (the screen sweep) meets it only here. Empty: nothing watches.
+using TFormShownHook = std::function<void(TForm& form)>;
+void SetFormShownHook(TFormShownHook hook);
+
 class TClipboard {
  public:
   std::string AsText;

@@ -348,6 +348,29 @@ void TComboBox::SetItemIndex(int index) {
   text_.clear();
 }
 
+void TComboBox::typeText(const std::string& text) {
+  requireClickable("typing into");
+  std::string value = text;
+  if (CharCase == ecUpperCase) value = AnsiUpperCase(value);
+  if (CharCase == ecLowerCase) value = AnsiLowerCase(value);
+  if (Style == csDropDownList) requireItem(*this, Items, value);
+  dispatchWithFocus([this, value] {
+    // A box its own OnEnter locks takes no keys.
+    if (!EnabledChain() || Text() == value) return;
+    SetText(value);
+    Change();
+  });
+}
+
+void TComboBox::typeAndLeave(const std::string& text) {
+  typeText(text);
+  Application().Dispatch(
+      [this] {
+        if (TForm* form = GetParentForm(this); form && Focused()) form->SetActiveControl(nullptr);
+      },
+      this);
+}
+
 void TListBox::SetSorted(bool value) {
   Items.Sorted = value;
   if (value) Items.SetItems(Items.Items());

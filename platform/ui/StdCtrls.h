@@ -346,6 +346,12 @@ class TComboBox : public TCustomListChoice {
   void SetText(const std::string& text);
   void SetItemIndex(int index) override;
 
+  // Test harness: the person focuses the box and types over its text (a
+  // drop-down list takes only the text of one of its items), which runs
+  // OnChange when the text differs; then the focus leaves the box.
+  void typeText(const std::string& text);
+  void typeAndLeave(const std::string& text);
+
  private:
   std::string text_;
 };

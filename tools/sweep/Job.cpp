@@ -192,6 +192,9 @@ class SweepInteraction : public vorta::Interaction {
   }
 
   void runModal(TForm& form) override;
+  // A form shown without being made modal: one the act shows is seen as it
+  // shows, for it may be closed and freed before the act ends.
+  void Shown(TForm& form);
 
   // The forms shown before the act and the act's own end: the job's report
   // lines for them.
@@ -232,6 +235,13 @@ class SweepInteraction : public vorta::Interaction {
   std::vector<std::string> forms_;  // the modal forms, innermost last
   int depth_ = 0;
   std::set<std::string> listed_;
+  // The forms the act showed without making them modal, with their class,
+  // caption and binding checks as they showed.
+  struct ShownForm {
+    TForm* Form;
+    std::string Class, Caption, Check;
+  };
+  std::vector<ShownForm> shown_;
 };
 
 namespace {
@@ -326,7 +336,8 @@ void SweepInteraction::listParts(TForm& form) {
       continue;
     }
     const std::string verb = line.substr(0, line.find('\t'));
-    if (verb == "click" || verb == "menu" || verb == "cellbutton" || verb == "dblclick")
+    if (verb == "click" || verb == "menu" || verb == "cellbutton" || verb == "dblclick" ||
+        verb == "column")
       Emit("variant\t" + cls + "\t" + line);
   }
 }
@@ -397,6 +408,13 @@ void SweepInteraction::runModal(TForm& form) {
   }
   EmitEvents();
   --depth_;
+}
+
+void SweepInteraction::Shown(TForm& form) {
+  if (!actStarted_ || actDone_ || closing_ || diverged_) return;
+  for (const ShownForm& s : shown_)
+    if (s.Form == &form) return;
+  shown_.push_back({&form, form.ClassName(), form.Caption, context_->Survey->Check(form)});
 }
 
 bool SweepInteraction::inTheWay(TForm& form) {
@@ -488,7 +506,8 @@ void SweepInteraction::work(TForm& form) {
       std::string line = is.substr(start, end - start);
       start = end + 1;
       const std::string verb = line.substr(0, line.find('\t'));
-      if (verb != "click" && verb != "menu" && verb != "cellbutton" && verb != "dblclick")
+      if (verb != "click" && verb != "menu" && verb != "cellbutton" && verb != "dblclick" &&
+          verb != "column")
         continue;
       if (!had.count(key(line))) Emit("enabled\t" + form.ClassName() + "\t" + line);
     }
@@ -508,14 +527,29 @@ void SweepInteraction::work(TForm& form) {
       }
     }
   }
-  // A form the act showed without making it modal is met here.
-  for (TForm* f : context_->Survey->ShowingForms())
+  // A form the act showed without making it modal is met here; one it
+  // closed again before it ended was met only as it showed, and is reported
+  // as such ("gone"): nothing of it is left to work.
+  const std::vector<TForm*> after = context_->Survey->ShowingForms();
+  for (TForm* f : after)
     if (std::find(before.begin(), before.end(), f) == before.end() && f != &form &&
         context_->Driver->Showing(f)) {
       Emit("open\t" + f->ClassName() + "\t" + OneField(f->Caption) + "\t" +
            std::to_string(depth_ + 1) + "\tshown");
       listParts(*f);
     }
+  for (const ShownForm& s : shown_) {
+    auto at = std::find(after.begin(), after.end(), s.Form);
+    if (at != after.end() && (*at)->ClassName() == s.Class && context_->Driver->Showing(*at))
+      continue;
+    Emit("open\t" + s.Class + "\t" + OneField(s.Caption) + "\t" + std::to_string(depth_ + 1) +
+         "\tgone");
+    for (size_t start = 0; start < s.Check.size();) {
+      size_t end = s.Check.find('\n', start);
+      Emit("check\t" + s.Class + "\t" + s.Check.substr(start, end - start));
+      start = end + 1;
+    }
+  }
   if (context_->Driver->Showing(target)) {
     std::string check = context_->Survey->Check(*target);
     for (size_t start = 0; start < check.size();) {
@@ -527,6 +561,10 @@ void SweepInteraction::work(TForm& form) {
 }
 
 namespace {
+
+// The job's stand-ins, which the job leaves running (see RunJob).
+EdocStandIn* jobManager = nullptr;
+IntegrationStandIn* jobServices = nullptr;
 
 void WriteSession(Connection& connection, const std::string& company, const std::string& path) {
   const std::pair<const char*, std::string> rows[] = {{"LANGUAGE", "1"},
@@ -568,15 +606,18 @@ int RunJob(const ChildContext& context, const Job& job, const std::string& folde
     connection.Run("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", empresa);
     // Stand-ins of its own: a peer's state (the document manager's
     // transmission mode, a trip registered) must not pass from one job to
-    // the next.
-    std::unique_ptr<EdocStandIn> manager = EdocStandIn::StartFor(connection, db);
-    std::unique_ptr<IntegrationStandIn> services = IntegrationStandIn::StartFor(connection, db);
+    // the next. They are never stopped here, which would wait for each to
+    // wind down: they are in the job's process group, which the scheduler
+    // ends once the job is over.
+    jobManager = EdocStandIn::StartFor(connection, db).release();
+    jobServices = IntegrationStandIn::StartFor(connection, db).release();
     auto* dbsync = reinterpret_cast<DBSyncFn*>(dlsym(context.Handle, "DBSync"));
     auto* libExit = reinterpret_cast<LibExitFn*>(dlsym(context.Handle, "LibExit"));
     auto* screen = reinterpret_cast<ScreenExportFn*>(dlsym(context.Handle, job.Export.c_str()));
     try {
       dbsync(nullptr, &connection, nullptr);
       context.Survey->Begin();
+      context.Survey->WatchShown([&interaction](TForm& form) { interaction.Shown(form); });
       screen(nullptr, true);
     } catch (const JobEnd&) {
       status = 3;

@@ -237,6 +237,13 @@ class Sweep {
   void regate(const std::string& key, const std::vector<Step>& way, const std::string& exportName,
               std::vector<Job>& next);
   std::string areaOf(const std::string& cls);
+  // An editable grid column made the act of typing the demo's value of its
+  // field on that form into its cell ("cell", path, field=value); false
+  // when the codes give none. Other parts stand as they are.
+  bool cell(const std::string& cls, std::vector<std::string>& act) const;
+  // The demo's code of a form's code field (a "field" part) typed into it;
+  // false when the codes give none.
+  bool code(const std::string& cls, const std::vector<std::string>& field, Step& typed) const;
   int report();
 
   Options o_;
@@ -291,6 +298,10 @@ class Sweep {
   std::set<std::string> passed_, passedByWays_;
   std::vector<std::string> wayPrefixes_;  // a way's steps, as a job going on from it starts
   bool fromWay(const Job& job) const;
+  // This wave's forms an act showed and closed again before it ended (a
+  // progress window), with the shortest way there: reached, but with no
+  // part left to work, unless another way shows them to stay.
+  std::map<std::string, FormInfo> gone_;
 };
 
 void Sweep::prepare() {
@@ -509,7 +520,12 @@ void Sweep::learn(
     if (given && (kind == "enabled" || kind == "variant" || kind == "variantrows" ||
                   kind == "rows" || kind == "filled"))
       continue;
-    if (kind == "open" && f.size() >= 5) {
+    if (kind == "open" && f.size() >= 5 && f[4] == "gone") {
+      // Shown and closed again by the act: reached, with nothing to work.
+      auto it = gone_.find(f[1]);
+      if (it == gone_.end() || way.size() < it->second.Way.size())
+        gone_[f[1]] = {f[2], way, {}, job.Export};
+    } else if (kind == "open" && f.size() >= 5) {
       // An error dialog met on the act: its own form, but what follows is
       // still the act's form's.
       if (f[4] != "error") where = f[1];
@@ -652,7 +668,8 @@ void Sweep::learn(
     if (!byAct.count(cls)) continue;
     for (const std::string& act : acts) {
       std::vector<std::string> a = Fields(act);
-      if (a[0] != "click" && a[0] != "menu" && a[0] != "cellbutton" && a[0] != "dblclick")
+      if (a[0] != "click" && a[0] != "menu" && a[0] != "cellbutton" && a[0] != "dblclick" &&
+          a[0] != "column")
         continue;
       const std::string key = cls + "\t" + Joined(a, 0, 3);
       if (worked_.count(key)) continue;
@@ -749,23 +766,18 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
       continue;
     }
     if (f[0] == "field") {
-      auto code = codes_.find(cls + "." + f[2]);
-      if (code == codes_.end()) code = codes_.find(f[2]);
-      if (all && code != codes_.end()) {
-        Step t;
-        t.Form = cls;
-        std::string value = code->second;
-        // A date the demo's rows need ahead of today (a due date): "today+N".
-        if (value.rfind("today+", 0) == 0)
-          value = FormatDateTime("dd/mm/yyyy", Date().Value + StrToIntDef(value.substr(6), 0));
-        t.Act = "type\t" + f[1] + "\t" + value;
-        typed.push_back(t);
-      }
+      Step t;
+      if (all && code(cls, f, t)) typed.push_back(t);
       continue;
     }
     if (!all && f[0] != "row" && f[0] != "tick" && f[0] != "cellclick" && f[0] != "title" &&
         f[0] != "header")
       continue;
+    if (f[0] == "column") {
+      if (!all || !cell(cls, f)) continue;
+      worked_.insert(cls + "\t" + s.Act);
+      s.Act = Joined(f, 0, 3);
+    }
     next.push_back(JobAfter(exportName, way, s));
     worked_.insert(cls + "\t" + s.Act);
   }
@@ -815,6 +827,30 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
       next.push_back(JobAfter(exportName, prefix, s));
       worked_.insert(cls + "\t" + s.Act);
     }
+}
+
+bool Sweep::code(const std::string& cls, const std::vector<std::string>& field, Step& typed) const {
+  auto code = codes_.find(cls + "." + field[2]);
+  if (code == codes_.end()) code = codes_.find(field[2]);
+  if (code == codes_.end()) return false;
+  typed.Form = cls;
+  std::string value = code->second;
+  // A date the demo's rows need ahead of today (a due date): "today+N".
+  if (value.rfind("today+", 0) == 0)
+    value = FormatDateTime("dd/mm/yyyy", Date().Value + StrToIntDef(value.substr(6), 0));
+  typed.Act = "type\t" + field[1] + "\t" + value;
+  return true;
+}
+
+bool Sweep::cell(const std::string& cls, std::vector<std::string>& act) const {
+  if (act[0] != "column") return true;
+  // Only a value given for the form: a code typed into every grid that
+  // shows its field would change rows no person changes there.
+  auto code = codes_.find(cls + "." + act[2]);
+  if (code == codes_.end()) return false;
+  act[0] = "cell";
+  act[2] += "=" + code->second;
+  return true;
 }
 
 std::string Sweep::areaOf(const std::string& cls) {
@@ -915,6 +951,7 @@ void Sweep::runPrelude(const std::string& file) {
   std::map<std::string, Filled> filled, enabled, richer;
   learn(outs[0], none, found, foundExport, foundCaption, filled, enabled, richer);
   alternatives_.clear();  // a prelude's way is no way to work a form from
+  gone_.clear();
   const auto& lines = outs[0].lines;
   if (std::find(lines.begin(), lines.end(), "done") == lines.end() || !fs::exists(kept)) {
     for (const std::string& l : lines) std::cerr << l << "\n";
@@ -999,6 +1036,13 @@ int Sweep::Run() {
       rowsOf_[cls] = rows;
       schedule(cls, info.Export, wa.first, wa.second, next, true);
     }
+    for (auto& [cls, info] : gone_) {
+      if (known_.count(cls)) continue;
+      known_.insert(cls);
+      forms_[cls] = info;
+      ++newForms;
+    }
+    gone_.clear();
     // The forms whose grids an act filled (a search run, a filter picked):
     // their row parts once, after that act, on the rows it brought.
     int refilled = 0;
@@ -1016,7 +1060,7 @@ int Sweep::Run() {
       const std::string cls = key.substr(0, key.find('\t'));
       std::vector<std::string> f = Fields(en.Acts.front());
       f.resize(std::max<size_t>(f.size(), 5));
-      if (Toggles(f)) continue;
+      if (Toggles(f) || !cell(cls, f)) continue;
       next.push_back(JobAfter(en.Export, en.Way, PartOf(cls, f)));
       ++switched;
     }
@@ -1028,7 +1072,8 @@ int Sweep::Run() {
       auto info = forms_.find(cls);
       if (info == forms_.end()) continue;
       auto verbOf = [](const std::vector<std::string>& f) {
-        return f[0] == "click" || f[0] == "menu" || f[0] == "cellbutton" || f[0] == "dblclick";
+        return f[0] == "click" || f[0] == "menu" || f[0] == "cellbutton" || f[0] == "dblclick" ||
+               f[0] == "column";
       };
       std::set<std::string> offered, states;
       for (const std::string& act : info->second.Acts) offered.insert(Joined(Fields(act), 0, 3));
@@ -1036,15 +1081,30 @@ int Sweep::Run() {
         std::string state;
         for (const std::string& act : alt.Acts) state += Joined(Fields(act), 0, 3) + "\n";
         if (!states.insert(state).second) continue;
+        // The codes of the fields only that state shows (the tax page's
+        // nature of operation on a note whose category keeps the tax books),
+        // typed before its own buttons are pressed once more.
+        std::vector<Step> typed = alt.Way;
+        for (const std::string& act : alt.Acts) {
+          std::vector<std::string> f = Fields(act);
+          f.resize(std::max<size_t>(f.size(), 5));
+          Step t;
+          if (f[0] == "field" && !offered.count(Joined(f, 0, 3)) && code(cls, f, t))
+            typed.push_back(t);
+        }
         for (const std::string& act : alt.Acts) {
           std::vector<std::string> f = Fields(act);
           f.resize(std::max<size_t>(f.size(), 5));
           if (!verbOf(f) || offered.count(Joined(f, 0, 3))) continue;
-          if (Toggles(f)) continue;
+          if (Toggles(f) || !cell(cls, f)) continue;
           const Step s = PartOf(cls, f);
           worked_.insert(cls + "\t" + s.Act);
           next.push_back(JobAfter(alt.Export, alt.Way, s));
           ++switched;
+          if (typed.size() > alt.Way.size() && (f[0] == "click" || f[0] == "menu")) {
+            next.push_back(JobAfter(alt.Export, typed, s));
+            ++switched;
+          }
         }
       }
     }
@@ -1056,7 +1116,7 @@ int Sweep::Run() {
       for (const std::string& act : ri.Acts) {
         std::vector<std::string> f = Fields(act);
         f.resize(std::max<size_t>(f.size(), 5));
-        if (Toggles(f)) continue;
+        if (Toggles(f) || !cell(cls, f)) continue;
         const Step s = PartOf(cls, f);
         next.push_back(JobAfter(ri.Export, ri.Way, s));
         worked_.insert(cls + "\t" + s.Act);

@@ -19,10 +19,15 @@ const char* const kSystemFolders[] = {
     "layouts",     "livestock",    "database/packages"};
 
 // The frame's own guards, written in its sources like the system's
-// messages: each refuses a name or an operator a screen passes into a
-// statement, so seeing one means the screen, not the clerk, is wrong.
+// messages: each refuses a name, an operator or a list a screen passes into
+// a statement, or a statement a screen built wrong, so seeing one means the
+// screen, not the clerk, is wrong. A sequence the numbering cannot read
+// means the database lacks it: the message is the system's, the cause not.
 const char* const kGuards[] = {"Nome de coluna inválido: ", "Operador de pesquisa inválido: ",
-                               "Nome inválido para o SQL: "};
+                               "Nome inválido para o SQL: ",
+                               "Lista de tipos de natureza inválida: ",
+                               "A pesquisa não encontrou as marcas da cláusula WHERE.",
+                               "Sequence "};
 
 // The string literals of a C++ source, raw SQL literals left out.
 void Literals(const std::string& text, std::vector<std::string>& out) {

@@ -154,6 +154,82 @@ TEST_F(FormsTest, ModalResultAndCloseEndTheModalLoop) {
   EXPECT_EQ(ui.failures().size(), 1u);
 }
 
+// What watches the screen meets every form shown without being made modal,
+// once its OnShow has run, even one that is closed and freed again inside
+// the same action; a modal form is not such a form.
+TEST_F(FormsTest, TheShownHookSeesEachNonModalFormAsItShowsEvenOneFreedAtOnce) {
+  std::vector<std::string> seen;
+  SetFormShownHook([&seen](TForm& f) {
+    seen.push_back(f.Name() + (static_cast<TF_Base&>(f).events.empty()
+                                   ? ""
+                                   : " after " + static_cast<TF_Base&>(f).events.back()));
+  });
+  auto named = [](const std::string& name) {
+    auto form = Create<TF_Tela>();
+    form->SetName(name);
+    return form;
+  };
+  auto lasting = named("F_Lasting");
+  {
+    auto fleeting = named("F_Fleeting");
+    fleeting->Show();
+    fleeting->Close();
+  }
+  lasting->Show();
+  lasting->Show();  // already showing: not shown again
+  auto modal = named("F_Modal");
+  ui.onModal<TF_Tela>([](TF_Tela& f) { f.B_OK->userClick(); });
+  modal->ShowModal();
+  SetFormShownHook(nullptr);
+  lasting->Close();
+  lasting->Show();
+  EXPECT_EQ(seen, (std::vector<std::string>{"F_Fleeting after tela show",
+                                            "F_Lasting after tela show"}));
+}
+
+// A combo box typed into as the clerk types: the text replaces what the box
+// held (an item's text chooses that item), OnChange runs when it differs,
+// and leaving runs OnExit; a drop-down list takes only its items' texts.
+TEST_F(FormsTest, AComboTakesTypedTextAsTheClerkTypesAndADropDownListOnlyItsItems) {
+  auto form = Create<TF_Tela>();
+  auto* combo = make<TComboBox>(form.get(), "ComboBox1", form->Panel1);
+  combo->Items.Add("1101");
+  combo->Items.Add("2102");
+  std::vector<std::string> events;
+  combo->OnChange = [&](TObject*) { events.push_back("change " + combo->Text()); };
+  combo->OnExit = [&](TObject*) { events.push_back("exit " + combo->Text()); };
+  form->Show();
+  struct Case {
+    TComboBoxStyle style;
+    std::string typed;
+    std::string text;
+    int index;
+    std::vector<std::string> events;
+  };
+  for (const Case& c : std::vector<Case>{
+           {csDropDown, "5102", "5102", -1, {"change 5102", "exit 5102"}},
+           {csDropDown, "2102", "2102", 1, {"change 2102", "exit 2102"}},
+           {csDropDownList, "1101", "1101", 0, {"change 1101", "exit 1101"}},
+       }) {
+    combo->Style = c.style;
+    combo->SetItemIndex(-1);
+    events.clear();
+    combo->typeAndLeave(c.typed);
+    EXPECT_EQ(combo->Text(), c.text) << c.typed;
+    EXPECT_EQ(combo->ItemIndex(), c.index) << c.typed;
+    EXPECT_EQ(events, c.events) << c.typed;
+    EXPECT_NE(form->ActiveControl(), combo);
+  }
+  // The same text again changes nothing.
+  events.clear();
+  combo->typeText("1101");
+  EXPECT_EQ(events, std::vector<std::string>{});
+  EXPECT_THROW(combo->typeText("5102"), ScriptFailure);
+  EXPECT_EQ(combo->Text(), "1101");
+  combo->SetEnabled(false);
+  EXPECT_THROW(combo->typeText("2102"), ScriptFailure);
+}
+
 // A close query that opens another modal form asks once: the other form's
 // end is its own, and the first form's loop goes on when the query refuses.
 TEST_F(FormsTest, ACloseQueryThatOpensAModalFormIsAskedOnce) {

@@ -39,6 +39,20 @@ class AssistenteDevolucao : public DevolucaoTest {
     ui.expectDlg(mtInformation, "Processamento Concluído!");
     w.B_GerarPedido->userClick();
   }
+  // The reason, the returned order updated, the new order typed and saved,
+  // and on to the shipped products' page.
+  void PedidoNovo(TF_DevolucaoMercadoriaAssistente& w) {
+    Motivo(w);
+    Atualiza(w);
+    w.SpeedButton2->userClick();
+    ui.onModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& f) {
+      Cabecalho(f);
+      f.b_adiciona->userClick();
+      f.B_Grava->userClick();
+    });
+    w.b_Pedido->userClick();
+    w.SpeedButton15->userClick();
+  }
 };
 
 // A payable title saved on the way: linked to the return, and the wizard
@@ -522,16 +536,7 @@ TEST_F(AssistenteDevolucao, TheReasonRegisterKeepsTheReasons) {
 TEST_F(AssistenteDevolucao, TheNewOrdersShippedQuantitiesAreTypedByHand) {
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'");
   Assistente(1, [&](TF_DevolucaoMercadoriaAssistente& w) {
-    Motivo(w);
-    Atualiza(w);
-    w.SpeedButton2->userClick();
-    ui.onModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& f) {
-      Cabecalho(f);
-      f.b_adiciona->userClick();
-      f.B_Grava->userClick();
-    });
-    w.b_Pedido->userClick();
-    w.SpeedButton15->userClick();
+    PedidoNovo(w);
     EXPECT_EQ(Pagina(w), 8);
     EXPECT_TRUE(w.b_ExpManual->Visible());
     ui.onModal<TF_DevolucaoExportacaoProdutosManual>([&](TF_DevolucaoExportacaoProdutosManual& m) {
@@ -568,16 +573,7 @@ TEST_F(AssistenteDevolucao, TheReturnedOrdersBoxesGoToTheNewOrder) {
       "NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE) VALUES "
       "(1, 501, 7001, 9, 10, 1), (2, 502, 7002, 8, 10, 1)");
   Assistente(1, [&](TF_DevolucaoMercadoriaAssistente& w) {
-    Motivo(w);
-    Atualiza(w);
-    w.SpeedButton2->userClick();
-    ui.onModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& f) {
-      Cabecalho(f);
-      f.b_adiciona->userClick();
-      f.B_Grava->userClick();
-    });
-    w.b_Pedido->userClick();
-    w.SpeedButton15->userClick();
+    PedidoNovo(w);
     ui.onModal<TF_ExportacaoProdutosExpedidos>([&](TF_ExportacaoProdutosExpedidos& t) {
       EXPECT_EQ(t.lblPedidoOrigem->Caption, "CLIENTE DEZ");
       t.Edt_ItemOrigem->typeAndLeave("0");
@@ -607,16 +603,7 @@ TEST_F(AssistenteDevolucao, TheReturnedOrdersBoxesGoToTheNewOrder) {
 TEST_F(AssistenteDevolucao, QuantitiesTypedByHandAreStoredWholeOrNotAtAll) {
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'");
   Assistente(1, [&](TF_DevolucaoMercadoriaAssistente& w) {
-    Motivo(w);
-    Atualiza(w);
-    w.SpeedButton2->userClick();
-    ui.onModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& f) {
-      Cabecalho(f);
-      f.b_adiciona->userClick();
-      f.B_Grava->userClick();
-    });
-    w.b_Pedido->userClick();
-    w.SpeedButton15->userClick();
+    PedidoNovo(w);
     ui.onModal<TF_DevolucaoExportacaoProdutosManual>([&](TF_DevolucaoExportacaoProdutosManual& m) {
       m.DBGrid1->userClickRow(1);
       m.DBGrid1->userSelectColumn(2);

@@ -252,20 +252,15 @@ class Lister {
     // type the demo's code of that field.
     // A plain edit (a note's number looked up on leaving, a login's
     // password): "@" and its name, for a code the sweep gives that form's
-    // edit.
-    if (auto* edit = dynamic_cast<TCustomEdit*>(&c); edit && !edit->ReadOnly) {
-      if (auto* db = dynamic_cast<TDBControlLink*>(edit)) {
+    // edit. A combo box that takes typed text (a nature of operation its
+    // list does not offer yet) is typed into as an edit is.
+    auto* edit = dynamic_cast<TCustomEdit*>(&c);
+    auto* combo = dynamic_cast<TComboBox*>(&c);
+    auto* dbCombo = dynamic_cast<TDBComboBox*>(&c);
+    if ((edit && !edit->ReadOnly) ||
+        (combo && combo->Style != csDropDownList && !(dbCombo && dbCombo->ReadOnly))) {
+      if (auto* db = dynamic_cast<TDBControlLink*>(&c)) {
         if (!db->DataField().empty()) add("field", path, db->DataField(), c.ClassName(), label);
-      } else if (!c.Name().empty()) {
-        add("field", path, "@" + c.Name(), c.ClassName(), label);
-      }
-    }
-    // A combo box that takes typed text (a nature of operation its list
-    // does not offer yet) is typed into as an edit is.
-    if (auto* combo = dynamic_cast<TComboBox*>(&c); combo && combo->Style != csDropDownList) {
-      if (auto* db = dynamic_cast<TDBComboBox*>(combo)) {
-        if (!db->ReadOnly && !db->DataField().empty())
-          add("field", path, db->DataField(), c.ClassName(), label);
       } else if (!c.Name().empty()) {
         add("field", path, "@" + c.Name(), c.ClassName(), label);
       }
@@ -660,7 +655,7 @@ std::string Perform(TForm& form, const std::string& act) {
     Application().Dispatch([&] { focused = win->userFocus(); }, win);
     if (!focused || form.ActiveControl() != win) return "did not take the focus";
     if (verb == "leave") {
-      Application().Dispatch([&] { form.SetActiveControl(nullptr); }, &form);
+      win->userLeave();
     } else {
       TShortCut shortCut = TextToShortCut(arg);
       Word key = 0;

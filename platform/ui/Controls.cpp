@@ -232,6 +232,14 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
   if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
 }
 
+void TWinControl::userLeave() {
+  Application().Dispatch(
+      [this] {
+        if (TForm* form = GetParentForm(this); form && Focused()) form->SetActiveControl(nullptr);
+      },
+      this);
+}
+
 void TWinControl::dispatchWithFocus(const std::function<void()>& pick) {
   Application().Dispatch(
       [this, &pick] {

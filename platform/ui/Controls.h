@@ -145,6 +145,9 @@ class TWinControl : public TControl {
   // control being left keeps the focus, and then the person's action stops.
   // Raises when the control cannot take the focus.
   bool userFocus();
+  // The person leaves the control (a click elsewhere), when it has the
+  // focus: its exit runs as the form's focus goes off it.
+  void userLeave();
   // Whether the person can change what the control holds. One that cannot
   // (read-only, disabled) never keeps the focus from its exit: its value is
   // not the person's to mend, so holding the focus would trap them there.

@@ -210,30 +210,23 @@ void TForm::doClose(TCloseAction& action) {
 
 void TForm::EndModalIfRequested() {
   if (!modal_ || modalResult_ == mrNone || closeQuerying_) return;
+  // While the close query and OnClose run, a modal form they open (a reason
+  // asked for the row the close saves) ends its own loop, and the end of its
+  // action must not start this form's close over again from within them.
+  struct Closing {
+    bool& flag;
+    explicit Closing(bool& f) : flag(f) { flag = true; }
+    ~Closing() { flag = false; }
+  };
   bool canClose = true;
   if (OnCloseQuery) {
-    closeQuerying_ = true;
-    try {
-      OnCloseQuery(this, canClose);
-    } catch (...) {
-      closeQuerying_ = false;
-      throw;
-    }
-    closeQuerying_ = false;
+    Closing closing(closeQuerying_);
+    OnCloseQuery(this, canClose);
   }
   TCloseAction action = canClose ? caHide : caNone;
-  // As for the close query: a modal form OnClose opens (a reason asked for
-  // the row it saves) ends its own loop, and the end of its action must not
-  // start this form's close over again from within it.
   if (canClose) {
-    closeQuerying_ = true;
-    try {
-      doClose(action);
-    } catch (...) {
-      closeQuerying_ = false;
-      throw;
-    }
-    closeQuerying_ = false;
+    Closing closing(closeQuerying_);
+    doClose(action);
   }
   if (action == caNone) {
     modalResult_ = mrNone;

@@ -81,11 +81,7 @@ void TCustomEdit::typeText(const std::string& text) {
 
 void TCustomEdit::typeAndLeave(const std::string& text) {
   typeText(text);
-  Application().Dispatch(
-      [this] {
-        if (TForm* form = GetParentForm(this); form && Focused()) form->SetActiveControl(nullptr);
-      },
-      this);
+  userLeave();
 }
 
 namespace {
@@ -364,11 +360,7 @@ void TComboBox::typeText(const std::string& text) {
 
 void TComboBox::typeAndLeave(const std::string& text) {
   typeText(text);
-  Application().Dispatch(
-      [this] {
-        if (TForm* form = GetParentForm(this); form && Focused()) form->SetActiveControl(nullptr);
-      },
-      this);
+  userLeave();
 }
 
 void TListBox::SetSorted(bool value) {

@@ -13,6 +13,7 @@
 #include "database/ContentKeys.h"
 #include "database/KeptFile.h"
 #include "database/Schema.h"
+#include "database/TestDatabase.h"
 #include "database/Users.h"
 #include "database/demo/DemoBoletos.h"
 #include "database/demo/DemoBancos.h"
@@ -1261,6 +1262,9 @@ void BuildDemoDatabase(const std::string& path) {
       },
       [](const std::string& file) {
         BuildDemoDatabase(file, {});
+        // Each copy writes its own files beside it; the kept one needs none.
+        std::error_code ignored;
+        std::filesystem::remove_all(DemoFilesFolder(file), ignored);
         return true;
       });
   if (copied)
@@ -1277,8 +1281,11 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
   options.User = kDemoUser;
   options.Packages = &packages;
   options.Sysdate = sysdate;
+  // Loading the schema statement by statement is most of the build: where
+  // the tests keep their files the demo starts from the schema they keep.
+  const bool schemaCopied = CopyKeptSchema(path);
   Connection connection(path, options);
-  LoadSchema(connection);
+  if (!schemaCopied) LoadSchema(connection);
   connection.StartTransaction();
   try {
     RunScript(connection, kDemoRows, "demo rows");

@@ -1,5 +1,5 @@
 # The slaughter romaneio of order 4's batch, printed from the order detail
-# in the banded layouts H and N and read back from the spool: every summary
+# in the banded layouts H, N and M and read back from the spool: every summary
 # starts under the last line of the one before it, in the text the printer
 # received and in the PDF, nothing printed over another line.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
@@ -23,6 +23,8 @@ file(REMOVE_RECURSE "${DB}.files")
 romaneio_layout(LAYOUT_H --demo "${DB}")
 host_flow_run(ON_SAME_DB EXPORT executa_ordem_compra)
 romaneio_layout(LAYOUT_N --db "${DB}")
+host_flow_run(ON_SAME_DB EXPORT executa_ordem_compra)
+romaneio_layout(LAYOUT_M --db "${DB}")
 host_flow_run(ON_SAME_DB EXPORT executa_ordem_compra)
 
 # Reads a job of the spool: its text and the PDF's layout text.
@@ -112,6 +114,27 @@ expect_lines("Layout N's sub-reports in the PDF" "${pdf}"
   "Vaca Gorda +Normal +Vaca +Normal +8 +1\\.632,00"
   "22 +5\\.135,50"
   "Espécie +Destino +Cabeças +Peso Bruto +Ocorrências \\(Kg\\)")
+
+# Layout M: after the species' tables and their total, the animals and then
+# the condemned carcasses.
+trabalho(3-Romaneio_de_Abate texto pdf)
+host_flow_expect_seen("Layout M's closing blocks in the printed text" [=[
+Total Geral: \| 0022\.0 \| 5\.135,50 \| Total Geral: \| 342,367
+Animal \| Valor T\.
+Boi Gordo \| 72\.872,800
+Vaca Gorda \| 31\.552,000
+Total Romaneio \| 104\.424,800
+Condenados
+Total Condenados: \| 0 \| 0,0
+]=] "${texto}")
+expect_lines("Layout M's closing blocks in the PDF" "${pdf}"
+  "Total Geral: +0022\\.0 +5\\.135,50 +Total Geral: +342,367"
+  "Animal +Valor T\\."
+  "Boi Gordo +72\\.872,800"
+  "Vaca Gorda +31\\.552,000"
+  "Total Romaneio +104\\.424,800"
+  "Condenados"
+  "Total Condenados: +0 +0,0")
 
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files" "${spool}")

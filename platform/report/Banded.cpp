@@ -194,6 +194,8 @@ class Layout {
     int text;                   // index into the band's texts; -1 for items without one
     double left, right;         // across the band
     double height;              // as measured: a stretching memo's every line
+    double content;             // what of it holds the band: its lines, or nothing yet
+                                // for a sub-report; its height for the rest
     double bottom;              // where what sits under it is measured from
     std::vector<size_t> under;  // earlier slots it sits under
   };
@@ -218,10 +220,19 @@ class Layout {
 
   // Fields that group footers and the summary may read after the row moved on.
   static void collectFields(const TBandedReport& rep, std::vector<std::string>& out) {
-    for (const TReportBand* b : bands(rep))
-      for (const auto& it : b->Items())
-        if (!it->DataField.empty() && !it->DataPipeline) out.push_back(it->DataField);
-    for (const auto& g : rep.groups_) out.push_back(g->BreakField);
+    auto fromBand = [&](const TReportBand* b) {
+      for (; b; b = b->Child())
+        for (const auto& it : b->Items())
+          if (!it->DataField.empty() && !it->DataPipeline) out.push_back(it->DataField);
+    };
+    fromBand(rep.detail_.get());
+    fromBand(rep.summary_.get());
+    fromBand(rep.footer_.get());
+    for (const auto& g : rep.groups_) {
+      out.push_back(g->BreakField);
+      fromBand(g->Header.get());
+      fromBand(g->Footer.get());
+    }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
   }
@@ -401,7 +412,9 @@ class Layout {
       double t = it.Top;
       for (size_t j : sl[i].under) t = std::max(t, tops[j] + sl[j].height + it.Top - sl[j].bottom);
       tops[i] = t;
-      h = std::max(h, t + sl[i].height);
+      // An item that neither grows nor moves keeps to the band's design,
+      // whatever it overhangs.
+      if (grows(it) || t > it.Top + kEps) h = std::max(h, t + sl[i].content);
     }
     return h;
   }
@@ -430,17 +443,19 @@ class Layout {
     for (const auto& itp : b.Items()) {
       const TReportItem& it = *itp;
       if (!it.Visible) continue;
-      Slot s{&it, -1, it.Left, it.Left + it.Width, it.Height, designBottom(it), {}};
+      Slot s{&it, -1, it.Left, it.Left + it.Width, it.Height, it.Height, designBottom(it), {}};
       if (isText(it)) {
         s.text = ti++;
         const std::string& t = texts[static_cast<size_t>(s.text)];
         if (it.Width <= 0) s.right = it.Left + TextWidth(it.Font, t);
-        if (isMemo(it) && it.Stretch)
-          s.height =
-              std::max(it.Height, static_cast<double>(WrapText(it.Font, t, it.Width).size()) *
-                                      LineHeight(it.Font));
-      } else if (it.Kind == TItemKind::SubReport && it.Width <= 0) {
-        s.right = std::numeric_limits<double>::max();
+        if (isMemo(it) && it.Stretch) {
+          s.content =
+              static_cast<double>(WrapText(it.Font, t, it.Width).size()) * LineHeight(it.Font);
+          s.height = std::max(it.Height, s.content);
+        }
+      } else if (it.Kind == TItemKind::SubReport) {
+        s.content = 0;
+        if (it.Width <= 0) s.right = std::numeric_limits<double>::max();
       }
       s.right = std::max(s.right, s.left + 2 * kEps);
       out.push_back(std::move(s));
@@ -539,10 +554,12 @@ class Layout {
       }
       const double x = left + it.Left;
       Pos end{at.page, at.y + it.Height};
+      Pos holds = end;  // where what grows really ends
       if (isText(it)) {
         const std::string& t = texts[static_cast<size_t>(sl[i].text)];
         if (isMemo(it)) {
-          end = lowest(end, placeMemo(it, t, x, at));
+          holds = placeMemo(it, t, x, at);
+          end = lowest(end, holds);
         } else {
           if (pushed && overflows(at, it.Height)) at = onNextPage(at.page);
           end = {at.page, at.y + it.Height};
@@ -561,14 +578,19 @@ class Layout {
         pg_ = at.page;
         y_ = at.y;
         runReport(*it.Report, current_.x + it.Left, &it);
-        end = lowest(end, Pos{pg_, y_});
+        holds = Pos{pg_, y_};
+        end = lowest(end, holds);
       } else {
         if (pushed && overflows(at, it.Height)) at = onNextPage(at.page);
         end = {at.page, at.y + it.Height};
         placeGraphic(it, x, at);
       }
       ends[i] = end;
-      bandEnd = lowest(bandEnd, end);
+      // The band holds what grows and what moved; the rest keeps to its design.
+      if (grows(it))
+        bandEnd = lowest(bandEnd, holds);
+      else if (pushed)
+        bandEnd = lowest(bandEnd, end);
     }
     return bandEnd;
   }

@@ -163,6 +163,16 @@ TEST(BandFlow, WhatFollowsWhatGrowsStartsAfterItsLastLine) {
         {"obs " + std::to_string(perPage + 1), 2, kTop},
         {"obs " + std::to_string(perPage + 3), 2, kTop + 2 * lh},
         {"cidade", 2, kTop + 3 * lh + 1}}},
+      {"a band whose items neither grow nor move keeps its design height, whatever they "
+       "overhang",
+       [](Flow& f) {
+         TReportBand& d = f.report.DetailBand();
+         d.Height = 4.5;
+         d.AddLabel("lbLinha", "linha", 0, 0, 40, 5);
+         Flow::Memo(d, "curto", 100, 0).Height = 6;
+         f.report.SummaryBand().AddLabel("lbDepois", "depois", 0, 0);
+       },
+       {{"linha", 1, kTop}, {"depois", 1, kTop + 4.5}}},
       {"a band that no longer fits moves to the next page whole, its memo with it",
        [](Flow& f) {
          f.report.TitleBand().Height = 250;

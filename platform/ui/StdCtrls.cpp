@@ -264,9 +264,11 @@ void TRadioButton::userClick() {
 }
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomControl(owner) {
-  Items.OnChange = [this] {
-    if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
-  };
+  Items.OnChange = [this] { ItemsChanged(); };
+}
+
+void TCustomRadioGroup::ItemsChanged() {
+  if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {
@@ -301,9 +303,11 @@ void TCustomRadioGroup::userSelect(const std::string& item) {
 // ---- lists ------------------------------------------------------------------------
 
 TCustomListChoice::TCustomListChoice(TComponent* owner) : TWinControl(owner) {
-  Items.OnChange = [this] {
-    if (itemIndex_ >= Items.Count()) SetItemIndex(-1);
-  };
+  Items.OnChange = [this] { ItemsChanged(); };
+}
+
+void TCustomListChoice::ItemsChanged() {
+  if (itemIndex_ >= Items.Count()) SetItemIndex(-1);
 }
 
 void TCustomListChoice::SetItemIndex(int index) {

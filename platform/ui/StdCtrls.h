@@ -290,6 +290,8 @@ class TCustomRadioGroup : public TCustomControl {
   void userSelect(const std::string& item);
 
  protected:
+  // The items changed: a choice past the last item is no choice.
+  virtual void ItemsChanged();
   int itemIndex_ = -1;
 
  private:
@@ -330,6 +332,8 @@ class TCustomListChoice : public TWinControl {
 
  protected:
   virtual void Change();
+  // The items changed: a choice past the last item is no choice.
+  virtual void ItemsChanged();
   int itemIndex_ = -1;
 };
 

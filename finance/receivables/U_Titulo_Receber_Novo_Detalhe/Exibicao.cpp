@@ -374,14 +374,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   Q_ParametrosVenda->Close();
   Q_ParametrosVenda->ParamByName("codigo_empresa").SetValue(ValorExibicao(t, "CODIGO_EMPRESA"));
   Q_ParametrosVenda->Open();
-  // 25. The list shows its one detail for title after title: the
-  // follow-up screen made at the first showing serves the next ones.
-  auto* acompanhamento = dynamic_cast<TF_Acompanhamento_Titulo_Receber*>(
-      FindComponent("F_Acompanhamento_Titulo_Receber"));
-  if (!acompanhamento)
-    acompanhamento =
-        make<TF_Acompanhamento_Titulo_Receber>(this, "F_Acompanhamento_Titulo_Receber");
-  F_Acompanhamento_Titulo_Receber = acompanhamento;
+  // 25.
+  F_Acompanhamento_Titulo_Receber =
+      make<TF_Acompanhamento_Titulo_Receber>(this, "F_Acompanhamento_Titulo_Receber");
   // 26.
   if (ValorOuZero(ValorExibicao(t, "SEQUENCIAL_ROMANEIO")) != 0) {
     for (int i = 0; i < RuzaviDBRadioGroup1->Items.Count(); ++i)

@@ -1382,8 +1382,19 @@ void TF_Faturamento_Nota_Saida::PageControl1Change(TObject*) {
 
 // ---- closing -----------------------------------------------------------------------
 
-void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
+void TF_Faturamento_Nota_Saida::TerminaDesconto() {
   if (Q_Desconto_Nota->Editing()) Q_Desconto_Nota->Post();
+}
+
+// Posted after the note, the discount would put the saved note back in edit
+// with its new total, and the total would go with the form.
+void TF_Faturamento_Nota_Saida::Grava() {
+  TerminaDesconto();
+  TF_DetailGrid2::Grava();
+}
+
+void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
+  TerminaDesconto();
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   F_Nota_Faturada->novo_registro = 0;

@@ -241,6 +241,42 @@ TEST_F(NotaSaidaManualTest, NoteTypedByHandIsAddedChangedAndDeletedWithEverythin
   EXPECT_FALSE(db.database().InTransaction());
 }
 
+// The clerk adds a discount, types its value in the grid and saves at once
+// with Grava, the cell still being edited: the discount is written and the
+// note's total drops by it, with no question on the way out.
+TEST_F(NotaSaidaManualTest, ADiscountTypedInTheGridIsSavedWithTheNoteTotal) {
+  Nota504();
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, DESCONTO) "
+      "VALUES (1, 14, 9, 10, 10, 12.5, 'P', 0)");
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    d.pressKey('V', ssAlt);
+    d.b_adiciona_desconto->userClick();
+    d.DBGrid_Desconto->userSelectColumn(1);  // "Valor"
+    d.DBGrid_Desconto->typeCell("5");
+    d.B_Grava->userClick();
+    EXPECT_FALSE(d.Visible());
+  });
+  SemErros();
+  EXPECT_EQ(db.value("SELECT TIPO || '/' || VALOR FROM VORTA_MAT.NOTA_SAIDA_DESCONTO "
+                     "WHERE SEQUENCIAL_NOTA_SAIDA = 14")
+                .AsString(),
+            "PR/5");
+  EXPECT_EQ(Nota(14, "VALOR_TOTAL || '/' || TOTAL_PRODUTOS").AsString(), "120/125");
+
+  // Changed in the grid and saved the same way, the total follows again.
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    d.pressKey('V', ssAlt);
+    d.DBGrid_Desconto->userSelectColumn(1);
+    d.DBGrid_Desconto->typeCell("7,5");
+    d.B_Grava->userClick();
+  });
+  SemErros();
+  EXPECT_EQ(Nota(14, "VALOR_TOTAL").AsFloat(), 117.5);
+  EXPECT_EQ(db.value("SELECT VALOR FROM VORTA_MAT.NOTA_SAIDA_DESCONTO").AsFloat(), 7.5);
+}
+
 // Each refusal shows its message and writes no item.
 TEST_F(NotaSaidaManualTest, ItemRefusalsShowTheirMessageAndWriteNothing) {
   Nota504();

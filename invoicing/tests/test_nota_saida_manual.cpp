@@ -19,8 +19,8 @@ namespace {
 // Romaneio 500 of 15/03/2024 of a company that types its notes by hand
 // (distribution 'C', nothing distributed yet), on which the invoicing screen
 // stands, with order 7000 of client 7 (SP) holding 10 of product 9
-// ("CARNE", sold in KG) taxed 12% for SP in category 4, and what titles need:
-// species 3, agent 5, condition "30D".
+// ("CARNE", sold in KG) taxed 12% for the Southeast in category 4, and what
+// titles need: species 3, agent 5, condition "30D".
 class NotaSaidaManualTest : public FrameTest {
  protected:
   // `usuario`: the clerk at work (the schema's owner leaves no audit lines).
@@ -62,7 +62,8 @@ class NotaSaidaManualTest : public FrameTest {
     db.exec(
         "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
         "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS, CODIGO_NATUREZA_OPERACAO) "
-        "VALUES (1, 1, 4, 'SP', 12, '5101')");
+        "VALUES (1, 1, 4, 'SE', 12, '5101')");
+    db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 'SE')");
     db.exec(
         "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) "
         "VALUES (3, 'CARTEIRA', 'CA')");
@@ -286,7 +287,7 @@ TEST_F(NotaSaidaManualTest, ItemRefusalsShowTheirMessageAndWriteNothing) {
     const char* mensagem;
   } casos[] = {
       {"99", mtWarning, "Produto não cadastrado!"},
-      {"10", mtWarning, "Grupo Icms não encontrado para o produto!"},  // no group for SP
+      {"10", mtWarning, "Grupo Icms não encontrado para o produto!"},  // none for the Southeast
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);

@@ -1192,6 +1192,16 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterInsert(TDataSet&) {
 void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet&) {
   auto campo = [this](const char* nome) { return Q_Item_Saida->FieldByName(nome); };
   TQuery* nota = Nota();
+  // What an item sells, weighs and costs is never below nothing.
+  TF_Faturamento_Nota_Saida_Item* item = F_Faturamento_Nota_Saida_Item;
+  auto naoNegativo = [&](const char* nome, const char* mensagem, TWinControl* edit) {
+    if (campo(nome)->AsFloat() < 0) Recusa(mensagem, mtWarning, item ? edit : nullptr);
+  };
+  naoNegativo("QUANTIDADE", "A \"quantidade\" não pode ser menor que zero!",
+              item ? item->DBEdit_Quantidade : nullptr);
+  naoNegativo("PESO", "O \"peso\" não pode ser menor zero!", item ? item->DBEdit_Peso : nullptr);
+  naoNegativo("VALOR_UNITARIO", "O \"valor unitário\" não pode ser menor que zero!",
+              item ? item->DBEdit_ValorUnitario : nullptr);
   const Variant produto = BuscaValorCampo("VORTA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO",
                                           "CODIGO_PRODUTO", campo("CODIGO_PRODUTO")->Value());
   // An item without a product cannot be taxed or printed.

@@ -1085,6 +1085,15 @@ void TF_Gera_Nota_Saida::SelecionaLotes(const char* sql, const Variant& chave, d
 void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
   const Variant produto = DataSet.FieldByName("sequencial_produto")->Value();
   const double quantidade = ValorOuZero(DataSet.FieldByName("quantidade")->Value());
+  // An item takes its pieces from the load, at its price: neither is below
+  // nothing, and no lot is chosen for them.
+  TF_Gera_Nota_Saida_Produto* detalhe = F_Gera_Nota_Saida_Produto;
+  if (quantidade <= 0)
+    Recusa("Quantidade Informada deve ser maior que zero!", mtWarning,
+           detalhe ? detalhe->DBEdit_Quantidade : nullptr);
+  if (ValorOuZero(DataSet.FieldByName("valor_unitario")->Value()) < 0)
+    Recusa("O \"valor unitário\" não pode ser menor que zero!", mtWarning,
+           detalhe ? detalhe->DBEdit_Valor : nullptr);
   double bruto = 0, embalagem = 0;
   LotesSelecionados.clear();
   bruto_item = liquido_item = 0;

@@ -278,22 +278,49 @@ TEST_F(NotaSaidaManualTest, ADiscountTypedInTheGridIsSavedWithTheNoteTotal) {
   EXPECT_EQ(db.value("SELECT VALOR FROM VORTA_MAT.NOTA_SAIDA_DESCONTO").AsFloat(), 7.5);
 }
 
+// A weighing below zero is refused when it is posted: the clerk stays on
+// the item to correct it, and only the corrected weight reaches the note.
+TEST_F(NotaSaidaManualTest, AWeighingBelowZeroIsRefused) {
+  Nota504();
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    ui.onModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+      DigitaItem(i, "9", "10", "12,5");
+      Pesagem(i, -5);
+      ui.expectDlg(mtWarning, "O \"peso\" não pode ser menor zero!");
+      i.B_Grava->userClick();
+      EXPECT_TRUE(i.Visible());
+      i.Q_Item_Lote->FieldByName("PESO")->SetAsFloat(10);
+      i.B_Grava->userClick();
+      EXPECT_FALSE(i.Visible());
+    });
+    d.B_Adiciona->userClick();
+  });
+  SemErros();
+  EXPECT_EQ(db.value("SELECT COUNT(*) || '/' || SUM(PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE")
+                .AsString(),
+            "1/10");
+  EXPECT_EQ(Nota(14, "PESO_LIQUIDO").AsFloat(), 10);
+}
+
 // Each refusal shows its message and writes no item.
 TEST_F(NotaSaidaManualTest, ItemRefusalsShowTheirMessageAndWriteNothing) {
   Nota504();
   struct Caso {
-    const char* produto;
+    const char *produto, *quantidade, *preco;
     TMsgDlgType tipo;
     const char* mensagem;
   } casos[] = {
-      {"99", mtWarning, "Produto não cadastrado!"},
-      {"10", mtWarning, "Grupo Icms não encontrado para o produto!"},  // none for the Southeast
+      {"99", "1", "1", mtWarning, "Produto não cadastrado!"},
+      // No group for the Southeast.
+      {"10", "1", "1", mtWarning, "Grupo Icms não encontrado para o produto!"},
+      {"9", "-1", "1", mtWarning, "A \"quantidade\" não pode ser menor que zero!"},
+      {"9", "1", "-0,01", mtWarning, "O \"valor unitário\" não pode ser menor que zero!"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);
     AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
       ui.onModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
-        DigitaItem(i, c.produto, "1", "1");
+        DigitaItem(i, c.produto, c.quantidade, c.preco);
         ui.expectDlg(c.tipo, c.mensagem);
         i.B_Grava->userClick();
         EXPECT_TRUE(i.Visible());

@@ -557,6 +557,9 @@ void TF_Faturamento::CriaAbaFaturamento() {
   grdObservacao = make<TcxGrid>(this, "grdObservacao", grpObservacoes);
   grdObservacaoDBTableView1 = make<TcxGridDBTableView>(this, "grdObservacaoDBTableView1");
   grdObservacaoDBTableView1->DataController.SetDataSource(DS_ObservacaoFaturamento);
+  Coluna(grdObservacaoDBTableView1, "grdObservacaoNUMERO_PEDIDO", "NUMERO_PEDIDO", "Pedido");
+  Coluna(grdObservacaoDBTableView1, "grdObservacaoOBSERVACAO_NOTA", "OBSERVACAO_NOTA",
+         "Observação");
   grdObservacao->AddLevel(grdObservacaoDBTableView1);
 }
 

@@ -34,7 +34,8 @@ foreach(t ${textos})
   file(READ "${t}" texto)
   string(APPEND impresso "${texto}")
 endforeach()
-foreach(esperado "Açougue Boi Gordo ME" "CARNE BOVINA TRASEIRO" "15.330,00"
+# The customer, a company, prints its CNPJ with the CNPJ mask.
+foreach(esperado "Açougue Boi Gordo ME" "60.701.190/0001-04" "CARNE BOVINA TRASEIRO" "15.330,00"
         "Frigorífico Modelo Ltda" "1220,00" "24586,00")
   string(FIND "${impresso}" "${esperado}" onde)
   if(onde EQUAL -1)

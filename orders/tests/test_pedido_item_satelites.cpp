@@ -97,9 +97,9 @@ TEST_F(ReservaTest, MarkedPalletsReserveUpToWhatTheItemMisses) {
   EXPECT_EQ(Reservas(), (std::vector<double>{40, 30, 30}));
 }
 
-// Boxes count one each: no more are held back than the item misses, and a
+// Every marked box is held back, also beyond the item's two units, and a
 // box whose pallet is reserved is not offered.
-TEST_F(ReservaTest, MarkedBoxesReserveNoMoreThanTheItemMisses) {
+TEST_F(ReservaTest, EveryMarkedBoxIsReservedBeyondTheItemsQuantity) {
   Item(1, 2, 2, 20, "U");
   db.exec(
       "INSERT INTO VORTA_VEN.ITEM_RESERVA_PALLET (ID_ITEM_RESERVA_PALLET, "
@@ -120,7 +120,7 @@ TEST_F(ReservaTest, MarkedBoxesReserveNoMoreThanTheItemMisses) {
         EXPECT_EQ(f.lblFaltam->Caption, "0");
       },
       true);
-  EXPECT_EQ(db.count("VORTA_VEN.ITEM_RESERVA_CAIXA", "SEQUENCIAL_ITEM_PEDIDO = 1"), 2);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_RESERVA_CAIXA", "SEQUENCIAL_ITEM_PEDIDO = 1"), 3);
 }
 
 // The typed search is a value: its wildcards and quotes are characters.

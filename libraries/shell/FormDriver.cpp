@@ -251,6 +251,18 @@ class Driver : public FormDriver {
       return "the column " + Quoted(title) + " of " + name + " cannot be edited";
     if (row != kNewRow) grid.userClickRow(row);
     grid.userSelectColumn(index);
+    // The column left may send the editing elsewhere (its exit picks the
+    // next column itself): what was typed would land in a cell the person
+    // did not name.
+    if (grid.SelectedIndex() != index) {
+      TColumn* at = grid.SelectedIndex() < grid.ColumnCount() ? grid.Columns(grid.SelectedIndex())
+                                                              : nullptr;
+      const std::string there =
+          at ? (at->Title.Caption.empty() ? at->FieldName : at->Title.Caption) : std::string();
+      return name + " took the editing to " + Quoted(there) + ", not " + Quoted(title) +
+             ": nothing was typed (type into " + Quoted(there) + ", or click the cell of " +
+             Quoted(title) + " again)";
+    }
     grid.typeCell(text);
     Application().Dispatch([&] { grid.UpdateCell(); }, &grid);
     return "";

@@ -628,6 +628,12 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
   Table(out, indent, header, rows, marks);
   if (count > kMaxGridRows) out << indent << "    ... " << count - kMaxGridRows << " more rows\n";
   if (!editable.empty()) out << indent << "  editable: " << Listed(editable) << "\n";
+  // While a row is typed, the column the editing stands in.
+  if ((ds->State() == dsEdit || inserting) && grid.SelectedIndex() < grid.ColumnCount()) {
+    TColumn* at = grid.Columns(grid.SelectedIndex());
+    out << indent << "  editing: "
+        << Quoted(at->Title.Caption.empty() ? at->FieldName : at->Title.Caption) << "\n";
+  }
 }
 
 void DescribeView(std::ostringstream& out, const std::string& indent, TcxGridDBTableView& view) {

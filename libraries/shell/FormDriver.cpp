@@ -116,8 +116,10 @@ bool KeyTaken(TForm& form, Word key, TShiftState shift) {
   const TShortCut shortCut = ShortCut(key, shift);
   for (TControl* c = target; c; c = c->Parent())
     if (c->PopupMenu && c->PopupMenu->Items().FindShortCut(shortCut)) return true;
+  // A form sees the keys it handles with its key preview on (its handlers
+  // are always bound, to the form's own methods).
   if (form.KeyPreview && (form.OnKeyDown || form.OnKeyPress)) return true;
-  if (target->OnKeyDown || target->OnKeyPress) return true;
+  if (target != &form && (target->OnKeyDown || target->OnKeyPress)) return true;
   if (key == VK_TAB) return true;
   if (key == VK_RETURN || key == VK_ESCAPE) {
     if (target->WantsKey(key) || dynamic_cast<TButton*>(target)) return true;

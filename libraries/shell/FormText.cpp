@@ -836,8 +836,9 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth, const Scre
       break;
     case Kind::Combo: {
       auto& combo = static_cast<TComboBox&>(c);
-      out << indent << name << ": " << Quoted(combo.Text()) << "  {"
-          << StringReplace(combo.Items.Text(), "\r\n", " | ", true, false) << "}"
+      std::string items;
+      for (int i = 0; i < combo.Items.Count(); ++i) items += (i ? " | " : "") + combo.Items.Get(i);
+      out << indent << name << ": " << Quoted(combo.Text()) << "  {" << items << "}"
           << (ReadOnly(c) ? " (read-only)" : "") << "\n";
       break;
     }

@@ -6,6 +6,7 @@
 
 #include "host/Interrupt.h"
 #include "libraries/shell/HostGlue.h"
+#include "libraries/shell/TypedText.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -219,7 +220,15 @@ std::optional<ConsoleInteraction::Answer> ConsoleInteraction::readAnswer(
     }
     if (*line == "cancel") return Answer{true, ""};
     if (*line == "answer") return Answer{false, ""};
-    if (line->rfind("answer ", 0) == 0) return Answer{false, line->substr(7)};
+    if (line->rfind("answer ", 0) == 0) {
+      // Typed as a control's text is: quoted, it keeps blanks and quotes.
+      std::string raw = line->substr(7), text, error;
+      raw.erase(0, raw.find_first_not_of(' '));
+      if (console::TypedText(raw, text, error)) return Answer{false, text};
+      if (script_) fail(error);
+      out_ << error << "\n";
+      continue;
+    }
     if (line->empty()) return Answer{false, ""};
     std::string error = waitingFor + " waits for an answer (answer ... or cancel)";
     if (script_) fail(error);

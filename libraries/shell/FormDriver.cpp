@@ -257,8 +257,8 @@ class Driver : public FormDriver {
     // next column itself): what was typed would land in a cell the person
     // did not name.
     if (grid.SelectedIndex() != index) {
-      TColumn* at = grid.SelectedIndex() < grid.ColumnCount() ? grid.Columns(grid.SelectedIndex())
-                                                              : nullptr;
+      TColumn* at =
+          grid.SelectedIndex() < grid.ColumnCount() ? grid.Columns(grid.SelectedIndex()) : nullptr;
       const std::string there =
           at ? (at->Title.Caption.empty() ? at->FieldName : at->Title.Caption) : std::string();
       return name + " took the editing to " + Quoted(there) + ", not " + Quoted(title) +
@@ -424,8 +424,8 @@ class Driver : public FormDriver {
       form.pressKey(VK_INSERT, ssNone);
       return "";
     }
-    const bool editable = view ? view->OptionsData.Editing
-                               : !static_cast<TDBGrid*>(control)->ReadOnly;
+    const bool editable =
+        view ? view->OptionsData.Editing : !static_cast<TDBGrid*>(control)->ReadOnly;
     if (!editable || !ds->Active() || !ds->CanModify())
       return name + " takes no new row (its rows cannot be changed)";
     Application().Dispatch([&] { ds->Insert(); }, win);
@@ -444,8 +444,10 @@ class Driver : public FormDriver {
     if (!c) return error;
     if (!Typeable(*c)) return a[1] + " (" + c->ClassName() + ") takes no typing";
     if (std::string refusal = console::Refusal(*c, names, true); !refusal.empty()) return refusal;
-    if (auto* db = dynamic_cast<TDBControlLink*>(c); db && db->Field() && !db->DataLink().CanModify())
-      return console::ControlLabel(*c, names) + " cannot be changed now (its record is not editable)";
+    if (auto* db = dynamic_cast<TDBControlLink*>(c);
+        db && db->Field() && !db->DataLink().CanModify())
+      return console::ControlLabel(*c, names) +
+             " cannot be changed now (its record is not editable)";
     if (auto* edit = dynamic_cast<TCustomEdit*>(c))
       edit->typeText(text);
     else if (auto* combo = dynamic_cast<TComboBox*>(c))
@@ -463,7 +465,8 @@ class Driver : public FormDriver {
     const std::string name = a[1].size() > 1 && a[1].front() == '"' && a[1].back() == '"'
                                  ? a[1].substr(1, a[1].size() - 2)
                                  : a[1];
-    if (auto* item = dynamic_cast<TMenuItem*>(form.FindComponent(name))) return pickMenu(form, *item);
+    if (auto* item = dynamic_cast<TMenuItem*>(form.FindComponent(name)))
+      return pickMenu(form, *item);
     ScreenNames names(form);
     std::string error;
     TControl* c = names.Find(form, name, error);
@@ -551,8 +554,8 @@ class Driver : public FormDriver {
              " (entries: " + MenuCaptions(popup->Items()) + ")";
     if (!item->Enabled) return "the menu entry " + Quoted(ReadAs(item->Caption)) + " is disabled";
     if (item->Count() > 0)
-      return Quoted(ReadAs(item->Caption)) + " opens a submenu (entries: " +
-             MenuCaptions(*item) + "): name one after \" > \"";
+      return Quoted(ReadAs(item->Caption)) + " opens a submenu (entries: " + MenuCaptions(*item) +
+             "): name one after \" > \"";
     item->userClick();
     return "";
   }
@@ -620,7 +623,8 @@ class Driver : public FormDriver {
     if (!control) return error;
     if (std::string refusal = console::Refusal(*control, names, cmd == "tick"); !refusal.empty())
       return refusal;
-    if (cmd == "row" || cmd == "dblclick") return rowOf(control, view, a[1], row, cmd == "dblclick");
+    if (cmd == "row" || cmd == "dblclick")
+      return rowOf(control, view, a[1], row, cmd == "dblclick");
     if (row == kNewRow) return "tick a row by its number";
     if (auto* list = dynamic_cast<TListView*>(control)) {
       if (!list->Checkboxes) return a[1] + " shows no check boxes";
@@ -757,8 +761,9 @@ class Driver : public FormDriver {
     if (!KeyTaken(form, key, shift)) {
       TWinControl* active = form.ActiveControl();
       return "nothing on the form takes the key " + w[1] +
-             (active ? " (the focus is on " + console::ControlLabel(*active, ScreenNames(form)) + ")"
-                     : "");
+             (active
+                  ? " (the focus is on " + console::ControlLabel(*active, ScreenNames(form)) + ")"
+                  : "");
     }
     form.pressKey(key, shift);
     return "";

@@ -47,39 +47,6 @@ std::vector<std::string> Words(const std::string& line, int maxWords) {
   return words;
 }
 
-bool TypedText(const std::string& raw, std::string& text, std::string& error) {
-  if (raw.empty() || raw[0] != '"') {
-    text = raw;
-    return true;
-  }
-  std::string s;
-  for (size_t i = 1; i < raw.size(); ++i) {
-    const char c = raw[i];
-    if (c == '\\' && i + 1 < raw.size()) {
-      const char next = raw[i + 1];
-      if (next == '"' || next == '\\') {
-        s += next;
-        ++i;
-        continue;
-      }
-      if (next == 'n') {
-        s += "\r\n";
-        ++i;
-        continue;
-      }
-    }
-    if (c == '"') {
-      if (i + 1 != raw.size()) break;
-      text = s;
-      return true;
-    }
-    s += c;
-  }
-  error = "a text that opens with a quote is quoted whole (" + raw +
-          "): write a quote inside it as \\\" and end it with a quote";
-  return false;
-}
-
 std::string WithoutAccelerator(const std::string& caption) {
   std::string s;
   for (size_t i = 0; i < caption.size(); ++i) {
@@ -255,8 +222,7 @@ bool ReadOnly(const TControl& c) {
   if (auto* vertical = dynamic_cast<const TcxDBVerticalGrid*>(&c)) return !vertical->Editing;
   if (auto* grid = dynamic_cast<const TcxGrid*>(&c)) {
     for (int l = 0; l < grid->LevelCount(); ++l)
-      if (grid->LevelVisible(grid->Levels(l)) && grid->Levels(l)->OptionsData.Editing)
-        return false;
+      if (grid->LevelVisible(grid->Levels(l)) && grid->Levels(l)->OptionsData.Editing) return false;
     return grid->LevelCount() > 0;
   }
   return false;
@@ -587,8 +553,7 @@ void DescribeMenu(std::ostringstream& out, const std::string& indent, const TCon
 }
 
 void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid& grid) {
-  out << indent << ControlLabel(grid) << " (grid)" << (grid.ReadOnly ? " (read-only)" : "")
-      << "\n";
+  out << indent << ControlLabel(grid) << " (grid)" << (grid.ReadOnly ? " (read-only)" : "") << "\n";
   TDataSet* ds = grid.DataSet();
   if (!ds || !ds->Active()) return;
   std::vector<std::string> titles, names, editable;
@@ -631,8 +596,9 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
   // While a row is typed, the column the editing stands in.
   if ((ds->State() == dsEdit || inserting) && grid.SelectedIndex() < grid.ColumnCount()) {
     TColumn* at = grid.Columns(grid.SelectedIndex());
-    out << indent << "  editing: "
-        << Quoted(at->Title.Caption.empty() ? at->FieldName : at->Title.Caption) << "\n";
+    out << indent
+        << "  editing: " << Quoted(at->Title.Caption.empty() ? at->FieldName : at->Title.Caption)
+        << "\n";
   }
 }
 
@@ -697,8 +663,8 @@ void DescribeView(std::ostringstream& out, const std::string& indent, TcxGridDBT
       const TcxFooterSummaryItem& item = view.DataController.FooterSummaryItems[i];
       TcxGridDBColumn* col = view.GetColumnByFieldName(item.FieldName);
       const std::string title = col ? ColumnTitle(*col) : item.FieldName;
-      footer += (footer.empty() ? "" : ", ") + title + " " +
-                view.DataController.FooterSummaryText(i);
+      footer +=
+          (footer.empty() ? "" : ", ") + title + " " + view.DataController.FooterSummaryText(i);
     }
     out << indent << "  footer: " << footer << "\n";
   }
@@ -780,8 +746,8 @@ void DescribeEdit(std::ostringstream& out, const std::string& indent, const std:
   out << "\n";
 }
 
-const char* const kNavigatorButtons[] = {"First",  "Prior",  "Next", "Last",   "Insert",
-                                         "Delete", "Edit",   "Post", "Cancel", "Refresh"};
+const char* const kNavigatorButtons[] = {"First",  "Prior", "Next", "Last",   "Insert",
+                                         "Delete", "Edit",  "Post", "Cancel", "Refresh"};
 
 void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth,
                       const ScreenNames& names);
@@ -988,7 +954,7 @@ void HiddenControls(TWinControl& parent, bool hidden, std::vector<std::string>& 
     const Kind kind = KindOf(c);
     if (off && Workable(kind)) {
       const std::string read = NameOffScreen(c);
-      out.push_back(c.Name().empty() ? c.ClassName()
+      out.push_back(c.Name().empty()                   ? c.ClassName()
                     : read.empty() || read == c.Name() ? c.Name()
                                                        : c.Name() + " (" + read + ")");
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "libraries/shell/TypedText.h"
+
 namespace vorta {
 
 class TControl;
@@ -24,14 +26,6 @@ namespace console {
 // line, blanks included; a word before it may be quoted to hold blanks
 // ("Valor Unitário").
 std::vector<std::string> Words(const std::string& line, int maxWords);
-
-// A text the person types, as the command line gives it: as it stands, or,
-// when it opens with a quote, the quoted text without its quotes, where \"
-// is a quote, \\ a backslash and \n a line break (a memo's next line).
-// Blanks at either end, a quote first or an empty text ("") are typed
-// quoted. False, with `error` set, when an opening quote is not closed at
-// the end of the text.
-bool TypedText(const std::string& raw, std::string& text, std::string& error);
 
 // A caption as the screen shows it: "&Faturar" reads "Faturar", "&&" one "&".
 std::string WithoutAccelerator(const std::string& caption);

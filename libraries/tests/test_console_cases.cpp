@@ -40,8 +40,8 @@ class ConsoleCases : public ::testing::Test {
     produtos->FieldDefs.Add("MARCA", ftString, 1);
     produtos->FieldDefs.Add("DIA", ftDateTime);
     produtos->CreateDataSet();
-    for (auto [codigo, nome, preco] : {std::tuple{101.0, "Traseiro", 21.9},
-                                       std::tuple{102.0, "Dianteiro", 17.5}}) {
+    for (auto [codigo, nome, preco] :
+         {std::tuple{101.0, "Traseiro", 21.9}, std::tuple{102.0, "Dianteiro", 17.5}}) {
       produtos->Append();
       produtos->FieldByName("CODIGO")->SetAsFloat(codigo);
       produtos->FieldByName("NOME")->SetAsString(nome);
@@ -111,7 +111,8 @@ TEST_F(ConsoleCases, EveryButtonClassIsClickedByItsName) {
   int clicks = 0;
   auto counting = [&](TControl* c) { c->OnClick = [&](TObject*) { ++clicks; }; };
   auto* barra = make<TToolBar>(form, "ToolBar1", form);
-  TControl* botoes[] = {make<TButton>(form, "B_Grava", form), make<TBitBtn>(form, "BitBtn_Ok", form),
+  TControl* botoes[] = {make<TButton>(form, "B_Grava", form),
+                        make<TBitBtn>(form, "BitBtn_Ok", form),
                         make<TSpeedButton>(form, "SpeedButton1", barra),
                         make<TcxButton>(form, "b_Historico_OC", form)};
   const char* nomes[] = {"&Grava", "Ok", "", "Histórico OC"};
@@ -183,6 +184,19 @@ TEST_F(ConsoleCases, TextReachesTheControlAsTyped) {
   EXPECT_EQ(memo->Lines.Get(1), "");
   EXPECT_EQ(memo->Lines.Get(2), "novo boleto");
   Seen({"  Justificativa: \"Cliente pediu /  / novo boleto\" (3 lines)\n"});
+
+  // The other decimal separator reaches a number field as typed, which
+  // refuses it rather than read another amount.
+  Label("lblPreco", "Preço", form);
+  make<TDBEdit>(form, "edtPreco", form)->bind(fonte, "PRECO");
+  ui.expectBox("'21.90'").containing();
+  EXPECT_EQ(Run("type Preço 21.90"), "");
+  EXPECT_EQ(Run("leave"), "");
+  EXPECT_NO_THROW(ui.verifyAllConsumed());
+  EXPECT_EQ(produtos->FieldByName("PRECO")->AsFloat(), 21.9);
+  EXPECT_EQ(Run("type Preço 17,40"), "");
+  EXPECT_EQ(Run("leave"), "");
+  EXPECT_EQ(produtos->FieldByName("PRECO")->AsFloat(), 17.4);
 }
 
 // An edit that cannot take the text says why, and keeps its own.
@@ -257,7 +271,8 @@ TEST_F(ConsoleCases, CheckAndRadioGroupsAndCombosAreWorkedByTheirItems) {
   EXPECT_EQ(Run("select Lista Segundo"), "");
   EXPECT_EQ(Run("dblclick Lista"), "");
   EXPECT_EQ(duplos, 1);
-  Seen({"  [x] Marcado\n", "  Frete a Cargo:  ( ) Comprador  (o) Produtor  ( ) Terceiro (disabled)\n",
+  Seen({"  [x] Marcado\n",
+        "  Frete a Cargo:  ( ) Comprador  (o) Produtor  ( ) Terceiro (disabled)\n",
         "  UF: \"MG\"  {GO | MG}\n", "  Lista:  ( ) Primeiro  (o) Segundo\n"});
 
   check->ReadOnly = true;
@@ -301,7 +316,8 @@ TEST_F(ConsoleCases, AListViewShowsItsItemsAndTakesPicksTicksAndDoubleClicks) {
   auto* lista = make<TListView>(form, "lvAnexos", form);
   lista->Columns = {{"Arquivo", 300}, {"Tamanho", 90}};
   lista->Checkboxes = true;
-  for (auto [arquivo, tamanho] : {std::pair{"boleto.pdf", "12 KB"}, std::pair{"nota.xml", "4 KB"}}) {
+  for (auto [arquivo, tamanho] :
+       {std::pair{"boleto.pdf", "12 KB"}, std::pair{"nota.xml", "4 KB"}}) {
     TListItem* item = lista->Add();
     item->Caption = arquivo;
     item->SubItems.Add(tamanho);
@@ -319,8 +335,8 @@ TEST_F(ConsoleCases, AListViewShowsItsItemsAndTakesPicksTicksAndDoubleClicks) {
   EXPECT_EQ(escolhas, 2);
   EXPECT_EQ(duplos, 1);
   EXPECT_EQ(marcados, 1);
-  Seen({"  lvAnexos (list)\n", "       | Arquivo | Tamanho |\n", "   >   1| [x] boleto.pdf | 12 KB |\n",
-        "       2| [ ] nota.xml | 4 KB |\n"});
+  Seen({"  lvAnexos (list)\n", "       | Arquivo | Tamanho |\n",
+        "   >   1| [x] boleto.pdf | 12 KB |\n", "       2| [ ] nota.xml | 4 KB |\n"});
 }
 
 // Each kind of cell: a lookup typed by its list's text, a tick, a button,
@@ -377,7 +393,8 @@ TEST_F(ConsoleCases, AGridsNewRowIsInsertedTypedPostedOrCancelled) {
   Column(view, "NOME", "Nome");
   view->OptionsView.Footer = true;
   view->DataController.FooterSummaryItems.push_back({"CODIGO", skCount, "0"});
-  EXPECT_EQ(Run("cell grdProdutos new Nome Cupim"), "grdProdutos has no new row (insert one first: insert grdProdutos)");
+  EXPECT_EQ(Run("cell grdProdutos new Nome Cupim"),
+            "grdProdutos has no new row (insert one first: insert grdProdutos)");
   EXPECT_EQ(Run("insert grdProdutos"), "");
   EXPECT_EQ(Run("cell grdProdutos new Código 103"), "");
   EXPECT_EQ(Run("cell grdProdutos new Nome Cupim"), "");

@@ -45,9 +45,9 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The areas whose forms the libraries carry.
-const char* const kAreas[] = {"frame",        "invoicing",    "orders",    "edocs",
-                              "incoming",     "finance",      "standalone", "integrations",
-                              "freight_soap", "layouts",      "livestock", "incoming_earlier"};
+const char* const kAreas[] = {"frame",        "invoicing", "orders",     "edocs",
+                              "incoming",     "finance",   "standalone", "integrations",
+                              "freight_soap", "layouts",   "livestock",  "incoming_earlier"};
 
 // The control classes of the platform's user interface: the class-library
 // hierarchy its headers declare, the classes under TControl that have a C++
@@ -112,8 +112,8 @@ std::map<std::string, Use> Uses(const std::set<std::string>& classes,
         if (here.insert(name).second && use.Files++ == 0) use.First = where;
       }
       for (std::sregex_iterator it(text.begin(), text.end(), subclass), end; it != end; ++it)
-        if (classes.count((*it)[2])) derived.push_back((*it)[1].str() + " : " + (*it)[2].str() +
-                                                       " in " + where);
+        if (classes.count((*it)[2]))
+          derived.push_back((*it)[1].str() + " : " + (*it)[2].str() + " in " + where);
     }
   }
   return uses;
@@ -213,8 +213,7 @@ TEST(ConsoleSurvey, EveryControlClassTheFormsCreateIsOneTheConsoleWorks) {
       ADD_FAILURE() << name << " is created by the forms (" << use.Made << " made, first in "
                     << use.First << ") and the console can neither show nor work it";
     }
-    report << "  " << name << ": made in " << use.Made << " places of " << use.Files
-           << " files\n";
+    report << "  " << name << ": made in " << use.Made << " places of " << use.Files << " files\n";
     form->Free();
   }
   std::cout << "The forms' control classes: " << uses.size() << " classes, made in " << made

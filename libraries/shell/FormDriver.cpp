@@ -465,8 +465,7 @@ class Driver : public FormDriver {
     const std::string name = a[1].size() > 1 && a[1].front() == '"' && a[1].back() == '"'
                                  ? a[1].substr(1, a[1].size() - 2)
                                  : a[1];
-    if (auto* item = dynamic_cast<TMenuItem*>(form.FindComponent(name)))
-      return pickMenu(form, *item);
+    if (auto* item = dynamic_cast<TMenuItem*>(form.FindComponent(name))) return pickMenu(*item);
     ScreenNames names(form);
     std::string error;
     TControl* c = names.Find(form, name, error);
@@ -516,12 +515,11 @@ class Driver : public FormDriver {
 
   // An entry of a popup menu, as the person picks it: the menu pops up (its
   // handler may switch entries on or off), then the entry is clicked.
-  static std::string pickMenu(TForm& form, TMenuItem& item) {
+  static std::string pickMenu(TMenuItem& item) {
     TMenuItem* root = &item;
     while (root->ParentItem()) root = root->ParentItem();
     if (auto* popup = dynamic_cast<TPopupMenu*>(root->Owner()); popup && popup->OnPopup)
       Application().Dispatch([&] { popup->OnPopup(popup); }, popup);
-    (void)form;
     for (TMenuItem* at = &item; at && at != root; at = at->ParentItem())
       if (!at->Visible || !at->Enabled)
         return "the menu entry " + Quoted(ReadAs(item.Caption)) + " is switched off";

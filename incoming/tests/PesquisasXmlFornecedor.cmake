@@ -7,6 +7,8 @@ host_flow_run(EXPORT executa_nota_entrada)
 host_flow_expect_seen("The material's cell opens the lookup of the plant's materials"
   "> click cxGrid1 3 ProdutoPara\n== Pesquisa  \\(TF_PesquisaGlobal5\\) ==\n")
 host_flow_expect_seen("The lookup lists the gloves" "\\| 905 \\| Luva nitrílica cano longo \\|\n")
+host_flow_expect_seen("F3 in a cell opens its column's lookup"
+  "> cell cxGrid1 2 Almox 901\n> key F3\n== Pesquisa  \\(TF_PesquisaGlobal5\\) ==\n")
 host_flow_expect_seen("The gloves' row took what was picked, the instalments their supplier"
   "> show\n[^>]*\n   >   3\\| LV-NIT40 \\|[^\n]*\\| 905 \\| Luva nitrílica cano longo \\|[^\n]*\\| 5102 \\| 1101 \\|[^>]*cxGridTitulos \\(grid\\)\n[^\n]*\n[^\n]*1\\| 903 \\| Higiclean")
 host_flow_expect_rows("The note's items as mapped"

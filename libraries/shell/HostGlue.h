@@ -48,6 +48,10 @@ class FormDriver {
   // The command as the console may echo it: text typed into a password
   // field masked, as Describe shows the field.
   virtual std::string Echo(TForm& form, const std::string& command) = 0;
+  // The controls of the form, on screen or not, that the console can
+  // neither show nor work (a class it does not know): "path\tclass" lines,
+  // "" when the person can reach every one.
+  virtual std::string Unworkable(TForm& form) = 0;
 
  protected:
   ~FormDriver() = default;

@@ -628,7 +628,7 @@ void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
 }
 
 void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
-                                      const std::string& text) {
+                                      const std::string& text, bool post) {
   const bool through = clickRow(rowIndex, ssNone);
   focusedColumn_ = column;
   TField* field = column->Field();
@@ -650,7 +650,7 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
         else
           SetFieldString(*field, text, column->Caption);
         if (column->Properties.OnChange) column->Properties.OnChange(column);
-        ds->Post();
+        if (post) ds->Post();
       },
       this);
 }

@@ -427,16 +427,16 @@ TEST(HostTest, AFailedStartUpOfTheLivestockLibraryIsShownAndTheRunEnds) {
   std::string db = Folders::TempFolder() + "sessao_presa.db";
   // The session table is made anew on every connection from the DDL kept
   // in the file: a trigger kept beside it stands on each connection too.
-  RunResult sql = RunProgram(
-      {VORTA_SQL_PATH, "--demo", db, "-e",
-       "INSERT INTO VORTA.TEMPORARY_TABLES (DDL) VALUES ('CREATE TEMP TRIGGER "
-       "\"VORTA.SESSAO_PRESA\" BEFORE DELETE ON \"VORTA.VORTA_SESSION\" BEGIN SELECT "
-       "RAISE(ABORT, ''sessão presa''); END')"});
+  RunResult sql =
+      RunProgram({VORTA_SQL_PATH, "--demo", db, "-e",
+                  "INSERT INTO VORTA.TEMPORARY_TABLES (DDL) VALUES ('CREATE TEMP TRIGGER "
+                  "\"VORTA.SESSAO_PRESA\" BEFORE DELETE ON \"VORTA.VORTA_SESSION\" BEGIN SELECT "
+                  "RAISE(ABORT, ''sessão presa''); END')"});
   ASSERT_EQ(sql.status, 0) << sql.output;
   std::string script = Script("ordem_compra.txt", "answer ok\nanswer ok\n");
-  RunResult r = RunHost({"--db", db, "--company", "2", "--script", script, "PatchPecuaria",
-                         "executa_ordem_compra"},
-                        {"VORTA_PASSWORD=demo"});
+  RunResult r = RunHost(
+      {"--db", db, "--company", "2", "--script", script, "PatchPecuaria", "executa_ordem_compra"},
+      {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
   ExpectInOrder(r.output, {"<< error: ORA-00600", "[sessão presa]", "answers: ok", "> answer ok",
                            "<< error: ORA-00600", "[sessão presa]", "answers: ok", "> answer ok"});
@@ -554,6 +554,37 @@ TEST(HostTest, UsageAndMissingPieces) {
       {{"--demo", "--create-user", "PatchVendas", "executa_faturamento"},
        1,
        "--create-user makes the first user of a new file"},
+      // The layouts the host prints take the records to print, and only
+      // they do; the ones the library's screens print are not the host's.
+      {{"--demo", "PatchVendas", "ex_impressao_nota_avulsa_gorvane"},
+       1,
+       "ex_impressao_nota_avulsa_gorvane prints the stand-alone notes given with --notes"},
+      {{"--demo", "PatchVendas", "ex_ImpressaoNotaDevolucaoZolvita", "--property", "3"},
+       1,
+       "ex_ImpressaoNotaDevolucaoZolvita prints the returns given with --notes"},
+      {{"--demo", "--notes", "12", "PatchVendas", "executa_faturamento"},
+       1,
+       "--notes and --property are for the layouts the host prints, not for executa_faturamento"},
+      {{"--demo", "--notes", "12,x", "PatchVendas", "ex_impressao_nota_avulsa_gorvane"},
+       1,
+       "--notes takes keys parted by commas (12,13), not 12,x"},
+      {{"--demo", "PatchVendas", "ex_impressao_nota_saida_gorvane"},
+       2,
+       "ex_impressao_nota_saida_gorvane is a layout the library's screens print, not one the "
+       "host prints"},
+      {{"--demo", "--notes", "12", "PatchVendas", "ex_impressao_nota_avulsa_nenhuma"},
+       2,
+       "the library does not export ex_impressao_nota_avulsa_nenhuma; its screen exports: "
+       "ex_nota_avulsa"},
+      {{"--demo", "--notes", "12", "PatchVendas", "ex_impressao_nota_avulsa_nenhuma"},
+       2,
+       "; the layouts the host prints: ex_ImpressaoNotaAvulsaEkron, "},
+      {{"--demo", "--notes", "80001,12", "PatchVendas", "ex_impressao_nota_avulsa_gorvane"},
+       2,
+       "no stand-alone note has the key 12 in "},
+      {{"--demo", "--notes", "80001", "PatchVendas", "ex_impressao_nota_devolucao_gorvane"},
+       2,
+       "no return has the key 80001 in "},
   };
   for (const Case& c : cases) {
     RunResult r = RunHost(c.args, {"VORTA_PASSWORD=demo"});

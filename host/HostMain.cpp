@@ -308,19 +308,25 @@ int Run(const Options& o) {
       demoMade.Files = DatabaseFiles(path);
       demoMade.Files.insert(demoMade.Files.end(), demoFiles.Files.begin(), demoFiles.Files.end());
       demoMade.Folders = demoFiles.Folders;
-      // A second Ctrl-C, while the demo is built or a screen still works,
-      // leaves nothing behind.
+      // A Ctrl-C while the demo is built, or a second one while a screen
+      // still works, leaves nothing behind.
       if (temporary) demoMade.Folders.push_back(Folders::TempFolder());
       RemoveOnInterrupt(demoMade.Files, demoMade.Folders);
       if (temporary) demoMade = {};  // the temporary folder goes at the end
     }
-    // Building takes a while (its schema, packages and rows): the person
-    // is told what is going on.
-    std::cerr << "vorta-host: building the demo database " << path << " ..." << std::endl;
     try {
+      // Ctrl-C while it is built stops it at once: the process ends where it
+      // stands, after removing what the build has made so far. One that came
+      // before ends the run before it starts.
+      CatchInterrupts(/*atOnce=*/true);
+      ThrowIfInterrupted();
+      // Building takes a while (its schema, packages and rows): the person
+      // is told what is going on.
+      std::cerr << "vorta-host: building the demo database " << path << " ..." << std::endl;
       BuildDemoDatabase(path);
+      CatchInterrupts();
       std::cerr << "vorta-host: the demo database is ready" << std::endl;
-      // A Ctrl-C while it was built ends the run here.
+      // One that came as the build ended ends the run here.
       ThrowIfInterrupted();
     } catch (const Interrupted&) {
       RemoveListed(demoMade);

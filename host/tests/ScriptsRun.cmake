@@ -27,7 +27,8 @@ endfunction()
 # Each run builds the host, what it starts, and of the libraries the one
 # it names only.
 foreach(run "PatchEntradas executa_x" "/tmp/plant.db --company 2 PatchPecuaria executa_ordem_compra"
-        "--script flow.script libPatchVendas.so ex_nota_avulsa" "")
+        "--script flow.script libPatchVendas.so ex_nota_avulsa"
+        "--company 2 --notes 80001,80002 PatchEntradas ex_impressao_nota_avulsa_x" "")
   string(REPLACE " " ";" arguments "${run}")
   dry_run(${arguments})
   set(named PatchVendas)

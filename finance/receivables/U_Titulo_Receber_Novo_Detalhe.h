@@ -22,6 +22,7 @@
 // approval with B_EnviarAprovacao. The tab "Boleto" belongs to the boleto
 // actions: they read qryTituloReceberBoleto, Q_ParametrosVenda, the three
 // boleto-print flags and VerificaSituacaoNota.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,14 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   // ---- tool bar ----
   TSpeedButton* b_parcela{};
   TSpeedButton* B_EnviarAprovacao{};
+  // "Detalhes da Devolução": what the goods return of the title's order
+  // did around the title; enabled when its order has returned items.
+  TSpeedButton* b_devolucao{};
+
+  // Where the return detail opens, for the title and its company: the
+  // returns belong to another area, which installs it; without it the
+  // button is not shown.
+  static std::function<void(double Titulo, double Empresa)> AbreDetalhesDevolucao;
 
   // ---- header ----
   TPanel* Panel_Cabecalho{};
@@ -250,6 +259,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void B_SairClick(TObject* Sender) override;
   virtual void b_parcelaClick(TObject* Sender);
   virtual void B_EnviarAprovacaoClick(TObject* Sender);
+  virtual void b_devolucaoClick(TObject* Sender);
   void PageControl1Change(TObject* Sender);
 
   // Reloads the title from the database into the list's record without

@@ -12,8 +12,8 @@ set(ENV{XDG_DATA_HOME} "${dados}")
 unset(ENV{VORTA_PRINT_COMMAND})
 host_flow_run()
 
-host_flow_expect_seen("The note's print dialog lists its answers"
-  "> click Nota Fiscal\n<< TPrintDialog[^\n]*\n   answers: ok, cancel\n> answer ok")
+host_flow_expect_seen("The note's printer set-up offers the printer, the copies and the preview"
+  "> click Nota Fiscal\n== Configuração da Impressora[^\n]*\\(TF_Configura_Impressora\\) ==\n[^=]*  Cópias: \"1\"\n  \\[ \\] Visualizar\n[^=]*> click OK\n")
 host_flow_expect_seen("The invoiced notes' Boleto opens the boleto print"
   "> click Boleto\n== Detalhe Nota Faturada \\(TF_Nota_Faturada_Detalhe_Impressao\\) ==")
 host_flow_expect_seen("The note is listed printed"

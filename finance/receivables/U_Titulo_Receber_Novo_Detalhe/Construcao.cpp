@@ -195,6 +195,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   B_EnviarAprovacao = BotaoPlano(this, ToolBar1, "B_EnviarAprovacao", "Enviar Aprovação",
                                  &TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick);
   B_EnviarAprovacao->Hint = "Enviar Título para Aprovação";
+  b_devolucao = BotaoPlano(this, ToolBar1, "b_devolucao", "Detalhes da &Devolução",
+                           &TF_Titulo_Receber_Novo_Detalhe::b_devolucaoClick);
+  b_devolucao->Hint = "Mostra o que a devolução do pedido fez em torno do título";
+  b_devolucao->SetVisible(false);
   CriaDatasets();
   CriaCabecalho();
   PageControl1 = make<TPageControl>(this, "PageControl1", this);

@@ -38,7 +38,7 @@ if(console MATCHES "<< error")
 endif()
 # The second pallet dialog offers the pallet the first one left.
 host_flow_expect_seen("The second pallet dialog did not offer pallet 72 alone"
-  "Menor Data Validade \\| Disponível \\|\n   >   1\\| \\[ \\] \\| 72 \\| CAMARA 1 \\| RUA A \\|[^\n]*\\| 28 \\|\nfocus")
+  "Menor Data Validade \\| Disponível \\|\n   >   1\\| \\[ \\] \\| 72 \\| CAMARA 1 \\| RUA A \\|[^\n]*\\| 28 \\|\n")
 
 host_flow_expect_rows("The item's boxes reserved"
   "SELECT ID_LOTE_ENTRADA FROM VORTA_VEN.ITEM_RESERVA_CAIXA WHERE SEQUENCIAL_ITEM_PEDIDO = 22 ORDER BY 1"

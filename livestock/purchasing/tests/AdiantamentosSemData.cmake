@@ -24,5 +24,5 @@ endforeach()
 host_flow_run(EXPORT executa_ordem_compra ON_SAME_DB)
 host_flow_last_show(tela)
 host_flow_expect_seen("The advance without a payment date is not listed last"
-  "\\| [0-9/]+ \\| COMPRA \\| Antônio Carlos da Silva \\|[^\n]*\\| 1500 \\|[^\n]*\n[^\n]*\\|  \\| FRETE \\| Transportes Rio Verde \\|[^\n]*\\| 2500 \\|"
+  "\\| [0-9/]+ \\| COMPRA \\| Antônio Carlos da Silva \\|[^\n]*\\| 1.500,00 \\|[^\n]*\n[^\n]*\\|  \\| FRETE \\| Transportes Rio Verde \\|[^\n]*\\| 2.500,00 \\|"
   "${tela}")

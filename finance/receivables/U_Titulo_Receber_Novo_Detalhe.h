@@ -318,9 +318,11 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void AbreConversao();
   void AbreComissaoTransferida();
   void AbreSerasa();
-  // A title in another currency than the national one: the national
-  // symbol beside its national amounts and, with CotacaoDia, the day's
-  // quotation.
+  // A title whose index is not the national currency, an empty one
+  // included, shows the national symbol beside its national amounts and
+  // the foreign panels; the day's quotation (with CotacaoDia) needs an
+  // index, one that is a foreign currency.
+  bool DifereDaMoedaNacional() const;
   bool MoedaEstrangeira() const;
   void ExibeMoedaTitulo(bool CotacaoDia);
   void CriaPainelMoeda();
@@ -353,6 +355,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void TravaDataDesconto();
   void LimpaContaCorrente();
   double CotacaoIndiceHoje(const Variant& Indice);
+  std::string CifraMoeda(const Variant& Indice);
   void PreparaTituloParaSatelite();
   void Pesquisa(TDBEdit* Campo, const std::string& Sql, int Coluna, bool Palavra,
                 const std::vector<std::pair<std::string, Variant>>& Params = {});

@@ -281,6 +281,9 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void DBEdit_DescontoExit(TObject* Sender);
   void DBEdit_ValorExit(TObject* Sender);
   void DBEdit_IndiceExit(TObject* Sender);
+  // The profit or loss of the stored title: what is open of it at the
+  // index's value on its due date.
+  void DBEdit_IndiceLucroPerdaExit(TObject* Sender);
   void RuzaviDBRadioGroup1Change(TObject* Sender);
   void b_conta_correnteClick(TObject* Sender);
 

@@ -216,6 +216,12 @@ constexpr const char* kSqlCotacaoHoje = R"sql(
 SELECT VORTA_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL
 )sql";
 
+constexpr const char* kSqlLucroPerda = R"sql(
+SELECT /*PRG #4050*/ (VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER) * VORTA_FIN.VALOR_INDICE(:codigo_indice,DATA_VENCIMENTO)) VALOR_LUCRO_PERDA
+  FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber
+)sql";
+
 constexpr const char* kSqlCifraMoeda = R"sql(
 SELECT CIFRA FROM VORTA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA
 )sql";
@@ -731,6 +737,14 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_IndiceExit(TObject*) {
   for (const char* campo :
        {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
     if (TField* f = t->FindField(campo)) f->DisplayFormat = formato;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit_IndiceLucroPerdaExit(TObject*) {
+  TQuery* t = Titulo();
+  if (!Editando()) return;
+  auto q = AbreQuery(kSqlLucroPerda, {{"codigo_indice", Valor(t, "CODIGO_INDICE_LUCRO_PERDA")},
+                                      {"sequencial_titulo_receber", Valor(t, "CHAVE")}});
+  if (!q->IsEmpty()) Define(t, "VALOR_LUCRO_PERDA", q->Fields(0)->Value());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_EspecieCobrancaExit(TObject*) {

@@ -1807,6 +1807,69 @@ TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsCarryOverAndHandCompanySixToItsOwnFo
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
 }
 
+// The additional observations in seven parts of 70 characters: the
+// classification list keeps its lines to itself on both Brantel forms, the
+// parts that would fall on them are left out, and the parts above them
+// print where the forms place them.
+TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsPrintNoObservationOverTheClassifications) {
+  Produto("CARNE", 150);
+  ProdutoClassificado();
+  std::string observacao;
+  for (char parte = 'a'; parte <= 'g'; ++parte) observacao += std::string(70, parte);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" + observacao + "'");
+  const auto parte = [](char c) { return std::string(70, c); };
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool tabelaIcms;
+    std::vector<Posicao> posicoes;
+    std::vector<int> classificacoes;  // lines that hold the list alone
+    std::vector<char> fora;           // parts the form has no room for
+  };
+  const std::vector<Caso> casos{
+      {"Brantel, without the ICMS table: all seven parts from line 50",
+       &Impressao_Nota_Avulsa_Brantel,
+       false,
+       {{50, 2, parte('a')}, {53, 2, parte('d')}, {54, 2, parte('e')}, {56, 2, parte('g')}},
+       {57},
+       {}},
+      {"Brantel, with the ICMS table: four parts from line 53, the fifth left out",
+       &Impressao_Nota_Avulsa_Brantel,
+       true,
+       {{50, 2, "Nat. Op. Base Calculo ICMS"},
+        {51, 2, "   5101"},
+        {53, 2, parte('a')},
+        {56, 2, parte('d')}},
+       {57},
+       {'e', 'f', 'g'}},
+      {"BrantelCP, without the ICMS table: five parts from line 53",
+       &Impressao_Nota_Avulsa_BrantelCP,
+       false,
+       {{53, 2, parte('a')}, {57, 2, parte('e')}},
+       {60},
+       {'f', 'g'}},
+      {"BrantelCP, with the ICMS table: the first part on line 59, above the list",
+       &Impressao_Nota_Avulsa_BrantelCP,
+       true,
+       {{53, 2, "Nat. Op. Base Calculo ICMS"}, {54, 2, "   5101"}, {59, 2, parte('a')}},
+       {60},
+       {'b', 'c', 'd', 'e', 'f', 'g'}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA");
+    if (c.tabelaIcms) TributacaoIcms({5101, 5102});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    const Impresso p = Imprime(c.layout);
+    ConferePosicoes(p, c.posicoes);
+    for (int linha : c.classificacoes) EXPECT_EQ(p.Linha(1, linha), "A-02013000") << linha;
+    for (char fora : c.fora)
+      for (int linha = 1; linha <= 66; ++linha)
+        EXPECT_EQ(p.Linha(1, linha).find(std::string(10, fora)), std::string::npos)
+            << "part " << fora << " on line " << linha;
+  }
+}
+
 TEST_F(NotaAvulsaLayoutTest, TheLumbrelFormsKeepANoteToTwentyLinesAndHandCompanyThreeToPexaron) {
   for (int i = 1; i <= 5; ++i) Titulo("T" + std::to_string(i), 10, 45370 + i);
   for (int i = 1; i <= 19; ++i) Produto("ITEM " + std::to_string(i), 10);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -1211,6 +1212,90 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsKeepTheirLowerBlocksApart)
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
   EXPECT_EQ(Imprime(&Impressao_Nota_Avulsa_Gorvane_Continuo, false).Linha(1, 71),
             "MERCADORIA PRODUZIDA POR NOVE SIF 999");
+}
+
+// Every Gorvane stand-alone form signs its producing-company line for the
+// group's companies 2 and 6, and the Hostrava form also for company 9, with
+// the legal name the installation keeps for that form; without one kept, and
+// for any other company, with the company's own. The forms that cut the
+// line into slices of 48 are read slice by slice.
+TEST_F(NotaAvulsaLayoutTest, TheGorvaneFormsNameTheGroupsCompaniesByTheLegalNamesKeptForThem) {
+  Produto("CARNE", 300);
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+      "(2, 'COMERCIAL DOIS', 'MS'), (3, 'COMERCIAL TRES', 'MS'), (6, 'COMERCIAL SEIS', 'MS'), "
+      "(9, 'COMERCIAL NOVE', 'MS')");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
+  struct Forma {
+    const char* exportacao;
+    Layout layout;
+    int linha, coluna;
+    bool fatiada;
+    std::vector<int> nomesFixos;
+  } formas[] = {
+      {"ex_impressao_nota_avulsa_gorvane", &Impressao_Nota_Avulsa_Gorvane, 71, 2, false, {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_carvessi",
+       &Impressao_Nota_Avulsa_Gorvane_Carvessi,
+       55,
+       5,
+       true,
+       {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_belquino",
+       &Impressao_Nota_Avulsa_Gorvane_Belquino,
+       51,
+       5,
+       true,
+       {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_continuo",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       71,
+       3,
+       false,
+       {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_plimvar",
+       &Impressao_Nota_Avulsa_Gorvane_Plimvar,
+       68,
+       3,
+       false,
+       {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_hostrava",
+       &Impressao_Nota_Avulsa_Gorvane_Hostrava,
+       64,
+       3,
+       false,
+       {2, 6, 9}},
+  };
+  const std::vector<std::pair<int, std::string>> empresas = {
+      {2, "COMERCIAL DOIS"}, {3, "COMERCIAL TRES"}, {6, "COMERCIAL SEIS"}, {9, "COMERCIAL NOVE"}};
+  for (const Forma& f : formas) {
+    for (bool guardados : {true, false}) {
+      db.exec("DELETE FROM VORTA.TEXTO_LAYOUT");
+      if (guardados)
+        for (const auto& [empresa, nome] : empresas)
+          db.exec("INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES (:N, :C, :T)",
+                  {{"N", Variant(f.exportacao)},
+                   {"C", Variant("EMPRESA_" + std::to_string(empresa))},
+                   {"T", Variant("GORVANE " + std::to_string(empresa) + " DO GRUPO S/A")}});
+      for (const auto& [empresa, nome] : empresas) {
+        SCOPED_TRACE(std::string(f.exportacao) + ", company " + std::to_string(empresa) +
+                     (guardados ? ", names kept" : ", none kept"));
+        db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = " +
+                std::to_string(empresa));
+        const Impresso p = Imprime(f.layout, false);
+        const bool fixo = guardados && std::find(f.nomesFixos.begin(), f.nomesFixos.end(),
+                                                 empresa) != f.nomesFixos.end();
+        const std::string esperado =
+            "MERCADORIA PRODUZIDA POR " +
+            (fixo ? "GORVANE " + std::to_string(empresa) + " DO GRUPO S/A" : nome) + " SIF 777";
+        // A slice's trailing blank is not on the page.
+        const auto sem_brancos = [](std::string t) { return t.erase(t.find_last_not_of(' ') + 1); };
+        const size_t fatia = f.fatiada ? 48 : esperado.size();
+        for (size_t k = 0; k * fatia < esperado.size(); ++k)
+          EXPECT_EQ(sem_brancos(p.Em(1, f.linha + static_cast<int>(k), f.coluna, fatia)),
+                    sem_brancos(esperado.substr(k * fatia, fatia)));
+      }
+    }
+  }
 }
 
 TEST_F(NotaAvulsaLayoutTest, MorvaliaGoesOnToAFurtherFormWheneverOneIsFull) {

@@ -37,7 +37,7 @@ string(CONCAT numeracao ${numeracao})
 host_flow_expect_rows("The refused boleto spent a bank number" "${numeracao}" [=[
 NUMERO_TITULO_BANCO | NUMERO_BOLETO | BOLETOS | JUSTIFICATIVA
 --------------------+---------------+---------+--------------
-.                   |           500 | 0       | 0
+.                   |           500 |       0 |             0
 (1 row)
 ]=])
 
@@ -49,7 +49,7 @@ host_flow_run(ON_SAME_DB EXPORT ex_nota_avulsa SCRIPT "${DB}.impresso.script")
 host_flow_expect_rows("The boleto printed with the longest justification" "${numeracao}" [=[
 NUMERO_TITULO_BANCO | NUMERO_BOLETO | BOLETOS | JUSTIFICATIVA
 --------------------+---------------+---------+--------------
-501                 |           501 | 1       | 4000
+501                 |           501 |       1 |          4000
 (1 row)
 ]=])
 file(REMOVE "${DB}.recusado.script" "${DB}.impresso.script")

@@ -11,7 +11,7 @@ if(grava EQUAL -1)
 endif()
 string(SUBSTRING "${console}" ${grava} -1 depois)
 host_flow_expect_seen("The covered title still offers another modality"
-  "\\| PIX TRANSFERÊNCIA \\| 108,21 \\|[^\n]*\n    \\[Adiciona\\] \\(disabled\\)\n" "${depois}")
+  "\\| PIX TRANSFERÊNCIA \\| 108,21 \\|[^\n]*\n[^\n]*menu: Adiciona[^\n]*\n *\\[Adiciona\\] \\(disabled\\)\n" "${depois}")
 string(CONCAT query
   "SELECT T.VALOR, T.TAXA_BOLETO, T.VALOR_CARTEIRA, "
   "(SELECT SUM(M.VALOR) FROM VORTA_FIN.TITULO_PAGAR_MODALIDADE M "
@@ -20,6 +20,6 @@ string(CONCAT query
 host_flow_expect_rows("The covered title" "${query}" [=[
 VALOR | TAXA_BOLETO | VALOR_CARTEIRA | MODALIDADES
 ------+-------------+----------------+------------
-  100 |        8.21 |              0 | 108.21
+  100 |        8.21 |              0 |      108.21
 (1 row)
 ]=])

@@ -36,7 +36,7 @@ set(com_transporte
 
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 aba_transporte("> type Categoria 1\n> leave\n> show\n" categoria)
-if(categoria MATCHES "PageControl2")
+if(categoria MATCHES "PageControl2:")
   message(FATAL_ERROR "The NF-e of the category shows a transport tab:\n${categoria}")
 endif()
 aba_transporte("> select PageControl2 Transporte\n" cte)
@@ -56,7 +56,7 @@ MODELO | TIPO_FRETE | MODALIDADE | TRANSPORTADORA
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
               SCRIPT "${CMAKE_CURRENT_LIST_DIR}/modelo_transporte_papel.script")
 aba_transporte("> type \"Modelo Documento\" 01\n> leave\n> show\n" papel)
-if(papel MATCHES "PageControl2")
+if(papel MATCHES "PageControl2:")
   message(FATAL_ERROR "The paper note still shows its transport tab:\n${papel}")
 endif()
 aba_transporte("> type \"Modelo Documento\" 57\n> leave\n> select PageControl2 Transporte\n" devolta)

@@ -353,14 +353,14 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
   TDataSet* ds = grid.DataSet();
   if (!ds || !ds->Active()) return;
   std::vector<std::string> titles, names;
-  std::vector<int> fields;
+  std::vector<TField*> fields;
   for (int i = 0; i < grid.ColumnCount(); ++i) {
     TColumn* col = grid.Columns(i);
     TField* f = col->Field();
     if (!col->Visible || !f) continue;
     titles.push_back(col->Title.Caption.empty() ? col->FieldName : col->Title.Caption);
     names.push_back(col->FieldName);
-    fields.push_back(f->Index());
+    fields.push_back(f);
   }
   std::vector<std::string> header = Header(titles, names);
   std::vector<std::vector<std::string>> rows;
@@ -368,7 +368,8 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
   int count = ds->RecordCount();
   for (int recNo = 1; recNo <= count && recNo <= kMaxGridRows; ++recNo) {
     std::vector<std::string> row;
-    for (int f : fields) row.push_back(ds->RowValue(recNo, f).AsString());
+    // Each cell as the grid draws it: in its field's display format.
+    for (TField* f : fields) row.push_back(f->DisplayTextOf(ds->RowValue(recNo, f->Index())));
     rows.push_back(std::move(row));
     marks.push_back({recNo == ds->RecNo(), false});
   }

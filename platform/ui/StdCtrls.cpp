@@ -406,6 +406,26 @@ void TListView::userSelect(int index) {
   dispatchWithFocus([this, index] { SetItemIndex(index); });
 }
 
+void TListView::userCheck(int index) {
+  requireClickable("check box in");
+  requireItem(*this, index, Count());
+  if (!Checkboxes) throw ScriptFailure(Name() + " shows no check boxes");
+  dispatchWithFocus([this, index] {
+    TListItem* item = Items(index);
+    item->Checked = !item->Checked;
+    if (OnItemChecked) OnItemChecked(this, item);
+  });
+}
+
+void TListView::userDblClickItem(int index) {
+  requireClickable("double click in");
+  requireItem(*this, index, Count());
+  dispatchWithFocus([this, index] {
+    SetItemIndex(index);
+    DblClick();
+  });
+}
+
 // ---- pages ------------------------------------------------------------------------
 
 int TPageControl::PageCount() const {

@@ -1,6 +1,6 @@
 # A note closed at the console keeps its values in every situation that
-# locks it: the value block and the weights print read-only, and what the
-# clerk types there reaches neither the record nor the database.
+# locks it: the value block and the weights print read-only, where the
+# console takes nothing typed, and a save leaves the database as it was.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 set(nota "SELECT NOTA_ENTRADA, SITUACAO, TOTAL_PRODUTOS, DESCONTOS, DESPESAS_ACESSORIAS, "

@@ -718,7 +718,10 @@ TEST_F(Faturar, WeighingDifferenceOutsideTheTolerancesIsKeptAndStopsInvoicing) {
     double liquido;
     double diferenca;  // kept on the romaneio
   };
-  for (Caso c : {Caso{1050, 0}, Caso{970, 0}, Caso{1051, 51}, Caso{969, -31}}) {
+  // The scale reads grams: a difference the floats leave at 50.0029999... is
+  // 50,003 kg.
+  for (Caso c :
+       {Caso{1050, 0}, Caso{970, 0}, Caso{1051, 51}, Caso{969, -31}, Caso{1050.003, 50.003}}) {
     SCOPED_TRACE(c.liquido);
     db.exec("UPDATE VORTA_PEC.PESAGEM SET PESO_LIQUIDO = :L", {{"L", Variant(c.liquido)}});
     bool liberacao = false;

@@ -719,11 +719,6 @@ void TF_Faturamento::faturar() {
   const TDateTime dia = DataFaturamento();
   const Variant data = dia.Value == 0 ? Variant() : Variant(dia);
   const double quantidadeBoletos = Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat();
-  // The reclassification webhook is told first, with no transaction open
-  // (its document reads the orders' lots, which invoicing leaves as they
-  // are): its refusal stops the invoice with nothing written, and no
-  // writer of the plant waits on the service.
-  EnviaWebhookReclassificacao(numero, "I");
   // The invoice is one piece of work: any failure takes back the notes,
   // titles and lines written so far. Inside a caller's transaction it joins
   // it and leaves the commit to the caller.
@@ -790,6 +785,22 @@ void TF_Faturamento::faturar() {
         ExecutaSQL(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
     }
   });
+
+  // The reclassification service hears of the invoice only once every step
+  // of it has succeeded and it is committed: a package, boleto or MDF-e
+  // refusal must not leave a reclassification booked outside for an
+  // invoice that does not exist. No request goes out while the plant's
+  // writers would wait on this transaction, so a refusal of the service
+  // cannot take the invoice back: it is shown, the invoice stands and the
+  // exchange stays pending in the integration log.
+  try {
+    EnviaWebhookReclassificacao(numero, "I");
+  } catch (const std::exception&) {
+    LblMensagem->Hide();
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    throw;
+  }
 
   LblMensagem->Caption = "Processamento Concluído!";
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK}, 0);

@@ -449,8 +449,9 @@ class Webhook : public Faturar {
     // The order goes to boletos on an account homologated for them, so the
     // invoice writes the boletos' digitable lines for the note print.
     Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE", "1");
-    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, CODIGO_CARTEIRA) "
-            "VALUES (2, 'CO', '17')");
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, CODIGO_CARTEIRA) "
+        "VALUES (2, 'CO', '17')");
     db.exec(
         "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
         "NUMERO_CONTA, DIGITO, CODIGO_EMPRESA_BANCO) VALUES (4, 1, '4567', '8', '1234567')");
@@ -478,7 +479,7 @@ class Webhook : public Faturar {
   pares::ParesIntegracao pares;
 };
 
-TEST_F(Webhook, PostedBeforeTheInvoiceWhichIsMadeOnlyWhenItSucceeds) {
+TEST_F(Webhook, PostedOnceTheInvoiceIsCommitted) {
   TF_Faturamento& f = AbreTodos();
   ConfirmaEConclui();
   Fatura(f, 601);
@@ -500,7 +501,36 @@ TEST_F(Webhook, PostedBeforeTheInvoiceWhichIsMadeOnlyWhenItSucceeds) {
   EXPECT_EQ(Reclassificacao, nullptr);
 }
 
-TEST_F(Webhook, AFailedPostLeavesTheDatabaseAsBeforeInvoicing) {
+// The MDF-e step refuses after the package has run: the invoice is taken
+// back and the service never hears of it; the second attempt, once the
+// refusal is cleared, is the romaneio's one reclassification.
+TEST_F(Webhook, NotPostedWhenAStepAfterThePackageRefuses) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, "
+      "SERIE, SITUACAO_MDFE, FORMA_EMISSAO) VALUES (50, 1, 601, 50, '1', 'D', 1)");
+  TF_Faturamento& f = AbreTodos();
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  Fatura(f, 601);
+  ASSERT_EQ(takeErrors().size(), 1u);
+  EXPECT_TRUE(Posts().empty());
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
+  EXPECT_EQ(Notas(601), 0);
+
+  db.exec("DELETE FROM VORTA_FIS.MDFE");
+  f.Free();
+  F_Faturamento = nullptr;
+  TF_Faturamento& outra = AbreTodos();
+  ConfirmaEConclui();
+  Fatura(outra, 601);
+  EXPECT_EQ(Notas(601), 1);
+  EXPECT_EQ(Posts().size(), 1u);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601'"), 1);
+}
+
+// No request goes out with the invoice's transaction open, so a service
+// that refuses cannot take the committed invoice back: the clerk is told,
+// and the exchange waits in the log for the next one.
+TEST_F(Webhook, AFailedPostIsShownAndTheInvoiceStandsWithTheExchangePending) {
   pares.Servidor().Programa("POST /webhooks/Reclassificacao",
                             pares::Comportamento::Erro(500, "falha interna"));
   TF_Faturamento& f = AbreTodos();
@@ -512,15 +542,12 @@ TEST_F(Webhook, AFailedPostLeavesTheDatabaseAsBeforeInvoicing) {
             std::string::npos)
       << erros[0].Raw;
   EXPECT_EQ(Posts().size(), 1u);
-  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
-  EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 0);
-  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
-  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
-  EXPECT_EQ(SituacaoPedido(6010), "A");
-  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 7 AND NUMERO = 123"), 1);
-  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 9"), 0);
+  EXPECT_EQ(Notas(601), 1);
+  EXPECT_EQ(SituacaoPedido(6010), "F");
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601' AND RESOLVE_INTEGRACAO = 1"), 1);
   EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
-  EXPECT_EQ(EstadoListado(f, 601), "A");
+  EXPECT_EQ(EstadoListado(f, 601), "F");
   EXPECT_EQ(Reclassificacao, nullptr);
 }
 

@@ -966,9 +966,12 @@ void TF_Faturamento::GeraArquivosExportacaoPedido(double Romaneio) {
   q->Open();
   for (q->First(); !q->Eof(); q->Next()) {
     try {
-      // Only the library's own exports can be named here.
-      auto* rotina =
-          ExportPorNome<TRotinaExportacaoPedido>(Trim(q->FieldByName("COMANDO")->AsString()));
+      // Only the library's own exports of the order-export kind can be
+      // named here: calling a screen or a layout with this row set would
+      // end the session.
+      const std::string comando = Trim(q->FieldByName("COMANDO")->AsString());
+      if (comando.rfind(kPrefixoExportacaoPedido, 0) != 0) throw ErroCarregandoDll();
+      auto* rotina = ExportPorNome<TRotinaExportacaoPedido>(comando);
       rotina(q.get());
     } catch (const ErroCarregandoDll&) {
       MessageDlg("Não foi possível gerar os arquivos de Exportação de Pedido!", mtError, {mbOK}, 0);

@@ -578,14 +578,17 @@ TEST_F(Webhook, NotPostedWhenTheResourceIsOffOrNothingIsReclassified) {
 
 void RotinaQueFalha(TQuery*) { throw Exception("disco cheio"); }
 void RotinaQueDesiste(TQuery*) { Abort(); }
+// A print layout the library exports beside them, of another shape.
+void RotinaDeOutroTipo(TQuery*) { ADD_FAILURE() << "an export of another kind was called"; }
 
 class Exportacao : public Faturar {
  protected:
   Exportacao() {
     static const ExportEntry tabela[] = {
-        {"ExportaPedidoTexto", reinterpret_cast<void*>(&ExportaPedidoTexto)},
-        {"RotinaQueFalha", reinterpret_cast<void*>(&RotinaQueFalha)},
-        {"RotinaQueDesiste", reinterpret_cast<void*>(&RotinaQueDesiste)}};
+        {"ex_exportacao_pedido_texto", reinterpret_cast<void*>(&ExportaPedidoTexto)},
+        {"ex_exportacao_pedido_falha", reinterpret_cast<void*>(&RotinaQueFalha)},
+        {"ex_exportacao_pedido_desiste", reinterpret_cast<void*>(&RotinaQueDesiste)},
+        {"ex_impressao_de_outro_tipo", reinterpret_cast<void*>(&RotinaDeOutroTipo)}};
     ExportsDaBiblioteca(tabela);
 
     // Romaneio 801 has an order invoiced before (8010) and one to invoice.
@@ -620,7 +623,7 @@ class Exportacao : public Faturar {
 };
 
 TEST_F(Exportacao, InvoicedOrdersAreExportedByTheNamedRoutineWholeInTheTemporaryFolder) {
-  Comando("  ExportaPedidoTexto ");
+  Comando("  ex_exportacao_pedido_texto ");
   TF_Faturamento& f = AbreTodos();
   ConfirmaEConclui();
   Fatura(f, 801);
@@ -643,12 +646,15 @@ TEST_F(Exportacao, AnExportProblemIsShownAndInvoicingGoesOn) {
   const Caso casos[] = {
       // Only this library's exports: a name of the process or of another
       // library is not found.
-      {"ExportaPedidoTextoX", mtError,
+      {"ex_exportacao_pedido_textoX", mtError,
        "Não foi possível gerar os arquivos de Exportação de Pedido!"},
       {"system", mtError, "Não foi possível gerar os arquivos de Exportação de Pedido!"},
-      {"RotinaQueFalha", mtError, "disco cheio"},
+      // An export of another kind is never called with the row set.
+      {"ex_impressao_de_outro_tipo", mtError,
+       "Não foi possível gerar os arquivos de Exportação de Pedido!"},
+      {"ex_exportacao_pedido_falha", mtError, "disco cheio"},
       // A routine that gives up silently shows nothing.
-      {"RotinaQueDesiste", mtError, nullptr},
+      {"ex_exportacao_pedido_desiste", mtError, nullptr},
   };
   int romaneio = 810;
   for (const Caso& c : casos) {

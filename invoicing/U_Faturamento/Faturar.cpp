@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/RotinasAuditoria.h"
@@ -894,15 +895,26 @@ void TF_Faturamento::GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Roma
   }
   Q_Documentos_Financeiros->Close();
   Q_Documentos_Financeiros->Open();
-  if (Q_Notas->IsEmpty() || !ContasBoletoHomologadas()) return;
   // The boletos join the invoice's transaction: numbers, files and lines
-  // stand or fall with the notes. Nothing prints here; the console prints
-  // and e-mails them once the notes are authorised.
+  // stand or fall with the notes. Nothing is sent or printed here (a
+  // boleto already stored is only loaded again); the console prints and
+  // e-mails them once the notes are authorised.
   Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
-  gerador->Empresa = Q_Notas->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  gerador->Empresa = Q_Documentos_Financeiros->IsEmpty()
+                         ? 0
+                         : Q_Documentos_Financeiros->FieldByName("CODIGO_EMPRESA")->AsFloat();
   gerador->Faturamento = 1;
   gerador->SetEnviaBoletoApenasSeNaoExistir(0);
-  gerador->GerenciarGeracaoBoleto(opEnviar, false, SomenteLinhaDigitavel);
+  if (Q_Notas->IsEmpty()) return;
+  // The generator works with a console: a hidden one of its own (gone with
+  // it, F_eDoc too) unless the invoice runs from an open one.
+  Owned<TF_eDoc> console;
+  if (!F_eDoc) {
+    console = Create<TF_eDoc>();
+    F_eDoc = console.get();
+  }
+  if (!ContasBoletoHomologadas()) return;
+  gerador->GerenciarGeracaoBoleto(opVisualizar, false, SomenteLinhaDigitavel);
 }
 
 // Every charge kind and account of the titles of the notes listed under key 7

@@ -404,7 +404,9 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*) {
     const double pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
     const std::string numero = FormatFloat("000000", pedido);
     const std::string nome = numero + ".EXP";
-    const std::string caminho = Folders::TempFolder() + nome;
+    // The weighing station leaves its box files in the workstation's
+    // temporary folder.
+    const std::string caminho = Folders::SystemTempFolder() + nome;
     if (!FileExists(caminho)) {
       lblProgresso->Caption = "Erro na Busca de Arquivos...";
       Recusa("Arquivo: (" + numero + ".EXP) para importação não Encontrado!!!", mtError);

@@ -498,6 +498,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void btn_AdicionaClick(TObject* Sender);
   virtual void btn_excluirClick(TObject* Sender);
   virtual void DBGrid2ColExit(TObject* Sender);
+  // Leaving the grid keeps a typed number and opens no new row, so that a
+  // button pressed from the grid acts on the row the clerk chose.
+  virtual void DBGrid2Exit(TObject* Sender);
   virtual void Q_CertificadoNewRecord(TDataSet& DataSet);
   virtual void Q_CertificadoBeforePost(TDataSet& DataSet);
   virtual void Q_CertificadoAfterPost(TDataSet& DataSet);

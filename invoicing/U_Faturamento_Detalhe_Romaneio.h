@@ -182,6 +182,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TEdit* edtArmazem{};             // "Armazém"
   TcxGrid* grdArmazemPedidos{};
   TcxGridDBTableView* grdArmazemPedidosDBTableView1{};
+  TDBEdit* DBEdit_ArmazemPesoTotal{};   // "Peso Total"
+  TDBEdit* DBEdit_ArmazemValorTotal{};  // "Valor Total"
   TcxGrid* grdInconsistencias{};
   TcxGridDBTableView* grdInconsistenciasDBTableView1{};
   TTabSheet* tbsTransporte{};

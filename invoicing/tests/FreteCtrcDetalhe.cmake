@@ -5,7 +5,7 @@
 # note 777 of its own.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
+file(REMOVE_RECURSE "${DB}.files" "${DB}.dados")
 execute_process(
   COMMAND "${SQL}" --demo "${DB}"
     -e "UPDATE VORTA_VEN.PARAMETROS SET OBSERVACAO_CTRC = 'CARGA SEGURADA PELO EMITENTE' WHERE CODIGO_EMPRESA = 1"
@@ -17,11 +17,18 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "The demo was not set up: ${changed}${errors}")
 endif()
+# The document's print goes to the flow's own spool.
+set(ENV{XDG_DATA_HOME} "${DB}.dados")
+unset(ENV{VORTA_PRINT_COMMAND})
 host_flow_run(ON_SAME_DB)
 
 # The sender and the recipient as the document will carry them.
 host_flow_expect_seen("The sender's group does not show its address, town, state and CNPJ"
   "--  Remetente  --\n      Entidade \\[DBEdit_Remetente\\]: \"1\"\n      Frigorífico Modelo Ltda\n      MG\n[^-]*\n      Rodovia BR 050, km 10 \n      Uberaba\n      11\\.222\\.333/0001-81\n")
+host_flow_expect_seen("The sender's property is not shown"
+  "> leave\n> show\n== Detalhes Fretes[^\n]*\n[^=]*--  Remetente  --\n[^-]*\n      Fazenda Santa Rita\n")
+host_flow_expect_seen("Without its property the sender is not shown again"
+  "> click CB_RuralRemetente\n> show\n== Detalhes Fretes[^\n]*\n[^=]*--  Remetente  --\n      Entidade \\[DBEdit_Remetente\\]: \"1\"\n      Frigorífico Modelo Ltda\n      MG\n[^-]*\n      Rodovia BR 050, km 10 \n      Uberaba\n      11\\.222\\.333/0001-81\n")
 host_flow_expect_seen("The recipient's group does not show its CNPJ"
   "--  Destinatário  --\n[^-]*60\\.701\\.190/0001-04\n")
 # What the clerk typed stays, the standard remark on the line after it; the
@@ -53,3 +60,4 @@ host_flow_expect_seen("The manifest form does not name its fields"
   "== Manifesto Carga Detalhe \\(TF_ManifestoCargaDetalhe\\) ==\n[^=]*Número Manifesto: \"1\"\n[^=]*Data Emissão: \"[0-9/]+\"\n[^=]*Observação: \"\"\n[^=]*Frete CTRC: \"1\"\n[^=]*\\[Pesquisa Frete CTRC \\(F3\\)\\]\n[^=]*\\[Carrega Notas do Frete \\(F8\\)\\]\n")
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files")
+file(REMOVE_RECURSE "${DB}.dados")

@@ -422,7 +422,11 @@ void TDBLookupComboBox::userSelect(const std::string& text) {
         // the key as it is.
         if (ReadOnly || (DataSource() && !link_.Edit())) return;
         keyValue_ = chosen;
+        // The pick is the field's at once, not when the lookup is left: a
+        // button or a shortcut that reads the record right after it (without
+        // leaving the lookup) sees the row picked.
         link_.SetModified();
+        link_.UpdateRecord();
         if (OnCloseUp) OnCloseUp(this);
       },
       this);

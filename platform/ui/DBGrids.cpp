@@ -649,7 +649,7 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
         if (p.ListSource)
           field->SetValue(key);
         else
-          SetFieldString(*field, text, column->Caption);
+          SetFieldString(*field, text, column->Caption, column->Properties.EditMask);
         if (column->Properties.OnChange) column->Properties.OnChange(column);
         if (post) ds->Post();
       },

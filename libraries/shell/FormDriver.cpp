@@ -112,7 +112,8 @@ const char* const kNavigatorButtons[] = {"First",  "Prior", "Next", "Last",   "I
 // or the focused control's own use of it (typing, Tab, Enter and Esc on the
 // default and cancel buttons).
 bool KeyTaken(TForm& form, Word key, TShiftState shift) {
-  TWinControl* target = form.ActiveControl() ? form.ActiveControl() : &form;
+  TWinControl* active = form.ActiveControl();
+  TWinControl* target = active && active->Showing() && active->EnabledChain() ? active : &form;
   const TShortCut shortCut = ShortCut(key, shift);
   for (TControl* c = target; c; c = c->Parent())
     if (c->PopupMenu && c->PopupMenu->Items().FindShortCut(shortCut)) return true;

@@ -364,7 +364,7 @@ TControl* ScreenNames::Find(TForm& form, const std::string& name, std::string& e
 std::string ControlLabel(const TControl& c, const ScreenNames& names) {
   std::string s = names.Shown(c);
   if (s.empty()) s = c.Name().empty() ? c.ClassName() : c.Name();
-  if (!c.Enabled()) s += " (disabled)";
+  if (!c.EnabledChain()) s += " (disabled)";
   return s;
 }
 
@@ -372,7 +372,7 @@ namespace {
 
 std::string ControlLabel(const TControl& c) {
   std::string s = c.Name().empty() ? c.ClassName() : c.Name();
-  if (!c.Enabled()) s += " (disabled)";
+  if (!c.EnabledChain()) s += " (disabled)";
   return s;
 }
 
@@ -770,7 +770,7 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth, const Scre
       // A caption or a picture that opens what it names when clicked.
       out << indent << "<" << names.Read(c) << ">"
           << (names.Shown(c) == names.Read(c) ? "" : " [" + c.Name() + "]")
-          << (c.Enabled() ? "" : " (disabled)") << "\n";
+          << (c.EnabledChain() ? "" : " (disabled)") << "\n";
       break;
     case Kind::Decoration:
       break;
@@ -785,7 +785,7 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth, const Scre
       else
         out << indent << "[" << shown << "]"
             << (names.Shown(c) == shown ? "" : " [" + c.Name() + "]")
-            << (c.Enabled() ? "" : " (disabled)") << down << "\n";
+            << (c.EnabledChain() ? "" : " (disabled)") << down << "\n";
       break;
     }
     case Kind::CheckBox: {

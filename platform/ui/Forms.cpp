@@ -310,7 +310,11 @@ bool dialogKey(TForm& form, TWinControl* target, Word key) {
 void TForm::pressKey(Word key, TShiftState shift) {
   Application().Dispatch(
       [&] {
-        TWinControl* target = active_ ? active_ : this;
+        // A control that is hidden or disabled (itself or a container of it)
+        // takes no keys, even when it held the focus as the screen switched
+        // it off: the keys go to the form.
+        TWinControl* target =
+            active_ && active_->Showing() && active_->EnabledChain() ? active_ : this;
         TShortCut shortCut = ShortCut(key, shift);
         // A shortcut is an action elsewhere: the focused edit is read as left
         // (or discards its text when the shortcut's item leaves the screen).

@@ -47,6 +47,13 @@ std::vector<std::string> Words(const std::string& line, int maxWords) {
   return words;
 }
 
+std::string Unquoted(const std::string& word) {
+  std::string text, error;
+  if (word.size() >= 2 && word.front() == '"' && word.back() == '"' && TypedText(word, text, error))
+    return text;
+  return word;
+}
+
 std::string WithoutAccelerator(const std::string& caption) {
   std::string s;
   for (size_t i = 0; i < caption.size(); ++i) {

@@ -79,6 +79,11 @@ TEST(Schema, MoneyAndWeightColumnsKeepTheirScale) {
       "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
       "SEQUENCIAL_TITULO_PAGAR) VALUES (1, 1)");
   db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA) "
+      "VALUES (1, 1)");
+  db.exec("INSERT INTO VORTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO) VALUES (1)");
+  db.exec("INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR) VALUES (1)");
   // A title of 850,00 with a fee of 8,21 paid by 512,06 and 346,15.
   const double resto = (850 + 8.21) - (512.06 + 346.15);
   struct Caso {
@@ -105,6 +110,13 @@ TEST(Schema, MoneyAndWeightColumnsKeepTheirScale) {
            Caso{"VORTA_MAT.NOTA_ENTRADA", "VALOR_SERVICO", 8.21 + resto, 8.21},
            Caso{"VORTA_MAT.NOTA_ENTRADA", "SUBSTITUICAO_ICMS", 8.21 + resto, 8.21},
            Caso{"VORTA_MAT.VENCIMENTOS_NOTA", "VALOR_PAGO", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "VALOR_ICMS", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "VALOR_IMPOSTO_IMPORTACAO", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.ITEM_ENTRADA", "VALOR_FRETE", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.ITEM_ENTRADA", "VALOR_ICMS_ST", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.ITEM_ENTRADA", "VALOR_IMPOSTO_IMPORTACAO", 8.21 + resto, 8.21},
+           Caso{"VORTA_PEC.ORDEM_COMPRA_GADO", "VALOR_TOTAL", 8.21 + resto, 8.21},
+           Caso{"VORTA_PEC.NOTA_FISCAL_PRODUTOR", "VALOR_TOTAL", 8.21 + resto, 8.21},
            // A weighing of 1 050,003 kg against 1 000 kg shipped.
            Caso{"VORTA_VEN.ROMANEIO", "DIFERENCA_PESO", 1050.003 - 1000, 50.003},
        }) {

@@ -5,7 +5,7 @@
 namespace vorta {
 
 TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) {
-  CriaBotaoSair(this, 80, "Cerra la pantalla", "&Salir");
+  CriaBotaoSair(this, 80, "Fechar a tela", "&Sair");
 }
 
 void TF_Single_Form::Sair1Click(TObject*) { B_Sair->Click(); }

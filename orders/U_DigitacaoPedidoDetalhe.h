@@ -80,9 +80,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TPanel* pnlDataEntrega{};
   TCheckBox* CheckBox1{};  // "Data Entrega"
   TcxDBDateEdit* RuzaviDBDateTimeEdit1{};
-  TDBEdit* txtSituacaoPedido{};
-  // The text colour atualizaCorSituacaoPedido gives txtSituacaoPedido.
-  TColor corSituacaoPedido = clBlack;
+  TDBEdit* txtSituacaoPedido{};  // its text colour follows the situation
   TDBEdit* DBEditCriacao{};
 
   // ---- client situation and registry boxes ----
@@ -279,9 +277,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   double v_total_itens_nota = 0;
   bool v_gerado_automatico_ordem_transferencia = false;
   bool vExecutouAtualizacaoLimiteCredCliente = false;
+  bool pedidoGravadoAoAbrir_ = false;  // the window was opened on a stored order
+  bool relendoCliente_ = false;        // the credit refresh reads the order's client again
   double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
 
-  // ---- the set-up, save and leave protocol (3.101) ----
+  // ---- the set-up, save and leave protocol ----
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void FormActivate(TObject* Sender) override;
@@ -299,10 +299,15 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   static double Truncar(double Valor);
   void ValidaPedidoMinimo();
 
-  // ---- control states (3.103) ----
+  // ---- control states ----
   bool alterarPedido();
   void HabilitaCondicaoPagamento();
   void HabilitaControlesPedido();
+  // The freight the order's modality and charge flag allow; the wholesale
+  // enable of an open order must not undo it.
+  void TravaFrete();
+  // A representative user of these kinds may name another agent.
+  bool AgenteLivre() const { return vTipoRepresentante == "S" || vTipoRepresentante == "G"; }
   void Q_Item_PedidoAfterScroll(TDataSet& DataSet);
   void HabilitaDataEntrega();
   void AjustaPainelSituacaoCliente();
@@ -336,7 +341,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void DBEdit14Exit(TObject* Sender);
   void DBEdit14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
-  // ---- header: client, agent, team (3.110) ----
+  // ---- header: client, agent, team ----
   void DBEdit4Enter(TObject* Sender);
   // F3 searches; Esc in the client goes back to the agent, or to the
   // client's panel when the agent cannot take the focus.
@@ -356,7 +361,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // form, which also wants the section and moves the focus.
   void GatilhoInclusaoItens(bool ComFoco);
 
-  // ---- header: category, section, price table (3.111) ----
+  // ---- header: category, section, price table ----
   void B_CategoriaClick(TObject* Sender);
   void DBEdit3Exit(TObject* Sender);
   void b_secaoClick(TObject* Sender);
@@ -367,7 +372,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void ValidaIndiceDolar();
   void HabilitaAbasCategoria();
 
-  // ---- header: condition and charge kind (3.113) ----
+  // ---- header: condition and charge kind ----
   void B_CondicaoPagamentoClick(TObject* Sender);
   void DBEdit6Exit(TObject* Sender);
   void B_EspeciePagamentoClick(TObject* Sender);
@@ -403,7 +408,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // with the message shown, when one is passed. Adds it to the order's total.
   bool RespeitaLimitesItemBoletim(double valor);
 
-  // ---- header: delivery, freight, purchase order (3.112) ----
+  // ---- header: delivery, freight, purchase order ----
   void ValidaPedidoCompraCliente();
   void CarregaModalidadesFrete();
   void dblkModalidadeFreteCloseUp(TObject* Sender);
@@ -420,7 +425,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // be closed here, is saved at once.
   void RuzaviDBDateTimeEdit1PropertiesChange(TObject* Sender);
 
-  // ---- limits (3.121) ----
+  // ---- limits ----
   void AtualizaSituacaoCredito();
   void Q_Credito_ClienteAfterOpen(TDataSet& DataSet);
   bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
@@ -432,10 +437,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void btnSituacaoPagamentoClick(TObject* Sender);
   void B_SolicitaCreditoClick(TObject* Sender);
 
-  // ---- discounts (3.122) ----
+  // ---- discounts ----
   void Visualiza_Descontos();
 
-  // ---- items (3.120) and their price rules (3.123) ----
+  // ---- items and their price rules ----
   void B_AdicionaClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender);
   void B_ExcluiClick(TObject* Sender);
@@ -449,7 +454,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   static double ArredondaDecimais(int Casas, double Valor);
   static double TruncaDecimais(int Casas, double Valor);
 
-  // ---- closing and reopening (3.102), card link (3.124) ----
+  // ---- closing and reopening, card link ----
   void B_FecharPedidoClick(TObject* Sender);
   void FechaPedido();
   void ReabrePedido();
@@ -462,7 +467,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The release list, hidden, owned by this screen, in its global variable.
   void CriaLiberacaoPreco();
 
-  // ---- network distribution (3.130) ----
+  // ---- network distribution ----
   void ckbDistribuicaoRedeClick(TObject* Sender);
   void btnDestinosClick(TObject* Sender);
   void PreparaDistribuicaoRede();
@@ -497,7 +502,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void Q_Item_PedidoAfterDelete(TDataSet& DataSet);
   void Q_Item_PedidoAfterOpen(TDataSet& DataSet);
   void ReabreItens();
-  // Client and agent can change only while the order has no item.
+  // Client and agent can change only on a new order without items: the
+  // items of a stored one are priced for them.
   void TravaClienteAgente();
   void ChecaPrecos();
   void AjustaPrecoUnitario();

@@ -53,6 +53,7 @@ class SingleFormTest : public FrameTest {};
 template <class Form>
 void EscFechaATela() {
   auto form = Create<Form>();
+  EXPECT_EQ(form->Sair1->Caption, "&Sair");
   form->Show();
   form->Edit2->SetFocus();
   pressKey(VK_ESCAPE);

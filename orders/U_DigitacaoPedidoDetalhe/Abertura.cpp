@@ -33,6 +33,15 @@ BEGIN
 END;
 )sql";
 
+// An order left below its charge kind's minimum keeps no items: it cannot be
+// carried on as it stands.
+constexpr const char* kSqlExcluiItensPedido = R"sql(
+BEGIN
+  DELETE FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  COMMIT;
+END;
+)sql";
+
 constexpr const char* kSqlQuantidadeItens = R"sql(
 SELECT /*PRG#4189*/ COUNT(*) QUANTIDADE FROM VORTA_VEN.ITEM_PEDIDO
  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -198,6 +207,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   };
   const bool editando = pedido->State() == dsEdit;
   const bool inserindo = pedido->State() == dsInsert;
+  pedidoGravadoAoAbrir_ = !inserindo;
 
   // 2. Price-table columns of the items.
   bool multiTabela = ValorOuZero(ValorConfiguracao("MULTI_TABELA_APP_PEDIDO")) == 1;
@@ -222,6 +232,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
       Txt(pedido, "TIPO_QTDE_NEGOCIADA") == "P" && Num(pedido, "VARIACAO_UNIDADE_VENDIDA") == 1;
   lista->vQtdeNegociadaPorItem =
       Txt(pedido, "TIPO_QTDE_NEGOCIADA") == "I" && Num(pedido, "VARIACAO_UNIDADE_VENDIDA") == 1;
+
+  DBEditCriacao->SetDataField(pedido->FieldByName("DATA_CRIACAO")->IsNull() ? "DATA_EMISSAO"
+                                                                            : "DATA_CRIACAO");
 
   // 5, 6.
   if (!inserindo) {
@@ -310,16 +323,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   Q_Peso->Open();
   sair = false;
   CarregaModalidadesFrete();
-  if (!inserindo) {
-    // A stored order shows its freight as saved: the rules only lock what
-    // they would not let the clerk change, they rewrite nothing on opening.
-    const bool aberto = Num(pedido, "FECHADO") == 0;
-    const double modalidade = Num(pedido, "CODIGO_MODALIDADE_FRETE");
-    cxDBCheckBox1->SetEnabled(aberto && (modalidade == 0 || modalidade == 3));
-    const bool cobra = aberto && Num(pedido, "COBRAR_FRETE_VENDA") == 1;
-    DBEditValorFrete->ReadOnly = !cobra;
-    DBEditValorFrete->Color = cobra ? clWhite : clBtnFace;
-  }
+  TravaFrete();
 
   // 15.
   if (editando)
@@ -350,7 +354,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   bool abertoParaAgente = Txt(pedido, "CONDICAO_PEDIDO") != "FATURADO" &&
                           Txt(pedido, "CONDICAO_PEDIDO") != "CANCELADO" &&
                           Num(pedido, "PEDIDO_REFATURADO") != 1;
-  const bool agenteLivre = vTipoRepresentante == "S" || vTipoRepresentante == "G";
+  const bool agenteLivre = AgenteLivre();
   if (vRepresentanteDigitando) {
     if (inserindo) {
       pedido->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")
@@ -378,15 +382,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
 
   // 21.
   tabFretes->TabVisible = true;
-  if (editando) {
-    HabilitaCampoBotao(DBEdit1, b_representante, false);
-    HabilitaCampoBotao(DBEdit4, B_Cliente, false);
-  } else if (inserindo) {
-    HabilitaCampoBotao(DBEdit4, B_Cliente, true);
-    HabilitaCampoBotao(DBEdit1, b_representante, true);
-    if (vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando)
-      b_representante->SetEnabled(agenteLivre);
-  }
+  TravaClienteAgente();
   B_Altera->SetEnabled(true);
 
   // 22. The bulletin box of a re-invoicing order.
@@ -477,8 +473,11 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender) {
     autorizada = doCliente->Locate("ID_ESPECIE_COBRANCA", especie);
   }
   if (autorizada) return;
+  // The window stays for the clerk to put a kind the client may use: an
+  // activation that raised would take the order out of his reach.
   HabilitaCampoBotao(DBEdit11, B_EspeciePagamento, true);
-  Recusa("Essa Espécie Cobrança não é autorizada para este Cliente!", mtError, DBEdit11);
+  MessageDlg("Essa Espécie Cobrança não é autorizada para este Cliente!", mtError, {mbOK}, 0);
+  Foca(DBEdit11);
 }
 
 // ---- minimum order value ---------------------------------------------------------------
@@ -509,19 +508,23 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimo() {
       GravandoPedido = permiteFechar = FechandoPedido = false;
       Recusa(texto, mtError);
     }
-    // Leaving below the minimum: OK goes on typing; Cancel leaves. Neither
-    // throws the items away: an order is not emptied by closing a window.
+    // Leaving below the minimum: OK goes on typing; Cancel leaves and takes
+    // the items with it.
     if (MessageDlg(texto + "\nDeseja continuar digitando o pedido?", mtError, {mbOK, mbCancel},
                    0) == mrOk) {
       GravandoPedido = sair = permiteFechar = FechandoPedido = false;
       Abort();
     }
+    ExecutaSQL(kSqlExcluiItensPedido, {{"SEQUENCIAL_PEDIDO", pedido}});
     permiteFechar = true;
     FechandoPedido = false;
     return;
   }
-  if (EmEdicao(MainTable) && !sair) GravaEVoltaEdicao();
   permiteFechar = true;
+  // Leaving saves nothing here: what the clerk changed is his to keep or
+  // drop when the window asks.
+  if (sair) return;
+  if (EmEdicao(MainTable)) GravaEVoltaEdicao();
   exibeMensagem = false;
 }
 
@@ -613,12 +616,24 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
 }
 
 void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (!FormCloseQuery()) {
+  // A check that refuses the close (with its message) keeps the window: the
+  // clerk goes on typing, and nothing asks again.
+  bool podeFechar = false;
+  try {
+    podeFechar = FormCloseQuery();
+  } catch (const EAbort&) {
+    podeFechar = false;
+  }
+  if (!podeFechar) {
     Action = caNone;
     return;
   }
   if (exibeMensagem) TF_DetailGrid5::FormClose(Sender, Action);
-  if (Action == caNone) return;
+  if (Action == caNone) {
+    // The clerk stays: what follows is typing again, not leaving.
+    sair = GravandoPedido = false;
+    return;
+  }
   ValidaFecharAutomatico();
   TF_DigitacaoPedido* lista = Lista();
   if (lista->origem == "CA") {
@@ -675,7 +690,7 @@ void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido() {
       {"Faturado", Rgb(128, 128, 128)},    {"Reprovado", Rgb(255, 111, 40)}};
   std::string situacao = Txt(MainTable, "SITUACAO_PED");
   for (const Cor& c : cores)
-    if (situacao == c.situacao) corSituacaoPedido = c.cor;
+    if (situacao == c.situacao) txtSituacaoPedido->Font.Color = c.cor;
 }
 
 int TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double SequencialPedido) {

@@ -234,7 +234,10 @@ void TF_DigitacaoPedidoDetalhe::Q_ClienteAfterOpen(TDataSet& ds) {
   if (MainTable && EmEdicao(MainTable)) {
     bool secoes = achou && Num(&ds, "TEM_SECAO") > 0;
     pnlSecao->SetVisible(secoes);
-    if (MainTable->State() == dsInsert) HabilitaCampoBotao(DBEdit5, B_TabelaPreco, !secoes);
+    // The credit refresh reads the same client again: the price-table
+    // controls are then as the client's defaults left them.
+    if (MainTable->State() == dsInsert && !relendoCliente_)
+      HabilitaCampoBotao(DBEdit5, B_TabelaPreco, !secoes);
   }
   vExigeInfPedidoCompraXML = achou ? static_cast<int>(Num(&ds, "EXIGE_INF_PEDIDO_COMPRA_XML")) : 0;
 }
@@ -542,8 +545,7 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*) {
 
 void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick(TObject*) {
   if (dbEquipeVenda->CanFocus()) dbEquipeVenda->SetFocus();
-  Variant codigo =
-      F_PesquisaGlobal5->Open(kSqlPesquisaEquipes, 1, "Descrição", pgWordSearch, 1, 2);
+  Variant codigo = F_PesquisaGlobal5->Open(kSqlPesquisaEquipes, 1, "Descrição", pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_EQUIPE_VENDA")->SetValue(codigo);
@@ -571,15 +573,17 @@ void TF_DigitacaoPedidoDetalhe::GatilhoInclusaoItens(bool ComFoco) {
     return;
   }
   if (!ComFoco) return;
-  // The focus goes to the field before the first missing one.
-  const std::pair<bool, TWinControl*> ordem[] = {{Cliente_OK, DBEdit1},
-                                                 {Secao_OK, DBEdit4},
-                                                 {Categoria_OK, DBEdit9},
-                                                 {TabelaPreco_OK, DBEdit3},
-                                                 {CondicaoPagamento_OK, DBEdit5},
-                                                 {EspeciePagamento_OK, DBEdit6},
-                                                 {NotaDevolucao_Ok, DBEdit11},
-                                                 {DataEntrega_OK, DBNotaDevolucao},
+  // The focus goes to the first missing field itself: sent back to the
+  // client, it would run this exit again on leaving and bounce there again,
+  // and nothing typed further on would ever reach the order.
+  const std::pair<bool, TWinControl*> ordem[] = {{Cliente_OK, DBEdit4},
+                                                 {Secao_OK, DBEdit9},
+                                                 {Categoria_OK, DBEdit3},
+                                                 {TabelaPreco_OK, DBEdit5},
+                                                 {CondicaoPagamento_OK, DBEdit6},
+                                                 {EspeciePagamento_OK, DBEdit11},
+                                                 {NotaDevolucao_Ok, DBNotaDevolucao},
+                                                 {DataEntrega_OK, RuzaviDBDateTimeEdit1},
                                                  {QuantidadePrevista_OK, edtQuantidadePrevista}};
   for (const auto& [ok, foco] : ordem)
     if (!ok) {

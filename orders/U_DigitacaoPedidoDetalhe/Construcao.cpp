@@ -794,7 +794,12 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   dblkModalidadeFrete->OnCloseUp = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
   DBEdit14 = Campo(this, "DBEdit14", Tab_Exp, pedido, "SEQUENCIAL_PORTO");
   DBEdit15 = Campo(this, "DBEdit15", tabRemessa, pedido, "CODIGO_CLIENTE_REMESSA");
-  RotulaCampos(this, {{DBEditFilialCliente, "Filial Cliente"}, {DBEdit14, "Porto Origem"}});
+  RotulaCampos(this, {{DBEdit12, "Pedido Cliente"},
+                      {DBEditFilialCliente, "Filial Cliente"},
+                      {DBEditValorFrete, "Valor do Frete "},
+                      {dblkModalidadeFrete, "Modalidade Frete"},
+                      {DBEdit14, "Porto Origem"},
+                      {DBEdit15, "Cliente Nota Remessa"}});
   CriaEntregaRemessa();
 
   // Observations, bound to the list's observation record.

@@ -3,6 +3,7 @@
 // ("E&xportação") and the client of a remittance note on account and order
 // ("Remessa por Conta e Ordem").
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
@@ -139,6 +140,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
   DBLookupComboBox2->SetEnabled(false);
   DBLookupComboBox2->OnCloseUp = [this](TObject* s) { DBLookupComboBox2CloseUp(s); };
   DBLookupComboBox2->OnExit = [this](TObject* s) { DBLookupComboBox2Exit(s); };
+  RotulaCampos(this, {{DBLookupComboBox2, "Local de Entrega"}});
   B_Local_Entrega = Botao(this, "B_Local_Entrega", tabLocal, "Pesquisar Local de Entrega");
   B_Local_Entrega->SetEnabled(false);
   B_Local_Entrega->OnClick = [this](TObject* s) { B_Local_EntregaClick(s); };
@@ -181,7 +183,6 @@ void TF_DigitacaoPedidoDetalhe::CriaEntregaRemessa() {
     DBEdit14KeyDown(s, Key, Shift);
   };
 
-  Rotulo(this, "lblClienteRemessa", tabRemessa, "Cliente Nota Remessa");
   DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
   DBEdit15->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
     DBEdit15KeyDown(s, Key, Shift);

@@ -209,6 +209,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
       B_FecharPedido->Caption = "&Fechar";
       if (semOrigem) {
         HabilitaControles(this, true);
+        TravaClienteAgente();
+        TravaFrete();
         HabilitaLocalEntrega();
         // The wholesale enable would undo the item buttons the order's
         // shipping allows; closed and derived orders keep their own locks.
@@ -275,6 +277,19 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesPedido() {
   } catch (const Exception&) {
     // The controls keep the states they had reached.
   }
+}
+
+// The freight as stored: only the modalities where the seller pays (0, 3)
+// may charge it, and only a charged freight has a value to type. Nothing is
+// rewritten here; the rules rewrite what the clerk changes.
+void TF_DigitacaoPedidoDetalhe::TravaFrete() {
+  TQuery* p = MainTable;
+  const bool aberto = Num(p, "FECHADO") == 0;
+  const double modalidade = Num(p, "CODIGO_MODALIDADE_FRETE");
+  cxDBCheckBox1->SetEnabled(aberto && (modalidade == 0 || modalidade == 3));
+  const bool cobra = aberto && Num(p, "COBRAR_FRETE_VENDA") == 1;
+  DBEditValorFrete->ReadOnly = !cobra;
+  DBEditValorFrete->Color = cobra ? clWhite : clBtnFace;
 }
 
 void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega() {

@@ -167,18 +167,22 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
     if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) ReabreItens();
     if (Q_Item_Pedido->IsEmpty()) Recusa("Atenção! É Necessário informar os itens do pedido.");
     TF_DigitacaoPedido* lista = Lista();
-    if (lista->vExibirQtdeNegociadaMixProduto &&
-        Num(p, "QUANTIDADE_PREVISTA") > Num(Q_Item_Pedido, "TOTAL_QUANTIDADE_ITEM"))
-      Recusa(
-          "Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade Prevista para realizar o Fechamento do Pedido!",
-          mtError);
+    if (lista->vExibirQtdeNegociadaMixProduto) {
+      edtQuantidadePrevistaExit(edtQuantidadePrevista);
+      if (Num(p, "QUANTIDADE_PREVISTA") > Num(Q_Item_Pedido, "TOTAL_QUANTIDADE_ITEM"))
+        Recusa(
+            "Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade Prevista para realizar o Fechamento do Pedido!",
+            mtError);
+    }
     Executa(kSqlFechaPedido, {{"SEQUENCIAL_PEDIDO", PedidoFechamento(p)}});
+    // The record is closed before it is saved again for the forecast: the
+    // save writes the whole record, and an open one would reopen the order.
+    p->FieldByName("FECHADO")->SetAsFloat(1);
     if (lista->vExibirQtdeNegociadaMixProduto) {
       p->FieldByName("QUANTIDADE_PREVISTA")
           ->SetAsFloat(Arredonda(0, Num(Q_Item_Pedido, "TOTAL_QUANTIDADE_ITEM")));
       GravaEVoltaEdicao();
     }
-    p->FieldByName("FECHADO")->SetAsFloat(1);
     btnCalcular->SetEnabled(false);
     B_FecharPedido->Caption = "&Reabrir";
   }

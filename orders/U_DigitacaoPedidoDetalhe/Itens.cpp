@@ -559,11 +559,12 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(TDataSet&) {
 }
 
 void TF_DigitacaoPedidoDetalhe::TravaClienteAgente() {
-  const bool semItens = !Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty();
-  HabilitaCampoBotao(DBEdit1, b_representante, semItens);
-  HabilitaCampoBotao(DBEdit4, B_Cliente, semItens);
-  if (semItens && vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando)
-    b_representante->SetEnabled(vTipoRepresentante == "S" || vTipoRepresentante == "G");
+  const bool livres =
+      !pedidoGravadoAoAbrir_ && (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty());
+  HabilitaCampoBotao(DBEdit1, b_representante, livres);
+  HabilitaCampoBotao(DBEdit4, B_Cliente, livres);
+  if (livres && vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando)
+    b_representante->SetEnabled(AgenteLivre());
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreItem(

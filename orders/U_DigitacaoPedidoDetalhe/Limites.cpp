@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -185,7 +186,11 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito() {
   Q_Cliente->ParamByName("CODIGO_ENTIDADE")
       .SetValue(p->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsVariant());
   Q_Cliente->ParamByName("CODIGO_EMPRESA").SetValue(p->FieldByName("CODIGO_EMPRESA")->AsVariant());
-  Q_Cliente->Open();
+  {
+    relendoCliente_ = true;
+    ScopeExit relido([this] { relendoCliente_ = false; });
+    Q_Cliente->Open();
+  }
   if (Q_Cliente->IsEmpty() || Q_Cliente->FieldByName("CODIGO_CLIENTE")->IsNull()) return;
   const bool replicado = vUtilizaLimiteCreditoRpl == 1;
   Q_Credito_Cliente->SQL.SetText(replicado ? kSqlCreditoClienteRPL : kSqlCreditoCliente);

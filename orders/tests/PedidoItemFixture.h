@@ -125,9 +125,9 @@ class PedidoItemTest : public FrameTest {
          {"M", Variant(modo)}});
   }
 
-  // Opens the order in the detail and runs `passo` there; leaving the
-  // detail afterwards is the step's own business.
-  void NoDetalhe(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo) {
+  // Opens the order (or, with `Novo`, a new one) in the detail and runs
+  // `passo` there; leaving the detail afterwards is the step's own business.
+  void NoDetalhe(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo, bool Novo = false) {
     Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
     lista->Show();
     lista->B_Localiza->userClick();
@@ -141,7 +141,7 @@ class PedidoItemTest : public FrameTest {
         d.OnClose = nullptr;
       }
     });
-    lista->B_Altera->userClick();
+    (Novo ? lista->B_Novo : lista->B_Altera)->userClick();
   }
 
   // The detail's add (or alter) button, with `passo` inside the item form.

@@ -96,6 +96,25 @@ TEST_F(DetalheTest, ClosingAnOpenOrderByItsButtonClosesTheWindow) {
             1);
 }
 
+// The situation reads in its own colour.
+TEST_F(DetalheTest, TheSituationIsShownInItsColour) {
+  Item(1, 1, 10, 27, "P");
+  struct Caso {
+    const char* situacao;
+    const char* palavra;
+    TColor cor;
+  };
+  for (Caso c :
+       {Caso{"E", "Incompleto", TColor(0x0000FF)}, Caso{"C", "Cancelado", TColor(0x8C008C)},
+        Caso{"R", "Reprovado", TColor(0x286FFF)}}) {
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SITUACAO = :S", {{"S", Variant(c.situacao)}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      EXPECT_EQ(d.txtSituacaoPedido->Text(), c.palavra);
+      EXPECT_EQ(d.txtSituacaoPedido->Font.Color, c.cor) << c.palavra;
+    });
+  }
+}
+
 // The same with the clerk still in a field he typed in, and for an order on
 // a shipment, which leaving closes by itself.
 TEST_F(DetalheTest, ClosingFromAFieldOrByLeavingAShippedOrderClosesTheWindow) {
@@ -140,9 +159,9 @@ TEST_F(DetalheTest, AnEarlierRefusalDoesNotKeepAClosedOrdersWindowOpen) {
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND PEDIDO_CLIENTE = 'PC-9'"), 1);
 }
 
-// An order below its charge kind's minimum may be left ("Cancel") without
-// losing its items; "OK" keeps the clerk typing.
-TEST_F(DetalheTest, LeavingBelowTheMinimumKeepsTheItems) {
+// Leaving an order below its charge kind's minimum: "OK" keeps the clerk
+// typing; "Cancel" leaves, and the order keeps no items.
+TEST_F(DetalheTest, LeavingBelowTheMinimumEmptiesTheOrder) {
   db.exec(
       "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) "
       "VALUES (4, 'BOLETO', 'CO')");
@@ -162,7 +181,7 @@ TEST_F(DetalheTest, LeavingBelowTheMinimumKeepsTheItems) {
     d.B_Sair->userClick();
     EXPECT_FALSE(d.Modal());
   });
-  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 1);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 0);
 }
 
 // An item of a client whose credit cannot be read is refused, the reason

@@ -183,9 +183,9 @@ TEST_F(PesquisaTest, AnExportOrderLeavesFromThePortItNames) {
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PORTO = 1"), 1);
 }
 
-// The client search lists the representative's clients by trade name and,
-// where orders are typed by team, the team search the clerk's teams by
-// description; each takes the code chosen.
+// On a new order the client search lists the representative's clients by
+// trade name and, where orders are typed by team, the team search the
+// clerk's teams by description; each takes the code chosen.
 TEST_F(PesquisaTest, TheClientAndTeamSearchesListByNameAndTakeTheChosenCode) {
   for (const char* sql : {
            "UPDATE VORTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E'",
@@ -199,18 +199,23 @@ TEST_F(PesquisaTest, TheClientAndTeamSearchesListByNameAndTakeTheChosenCode) {
            "(1, 'VORTA'), (2, 'VORTA')",
        })
     db.exec(sql);
-  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
-    std::vector<int> clientes, equipes;
-    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { clientes = Escolhe(p, 110); });
-    d.B_Cliente->userClick();
-    EXPECT_EQ(clientes, (std::vector<int>{130, 110}));
-    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsString(), "110");
-    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { equipes = Escolhe(p, 7); });
-    d.b_EquipeVenda->userClick();
-    EXPECT_EQ(equipes, (std::vector<int>{5, 7}));
-    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_EQUIPE_VENDA")->AsString(), "7");
-    for (const ShownError& e : takeErrors()) ADD_FAILURE() << e.Raw;
-  });
+  NoDetalhe(
+      [&](TF_DigitacaoPedidoDetalhe& d) {
+        // The agent as its own search would have put it.
+        d.MainTable->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsString("120");
+        d.MainTable->FieldByName("CODIGO_REPRESENTANTE")->SetValue(Variant(20));
+        std::vector<int> clientes, equipes;
+        ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { clientes = Escolhe(p, 110); });
+        d.B_Cliente->userClick();
+        EXPECT_EQ(clientes, (std::vector<int>{130, 110}));
+        EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsString(), "110");
+        ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { equipes = Escolhe(p, 7); });
+        d.b_EquipeVenda->userClick();
+        EXPECT_EQ(equipes, (std::vector<int>{5, 7}));
+        EXPECT_EQ(d.MainTable->FieldByName("CODIGO_EQUIPE_VENDA")->AsString(), "7");
+        for (const ShownError& e : takeErrors()) ADD_FAILURE() << e.Raw;
+      },
+      true);
 }
 
 // The return note: the search offers the company's open notes that ask for

@@ -110,9 +110,10 @@ std::vector<TParameterValue> GuardaParametros(const TQuery& query);
 // Puts kept values back by name; names the query no longer has are skipped.
 void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& values);
 // A title click's ordering of a query: drops the last ORDER BY marker and
-// what follows it (a marker on the first line counts as absent), adds the
-// WHERE marker when the text has none, then the marker and Ordem ("ORDER BY
-// ..."), and reopens the query with the values its parameters had.
+// what follows it (a marker on the first line counts as absent), wraps a
+// text without the WHERE marker as MarcaWhere does, then adds the marker and
+// Ordem ("ORDER BY ..."), and reopens the query with the values its
+// parameters had.
 void OrdenaQuery(TQuery* Query, const std::string& Ordem);
 
 }  // namespace vorta

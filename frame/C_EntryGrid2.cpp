@@ -112,6 +112,7 @@ void TF_EntryGrid2::FormShow(TObject* Sender) {
   if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->SQL.Text();
   Application().ProcessMessages();
 
+  telaAtual_.Registra(Name());
   TDireitos d = LeDireitos();
   NO_Insert = d.NO_Insert;
   NO_Update = d.NO_Update;
@@ -124,6 +125,11 @@ void TF_EntryGrid2::FormShow(TObject* Sender) {
   Exclui1->Enabled = B_Exclui->Enabled();
 
   if (MainTable) MainTable->Open();
+}
+
+void TF_EntryGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
+  TForm::FormClose(Sender, Action);
+  telaAtual_.Devolve();
 }
 
 void TF_EntryGrid2::FormDestroy(TObject* Sender) {

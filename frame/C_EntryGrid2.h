@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/C_FiltroGlobal.h"
+#include "frame/RotinasDireitos.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -81,6 +82,7 @@ class TF_EntryGrid2 : public TForm {
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
   void FormDestroy(TObject* Sender) override;
   void FormKeyPress(TObject* Sender, TChar& Key) override;
   virtual void B_FiltroClick(TObject* Sender);
@@ -97,6 +99,7 @@ class TF_EntryGrid2 : public TForm {
 
  private:
   void Filtra(bool oculto, const std::string* condicao);
+  TTelaAtual telaAtual_;
 };
 
 // Title click for any data grid over a query: sorts ascending by the column.

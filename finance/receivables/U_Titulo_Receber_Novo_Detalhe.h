@@ -291,6 +291,9 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void DBEdit_DescontoExit(TObject* Sender);
   void DBEdit_ValorExit(TObject* Sender);
   void DBEdit_IndiceExit(TObject* Sender);
+  // The profit or loss of the stored title: what is open of it at the
+  // index's value on its due date.
+  void DBEdit_IndiceLucroPerdaExit(TObject* Sender);
   void RuzaviDBRadioGroup1Change(TObject* Sender);
   void b_conta_correnteClick(TObject* Sender);
 
@@ -328,9 +331,11 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void AbreConversao();
   void AbreComissaoTransferida();
   void AbreSerasa();
-  // A title in another currency than the national one: the national
-  // symbol beside its national amounts and, with CotacaoDia, the day's
-  // quotation.
+  // A title whose index is not the national currency, an empty one
+  // included, shows the national symbol beside its national amounts and
+  // the foreign panels; the day's quotation (with CotacaoDia) needs an
+  // index, one that is a foreign currency.
+  bool DifereDaMoedaNacional() const;
   bool MoedaEstrangeira() const;
   void ExibeMoedaTitulo(bool CotacaoDia);
   void CriaPainelMoeda();
@@ -363,6 +368,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void TravaDataDesconto();
   void LimpaContaCorrente();
   double CotacaoIndiceHoje(const Variant& Indice);
+  std::string CifraMoeda(const Variant& Indice);
   void PreparaTituloParaSatelite();
   void Pesquisa(TDBEdit* Campo, const std::string& Sql, int Coluna, bool Palavra,
                 const std::vector<std::pair<std::string, Variant>>& Params = {});

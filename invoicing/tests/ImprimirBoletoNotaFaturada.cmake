@@ -7,7 +7,7 @@ set(ENV{XDG_DATA_HOME} "${dados}")
 unset(ENV{VORTA_PRINT_COMMAND})
 host_flow_run()
 host_flow_expect_seen("The boleto print was not offered"
-  "> click Imprimir\n<< TPrintDialog[^\n]*\n   answers: ok, cancel\n> answer ok\n> click Sair\n")
+  "> click Imprimir\n== Configuração da Impressora[^\n]*\\(TF_Configura_Impressora\\) ==\n[^=]*> click OK\n-- TF_Configura_Impressora closed\n> click Sair\n")
 file(GLOB textos "${dados}/vorta/spool/*.txt")
 set(impresso "")
 foreach(t ${textos})

@@ -36,9 +36,13 @@ endforeach()
 if(console MATCHES "<< error")
   message(FATAL_ERROR "The reservations met an error:\n${console}")
 endif()
+# The pallets' earliest production and expiry dates show as dates.
+set(data "[0-3][0-9]/[01][0-9]/20[0-9][0-9]")
+host_flow_expect_seen("The pallet dialog did not show its earliest dates as dates"
+  "\\| 71 \\| CAMARA 1 \\| RUA A \\| ${data} \\| ${data} \\| 24,5 \\|")
 # The second pallet dialog offers the pallet the first one left.
 host_flow_expect_seen("The second pallet dialog did not offer pallet 72 alone"
-  "Menor Data Validade \\| Disponível \\|\n   >   1\\| \\[ \\] \\| 72 \\| CAMARA 1 \\| RUA A \\|[^\n]*\\| 28 \\|\nfocus")
+  "Menor Data Validade \\| Disponível \\|\n   >   1\\| \\[ \\] \\| 72 \\| CAMARA 1 \\| RUA A \\|[^\n]*\\| 28 \\|\n")
 
 host_flow_expect_rows("The item's boxes reserved"
   "SELECT ID_LOTE_ENTRADA FROM VORTA_VEN.ITEM_RESERVA_CAIXA WHERE SEQUENCIAL_ITEM_PEDIDO = 22 ORDER BY 1"

@@ -97,6 +97,29 @@ TEST_F(ReservaTest, MarkedPalletsReserveUpToWhatTheItemMisses) {
   EXPECT_EQ(Reservas(), (std::vector<double>{40, 30, 30}));
 }
 
+// A pallet's earliest production date is a date, shown as the clerk reads
+// a date: the smallest of its boxes' dates, taken in the list's subquery.
+TEST_F(ReservaTest, APalletsEarliestDatesShowAsDates) {
+  Item(1, 2, 100, 20, "U");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        ui.onModal<TF_DigitacaoPedidoDetalheReservaPallet>(
+            [&](TF_DigitacaoPedidoDetalheReservaPallet& d) {
+              TField* producao = d.Q_Selecao->FieldByName("MENOR_DATA_PRODUCAO");
+              EXPECT_STREQ(producao->ClassName(), "TDateTimeField");
+              EXPECT_EQ(producao->AsDateTime().Value, kInicio - 2);
+              EXPECT_EQ(producao->DisplayText().rfind(DateToStr(TDateTime(kInicio - 2)), 0), 0u)
+                  << producao->DisplayText();
+              EXPECT_STREQ(d.Q_Selecao->FieldByName("MENOR_DATA_VALIDADE")->ClassName(),
+                           "TDateTimeField");
+              d.B_Sair->userClick();
+            });
+        f.PageControl1->userSelect(f.tabCriterioExpedicao);
+        f.btnReservaPallet->userClick();
+      },
+      true);
+}
+
 // Every marked box is held back, also beyond the item's two units, and a
 // box whose pallet is reserved is not offered.
 TEST_F(ReservaTest, EveryMarkedBoxIsReservedBeyondTheItemsQuantity) {

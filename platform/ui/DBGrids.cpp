@@ -314,9 +314,10 @@ void TcxGridDBTableView::invalidate() { built_ = false; }
 
 namespace {
 
-// Nulls first; numbers and dates by value; texts without regard to case.
+// Nulls above every value, as the database sorts them: last going up, first
+// going down; numbers and dates by value; texts without regard to case.
 int compareValues(const Variant& a, const Variant& b) {
-  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? 1 : -1);
   auto numeric = [](const Variant& v) { return v.IsNumeric() || v.Type() == VarType::DateTime; };
   if (numeric(a) && numeric(b)) {
     double x = a.AsFloat(), y = b.AsFloat();

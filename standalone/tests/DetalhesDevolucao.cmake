@@ -39,4 +39,4 @@ host_flow_expect_seen("The return detail of the title: its order, note and numbe
   "> click Detalhes da Devolução\n== Detalhes da Devolução \\(TF_AprovacaoTituloPagarDetalhe\\) ==\n[^=]*  Pedido \\[DBTextPedido\\]: \"9501\" \\(read-only\\)\n  Nota Fiscal: \"1\" \\(read-only\\)\n  Título: \"1/1\" \\(read-only\\)\n")
 host_flow_last_show(itens)
 host_flow_expect_seen("The returned items with their discount"
-  "<Itens Devolvidos>[^=]*\\| Traseiro Bovino \\(unidade\\) \\| 2 \\| 20 \\| Avaria no transporte \\| Devolução \\|" "${itens}")
+  "<Itens Devolvidos>[^=]*\\| Traseiro Bovino \\(unidade\\) \\| 2,00 \\| 20,00 \\| Avaria no transporte \\| Devolução \\|" "${itens}")

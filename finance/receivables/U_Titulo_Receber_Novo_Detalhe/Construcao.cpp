@@ -211,11 +211,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   AcoesBoleto = std::make_unique<TAcoesBoletoTitulo>(*this);
   TabLucrosPerdas = Pagina(this, "TabLucrosPerdas", PageControl1, "Lucros e Perdas");
   TDataSource* ds = lista_ ? lista_->DS_Titulo_Receber : nullptr;
+  TDBEdit* indiceLucroPerda =
+      CampoDB(this, "DBEdit_IndiceLucroPerda", TabLucrosPerdas, ds, "CODIGO_INDICE_LUCRO_PERDA");
+  indiceLucroPerda->OnExit = [this](TObject* s) { DBEdit_IndiceLucroPerdaExit(s); };
   RotulaCampos(
       this,
       {{CampoDB(this, "DBEdit_DataLucroPerda", TabLucrosPerdas, ds, "DATA_LUCRO_PERDA"), "Data"},
-       {CampoDB(this, "DBEdit_IndiceLucroPerda", TabLucrosPerdas, ds, "CODIGO_INDICE_LUCRO_PERDA"),
-        "Índice"},
+       {indiceLucroPerda, "Índice"},
        {CampoDB(this, "DBEdit_ValorLucroPerda", TabLucrosPerdas, ds, "VALOR_LUCRO_PERDA"),
         "Valor"}});
   CriaAbaObservacoes();

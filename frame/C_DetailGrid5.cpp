@@ -80,7 +80,7 @@ void TF_DetailGrid5::FormShow(TObject* Sender) {
 void TF_DetailGrid5::FormClose(TObject* Sender, TCloseAction& Action) {
   TDetailGridBase::FormClose(Sender, Action);
   if (!MainTable || NO_Update) return;
-  PerguntaAntesDeFechar(Action, siLang_F_DetailGrid5().Get("IDS_1"));
+  PerguntaAntesDeFechar(Action, siLang_F_DetailGrid5().Get("IDS_1"), true);
 }
 
 void TF_DetailGrid5::B_NovoClick(TObject* Sender) {

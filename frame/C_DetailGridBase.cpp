@@ -234,12 +234,16 @@ bool TDetailGridBase::SaidaAceita(bool DevolveFoco) {
   return aceita;
 }
 
-void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta) {
+void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta,
+                                            bool SaidaSempre) {
   // Closing is never stopped by a refused text; saving it on the way out is.
   // Once the edit has left, the save below does not run its exit again: the
   // focus goes back to it only when the form stays open.
   TWinControl* campo = ActiveControl();
-  const bool textoAceito = !MainTable->Editing() || SaidaAceita(false);
+  auto* edicao = dynamic_cast<TDBControlLink*>(campo);
+  const bool pendente = edicao && edicao->DataLink().Modified();
+  const bool textoAceito =
+      !MainTable->Editing() || !(SaidaSempre || pendente) || SaidaAceita(false);
   auto ficaAberto = [&] {
     Action = caNone;
     SetModalResult(mrNone);

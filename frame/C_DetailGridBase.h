@@ -124,10 +124,12 @@ class TDetailGridBase : public TForm {
   // Delete, apply, OnCommit(True), commit; on error roll back, Cancela, raise.
   // The same transaction as the save.
   void ExcluiTransacao(TQuery* Query);
-  // The question before leaving with unsaved changes. A text still in the
-  // focused edit is written and checked first, so it counts as a change;
-  // when its exit refuses it, a "Yes" saves nothing and the form stays open.
-  void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta);
+  // The question before leaving with unsaved changes. The focused edit's
+  // exit runs first, every time with SaidaSempre, else only when the edit
+  // holds a text the clerk typed and its field has not taken yet: so that
+  // text counts as a change. When the exit refuses it, a "Yes" saves
+  // nothing and the form stays open.
+  void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta, bool SaidaSempre);
   // Runs the focused data edit's exit as ExecutaOnExit does; false when it
   // refused the text. The focus comes back to the edit unless DevolveFoco
   // is false.

@@ -213,9 +213,6 @@ TEST_F(DigitacaoPedidoDevolucao, TheClientIsCheckedWhenTyped) {
     db.exec("DELETE FROM VORTA_FIN.CLIENTE_REPRESENTANTE");
     ui.expectDlg(mtError, "Esse Cliente não é desse Representante!");
     f.DBEdit4->typeAndLeave("10");
-    // The refused client is still in the edit: leaving checks it again
-    // before it asks.
-    ui.expectDlg(mtError, "Esse Cliente não é desse Representante!");
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
   });
 }

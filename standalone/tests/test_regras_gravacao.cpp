@@ -144,10 +144,8 @@ TEST_F(RegrasGravacao, AnUnknownWeighingRefusesTheSaveAndSaysWhy) {
     ui.verifyAllConsumed();
     EXPECT_TRUE(d.Visible());
     EXPECT_EQ(d.ActiveControl(), d.edtPesagem);
-    // Leaving checks the typed weighing before it asks, and a "Yes" then
-    // saves nothing: the clerk stays to mend it.
-    ui.expectDlg(mtError, desconhecida);
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+    ui.expectDlg(mtError, desconhecida);
     d.B_Sair->userClick();
     ui.verifyAllConsumed();
     EXPECT_TRUE(d.Visible());

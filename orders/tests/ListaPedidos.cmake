@@ -21,5 +21,18 @@ string(REGEX MATCHALL "\n   [ >]   [0-9]+\\| 2 \\| [0-9]+ \\|" linhas "${lista}"
 if(NOT linhas MATCHES "^\n   >   1\\| 2 \\| 5012 \\|$")
   message(FATAL_ERROR "The filter leaves other orders than 5012:\n${lista}")
 endif()
+
+# A preference that cannot be read is told to the clerk, and the list opens
+# with every situation.
+execute_process(COMMAND "${SQL}" --db "${DB}" -e "DROP TABLE VORTA.PREFERENCIA_USUARIO"
+  RESULT_VARIABLE status OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The preferences were not dropped:\n${saida}${erros}")
+endif()
+file(WRITE "${DB}.sem_preferencia.script" "answer ok\nshow\nclick Sair\n")
+host_flow_run(ON_SAME_DB EXPORT executa_digitacao_pedido SCRIPT "${DB}.sem_preferencia.script")
+file(REMOVE "${DB}.sem_preferencia.script")
+host_flow_expect_seen("The failed load is shown and the list opens"
+  "^[^>]*<< error: Tabela ou visão inexistente no banco de dados\\.\n[^>]*> answer ok\n== [^\n]*\\(TF_DigitacaoPedido\\) ==\n(  [^\n]*\n)*  \\[x\\] Cancelados\n")
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files")

@@ -64,7 +64,7 @@ void TF_DetailGrid2::FormShow(TObject* Sender) {
 void TF_DetailGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
   TDetailGridBase::FormClose(Sender, Action);
   if (!MainTable || NO_Update) return;
-  PerguntaAntesDeFechar(Action, "Dados alterados. Deseja gravar o registro?");
+  PerguntaAntesDeFechar(Action, "Dados alterados. Deseja gravar o registro?", false);
 }
 
 }  // namespace vorta

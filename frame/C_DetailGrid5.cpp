@@ -80,9 +80,7 @@ void TF_DetailGrid5::FormShow(TObject* Sender) {
 void TF_DetailGrid5::FormClose(TObject* Sender, TCloseAction& Action) {
   TDetailGridBase::FormClose(Sender, Action);
   if (!MainTable || NO_Update) return;
-  // Closing is never stopped by a refused text; saving it on the way out is.
-  const bool aceito = !MainTable->Editing() || SaidaAceita();
-  PerguntaAntesDeFechar(Action, siLang_F_DetailGrid5().Get("IDS_1"), aceito);
+  PerguntaAntesDeFechar(Action, siLang_F_DetailGrid5().Get("IDS_1"), true);
 }
 
 void TF_DetailGrid5::B_NovoClick(TObject* Sender) {

@@ -208,7 +208,17 @@ void TDetailGridBase::ExecutaOnExit() {
   if (!SaidaAceita()) Abort();
 }
 
-bool TDetailGridBase::SaidaAceita() {
+void TDetailGridBase::ExibeNoCampo(const std::string& Campo, const std::string& Texto) {
+  TField* field = MainTable->FieldByName(Campo);
+  camposExibicao_.insert(field->FieldName());
+  field->SetAsString(Texto);
+}
+
+bool TDetailGridBase::DadosAlterados() {
+  return MainTable->UpdatesPending() || RegistroAlterado(MainTable, camposExibicao_);
+}
+
+bool TDetailGridBase::SaidaAceita(bool DevolveFoco) {
   TWinControl* edit = ActiveControl();
   if (!edit || !edit->InheritsFrom("TDBEdit")) return true;
   // The edit writes its text into the field and its exit checks it, as
@@ -220,29 +230,40 @@ bool TDetailGridBase::SaidaAceita() {
   } catch (const EAbort&) {
     return false;
   }
-  if (ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
+  if (DevolveFoco && ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
   return aceita;
 }
 
 void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta,
-                                            bool textoAceito) {
+                                            bool SaidaSempre) {
+  // Closing is never stopped by a refused text; saving it on the way out is.
+  // Once the edit has left, the save below does not run its exit again: the
+  // focus goes back to it only when the form stays open.
+  TWinControl* campo = ActiveControl();
+  auto* edicao = dynamic_cast<TDBControlLink*>(campo);
+  const bool pendente = edicao && edicao->DataLink().Modified();
+  const bool textoAceito =
+      !MainTable->Editing() || !(SaidaSempre || pendente) || SaidaAceita(false);
+  auto ficaAberto = [&] {
+    Action = caNone;
+    SetModalResult(mrNone);
+    if (campo && ActiveControl() != campo && campo->CanFocus()) campo->SetFocus();
+  };
   if (!MainTable->CachedUpdates) return;
-  if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
+  if (!DadosAlterados()) return;
   switch (MessageDlg(pergunta, mtConfirmation, mbYesNoCancel)) {
     case mrYes:
       if (!textoAceito) {
         // The edit's exit refused what is typed (and said why): nothing is
         // saved and the clerk stays to mend it.
-        Action = caNone;
-        SetModalResult(mrNone);
+        ficaAberto();
         break;
       }
       try {
         Grava();
       } catch (...) {
         // A failed save keeps the form open; the error goes on to be shown.
-        Action = caNone;
-        SetModalResult(mrNone);
+        ficaAberto();
         throw;
       }
       break;
@@ -250,7 +271,7 @@ void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::str
       Cancela();
       break;
     default:
-      Action = caNone;
+      ficaAberto();
       break;
   }
 }

@@ -13,6 +13,7 @@
 // texts, in where the focused edit's exit handler runs, and in the
 // questions.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,13 @@ class TDetailGridBase : public TForm {
   // Runs the exit handler of a focused data edit once its text is in the
   // field; aborts silently when that exit refuses the text.
   void ExecutaOnExit();
+  // Puts a text for the clerk to read into a field of the row being edited
+  // (a situation's description the save does not write): it is no change
+  // of his, and closing does not ask about it.
+  void ExibeNoCampo(const std::string& Campo, const std::string& Texto);
+  // True when leaving would ask: cached updates are pending or the current
+  // row holds a change of the clerk's.
+  bool DadosAlterados();
 
   void FormCreate(TObject* Sender) override;
   void FormActivate(TObject* Sender) override;
@@ -116,14 +124,16 @@ class TDetailGridBase : public TForm {
   // Delete, apply, OnCommit(True), commit; on error roll back, Cancela, raise.
   // The same transaction as the save.
   void ExcluiTransacao(TQuery* Query);
-  // The question before leaving with unsaved changes; with textoAceito
-  // false (the focused edit's exit refused its text) a "Yes" saves nothing
-  // and the form stays open.
-  void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta,
-                             bool textoAceito = true);
+  // The question before leaving with unsaved changes. The focused edit's
+  // exit runs first, every time with SaidaSempre, else only when the edit
+  // holds a text the clerk typed and its field has not taken yet: so that
+  // text counts as a change. When the exit refuses it, a "Yes" saves
+  // nothing and the form stays open.
+  void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta, bool SaidaSempre);
   // Runs the focused data edit's exit as ExecutaOnExit does; false when it
-  // refused the text.
-  bool SaidaAceita();
+  // refused the text. The focus comes back to the edit unless DevolveFoco
+  // is false.
+  bool SaidaAceita(bool DevolveFoco = true);
   // Shows the form modally and cancels a row still being edited afterwards.
   void MostraModal();
 
@@ -132,6 +142,7 @@ class TDetailGridBase : public TForm {
   // AoFalhar puts the cache back before the error goes on.
   void TransacaoDaTela(const std::function<void()>& Escrita, const std::function<void()>& AoFalhar);
 
+  std::set<std::string> camposExibicao_;
   std::vector<TSavedObject> savedObjects_;
   TNotifyEvent savedOnShow_;  // entry 0: the form's OnShow while read-only
   bool saveObjectsNow_ = false;

@@ -20,13 +20,6 @@
 
 namespace vorta {
 
-namespace {
-
-const char* const kMarcaWhereEntryGrid2 = "/* Clausula WHERE */";
-const char* const kMarcaOrderByEntryGrid2 = "/* Clausula ORDER BY */";
-
-}  // namespace
-
 // ---- shared routines ---------------------------------------------------------------
 
 std::vector<TParameterValue> GuardaParametros(const TQuery& query) {
@@ -50,24 +43,12 @@ void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& value
 void OrdenaQuery(TQuery* Query, const std::string& Ordem) {
   TCursorTemporario espera;
   std::vector<std::string> lines = Query->SQL.Items();
-  bool where = Query->SQL.Text().find(kMarcaWhereEntryGrid2) != std::string::npos;
-  bool marcada = false;
-  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
-    if (lines[i].find(kMarcaOrderByEntryGrid2) != std::string::npos) {
-      lines.erase(lines.begin() + i, lines.end());
-      marcada = true;
-      break;
-    }
-  }
-  // A statement without the marker keeps its own ordering, and whatever
-  // else it ends with, inside: the new ordering goes around it.
-  if (!marcada) {
-    lines.insert(lines.begin(), "SELECT * FROM (");
-    lines.push_back(") X");
-    where = false;
-  }
-  if (!where) lines.push_back(kMarcaWhereEntryGrid2);
-  lines.push_back(kMarcaOrderByEntryGrid2);
+  if (int ordem = LinhaDaMarca(lines, kMarcaOrderBy); ordem > 0)
+    lines.erase(lines.begin() + ordem, lines.end());
+  // A filter already applied stays after the one WHERE marker, where the
+  // next filter replaces it.
+  MarcaWhere(lines);
+  lines.push_back(kMarcaOrderBy);
   lines.push_back(Ordem);
   std::vector<TParameterValue> parametros = GuardaParametros(*Query);
   Query->SQL.Assign(lines);
@@ -131,6 +112,7 @@ void TF_EntryGrid2::FormShow(TObject* Sender) {
   if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->SQL.Text();
   Application().ProcessMessages();
 
+  telaAtual_.Registra(Name());
   TDireitos d = LeDireitos();
   NO_Insert = d.NO_Insert;
   NO_Update = d.NO_Update;
@@ -143,6 +125,11 @@ void TF_EntryGrid2::FormShow(TObject* Sender) {
   Exclui1->Enabled = B_Exclui->Enabled();
 
   if (MainTable) MainTable->Open();
+}
+
+void TF_EntryGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
+  TForm::FormClose(Sender, Action);
+  telaAtual_.Devolve();
 }
 
 void TF_EntryGrid2::FormDestroy(TObject* Sender) {
@@ -277,7 +264,7 @@ void OrdenaPorTitulo(TColumn* Column, bool alterna) {
   if (!query) return;
   std::string campo = CampoEntreAspas(field->FieldName());
   std::string text = query->SQL.Text();
-  std::string::size_type marca = text.find(kMarcaOrderByEntryGrid2);
+  std::string::size_type marca = text.find(kMarcaOrderBy);
 
   std::string direcao;
   if (alterna)
@@ -288,7 +275,7 @@ void OrdenaPorTitulo(TColumn* Column, bool alterna) {
   std::vector<TParameterValue> parametros = GuardaParametros(*query);
   query->SQL.SetText(marca != std::string::npos ? text.substr(0, marca)
                                                 : "SELECT * FROM (" + text + ") X");
-  query->SQL.Add(kMarcaOrderByEntryGrid2);
+  query->SQL.Add(kMarcaOrderBy);
   query->SQL.Add("ORDER BY " + campo + direcao);
   RestauraParametros(*query, parametros);
   query->Open();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/C_FiltroGlobal.h"
+#include "frame/RotinasDireitos.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -81,6 +82,7 @@ class TF_EntryGrid2 : public TForm {
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
   void FormDestroy(TObject* Sender) override;
   void FormKeyPress(TObject* Sender, TChar& Key) override;
   virtual void B_FiltroClick(TObject* Sender);
@@ -97,6 +99,7 @@ class TF_EntryGrid2 : public TForm {
 
  private:
   void Filtra(bool oculto, const std::string* condicao);
+  TTelaAtual telaAtual_;
 };
 
 // Title click for any data grid over a query: sorts ascending by the column.
@@ -110,9 +113,10 @@ std::vector<TParameterValue> GuardaParametros(const TQuery& query);
 // Puts kept values back by name; names the query no longer has are skipped.
 void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& values);
 // A title click's ordering of a query: drops the last ORDER BY marker and
-// what follows it (a marker on the first line counts as absent), adds the
-// WHERE marker when the text has none, then the marker and Ordem ("ORDER BY
-// ..."), and reopens the query with the values its parameters had.
+// what follows it (a marker on the first line counts as absent), wraps a
+// text without the WHERE marker as MarcaWhere does, then adds the marker and
+// Ordem ("ORDER BY ..."), and reopens the query with the values its
+// parameters had.
 void OrdenaQuery(TQuery* Query, const std::string& Ordem);
 
 }  // namespace vorta

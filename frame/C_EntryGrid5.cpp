@@ -109,6 +109,7 @@ void TF_EntryGrid5::FormShow(TObject* Sender) {
   TForm::FormShow(Sender);
   Q_Criterio_Filtro2->Open();
   Application().ProcessMessages();
+  telaAtual_.Registra(Name());
   TDireitos d = LeDireitos();
   NO_Insert = d.NO_Insert;
   NO_Update = d.NO_Update;
@@ -120,6 +121,7 @@ void TF_EntryGrid5::FormShow(TObject* Sender) {
 void TF_EntryGrid5::FormClose(TObject* Sender, TCloseAction& Action) {
   TForm::FormClose(Sender, Action);
   Q_Criterio_Filtro2->Close();
+  telaAtual_.Devolve();
 }
 
 void TF_EntryGrid5::FormDestroy(TObject* Sender) {

@@ -6,6 +6,7 @@
 // filters while the screen is open.
 #include <string>
 
+#include "frame/RotinasDireitos.h"
 #include "platform/i18n/Translation.h"
 #include "platform/ui/Forms.h"
 
@@ -90,6 +91,7 @@ class TF_EntryGrid5 : public TForm {
  private:
   void Traduz(int language);
   int listener_ = 0;
+  TTelaAtual telaAtual_;
 };
 
 }  // namespace vorta

@@ -5,6 +5,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/FonteDados.h"
+#include "frame/RotinasTextoSQL.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -38,16 +39,6 @@ TUpdateSQL* PreparaCriterioFiltro(TComponent* Owner, TQuery* query) {
 }
 
 namespace {
-
-const char* const kMarcaWhereFiltroGlobal2 = "/* Clausula WHERE */";
-const char* const kMarcaOrderByFiltroGlobal2 = "/* Clausula ORDER BY */";
-
-// The last line holding the marker; the first line counts as absent.
-int UltimaLinha(const std::vector<std::string>& lines, const char* marker) {
-  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i)
-    if (lines[i].find(marker) != std::string::npos) return i;
-  return -1;
-}
 
 struct OperadorFiltroGlobal2 {
   const char* nome;
@@ -216,14 +207,15 @@ void TF_FiltroGlobal2::Filtro(TQuery*& MTable) {
 void TF_FiltroGlobal2::Aplica(TQuery* MTable) {
   std::vector<std::string> lines = MTable->SQL.Items();
   std::vector<std::string> tail;
-  int where = UltimaLinha(lines, kMarcaWhereFiltroGlobal2);
-  int order = UltimaLinha(lines, kMarcaOrderByFiltroGlobal2);
-  if (order > 0) {
+  if (int order = LinhaDaMarca(lines, kMarcaOrderBy); order > 0) {
     tail.assign(lines.begin() + order, lines.end());
     lines.erase(lines.begin() + order, lines.end());
   }
-  if (where > 0 && where < static_cast<int>(lines.size()))
-    lines.erase(lines.begin() + where, lines.end());
+  // The criteria replace everything after the one WHERE marker: the last
+  // filter's, and nothing of the statement's own.
+  MarcaWhere(lines);
+  lines.erase(lines.begin() + LinhaDaMarca(lines, kMarcaWhere), lines.end());
+  lines.push_back(kMarcaWhere);
 
   // The criterion's parameter names stay clear of the statement's own.
   std::string rest;
@@ -287,10 +279,7 @@ void TF_FiltroGlobal2::Aplica(TQuery* MTable) {
         valor = bind(Converte(field, valor1));
         if (operador == "ENTRE") valor += " AND " + bind(Converte(field, valor2));
       }
-      if (rows == 0) {
-        lines.push_back(kMarcaWhereFiltroGlobal2);
-        lines.push_back("WHERE ");
-      }
+      if (rows == 0) lines.push_back("WHERE ");
       lines.push_back(con + "  " + CampoEntreAspas(campo) + " " + op->sql + " " + valor);
       ++rows;
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/RotinasTextoSQL.h"
 
 namespace vorta {
 
@@ -53,9 +54,8 @@ void AplicaOrdemPesquisa(TQuery* Query, const std::string& Coluna);
 // Raises Exception otherwise.
 std::string ColunaEntreAspas(const std::string& Coluna);
 
-// Statement markers of the dialogs that search by a column and an operator.
-inline constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
-inline constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
+// The statement markers of the dialogs that search by a column and an
+// operator are the lists' (kMarcaWhere, kMarcaOrderBy).
 
 // Query's text becomes SELECT * FROM (<SQL>) followed by the two marker lines;
 // the query is left closed.

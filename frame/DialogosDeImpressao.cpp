@@ -3,6 +3,7 @@
 #include "frame/U_ImpressoraTexto.h"
 #include "platform/core/Classes.h"
 #include "platform/report/Printer.h"
+#include "platform/report/TextDump.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -37,9 +38,13 @@ class DialogosDaTela : public PrintDialogs {
     return c;
   }
 
+  // Every preview, a banded report's or a listing's as the character
+  // printer's, shows its pages to the clerk, who prints them from it or
+  // leaves.
   bool ShowPreview(const PreviewRequest& request) override {
-    if (request.Text.empty()) return PrintDialogs::ShowPreview(request);
-    Owned<TF_Visualiza_Impressao> previa = Create<TF_Visualiza_Impressao>(request);
+    PreviewRequest pedido = request;
+    if (pedido.Text.empty() && pedido.Pages) pedido.Text = DumpTextOnly(*pedido.Pages);
+    Owned<TF_Visualiza_Impressao> previa = Create<TF_Visualiza_Impressao>(pedido);
     previa->ShowModal();
     return previa->Imprimiu;
   }

@@ -20,10 +20,11 @@ void ReabreDataSet(TDataSet* DataSet) {
   if (!DataSet->IsEmpty() && DataSet->BookmarkValid(marca)) DataSet->GotoBookmark(marca);
 }
 
-bool RegistroAlterado(TQuery* Query) {
+bool RegistroAlterado(TQuery* Query, const std::set<std::string>& Exibicao) {
   if (!Query || !Query->Active() || Query->IsEmpty()) return false;
   for (int i = 0; i < Query->FieldCount(); ++i) {
     TField* field = Query->Fields(i);
+    if (Exibicao.count(field->FieldName())) continue;
     if (dynamic_cast<TBlobField*>(field)) {
       if (field->Modified()) return true;
     } else if (Query->State() == dsEdit) {

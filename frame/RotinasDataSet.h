@@ -2,6 +2,9 @@
 // The dataset chores every screen repeats: a numeric column of the current
 // row, reopening on the same record, and whether a row has a change to post.
 
+#include <set>
+#include <string>
+
 namespace vorta {
 
 class TDataSet;
@@ -13,7 +16,9 @@ double NumeroCampo(TDataSet* DataSet, const char* Campo);
 // Closes and reopens the dataset, going back to the record it was on when
 // that record still exists.
 void ReabreDataSet(TDataSet* DataSet);
-// True when the open query's current record has a change to post.
-bool RegistroAlterado(TQuery* Query);
+// True when the open query's current record has a change to post; the
+// fields named in Exibicao (texts the screen shows in the row, which the
+// save does not write) do not count.
+bool RegistroAlterado(TQuery* Query, const std::set<std::string>& Exibicao = {});
 
 }  // namespace vorta

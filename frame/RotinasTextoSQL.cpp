@@ -116,4 +116,17 @@ std::string ComEtiqueta(const std::string& SQL, const std::string& Etiqueta) {
   return SQL.substr(0, fim) + " " + Etiqueta + SQL.substr(fim);
 }
 
+int LinhaDaMarca(const std::vector<std::string>& Linhas, const char* Marca) {
+  for (int i = static_cast<int>(Linhas.size()) - 1; i > 0; --i)
+    if (Linhas[i].find(Marca) != std::string::npos) return i;
+  return -1;
+}
+
+void MarcaWhere(std::vector<std::string>& Linhas) {
+  if (LinhaDaMarca(Linhas, kMarcaWhere) > 0) return;
+  Linhas.insert(Linhas.begin(), "SELECT * FROM (");
+  Linhas.push_back(") X");
+  Linhas.push_back(kMarcaWhere);
+}
+
 }  // namespace vorta

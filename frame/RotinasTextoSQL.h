@@ -40,4 +40,17 @@ std::vector<std::string> CriteriosDosEstados(const std::string& Estados);
 std::string AtivaCriterioTexto(const std::string& SQL, const std::vector<std::string>& Nomes,
                                bool Ativa);
 
+// The markers at which the filter and a title click rewrite a list's
+// statement: the criteria follow the WHERE marker, the ordering the ORDER BY
+// marker.
+inline constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
+inline constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
+// The last line after the first that holds the marker; -1 when none does.
+int LinhaDaMarca(const std::vector<std::string>& Linhas, const char* Marca);
+// A statement that has no WHERE marker yet is wrapped once as a sub-select
+// ("SELECT * FROM (" ... ") X") and given the marker: the criteria and the
+// ordering then stand after it whatever the statement ends with (a WHERE or
+// an ORDER BY of its own), and name the columns as the list shows them.
+void MarcaWhere(std::vector<std::string>& Linhas);
+
 }  // namespace vorta

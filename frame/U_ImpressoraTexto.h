@@ -37,7 +37,8 @@ class TF_Configura_Impressora : public TFilter {
   void B_CancelaClick(TObject* Sender) override;
 };
 
-// The preview of a character printer's job: one page at a time as its text,
+// The preview of a job (the character printer's, a banded report's, a
+// grid's listing): one page at a time as its text,
 // the page buttons, and Imprime (enabled, disabled or hidden as the job
 // says), which ends the preview with the job printed.
 class TF_Visualiza_Impressao : public TForm {

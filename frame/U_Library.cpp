@@ -46,6 +46,10 @@ ExportTable& ownExports() {
 
 TComponent* ShellApplication() { return &Application(); }
 
+std::string NomeDaTela(const std::string& Classe) {
+  return Classe.size() > 1 && Classe.front() == 'T' ? Classe.substr(1) : Classe;
+}
+
 void LibraryMain(ExportTable table) {
   ownExports() = table;
   TApplication* app = &Application();

@@ -82,9 +82,15 @@ ExportTable OwnExports();
 
 TComponent* ShellApplication();
 
+// A screen's name is its class's without the leading "T" (TF_Faturamento
+// is F_Faturamento), the name of the global that holds it.
+std::string NomeDaTela(const std::string& Classe);
+
 template <class T>
 void ExecutaForm(T*& global, bool modal) {
-  global = make<T>(ShellApplication());
+  // What is kept per screen (the clerk's rights, his preferences) is kept
+  // under this name.
+  global = make<T>(ShellApplication(), NomeDaTela(ClassNameOf(typeid(T))));
   try {
     MostraForm(global, modal);
   } catch (...) {

@@ -4,8 +4,10 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
+#include "frame/ConstroiTela.h"
 #include "frame/DialogosDeImpressao.h"
 #include "platform/core/Format.h"
+#include "platform/report/TextDump.h"
 
 namespace vorta {
 
@@ -58,6 +60,11 @@ TF_Preview::TF_Preview(TComponent* owner)
     RuzaviComboBox1->Items.Add(z);
   L_Status = make<TLabel>(this, "L_Status", this);
   L_Status->Caption = "...";
+  MemoPagina = make<TMemo>(this, "MemoPagina", this);
+  RotuloDe(this, "Label1", MemoPagina, "Página");
+  MemoPagina->ReadOnly = true;
+  MemoPagina->WordWrap = false;
+  MemoPagina->TabStop = false;
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
   Imprime1 = ItemMenu(this, PopupMenu1, "Imprime1", "Imprime", "Ctrl+P");
@@ -207,6 +214,9 @@ void TF_Preview::NumEdit1KeyDown(TObject*, Word& Key, TShiftState Shift) {
 void TF_Preview::ppViewer1PageChange() {
   NumEdit1->SetText(std::to_string(ppViewer1->CurrentPage()));
   L_Status->Caption = ppViewer1->Status();
+  Document pagina;
+  if (const Page* atual = ppViewer1->CurrentPageModel()) pagina.Pages.push_back(*atual);
+  MemoPagina->SetText(DumpTextOnly(pagina));
 }
 
 void VisualizaRelatorio(TBandedReport& relatorio) {

@@ -31,6 +31,9 @@ class TF_Preview : public TForm {
   TGroupBox* GroupBox_Zoom;
   TComboBox* RuzaviComboBox1;
   TLabel* L_Status;
+  // The viewer's page as text, for a person who reads rather than sees it:
+  // the texts of the page shown, row by row.
+  TMemo* MemoPagina;
   TPopupMenu* PopupMenu1;
   TMenuItem* Imprime1;
   TMenuItem* Irparapgina1;

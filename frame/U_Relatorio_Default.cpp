@@ -2,6 +2,8 @@
 
 #include "frame/RotinasSessao.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/DataSet.h"
 #include "platform/report/DataSetPipeline.h"
 #include "platform/report/Listing.h"
 #include "platform/report/Pdf.h"
@@ -60,22 +62,36 @@ void TF_Relatorio_Default::CriaColuna(const std::string& titulo, const std::stri
   if (Geracao == TGeracao::Primeira) data.Font.Size = 9;
 }
 
+void TF_Relatorio_Default::naLinhaAtual(const std::function<void()>& listagem) {
+  if (!pipeline_) return listagem();
+  TDataSet& dados = pipeline_->DataSet();
+  const TBookmark linha = dados.GetBookmark();
+  ScopeExit volta([&] {
+    if (dados.Active() && dados.BookmarkValid(linha)) dados.GotoBookmark(linha);
+  });
+  listagem();
+}
+
 void TF_Relatorio_Default::Preview() {
   preparaTitulo();
-  report_->Preview();
+  naLinhaAtual([this] { report_->Preview(); });
 }
 
 void TF_Relatorio_Default::Print() {
   preparaTitulo();
-  report_->Print();
+  naLinhaAtual([this] { report_->Print(); });
 }
 
 bool TF_Relatorio_Default::ExportaPdf(const std::string& caminho) {
   preparaTitulo();
-  const Document& pages = report_->Generate();
-  if (pages.Pages.empty()) return false;
-  SavePdf(pages, caminho);
-  return true;
+  bool gerado = false;
+  naLinhaAtual([&] {
+    const Document& pages = report_->Generate();
+    if (pages.Pages.empty()) return;
+    SavePdf(pages, caminho);
+    gerado = true;
+  });
+  return gerado;
 }
 
 void TF_Relatorio_Default::DesabilitaItem(const std::string& nome) {

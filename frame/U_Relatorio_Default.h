@@ -4,6 +4,7 @@
 // A4 with 10 mm margins. Two generations: the second writes the company line
 // with a leading space and adds the footer line ShapeRodape. The listings
 // add the grid's columns at run time.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,8 @@ class TF_Relatorio_Default {
   } QRLabel1;
 
   // The preview, the printer (no dialog) and a PDF file; nothing happens when
-  // the dataset has no rows (ExportaPdf then answers false).
+  // the dataset has no rows (ExportaPdf then answers false). The grid's
+  // current row is the clerk's again afterwards.
   void Preview();
   void Print();
   bool ExportaPdf(const std::string& caminho);
@@ -57,6 +59,8 @@ class TF_Relatorio_Default {
  private:
   void carregaLogotipo();
   void preparaTitulo();
+  // Runs the listing, which walks the rows, and puts the current row back.
+  void naLinhaAtual(const std::function<void()>& listagem);
   std::unique_ptr<TListingReport> report_;
   std::unique_ptr<TDataSetPipeline> pipeline_;
 };

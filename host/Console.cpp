@@ -94,6 +94,9 @@ Answers to a dialog (the next command after it is shown):
   answer TEXT               an input box's text, a file dialog's file
                             (answer alone keeps the proposed one)
   cancel                    cancel an input box or a file dialog
+  menu ENTRY                before the answer, an entry of the error
+                            dialog's pop-up menu (Copiar informações
+                            técnicas: what it copies is shown)
 At the terminal Enter alone answers a dialog that offers only ok, and the
 end of input (Ctrl-D) closes the open forms as their Sair button does.
 Blank lines and lines starting with # are skipped.
@@ -267,6 +270,11 @@ std::optional<ConsoleInteraction::Answer> ConsoleInteraction::readAnswer(
       continue;
     }
     if (line->empty()) return Answer{false, ""};
+    if (dialogMenu_ && line->rfind("menu ", 0) == 0) {
+      // An entry that closes the dialog answers it as its only button does.
+      if (!dialogMenu_(Trim(line->substr(5)))) return Answer{false, ""};
+      continue;
+    }
     std::string error = waitingFor + " waits for an answer (answer ... or cancel)";
     if (script_) fail(error);
     out_ << error << "\n";
@@ -365,8 +373,28 @@ void ConsoleInteraction::workOn(TForm& form) {
   // The library's error dialog is a message to the person, answered as one.
   if (std::string message = driver_->DialogText(form); !message.empty()) {
     out_ << "<< error: " << Shown(Trim(message)) << "\n";
-    chooseButton("the error \"" + Trim(message) + "\"", {"ok"}, {mrOk});
-    driver_->Execute(form, "close");
+    // Its pop-up menu copies the technical information, which the console
+    // then shows as the clipboard holds it.
+    dialogMenu_ = [this, &form](const std::string& entry) {
+      const std::string before = driver_->ClipboardText();
+      std::string error = driver_->Execute(form, "menu Memo1 " + entry);
+      if (!error.empty()) {
+        if (script_) fail(error);
+        out_ << "error: " << error << "\n";
+        return true;
+      }
+      if (std::string copied = driver_->ClipboardText(); copied != before)
+        out_ << "<< clipboard: " << Shown(TrimRight(copied)) << "\n";
+      return driver_->Showing(&form) && form.ModalResult() == mrNone;
+    };
+    try {
+      chooseButton("the error \"" + Trim(message) + "\"", {"ok"}, {mrOk});
+    } catch (...) {
+      dialogMenu_ = nullptr;
+      throw;
+    }
+    dialogMenu_ = nullptr;
+    if (driver_->Showing(&form) && form.ModalResult() == mrNone) driver_->Execute(form, "close");
     return;
   }
   out_ << driver_->Describe(form);

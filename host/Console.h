@@ -4,6 +4,7 @@
 // prompts and answered with "answer ..." / "cancel"; forms are shown as text
 // and worked with the commands of host/README.md through the library's
 // FormDriver.
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ class ConsoleInteraction : public Interaction {
   bool ending_ = false;   // the input has ended
   bool closing_ = false;  // the console is closing a form at the end of input
   FormDriver* driver_ = nullptr;
+  // The pop-up menu of the dialog that waits (the error dialog's), worked
+  // before the answer with `menu ENTRY`; false once the entry closed it.
+  std::function<bool(const std::string& entry)> dialogMenu_;
 };
 
 // The usage text of vorta-host, also the summary of the command language.

@@ -1,6 +1,7 @@
 #include "database/demo/DemoStandalone.h"
 
 #include "database/Schema.h"
+#include "database/demo/DemoLivestock.h"
 #include "platform/db/Connection.h"
 
 namespace vorta {
@@ -110,6 +111,8 @@ INSERT INTO VORTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO (ID_DEVOLUCAO_PEDIDO,
 
 void InsertDemoStandalone(Connection& connection) {
   RunScript(connection, kStandaloneRows, "demo stand-alone note and return rows");
+  // A new return reason takes the code after the demo's two.
+  AdvanceDemoSequence(connection, "VORTA_VEN.SQ_MOTIVO_DEVOLUCAO_VENDA", 2);
 }
 
 }  // namespace vorta

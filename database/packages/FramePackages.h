@@ -5,7 +5,7 @@
 //   VORTA.PKG_ERRO.MENSAGEM_PKG(text)       text of a package's application error, or null
 //   VORTA.PKG_VORTA.SET_EMPRESA(code)       the session's current company
 //   VORTA.PKG_VORTA.GET_EMPRESA             ... read back
-//   VORTA.PKG_VORTA.SET_TELA(form)          the screen the host opens (for the rights)
+//   VORTA.PKG_VORTA.SET_TELA(form)          the screen shown now, by name (for the rights)
 //   VORTA.PKG_VORTA.GET_NO_INSERT / GET_NO_UPDATE / GET_NO_DELETE
 //   VORTA.SET_NLS_PARAMETERS                session language settings (nothing to set here)
 //   VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA / ZERA_INCONSISTENCIA

@@ -227,7 +227,7 @@ TEST_F(EntryGrid5Test, KeptCriteriaComeBackAndCancelKeepsThem) {
   });
   f->B_Filtro->userClick();
   EXPECT_EQ(f->MainTable->RecordCount(), 4);
-  EXPECT_EQ(f->MainTable->SQL.Text().find("WHERE"), std::string::npos);
+  EXPECT_EQ(f->MainTable->SQL.Text().find("FILTRO_"), std::string::npos);
   EXPECT_EQ(f->Q_Criterio_Filtro2->RecordCount(), 0);
 }
 

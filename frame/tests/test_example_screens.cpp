@@ -163,11 +163,11 @@ TEST_F(ExampleScreensTest, ClerkAddsChangesCancelsDeletesAndFilters) {
 }
 
 TEST_F(ExampleScreensTest, ListWithoutUpdateRightOpensTheDetailReadOnly) {
-  db.connection().SessionValue(kSessionTela) = Variant("PRODUTOS");
   db.exec(
       "INSERT INTO VORTA.DIREITO_USUARIO (USERNAME, FORM, NO_INSERT, NO_UPDATE, NO_DELETE) "
-      "VALUES ('VORTA', 'PRODUTOS', 0, 1, 0)");
+      "VALUES ('VORTA', 'F_Produtos', 0, 1, 0)");
   auto lista = Create<TF_Produtos>();
+  lista->SetName("F_Produtos");
   lista->Show();
   EXPECT_EQ(lista->B_Altera->Caption, "&Visualiza");
   ui.onModal<TF_ProdutoDetalhe>([](TF_ProdutoDetalhe& f) {

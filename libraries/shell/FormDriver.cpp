@@ -166,6 +166,8 @@ class Driver : public FormDriver {
     return text.empty() ? " " : text;
   }
 
+  std::string ClipboardText() override { return Clipboard().AsText; }
+
   TForm* ActiveForm() override {
     TForm* form = Screen().ActiveForm();
     return form && Showing(form) ? form : nullptr;

@@ -55,6 +55,8 @@ class FormDriver {
   // neither show nor work (a class it does not know): "path\tclass" lines,
   // "" when the person can reach every one.
   virtual std::string Unworkable(TForm& form) = 0;
+  // The text on the library's clipboard (what a screen's "copy" put there).
+  virtual std::string ClipboardText() = 0;
 
  protected:
   ~FormDriver() = default;

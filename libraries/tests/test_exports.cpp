@@ -169,6 +169,25 @@ TEST(LibraryExportsTest, UnloadingWithoutLibExitFreesTheOpenScreenFirst) {
   EXPECT_TRUE(ui.log().empty());
 }
 
+// A screen is named as its global (what the clerk's rights and preferences
+// are kept under); the same screen opened again while the first is still
+// open takes the next free name instead of failing.
+TEST(LibraryExportsTest, AScreenOpenedTwiceTakesTheNextFreeName) {
+  TestDatabase db;
+  ScriptedInteraction ui;
+  Library lib(TEST_PLUGIN_PATH);
+  FormDriver* driver = lib.get<HostAttachFn>("vorta_host_attach")(&ui);
+  lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
+  lib.get<ScreenExportFn>("ex_tela_teste")(nullptr, false);
+  TForm* primeira = driver->ActiveForm();
+  lib.get<ScreenExportFn>("ex_tela_teste")(nullptr, false);
+  TForm* segunda = driver->ActiveForm();
+  EXPECT_TRUE(ui.log().empty());
+  ASSERT_TRUE(primeira && segunda && primeira != segunda);
+  EXPECT_EQ(primeira->Name(), "F_Tela_Teste");
+  EXPECT_EQ(segunda->Name(), "F_Tela_Teste_1");
+}
+
 // A start-up step that fails (the session rows cannot be read) is shown on
 // the library's error dialog and DBSync returns. After it every export of
 // the library, screens and print layouts alike, shows the same error and

@@ -542,8 +542,10 @@ void TF_DigitacaoPedido::FormShow(TObject* Sender) {
   ChamadaTelaDetalhe = false;
   try {
     CarregaPreferenciaUsuario(Name(), gbSituacao);
-  } catch (const std::exception&) {
-    // A damaged preference must not keep the list from opening.
+  } catch (const std::exception& e) {
+    // The clerk hears why his preference was not applied, and the list
+    // opens all the same (a value it cannot read is already passed over).
+    Application().HandleException(this, e);
   }
 }
 

@@ -82,6 +82,9 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(TComponent* owner) : TF_EntryGrid2(owner)
   DBGrid1->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
   DBGrid1->OnTitleClick = [this](TColumn* c) { OnCliqueTitulo(c); };
   Grid = DBGrid1;
+  // The register prints its grid as the base's listing.
+  B_Print->SetEnabled(true);
+  Imprime1->Enabled = true;
 }
 
 TF_MotivoDevolucao::~TF_MotivoDevolucao() {

@@ -157,7 +157,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
                                                               {"AP", "Aprovado"}};
     const std::string situacao = campo("Situação")->AsString();
     for (const auto& [codigo, texto] : descricoes)
-      if (situacao == codigo) campo("Descrição Situação")->SetAsString(texto);
+      if (situacao == codigo) ExibeNoCampo("Descrição Situação", texto);
   }
 
   // 11: while the screen is open, the batch prices' package makes their rows.

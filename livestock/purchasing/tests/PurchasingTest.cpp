@@ -146,7 +146,7 @@ void PurchasingTest::NaOrdem(int numero, const std::function<void(TF_OrdemCompra
 }
 
 void PurchasingTest::SaiSemGravar(TF_OrdemCompraDetalhe& d) {
-  if (d.MainTable->UpdatesPending() || RegistroAlterado(d.MainTable))
+  if (d.DadosAlterados())
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
   d.B_Sair->userClick();
 }

@@ -571,6 +571,11 @@ TEST(Errors, UntranslatableStatementsNameTheConstruct) {
       {"CREATE INDEX ix ON (a)", 900, "CREATE INDEX"},
       {"CREATE SEQUENCE s START WITH 99999999999999999999", 900, "CREATE SEQUENCE option"},
       {"CREATE SEQUENCE s INCREMENT BY .5", 900, "CREATE SEQUENCE option"},
+      // a WHERE after the query's ordering or grouping ends the command there
+      {"select a from t order by a /* Clausula WHERE */ where a = :segredo", 933,
+       "not properly ended"},
+      {"select a, count(*) from t group by a where a = 1", 933, "not properly ended"},
+      {"select a from t group by a having count(*) > 1 where a = 1", 933, "not properly ended"},
   };
   for (const Case& c : cases) {
     try {

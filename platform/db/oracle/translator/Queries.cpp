@@ -311,6 +311,10 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     }
     k = Skip(k);
   }
+  // The clauses come in their order: a WHERE after the grouping or the
+  // ordering is where the command stops being one.
+  if (where >= 0 && std::any_of(tails.begin(), tails.end(), [&](int c) { return c < where; }))
+    throw EDatabaseError(933, "ORA-00933: SQL command not properly ended");
   int end = forUpdate >= 0 ? forUpdate : e;  // FOR UPDATE: the engine locks the whole file
   auto nextAfter = [&](int pos) {
     int n = end;

@@ -15,6 +15,10 @@ class TF_Solicita_Alteracao_Limite_Credito_Detalhe : public TF_DetailGrid5 {
  public:
   explicit TF_Solicita_Alteracao_Limite_Credito_Detalhe(TComponent* owner);
   ~TF_Solicita_Alteracao_Limite_Credito_Detalhe() override;
+  // The request's edits on the rows of the list made now (the detail
+  // outlives the list a caller makes and lets go of for each request);
+  // nullptr when that list goes.
+  void UsaLista(TDataSource* ds);
 
   TDBEdit* DBE_Codigo{};
   TSpeedButton* B_ProcuraCliente{};

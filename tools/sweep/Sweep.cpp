@@ -1095,6 +1095,15 @@ int Sweep::report() {
     for (const auto& [key, f] : failures_)
       log_ << "failure\t" << f.Form << "\t" << areaOf(f.Form) << "\t" << f.Kind << "\t"
            << (f.Known ? "known" : "open") << "\n";
+    // What each invariant held, for a sum over the sweeps: the forms, the
+    // checks, the violations open and known, and those the allow-list took.
+    for (const char* kind : {"shown", "date", "grid", "twice", "typed", "saved", "state"}) {
+      const Held& h = held_[kind];
+      log_ << "invariant\t" << kind << "\t" << h.Checks << "\t" << violations[kind].first << "\t"
+           << violations[kind].second << "\t" << allowedSeen_[kind].size();
+      for (const std::string& form : h.Forms) log_ << "\t" << form;
+      log_ << "\n";
+    }
   }
   return open ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "frame/DialogosDeImpressao.h"
 
+#include "frame/U_ImpressoraTexto.h"
 #include "platform/core/Classes.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/StdCtrls.h"
@@ -11,6 +12,13 @@ namespace {
 class DialogosDaTela : public PrintDialogs {
  public:
   PrinterChoice ChoosePrinter(const PrintSetupRequest& request) override {
+    // The character printer's set-up is a window of its own: it also
+    // switches the job's preview.
+    if (request.OfferPreview) {
+      Owned<TF_Configura_Impressora> configura = Create<TF_Configura_Impressora>(request);
+      configura->ShowModal();
+      return configura->Escolha;
+    }
     Owned<TPrintDialog> dialog = Create<TPrintDialog>();
     dialog->Title = request.Title;
     dialog->Copies = request.Copies;
@@ -27,6 +35,13 @@ class DialogosDaTela : public PrintDialogs {
       c.ToPage = dialog->ToPage;
     }
     return c;
+  }
+
+  bool ShowPreview(const PreviewRequest& request) override {
+    if (request.Text.empty()) return PrintDialogs::ShowPreview(request);
+    Owned<TF_Visualiza_Impressao> previa = Create<TF_Visualiza_Impressao>(request);
+    previa->ShowModal();
+    return previa->Imprimiu;
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "host/Interrupt.h"
 #include "libraries/shell/HostGlue.h"
+#include "libraries/shell/TypedText.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -36,27 +37,46 @@ screens from the console, then calls LibExit and unloads the library.
   --modal        open the screen modally (default); --no-modal opens it
                  without the clock check and works it until it is closed
 
-Commands on a form (CONTROL is a name the form prints; rows count from 1):
+Commands on a form (CONTROL is a name the form prints; rows count from 1,
+"new" is the row being inserted):
   show                      print the form again
-  type CONTROL TEXT         type TEXT over the control's text
+  type CONTROL TEXT         type TEXT over the control's text (an edit, a
+                            combo), or pick a lookup combo's row by its text
   leave                     the focus leaves the control (its exit runs)
-  click CONTROL             click a button, check box or menu item
-  key KEY                   press a key: Enter, Esc, Tab, F3, Ctrl+S, A ...
-  select CONTROL ITEM       pick an item of a combo, lookup combo, list or
-                            radio group, or a tab of a page control by its
-                            caption (select pgcPrincipal Romaneio)
+  focus CONTROL             click into the control without changing it
+  click CONTROL             click a button, check box, choice, link or menu
+                            item
+  click GRID ROW COLUMN     click a cell: its button (an ellipsis, a link)
+                            when its column has one, else the cell
+  click NAVIGATOR BUTTON    First, Prior, Next, Last, Insert, Delete, Edit,
+                            Post, Cancel or Refresh
+  dblclick CONTROL [ROW]    double-click a control, a grid's row, an item
+  key KEY                   press a key: Enter, Esc, Tab, F3, Ins, Ctrl+S, A
+  select CONTROL ITEM       pick an item of a combo, lookup combo, list, list
+                            view or radio group, or a tab of a page control
+                            by its caption (select pgcPrincipal Romaneio)
+  menu CONTROL ENTRY        open the control's pop-up menu and pick an entry
+                            by its caption ("Parent > Entry" in a submenu)
   row GRID N                click row N: it becomes the current row (>),
                             the one a button works on when the screen acts
-                            on one row
+                            on one row (also a list view's or planner's item)
   tick GRID N [COLUMN]      flip the tick box of row N ([x] / [ ]): ticked
                             rows are the ones a button works on when the
-                            screen acts on several
+                            screen acts on several (also a list view's box)
   cell GRID N COLUMN TEXT   type TEXT into the cell of row N
                             COLUMN: the column's title as the grid shows it,
                             its field or its name; quote a title with
                             blanks ("Valor Unitário")
+  header GRID COLUMN        click a column's title
+  insert GRID               Ins in the grid: a new row (new)
+  post GRID                 store the row being typed or inserted
+  cancel GRID               give up the row being typed or inserted (Esc)
+  move PLANNER N DATE [POS] drag a planner's item N to another day
   close                     close the form
   help                      this list
+TEXT is typed as it stands; quoted ("...") it keeps blanks at either end,
+"" is an empty text, and inside the quotes \" is a quote, \\ a backslash
+and \n a line break (a memo's next line).
 Answers to a dialog (the next command after it is shown):
   answer BUTTON             ok, yes, no, cancel, abort, retry, ignore, all,
                             notoall, yestoall, close
@@ -200,7 +220,15 @@ std::optional<ConsoleInteraction::Answer> ConsoleInteraction::readAnswer(
     }
     if (*line == "cancel") return Answer{true, ""};
     if (*line == "answer") return Answer{false, ""};
-    if (line->rfind("answer ", 0) == 0) return Answer{false, line->substr(7)};
+    if (line->rfind("answer ", 0) == 0) {
+      // Typed as a control's text is: quoted, it keeps blanks and quotes.
+      std::string raw = line->substr(7), text, error;
+      raw.erase(0, raw.find_first_not_of(' '));
+      if (console::TypedText(raw, text, error)) return Answer{false, text};
+      if (script_) fail(error);
+      out_ << error << "\n";
+      continue;
+    }
     if (line->empty()) return Answer{false, ""};
     std::string error = waitingFor + " waits for an answer (answer ... or cancel)";
     if (script_) fail(error);

@@ -46,12 +46,47 @@ struct Options {
   std::string library;
   std::string exportName;
   bool modal = true;
+  // A layout the host prints: the records it lists under their key of
+  // VORTA.CLAUSULA_IN, and the rural property chosen for the print.
+  HostLayoutKind layout = HostLayoutKind::None;
+  std::vector<double> notes;
+  double property = 0;
 };
 
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The host's own part of the usage, after the console's.
+const char* const kLayoutUsage = R"(
+The layouts the host prints itself (the stand-alone notes', the stand-alone
+service notes' and the return notes'; LIBRARY EXPORT as for a screen) take
+the records to print:
+  --notes KEY[,KEY...]  the stand-alone notes (SEQUENCIAL_NOTA_SAIDA) or the
+                 returns (ID_DEVOLUCAO_CLIENTE) to print, in one job
+  --property ID  the rural property whose address a return note prints
+                 (default: the client's)
+e.g. vorta-host --demo --company 2 --notes 80001,80002 PatchVendas
+     ex_impressao_nota_avulsa_pexaron
+)";
+
+// Whole numbers above 0, parted by commas: the keys of what to print.
+std::vector<double> ParseKeys(const std::string& option, const std::string& text) {
+  std::vector<double> keys;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string word =
+        Trim(text.substr(start, comma == std::string::npos ? comma : comma - start));
+    int64_t key = 0;
+    if (!TryStrToInt64(word, key) || key < 1 || IntToStr(key) != word)
+      throw UsageError(option + " takes keys parted by commas (12,13), not " + text);
+    keys.push_back(static_cast<double>(key));
+    if (comma == std::string::npos) return keys;
+    start = comma + 1;
+  }
+}
 
 Options ParseArguments(const std::vector<std::string>& args) {
   Options o;
@@ -89,6 +124,10 @@ Options ParseArguments(const std::vector<std::string>& args) {
       o.modal = true;
     } else if (a == "--no-modal") {
       o.modal = false;
+    } else if (a == "--notes") {
+      o.notes = ParseKeys(a, value());
+    } else if (a == "--property") {
+      o.property = ParseKeys(a, value()).front();
     } else if (a.rfind("--", 0) == 0) {
       throw UsageError("unknown option " + a);
     } else {
@@ -107,6 +146,13 @@ Options ParseArguments(const std::vector<std::string>& args) {
     throw UsageError("--create-user makes the first user of a new file given with --db");
   o.library = positional[0];
   o.exportName = positional[1];
+  o.layout = HostLayoutOf(o.exportName);
+  if (o.layout == HostLayoutKind::None && (!o.notes.empty() || o.property != 0))
+    throw UsageError("--notes and --property are for the layouts the host prints, not for " +
+                     o.exportName);
+  if (o.layout != HostLayoutKind::None && o.notes.empty())
+    throw UsageError(o.exportName + " prints the " + HostLayoutRecords(o.layout) +
+                     " given with --notes KEY[,KEY...]");
   return o;
 }
 
@@ -169,17 +215,32 @@ void RemoveListed(const DemoFilesWritten& made) {
   for (const std::string& folder : made.Folders) rmdir(folder.c_str());
 }
 
-// Only the system's screens are opened: DBSync, LibExit and the host glue
-// take other arguments, and calling them as a screen breaks the process.
-void CheckScreenExport(const std::string& library, const std::string& name) {
-  std::vector<std::string> screens = ScreenExports(library);
-  if (std::find(screens.begin(), screens.end(), name) != screens.end()) return;
+std::string Listed(const std::vector<std::string>& names) {
   std::string list;
-  for (const std::string& s : screens) list += (list.empty() ? "" : ", ") + s;
+  for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+  return list;
+}
+
+// Only the system's screens are opened, and the layouts the host prints
+// itself are printed: DBSync, LibExit, the host glue and the layouts the
+// library's screens print take other arguments, and calling them as a
+// screen breaks the process.
+void CheckExport(const std::string& library, const Options& o) {
+  const std::string& name = o.exportName;
+  std::vector<std::string> screens = ScreenExports(library);
+  std::vector<std::string> layouts = HostLayoutExports(library);
+  const std::vector<std::string>& offered = o.layout == HostLayoutKind::None ? screens : layouts;
+  if (std::find(offered.begin(), offered.end(), name) != offered.end()) return;
   bool entry = name == "DBSync" || name == "LibExit" || name.rfind("vorta_", 0) == 0;
+  std::string why = "the library does not export " + name;
+  if (entry)
+    why = name + " is not a screen export";
+  else if (IsLayoutExport(name) && ExportsFunction(library, name))
+    why = name + " is a layout the library's screens print, not one the host prints";
   throw Exception(
-      (entry ? name + " is not a screen export" : "the library does not export " + name) +
-      (list.empty() ? "; it exports no screen" : "; its screen exports: " + list));
+      why +
+      (screens.empty() ? "; it exports no screen" : "; its screen exports: " + Listed(screens)) +
+      (layouts.empty() ? "" : "; the layouts the host prints: " + Listed(layouts)));
 }
 
 // The session's company must be one of the database's; a new file without
@@ -197,6 +258,35 @@ void CheckCompany(Connection& connection, const Options& o, const std::string& p
                   (list.empty() ? " (it has no companies)" : " (its companies: " + list + ")"));
 }
 
+// The key of VORTA.CLAUSULA_IN the layouts of a kind read their records
+// under.
+int ListKey(HostLayoutKind kind) { return kind == HostLayoutKind::StandaloneServiceNotes ? 3 : 0; }
+
+// The records of a layout the host prints, listed under their key of
+// VORTA.CLAUSULA_IN as the layouts read them. Each must be there: a key that
+// names none would print nothing without a word.
+void ListRecordsToPrint(Connection& connection, const Options& o, const std::string& path) {
+  const bool returns = o.layout == HostLayoutKind::ReturnNotes;
+  const char* exists =
+      returns
+          ? "SELECT COUNT(*) FROM VORTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = :chave"
+          : "SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :chave "
+            "AND ORIGEM = 'M'";
+  for (double key : o.notes) {
+    BindValues binds{{"CHAVE", Variant(key)}};
+    if (connection.Run(exists, binds).Rows.at(0).at(0).AsInteger() == 0)
+      throw Exception(
+          std::string(returns ? "no return has the key " : "no stand-alone note has the key ") +
+          FormatFloat("0", key) + " in " + path);
+  }
+  BindValues list{{"CHAVE", Variant(ListKey(o.layout))}};
+  connection.Run("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = :chave", list);
+  for (double key : o.notes) {
+    BindValues binds{{"CHAVE", Variant(ListKey(o.layout))}, {"NUMERO", Variant(key)}};
+    connection.Run("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:chave, :numero)", binds);
+  }
+}
+
 int Run(const Options& o) {
   std::string path = o.db;
   // A file this run creates is removed again unless someone logs in to it.
@@ -205,7 +295,7 @@ int Run(const Options& o) {
   RegisterAllPackages(packages);
   // The screen is known to be there before any file is made for it.
   std::string libraryPath = ResolveLibrary(o.library);
-  CheckScreenExport(libraryPath, o.exportName);
+  CheckExport(libraryPath, o);
   // A demo built into a file of the person's is his once he has logged in
   // to it; interrupted before, it goes with the files beside it, so that the
   // next run can build it again.
@@ -218,19 +308,25 @@ int Run(const Options& o) {
       demoMade.Files = DatabaseFiles(path);
       demoMade.Files.insert(demoMade.Files.end(), demoFiles.Files.begin(), demoFiles.Files.end());
       demoMade.Folders = demoFiles.Folders;
-      // A second Ctrl-C, while the demo is built or a screen still works,
-      // leaves nothing behind.
+      // A Ctrl-C while the demo is built, or a second one while a screen
+      // still works, leaves nothing behind.
       if (temporary) demoMade.Folders.push_back(Folders::TempFolder());
       RemoveOnInterrupt(demoMade.Files, demoMade.Folders);
       if (temporary) demoMade = {};  // the temporary folder goes at the end
     }
-    // Building takes a while (its schema, packages and rows): the person
-    // is told what is going on.
-    std::cerr << "vorta-host: building the demo database " << path << " ..." << std::endl;
     try {
+      // Ctrl-C while it is built stops it at once: the process ends where it
+      // stands, after removing what the build has made so far. One that came
+      // before ends the run before it starts.
+      CatchInterrupts(/*atOnce=*/true);
+      ThrowIfInterrupted();
+      // Building takes a while (its schema, packages and rows): the person
+      // is told what is going on.
+      std::cerr << "vorta-host: building the demo database " << path << " ..." << std::endl;
       BuildDemoDatabase(path);
+      CatchInterrupts();
       std::cerr << "vorta-host: the demo database is ready" << std::endl;
-      // A Ctrl-C while it was built ends the run here.
+      // One that came as the build ended ends the run here.
       ThrowIfInterrupted();
     } catch (const Interrupted&) {
       RemoveListed(demoMade);
@@ -300,6 +396,7 @@ int Run(const Options& o) {
     scriptFile.open(o.script);
     if (!scriptFile) throw Exception("cannot read the script " + o.script);
   }
+  if (o.layout != HostLayoutKind::None) ListRecordsToPrint(*connection, o, path);
   ConsoleInteraction console(o.script.empty() ? std::cin : scriptFile, std::cout,
                              !o.script.empty());
   {
@@ -309,12 +406,27 @@ int Run(const Options& o) {
     // while that code is still there to give it.
     std::optional<std::string> failure;
     try {
-      auto* screen = library.Get<ScreenExportFn>(o.exportName);
       auto* exitLibrary = library.Get<LibExitFn>("LibExit");
       console.SetDriver(library.Get<HostAttachFn>("vorta_host_attach")(&console));
-      library.Get<DBSyncFn>("DBSync")(nullptr, connection.get(), nullptr);
-      screen(nullptr, o.modal);
-      if (!o.modal) console.RunOpenForms();
+      if (o.layout == HostLayoutKind::None) {
+        auto* screen = library.Get<ScreenExportFn>(o.exportName);
+        library.Get<DBSyncFn>("DBSync")(nullptr, connection.get(), nullptr);
+        screen(nullptr, o.modal);
+        if (!o.modal) console.RunOpenForms();
+      } else {
+        auto* layout = library.Get<void>(o.exportName);
+        auto* print = library.Get<HostPrintFn>("vorta_host_print");
+        library.Get<DBSyncFn>("DBSync")(nullptr, connection.get(), nullptr);
+        HostPrintRun run;
+        run.Form = o.layout == HostLayoutKind::StandaloneServiceNotes
+                       ? HostPrintForm::StandaloneNotesScreen
+                       : HostPrintForm::Owner;
+        run.Title =
+            o.layout == HostLayoutKind::ReturnNotes ? "Notas de Devolução" : "Notas Avulsas";
+        run.RuralProperty = o.property;
+        run.CurrentRecord = o.notes.front();
+        print(layout, &run);
+      }
       exitLibrary();
     } catch (const Interrupted&) {
       throw;  // the host's own, raised at its console
@@ -336,7 +448,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const std::string& a : args)
     if (a == "--help" || a == "-h") {
-      std::cout << vorta::kHostUsage;
+      std::cout << vorta::kHostUsage << vorta::kLayoutUsage;
       return 0;
     }
   vorta::CatchInterrupts();
@@ -353,7 +465,7 @@ int main(int argc, char** argv) {
     vorta::Folders::RemoveTempFolder();
     return vorta::kInterruptedStatus;
   } catch (const vorta::UsageError& e) {
-    std::cerr << "vorta-host: " << e.what() << "\n\n" << vorta::kHostUsage;
+    std::cerr << "vorta-host: " << e.what() << "\n\n" << vorta::kHostUsage << vorta::kLayoutUsage;
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "vorta-host: " << e.what() << "\n";

@@ -29,7 +29,18 @@ std::string ResolveLibrary(const std::string& name) {
   throw Exception("library " + name + " not found: looked for " + file + " in " + looked);
 }
 
-std::vector<std::string> ScreenExports(const std::string& path) {
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The C functions a library file exports, glue and system entry points
+// included, in alphabetical order.
+std::vector<std::string> FunctionExports(const std::string& path) {
   // The dynamic symbol table of the ELF file, read from disk: a loaded
   // library does not tell how many symbols it has.
   std::ifstream in(path, std::ios::binary);
@@ -63,20 +74,72 @@ std::vector<std::string> ScreenExports(const std::string& path) {
         continue;
       const char* start = bytes.data() + strings.sh_offset + symbol.st_name;
       std::string name(start, strnlen(start, strings.sh_size - symbol.st_name));
-      if (name == "DBSync" || name == "LibExit" || name.rfind("vorta_", 0) == 0 ||
-          name.rfind("_Z", 0) == 0 || name.rfind("_", 0) == 0)
-        continue;
-      // Print layouts take the address of the form, or of the query and
-      // printer, they print through: no screen to open.
-      std::string lower = name;
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (lower.rfind("ex_impressao", 0) == 0 || lower.rfind("ex_imprime", 0) == 0) continue;
+      if (name.rfind("_Z", 0) == 0 || name.rfind("_", 0) == 0) continue;
       names.push_back(name);
     }
     break;
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+}  // namespace
+
+bool ExportsFunction(const std::string& path, const std::string& name) {
+  const std::vector<std::string> names = FunctionExports(path);
+  return std::binary_search(names.begin(), names.end(), name);
+}
+
+bool IsLayoutExport(const std::string& name) {
+  const std::string lower = Lower(name);
+  return StartsWith(lower, "ex_impressao") || StartsWith(lower, "ex_imprime");
+}
+
+std::vector<std::string> ScreenExports(const std::string& path) {
+  std::vector<std::string> screens;
+  for (const std::string& name : FunctionExports(path)) {
+    if (name == "DBSync" || name == "LibExit" || StartsWith(name, "vorta_")) continue;
+    // Print layouts take the forms, queries or printer they print through:
+    // no screen to open.
+    if (IsLayoutExport(name)) continue;
+    screens.push_back(name);
+  }
+  return screens;
+}
+
+HostLayoutKind HostLayoutOf(const std::string& exportName) {
+  // The letter case of the names varies from layout to layout, never the
+  // words.
+  const std::string lower = Lower(exportName);
+  if (StartsWith(lower, "ex_impressao_nota_avulsa") || StartsWith(lower, "ex_impressaonotaavulsa"))
+    return HostLayoutKind::StandaloneNotes;
+  if (StartsWith(lower, "ex_impressao_nota_devolucao") ||
+      StartsWith(lower, "ex_impressaonotadevolucao"))
+    return HostLayoutKind::ReturnNotes;
+  if (StartsWith(lower, "ex_impressao_nota_saida_avulsa_servico"))
+    return HostLayoutKind::StandaloneServiceNotes;
+  return HostLayoutKind::None;
+}
+
+std::string HostLayoutRecords(HostLayoutKind kind) {
+  switch (kind) {
+    case HostLayoutKind::StandaloneNotes:
+      return "stand-alone notes";
+    case HostLayoutKind::StandaloneServiceNotes:
+      return "stand-alone service notes";
+    case HostLayoutKind::ReturnNotes:
+      return "returns";
+    case HostLayoutKind::None:
+      break;
+  }
+  return "";
+}
+
+std::vector<std::string> HostLayoutExports(const std::string& path) {
+  std::vector<std::string> layouts;
+  for (const std::string& name : FunctionExports(path))
+    if (HostLayoutOf(name) != HostLayoutKind::None) layouts.push_back(name);
+  return layouts;
 }
 
 namespace {
@@ -92,8 +155,7 @@ constexpr int kKeptMapped = 0;
 }  // namespace
 
 void DetachLibrary(void* handle) {
-  if (auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(handle, "vorta_host_detach")))
-    detach();
+  if (auto* detach = reinterpret_cast<HostDetachFn*>(dlsym(handle, "vorta_host_detach"))) detach();
 }
 
 LoadedLibrary::LoadedLibrary(const std::string& path)

@@ -7,6 +7,7 @@
 // unified screens are switched on.
 //
 // The source lives in U_Nota_Entrada/, one file per concern.
+#include <memory>
 #include <string>
 
 #include "frame/C_EntryGrid2.h"
@@ -31,9 +32,16 @@ class TF_Nota_Entrada : public TF_EntryGrid2, public TOrigemNotaEntrada {
   // ---- tool bar and menu (the list base's, plus these) ----
   TSpeedButton* BtneDoc{};
   TSpeedButton* btnImportaXML{};
+  // Prints the current note on the form CONFIG_VORTA.imprime_nota_entrada
+  // names, after the print dialog.
+  TSpeedButton* b_imprime_nota{};
   TMenuItem* ExecutaConsulta1{};  // "Executa Consulta" (F9)
   TMenuItem* eDoc1{};
   TMenuItem* ImportaXML1{};
+  TMenuItem* ImprimeNota1{};
+  // The printer component the note forms print through; its Tag is 1 once
+  // its set-up was shown, which the forms show once while the list lives.
+  TRDprint* RDprint{};
 
   // ---- filter panel ----
   TPanel* PanelFiltro{};
@@ -96,6 +104,7 @@ class TF_Nota_Entrada : public TF_EntryGrid2, public TOrigemNotaEntrada {
   virtual void CheckBox6Click(TObject* Sender);
   virtual void BtneDocClick(TObject* Sender);
   virtual void btnImportaXMLClick(TObject* Sender);
+  virtual void b_imprime_notaClick(TObject* Sender);
 
   // ---- the note record ----
   virtual void Q_Nota_EntradaBeforeOpen(TDataSet& DataSet);
@@ -121,6 +130,7 @@ class TF_Nota_Entrada : public TF_EntryGrid2, public TOrigemNotaEntrada {
   void CriaFiltro();
   bool ExigeChaveAcesso();
   bool fechaAoMostrar_ = false;
+  std::unique_ptr<TRDprint> impressora_;
 };
 
 extern TF_Nota_Entrada* F_Nota_Entrada;

@@ -421,6 +421,15 @@ TF_DistribuicaoVazodazoPeso::TF_DistribuicaoVazodazoPeso(TComponent* owner)
     ds.FieldByName("PESO_VAZODAZO")->SetAsFloat(0);
   };
   Q_ItemDistribuicao->AfterPost = [this](TDataSet&) { Atualiza(); };
+  // The weight and the price typed here are never below nothing.
+  TDataSetNotifyEvent confere = Q_ItemDistribuicao->BeforePost;
+  Q_ItemDistribuicao->BeforePost = [confere](TDataSet& ds) {
+    if (confere) confere(ds);
+    if (ds.FieldByName("PESO_VAZODAZO")->AsFloat() < 0)
+      Recusa("O \"peso\" não pode ser menor zero!");
+    if (ds.FieldByName("VALOR_UNITARIO")->AsFloat() < 0)
+      Recusa("O \"valor unitário\" não pode ser menor que zero!");
+  };
 
   // The remaining list as a banded grid, the averages under "Média Peso".
   grdProduto->SetVisible(false);

@@ -395,12 +395,14 @@ SELECT MAX(IP.PRECO) PRECO
 
 const char* const kGrupoIcms = R"sql(
 SELECT G.CODIGO_NATUREZA_OPERACAO, G.ALIQUOTA_ICMS, G.REDUCAO_BASE_ICMS, G.DESTINO
-  FROM VORTA_VEN.ITEM_GRUPO_ICMS G, VORTA_VEN.PRODUTO PR, VORTA_FIN.CLIENTE CL
+  FROM VORTA_VEN.ITEM_GRUPO_ICMS G, VORTA_VEN.PRODUTO PR, VORTA_FIN.CLIENTE CL,
+       VORTA_MAT.ESTADO ES
  WHERE PR.SEQUENCIAL_PRODUTO = :P
    AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
    AND G.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA
    AND CL.CODIGO_CLIENTE = :CLIENTE
-   AND G.DESTINO = CL.UF
+   AND ES.UF = CL.UF
+   AND G.DESTINO = ES.CODIGO_REGIAO_UF
 )sql";
 
 const char* const kTributacao = R"sql(
@@ -1196,6 +1198,16 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterInsert(TDataSet&) {
 void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet&) {
   auto campo = [this](const char* nome) { return Q_Item_Saida->FieldByName(nome); };
   TQuery* nota = Nota();
+  // What an item sells, weighs and costs is never below nothing.
+  TF_Faturamento_Nota_Saida_Item* item = F_Faturamento_Nota_Saida_Item;
+  auto naoNegativo = [&](const char* nome, const char* mensagem, TWinControl* edit) {
+    if (campo(nome)->AsFloat() < 0) Recusa(mensagem, mtWarning, item ? edit : nullptr);
+  };
+  naoNegativo("QUANTIDADE", "A \"quantidade\" não pode ser menor que zero!",
+              item ? item->DBEdit_Quantidade : nullptr);
+  naoNegativo("PESO", "O \"peso\" não pode ser menor zero!", item ? item->DBEdit_Peso : nullptr);
+  naoNegativo("VALOR_UNITARIO", "O \"valor unitário\" não pode ser menor que zero!",
+              item ? item->DBEdit_ValorUnitario : nullptr);
   const Variant produto = BuscaValorCampo("VORTA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO",
                                           "CODIGO_PRODUTO", campo("CODIGO_PRODUTO")->Value());
   // An item without a product cannot be taxed or printed.
@@ -1388,8 +1400,19 @@ void TF_Faturamento_Nota_Saida::PageControl1Change(TObject*) {
 
 // ---- closing -----------------------------------------------------------------------
 
-void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
+void TF_Faturamento_Nota_Saida::TerminaDesconto() {
   if (Q_Desconto_Nota->Editing()) Q_Desconto_Nota->Post();
+}
+
+// Posted after the note, the discount would put the saved note back in edit
+// with its new total, and the total would go with the form.
+void TF_Faturamento_Nota_Saida::Grava() {
+  TerminaDesconto();
+  TF_DetailGrid2::Grava();
+}
+
+void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
+  TerminaDesconto();
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   F_Nota_Faturada->novo_registro = 0;

@@ -134,6 +134,9 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
+  // The discount typed in its grid is written, and the totals follow it,
+  // before the note is saved.
+  void Grava() override;
   virtual void DBEdit_PedidoExit(TObject* Sender);
   virtual void DBEdit_ClienteExit(TObject* Sender);
   virtual void DBEdit_CategoriaExit(TObject* Sender);
@@ -171,6 +174,9 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   bool Frigorifico() const;
   void SalvaNota();
   void AbreDescontos();
+  // Posts a discount still being typed: its post stores it and runs the
+  // totals.
+  void TerminaDesconto();
   void AbreTitulos();
   void CalculaPesoB();
   void ConfereAgenteEspecie();

@@ -6,6 +6,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
@@ -121,8 +122,9 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
     TField* liquido = nota->FieldByName("PESO_LIQUIDO");
     liquido->SetAsFloat(liquido->AsFloat() + diferenca);
   };
-  Q_Item_Lote->BeforePost = [moveLiquido](TDataSet& ds) {
+  Q_Item_Lote->BeforePost = [this, moveLiquido](TDataSet& ds) {
     TField* peso = ds.FieldByName("PESO");
+    if (peso->AsFloat() < 0) Recusa("O \"peso\" não pode ser menor zero!", mtWarning, DBGrid_Lote);
     const Variant antes = ds.State() == dsEdit ? peso->OldValue() : Variant();
     const double anterior = antes.IsNumeric() ? antes.AsFloat() : 0;
     moveLiquido(peso->AsFloat() - anterior);

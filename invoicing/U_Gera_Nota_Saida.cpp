@@ -362,6 +362,20 @@ const char* const kAnexosCliente = R"sql(
 SELECT OBSERVACAO FROM VORTA_FIN.ANEXO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
 )sql";
 
+// A note of the romaneio's invoicing for an order already invoiced: the load
+// is on its notes, and a distribution would invoice it a second time.
+// Cancelled and denied notes do not count.
+const char* const kNotaDoFaturamento = R"sql(
+SELECT NS.NOTA_SAIDA
+  FROM VORTA_VEN.PEDIDO PD, VORTA_MAT.NOTA_SAIDA NS
+ WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND PD.SITUACAO = 'F'
+   AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+   AND NVL(NS.ORIGEM, ' ') <> 'M'
+   AND NS.SITUACAO NOT IN ('C', 'R')
+ ORDER BY NS.NOTA_SAIDA
+)sql";
+
 const char* const kNotaNoDia = R"sql(
 SELECT 1 FROM vorta_mat.nota_saida
  WHERE codigo_cliente = :codigo_cliente AND data_emissao = :data_emissao
@@ -812,6 +826,12 @@ void TF_Gera_Nota_Saida::NumeroNovaNota(double empresa, std::string& especie, st
 }
 
 void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
+  auto faturada =
+      AbreQuery(kNotaDoFaturamento, {{"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")}});
+  if (!faturada->IsEmpty())
+    Recusa("ATENÇÃO! O Romaneio " + Romaneio("SEQUENCIAL_ROMANEIO").AsString() +
+           " já foi faturado na Nota Fiscal " + faturada->FieldByName("NOTA_SAIDA")->AsString() +
+           ". Não é permitido gerar outra nota para a mesma carga!");
   const std::string cliente = Trim(edtCliente->Text());
   const std::string categoria = Trim(edtCategoria->Text());
   if (cliente.empty() || categoria.empty()) {
@@ -1065,6 +1085,15 @@ void TF_Gera_Nota_Saida::SelecionaLotes(const char* sql, const Variant& chave, d
 void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
   const Variant produto = DataSet.FieldByName("sequencial_produto")->Value();
   const double quantidade = ValorOuZero(DataSet.FieldByName("quantidade")->Value());
+  // An item takes its pieces from the load, at its price: neither is below
+  // nothing, and no lot is chosen for them.
+  TF_Gera_Nota_Saida_Produto* detalhe = F_Gera_Nota_Saida_Produto;
+  if (quantidade <= 0)
+    Recusa("Quantidade Informada deve ser maior que zero!", mtWarning,
+           detalhe ? detalhe->DBEdit_Quantidade : nullptr);
+  if (ValorOuZero(DataSet.FieldByName("valor_unitario")->Value()) < 0)
+    Recusa("O \"valor unitário\" não pode ser menor que zero!", mtWarning,
+           detalhe ? detalhe->DBEdit_Valor : nullptr);
   double bruto = 0, embalagem = 0;
   LotesSelecionados.clear();
   bruto_item = liquido_item = 0;

@@ -45,20 +45,18 @@ TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TCo
   cxGridSelecaoDBTV->GetColumnByFieldName("ENDERECO")->SetSortOrder(soAscending);
 }
 
-// Each marked box is one unit of the item; no more are held back than the
-// item still misses.
+// Every marked box is held back for the item, also beyond its quantity:
+// the clerk reserves the boxes the customer asked for by number.
 void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(TObject*) {
   Reserva("Deseja incluir as Caixas selecionados na reserva?", [this] {
-    double faltam = Faltam();
     const Variant item = Item()->MainTable->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsVariant();
-    for (Q_Selecao->First(); !Q_Selecao->Eof() && faltam > 0; Q_Selecao->Next()) {
+    for (Q_Selecao->First(); !Q_Selecao->Eof(); Q_Selecao->Next()) {
       if (ValorOuZero(Q_Selecao->FieldByName("SELECIONADO")->AsVariant()) != 1) continue;
       Owned<TQuery> q = NovaQuery(kSqlInsereReservaCaixa);
       q->ParamByName("SEQUENCIAL_ITEM_PEDIDO").SetValue(item);
       q->ParamByName("ID_LOTE_ENTRADA")
           .SetValue(Q_Selecao->FieldByName("ID_LOTE_ENTRADA")->AsVariant());
       q->ExecSQL();
-      faltam -= 1;
     }
   });
 }

@@ -1,7 +1,5 @@
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 
-#include <algorithm>
-
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -586,12 +584,6 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
     // The divergence stands under the observations, however many lines
     // they take.
     TReportItem* aviso = &rodapeOrdem.AddLabel("ppLabelDivergencia", kDivergencia, 0, 11, 190);
-    aviso->Stretch = true;  // the band grows to hold it where it moves
-    obs.OnGetText = [aviso](TReportItem& memo, std::string& texto) {
-      const size_t linhas = WrapText(memo.Font, texto, memo.Width).size();
-      aviso->Top =
-          memo.Top + static_cast<double>(std::max<size_t>(linhas, 1)) * LineHeight(memo.Font) + 1;
-    };
     rodapeOrdem.BeforePrint = [this, aviso] { aviso->Visible = divergencia_; };
   }
 

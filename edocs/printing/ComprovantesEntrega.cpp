@@ -193,8 +193,6 @@ TComprovantesEntrega::TComprovantesEntrega(TF_eDoc& console) : c_(console) {
   Q_ComprovanteRastreabilidade =
       QueryDaTela(&c_, "Q_ComprovanteRastreabilidade", kComprovanteRastreabilidade);
   Q_Canhotos = QueryDaTela(&c_, "Q_Canhotos", kCanhotos);
-  // The view's dates are expressions: typed here so that they print as dates.
-  for (TQuery* q : {Q_ComprovanteTotal, Q_Canhotos}) q->SetFieldType("DATA_EMISSAO", ftDateTime);
   vias_ = std::make_unique<TMemoryPipeline>(std::vector<std::string>{
       "ID_NOTA_FISCAL", "QUEBRA", "QUEBRA_FINAL", "INICIO_SELECAO", "FIM_SELECAO", "VIA"});
   ppItens_ = std::make_unique<TDataSetPipeline>(*Q_Comprovante);

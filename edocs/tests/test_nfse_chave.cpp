@@ -85,8 +85,8 @@ TEST_F(ChaveNFSe, ChaveAplicadaNasLinhasRejeitadasDoRPS) {
   d.B_OK->userClick();
   EXPECT_EQ(d.ModalResult(), mrOk);
   EXPECT_EQ(Linhas(),
-            (std::vector<std::string>{"77 ENVIADA ABCD-XYZW_15/03/2024 10:37:12_1_2705101 77 -",
-                                      "77 ENVIADA - - X2", "78 REJEITADA - - X3"}));
+            (std::vector<std::string>{"77 ENVIADA - - X2", "78 REJEITADA - - X3",
+                                      "77 ENVIADA ABCD-XYZW_15/03/2024 10:37:12_1_2705101 77 -"}));
 }
 
 TEST_F(ChaveNFSe, ChaveCurtaOuUsuarioSemDireitoNaoGravam) {

@@ -1,5 +1,7 @@
 // The user's printer preference: read when the console shows, saved when it
 // closes, per user entity.
+#include <sqlite3.h>
+
 #include "edocs/console/U_eDoc.h"
 #include "edocs/tests/EdocsTest.h"
 
@@ -47,6 +49,26 @@ TEST_F(PreferenciaImpressao, AUserWithoutAPreferenceGetsOneWhenTheConsoleCloses)
   ASSERT_EQ(linhas.size(), 1u);
   EXPECT_EQ(linhas[0][1].AsInteger(), 0);
   EXPECT_TRUE(linhas[0][2].IsNull() || linhas[0][2].AsString().empty());
+}
+
+// A preference the database refuses to keep is reported when the console
+// closes, with the database's reason; the console closes all the same.
+TEST_F(PreferenciaImpressao, APreferenceThatCannotBeStoredIsReported) {
+  sqlite3_exec(db.connection().Native(),
+               "CREATE TRIGGER PREFERENCIA_PRESA BEFORE INSERT ON \"vorta.usuario_preferencias\" "
+               "BEGIN SELECT RAISE(ABORT, 'preferencia presa'); END",
+               nullptr, nullptr, nullptr);
+  Fatura(1);
+  TF_eDoc& console = Romaneio(1, [&](TF_eDoc& f) {
+    f.CheckUtilizaImpressaoEdoc->userClick();
+    f.ComboBoxImpressoras->userSelect("Faturamento");
+    f.B_Sair->userClick();
+  });
+  EXPECT_FALSE(console.Visible());
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("preferencia presa"), std::string::npos) << erros[0].Raw;
+  EXPECT_TRUE(Preferencias().empty());
 }
 
 }  // namespace

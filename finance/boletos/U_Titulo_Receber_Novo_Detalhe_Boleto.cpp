@@ -21,6 +21,9 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto* F_Titulo_Receber_Novo_Detalhe_Boleto = nu
 
 namespace {
 
+// The width of VORTA_FIN.TITULO_RECEBER_BOLETO.JUSTIFICATIVA.
+constexpr int kTamanhoJustificativa = 4000;
+
 const char* const kSqlParametrosFinanceiro = R"sql(
 SELECT p.enviar_email_boleto FROM vorta_fin.parametros p, vorta_fin.titulo_receber tr WHERE tr.codigo_empresa = p.codigo_empresa AND tr.sequencial_titulo_receber = :sequencial_titulo_receber
 )sql";
@@ -177,6 +180,14 @@ bool TF_Titulo_Receber_Novo_Detalhe_Boleto::ValidaDataBase() {
   return true;
 }
 
+bool TF_Titulo_Receber_Novo_Detalhe_Boleto::JustificativaCabe() {
+  if (Length(mmJustificativa->Text()) <= kTamanhoJustificativa) return true;
+  MessageDlg(
+      "ATENÇÃO: A justificativa deverá conter no máximo quatro mil (4000) caracteres. Por favor verifique.",
+      mtWarning, {mbOK});
+  return false;
+}
+
 std::string TipoRemessaTitulo(double Titulo) {
   Owned<TQuery> q =
       AbreQuery(kSqlTipoRemessaTitulo, {{"SEQUENCIAL_TITULO_RECEBER", Variant(Titulo)}});
@@ -231,6 +242,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
       return;
     }
   }
+  if (!JustificativaCabe()) return;
   if (Escolhas) {
     Escolhas->ImprimeVisualiza = Visualizar ? "V" : "I";
     Escolhas->ImpressaoBoletoDataBase = edtDataBase->Text();
@@ -299,6 +311,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
         mtWarning, {mbOK});
     return;
   }
+  if (!JustificativaCabe()) return;
   NovoBoletoGerado = Gerador->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), DataBase(),
                                           mmJustificativa->Text(), true, true, false);
   if (!NovoBoletoGerado) return;

@@ -66,6 +66,9 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
   void Produz(bool Visualizar);
   // False after telling the clerk why the base date does not do.
   bool ValidaDataBase();
+  // The boleto keeps the justification in a column of 4000 characters: a
+  // longer one is refused here, before the title takes its bank number.
+  bool JustificativaCabe();
   std::string BuscaTipoRemessaTitulo();
   void RegistraPeloServico(bool Visualizar);
   TDateTime DataBase() const;

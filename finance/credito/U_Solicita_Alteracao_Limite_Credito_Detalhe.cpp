@@ -68,9 +68,11 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
     : TF_DetailGrid5(owner) {
   Caption = "Detalhes Solicitação de Limite de Crédito";
   F_Solicita_Alteracao_Limite_Credito_Detalhe = this;
-  TDataSource* ds = F_Solicita_Alteracao_Limite_Credito
-                        ? F_Solicita_Alteracao_Limite_Credito->DS_MainTable
-                        : nullptr;
+  DS_Solicitacao =
+      FonteDe(this, "DS_Solicitacao",
+              F_Solicita_Alteracao_Limite_Credito ? F_Solicita_Alteracao_Limite_Credito->MainTable
+                                                  : nullptr);
+  TDataSource* ds = DS_Solicitacao;
   DBE_Codigo = CampoDB(this, "DBE_Codigo", this, ds, "CODIGO_CLIENTE");
   RotuloDe(this, "lblCliente", DBE_Codigo, "Cliente");
   DBE_Codigo->OnExit = [this](TObject* s) { DBE_CodigoExit(s); };
@@ -141,6 +143,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const std::strin
                                                                 double ACodigoCliente) {
   TQuery* q = F_Solicita_Alteracao_Limite_Credito->MainTable;
   MainTable = q;
+  LigaSolicitacao();
   q->Close();
   q->ParamByName("codigo_cliente").SetAsFloat(ACodigoCliente);
   q->ParamByName("DATA_INICIO").SetValue(Variant(0.0));
@@ -155,6 +158,10 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const std::strin
   DBE_Codigo->SetEnabled(false);
   B_ProcuraCliente->SetEnabled(false);
   MostraModal();
+}
+
+void TF_Solicita_Alteracao_Limite_Credito_Detalhe::LigaSolicitacao() {
+  if (DS_Solicitacao->DataSet() != MainTable) DS_Solicitacao->SetDataSet(MainTable);
 }
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::Legendas(const std::string& TipoPessoa) {
@@ -197,6 +204,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::AbreSituacao() {
 }
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow(TObject* Sender) {
+  LigaSolicitacao();
   TF_DetailGrid5::FormShow(Sender);
   Legendas(MainTable->FieldByName("TIPO_PESSOA")->AsString());
   if (MainTable->State() == dsEdit) {

@@ -20,6 +20,11 @@ class TF_Solicita_Alteracao_Limite_Credito_Detalhe : public TF_DetailGrid5 {
   // nullptr when that list goes.
   void UsaLista(TDataSource* ds);
 
+  // The request the controls edit: the MainTable of the list that made
+  // the detail. The detail outlives the list (the order entry makes a list
+  // for each request), so the source follows the list's MainTable rather
+  // than the list's own source, which goes with it.
+  TDataSource* DS_Solicitacao{};
   TDBEdit* DBE_Codigo{};
   TSpeedButton* B_ProcuraCliente{};
   TLabel* lblCGC{};
@@ -58,6 +63,7 @@ class TF_Solicita_Alteracao_Limite_Credito_Detalhe : public TF_DetailGrid5 {
   void B_ProcuraClienteClick(TObject* Sender);
 
  private:
+  void LigaSolicitacao();
   void Legendas(const std::string& TipoPessoa);
   void AbreSituacao();
 };

@@ -22,6 +22,7 @@
 // approval with B_EnviarAprovacao. The tab "Boleto" belongs to the boleto
 // actions: they read qryTituloReceberBoleto, Q_ParametrosVenda, the three
 // boleto-print flags and VerificaSituacaoNota.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,14 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   // ---- tool bar ----
   TSpeedButton* b_parcela{};
   TSpeedButton* B_EnviarAprovacao{};
+  // "Detalhes da Devolução": what the goods return of the title's order
+  // did around the title; enabled when its order has returned items.
+  TSpeedButton* b_devolucao{};
+
+  // Where the return detail opens, for the title and its company: the
+  // returns belong to another area, which installs it; without it the
+  // button is not shown.
+  static std::function<void(double Titulo, double Empresa)> AbreDetalhesDevolucao;
 
   // ---- header ----
   TPanel* Panel_Cabecalho{};
@@ -250,6 +259,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void B_SairClick(TObject* Sender) override;
   virtual void b_parcelaClick(TObject* Sender);
   virtual void B_EnviarAprovacaoClick(TObject* Sender);
+  virtual void b_devolucaoClick(TObject* Sender);
   void PageControl1Change(TObject* Sender);
 
   // Reloads the title from the database into the list's record without
@@ -281,6 +291,9 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void DBEdit_DescontoExit(TObject* Sender);
   void DBEdit_ValorExit(TObject* Sender);
   void DBEdit_IndiceExit(TObject* Sender);
+  // The profit or loss of the stored title: what is open of it at the
+  // index's value on its due date.
+  void DBEdit_IndiceLucroPerdaExit(TObject* Sender);
   void RuzaviDBRadioGroup1Change(TObject* Sender);
   void b_conta_correnteClick(TObject* Sender);
 
@@ -318,9 +331,11 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void AbreConversao();
   void AbreComissaoTransferida();
   void AbreSerasa();
-  // A title in another currency than the national one: the national
-  // symbol beside its national amounts and, with CotacaoDia, the day's
-  // quotation.
+  // A title whose index is not the national currency, an empty one
+  // included, shows the national symbol beside its national amounts and
+  // the foreign panels; the day's quotation (with CotacaoDia) needs an
+  // index, one that is a foreign currency.
+  bool DifereDaMoedaNacional() const;
   bool MoedaEstrangeira() const;
   void ExibeMoedaTitulo(bool CotacaoDia);
   void CriaPainelMoeda();
@@ -353,6 +368,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void TravaDataDesconto();
   void LimpaContaCorrente();
   double CotacaoIndiceHoje(const Variant& Indice);
+  std::string CifraMoeda(const Variant& Indice);
   void PreparaTituloParaSatelite();
   void Pesquisa(TDBEdit* Campo, const std::string& Sql, int Coluna, bool Palavra,
                 const std::vector<std::pair<std::string, Variant>>& Params = {});

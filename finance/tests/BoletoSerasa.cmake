@@ -28,7 +28,7 @@ string(CONCAT query
 host_flow_expect_rows("The item with its boleto, and no title left for it" "${query}" [=[
 ITEM | ARQUIVO | GUARDADO | GERADO | TITULOS | BOLETOS
 -----+---------+----------+--------+---------+--------
-   1 | Tit...  | sim      |        | 0       | 0
+   1 | Tit...  | sim      |        |       0 |       0
 (1 row)
 ]=])
 

@@ -7,6 +7,7 @@
 
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
+#include "frame/U_ImpressoraTexto.h"
 #include "frame/U_Library.h"
 #include "frame/tests/FrameTestPrint.h"
 #include "platform/ui/Forms.h"
@@ -41,6 +42,23 @@ FrameTest::FrameTest(const std::string& usuario) : db(Options(usuario)) {
         if (dialog.Modal() && dialog.ModalResult() == mrNone) dialog.SpeedButton1->userClick();
       },
       true);
+  // The character printer's set-up is answered as the print dialog of the
+  // same title the case scripts: confirmed with its printer, or cancelled.
+  ui.onModal<TF_Configura_Impressora>(
+      [this](TF_Configura_Impressora& setup) {
+        Owned<TPrintDialog> dialogo = Create<TPrintDialog>();
+        dialogo->Title = setup.Titulo;
+        if (!ui.executeDialog(*dialogo)) {
+          setup.B_Cancela->userClick();
+          return;
+        }
+        setup.B_OK->userClick();
+        if (!dialogo->PrinterName.empty()) setup.Escolha.PrinterName = dialogo->PrinterName;
+      },
+      true);
+  // Its preview is looked at and left, as the recorder's previews are.
+  ui.onModal<TF_Visualiza_Impressao>(
+      [](TF_Visualiza_Impressao& previa) { previa.B_Sair->userClick(); }, true);
 }
 
 FrameTest::~FrameTest() {

@@ -327,6 +327,48 @@ TEST_F(RotinasNegocioTest, WeighingThatMayCloseARomaneio) {
   EXPECT_EQ(ValidaPesagemRomaneio(Variant(40), Variant(4)), "");
 }
 
+// The weighing's window runs from the day three days back to the end of
+// today, whatever the hour of the weighing or of the clock.
+TEST_F(RotinasNegocioTest, WeighingWindowRunsToTheEndOfToday) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, DESABILITAR_PESAGEM_BALANCAO, "
+      "PERMITE_PESAGEM_MULT_ROMANEIO) VALUES (1, 0, 0)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, CONFERE_FATURAMENTO) "
+      "VALUES (1, 1)");
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (30)");
+  const std::string velha =
+      "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma "
+      "nova pesagem!\r\n";
+  const double hoje = 45366;  // 15/03/2024
+  struct Caso {
+    const char* quando;
+    double criacao, relogio;
+    bool aceita;
+  };
+  const Caso casos[] = {
+      {"earlier today", hoje + 8.0 / 24, hoje + 10.0 / 24, true},
+      {"a minute ago", hoje + 9.99 / 24, hoje + 10.0 / 24, true},
+      {"today at midnight", hoje, hoje + 10.0 / 24, true},
+      {"today, the clock just past midnight", hoje + 0.5 / 24, hoje + 1.0 / 24, true},
+      {"today, at the day's last minute", hoje + 23.9 / 24, hoje + 23.95 / 24, true},
+      {"three days back at midnight", hoje - 3, hoje + 10.0 / 24, true},
+      {"three days back in the evening", hoje - 3 + 20.0 / 24, hoje + 10.0 / 24, true},
+      {"the evening before that", hoje - 3 - 1.0 / 24, hoje + 10.0 / 24, false},
+      {"tomorrow", hoje + 1, hoje + 10.0 / 24, false},
+  };
+  int id = 0;
+  for (const Caso& c : casos) {
+    ++id;
+    db.exec(
+        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, ID_CATEGORIA_PESAGEM, CODIGO_EMPRESA, "
+        "DATA_CRIACAO, TARA, CANCELADO) VALUES (:ID, 1, 1, :D, 9000, 0)",
+        {{"ID", Variant(id)}, {"D", Variant(TDateTime(c.criacao))}});
+    sysdate = c.relogio;
+    EXPECT_EQ(ValidaPesagemRomaneio(Variant(30), Variant(id)), c.aceita ? "" : velha) << c.quando;
+  }
+}
+
 TEST_F(RotinasNegocioTest, CteRightOfTheUser) {
   const std::string aviso =
       "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -243,10 +244,12 @@ TEST(HostTest, InterruptAtThePromptEndsTheRunAndRemovesItsDemo) {
 // standard input (the write end of a pipe, or a terminal), its output read
 // until `before` is printed, then Ctrl-C; answers the exit status and all
 // it printed.
+// Variables named in `unset` are left out of its environment.
 std::pair<int, std::string> InterruptAfter(std::vector<std::string> args,
                                            const std::vector<std::string>& env,
                                            const std::string& typed, const std::string& before,
-                                           int terminal = -1) {
+                                           int terminal = -1,
+                                           const std::vector<std::string>& unset = {}) {
   int input[2], output[2];
   EXPECT_EQ(pipe(input), 0);
   EXPECT_EQ(pipe(output), 0);
@@ -255,8 +258,14 @@ std::pair<int, std::string> InterruptAfter(std::vector<std::string> args,
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::vector<std::string> envStrings = env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("VORTA_PASSWORD=", 0) != 0) envStrings.push_back(*e);
+  std::vector<std::string> left = unset;
+  left.push_back("VORTA_PASSWORD");
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (std::none_of(left.begin(), left.end(),
+                     [&](const std::string& name) { return entry.rfind(name + "=", 0) == 0; }))
+      envStrings.push_back(entry);
+  }
   std::vector<char*> envp;
   for (std::string& e : envStrings) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -323,17 +332,33 @@ TEST(HostTest, InterruptBeforeTheLoginRemovesTheDemoFile) {
   EXPECT_EQ(again.status, 0) << again.output;
 }
 
-// Ctrl-C while the demo is being built into a file (the host has said it
-// builds it): the run ends before any login is asked, and the file and the
-// folder beside it go, so that the next run builds it again.
-TEST(HostTest, InterruptWhileTheDemoIsBuiltRemovesTheDemoFile) {
+// Ctrl-C while the demo is being built (the host has said it builds it)
+// stops the build at once: the demo is never ready, no login is asked, and
+// nothing of it is left, neither a demo built into a file with the folder
+// beside it (the next run builds it again) nor a temporary one with its
+// folder. The build is the real one, not a copy of the tests' kept demo, so
+// that the interrupt meets it halfway.
+TEST(HostTest, InterruptWhileTheDemoIsBuiltStopsItAndLeavesNothing) {
+  // The runs keep their temporary folders in one of the test's own.
+  const std::string temporarias = Folders::TempFolder() + "temporarias";
+  std::filesystem::create_directory(temporarias);
   const std::string db = Folders::TempFolder() + "construindo.db";
-  auto [status, text] = InterruptAfter({"--demo", db, TEST_PLUGIN_PATH, "ex_tela_teste"}, {}, "",
-                                       "vorta-host: building the demo database " + db + " ...");
-  EXPECT_EQ(status, 130) << text;
-  EXPECT_EQ(text.find("Password for"), std::string::npos) << text;
-  EXPECT_FALSE(std::filesystem::exists(db)) << text;
-  EXPECT_FALSE(std::filesystem::exists(db + ".files")) << text;
+  for (const std::vector<std::string>& demo :
+       {std::vector<std::string>{"--demo", db}, std::vector<std::string>{"--demo"}}) {
+    std::vector<std::string> args = demo;
+    args.insert(args.end(), {TEST_PLUGIN_PATH, "ex_tela_teste"});
+    auto [status, text] = InterruptAfter(args, {"TMPDIR=" + temporarias}, "",
+                                         "vorta-host: building the demo database ", -1,
+                                         {"VORTA_CACHE_DIR", "TMPDIR"});
+    EXPECT_EQ(status, 130) << text;
+    EXPECT_EQ(text.find("the demo database is ready"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Password for"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(db)) << text;
+    EXPECT_FALSE(std::filesystem::exists(db + ".files")) << text;
+    for (const char* journal : {"-journal", "-wal", "-shm"})
+      EXPECT_FALSE(std::filesystem::exists(db + journal)) << text;
+    EXPECT_TRUE(std::filesystem::is_empty(temporarias)) << text;
+  }
   RunResult again = RunHost(
       {"--demo", db, "--script", Script("fecha.txt", "close\n"), TEST_PLUGIN_PATH, "ex_tela_teste"},
       {"VORTA_PASSWORD=demo"});
@@ -427,16 +452,16 @@ TEST(HostTest, AFailedStartUpOfTheLivestockLibraryIsShownAndTheRunEnds) {
   std::string db = Folders::TempFolder() + "sessao_presa.db";
   // The session table is made anew on every connection from the DDL kept
   // in the file: a trigger kept beside it stands on each connection too.
-  RunResult sql = RunProgram(
-      {VORTA_SQL_PATH, "--demo", db, "-e",
-       "INSERT INTO VORTA.TEMPORARY_TABLES (DDL) VALUES ('CREATE TEMP TRIGGER "
-       "\"VORTA.SESSAO_PRESA\" BEFORE DELETE ON \"VORTA.VORTA_SESSION\" BEGIN SELECT "
-       "RAISE(ABORT, ''sessão presa''); END')"});
+  RunResult sql =
+      RunProgram({VORTA_SQL_PATH, "--demo", db, "-e",
+                  "INSERT INTO VORTA.TEMPORARY_TABLES (DDL) VALUES ('CREATE TEMP TRIGGER "
+                  "\"VORTA.SESSAO_PRESA\" BEFORE DELETE ON \"VORTA.VORTA_SESSION\" BEGIN SELECT "
+                  "RAISE(ABORT, ''sessão presa''); END')"});
   ASSERT_EQ(sql.status, 0) << sql.output;
   std::string script = Script("ordem_compra.txt", "answer ok\nanswer ok\n");
-  RunResult r = RunHost({"--db", db, "--company", "2", "--script", script, "PatchPecuaria",
-                         "executa_ordem_compra"},
-                        {"VORTA_PASSWORD=demo"});
+  RunResult r = RunHost(
+      {"--db", db, "--company", "2", "--script", script, "PatchPecuaria", "executa_ordem_compra"},
+      {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
   ExpectInOrder(r.output, {"<< error: ORA-00600", "[sessão presa]", "answers: ok", "> answer ok",
                            "<< error: ORA-00600", "[sessão presa]", "answers: ok", "> answer ok"});
@@ -554,6 +579,37 @@ TEST(HostTest, UsageAndMissingPieces) {
       {{"--demo", "--create-user", "PatchVendas", "executa_faturamento"},
        1,
        "--create-user makes the first user of a new file"},
+      // The layouts the host prints take the records to print, and only
+      // they do; the ones the library's screens print are not the host's.
+      {{"--demo", "PatchVendas", "ex_impressao_nota_avulsa_gorvane"},
+       1,
+       "ex_impressao_nota_avulsa_gorvane prints the stand-alone notes given with --notes"},
+      {{"--demo", "PatchVendas", "ex_ImpressaoNotaDevolucaoZolvita", "--property", "3"},
+       1,
+       "ex_ImpressaoNotaDevolucaoZolvita prints the returns given with --notes"},
+      {{"--demo", "--notes", "12", "PatchVendas", "executa_faturamento"},
+       1,
+       "--notes and --property are for the layouts the host prints, not for executa_faturamento"},
+      {{"--demo", "--notes", "12,x", "PatchVendas", "ex_impressao_nota_avulsa_gorvane"},
+       1,
+       "--notes takes keys parted by commas (12,13), not 12,x"},
+      {{"--demo", "PatchVendas", "ex_impressao_nota_saida_gorvane"},
+       2,
+       "ex_impressao_nota_saida_gorvane is a layout the library's screens print, not one the "
+       "host prints"},
+      {{"--demo", "--notes", "12", "PatchVendas", "ex_impressao_nota_avulsa_nenhuma"},
+       2,
+       "the library does not export ex_impressao_nota_avulsa_nenhuma; its screen exports: "
+       "ex_nota_avulsa"},
+      {{"--demo", "--notes", "12", "PatchVendas", "ex_impressao_nota_avulsa_nenhuma"},
+       2,
+       "; the layouts the host prints: ex_ImpressaoNotaAvulsaEkron, "},
+      {{"--demo", "--notes", "80001,12", "PatchVendas", "ex_impressao_nota_avulsa_gorvane"},
+       2,
+       "no stand-alone note has the key 12 in "},
+      {{"--demo", "--notes", "80001", "PatchVendas", "ex_impressao_nota_devolucao_gorvane"},
+       2,
+       "no return has the key 80001 in "},
   };
   for (const Case& c : cases) {
     RunResult r = RunHost(c.args, {"VORTA_PASSWORD=demo"});

@@ -758,7 +758,7 @@ TEST_F(MapeamentoV3Test, ACarrierBilledByRuleGetsTheRulesInstalments) {
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR || ':' || DATA_VENCIMENTO || "
                   "':' || NVL(SITUACAO_APROVACAO, '-'), ' ') FROM (SELECT * FROM "
                   "VORTA_FIN.TITULO_PAGAR ORDER BY DATA_VENCIMENTO)"),
-            "191-1:333,33:45373:A 191-2:666,68:45403:P");
+            "191-1:333,33:22/03/2024:A 191-2:666,68:21/04/2024:P");
 }
 
 // The rule's instalments are the rule's: the clerk neither types over them

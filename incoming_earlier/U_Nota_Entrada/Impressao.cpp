@@ -1,7 +1,42 @@
-// What the incoming-note forms read of the list and write to it.
+// What the incoming-note forms read of the list and write to it, and the
+// list's print of its current note on the plant's form.
+#include "frame/RotinasConsulta.h"
+#include "frame/U_Library.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
+#include "layouts/notas_entrada/U_Nota_Entrada_Impressao.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
+
+namespace {
+
+// The incoming-note forms' exports: the list, its printer component and the
+// note's key.
+using TImpressaoNotaEntrada = void(TComponent*, TRDprint*, double);
+
+}  // namespace
+
+// The clerk confirms the note's client, carrier and rural property in the
+// print dialog, which stores them on the note; then the note prints on the
+// form the configuration names. A note of a company that issues NF-e in
+// production is not printed on a form: its document is the NF-e.
+void TF_Nota_Entrada::b_imprime_notaClick(TObject*) {
+  if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty()) return;
+  Owned<TF_Nota_Entrada_Impressao> dialogo(
+      make<TF_Nota_Entrada_Impressao>(this, "F_Nota_Entrada_Impressao", nullptr, DS_Nota_Entrada));
+  dialogo->ShowModal();
+  id_propriedade = dialogo->id_propriedade;
+  if (!dialogo->Confirmado) return;
+  if (utiliza_nfe == 1 && tipo_ambiente != 2) return;
+  const double nota = Q_Nota_Entrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+  try {
+    const std::string nome = Trim(ValorConfiguracao("imprime_nota_entrada").AsString());
+    ExportPorNome<TImpressaoNotaEntrada>(nome)(this, RDprint, nota);
+  } catch (const ErroCarregandoDll&) {
+    MessageDlg("Não foi possível executar a impressão da nota!", mtError, {mbOK});
+  }
+}
 
 double TF_Nota_Entrada::ClienteAtual() const {
   return Q_Nota_Entrada->FieldByName("CODIGO_CLIENTE")->AsFloat();

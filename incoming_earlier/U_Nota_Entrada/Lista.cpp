@@ -58,6 +58,13 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* owner) : TF_EntryGrid2(owner) {
   btnImportaXML = BotaoToolBar(this, ToolBar1, "btnImportaXML", "&Importa XML",
                                "Importa Nota atraves do Arquivo XML ");
   btnImportaXML->OnClick = [this](TObject* s) { btnImportaXMLClick(s); };
+  b_imprime_nota = BotaoToolBar(this, ToolBar1, "b_imprime_nota", "Imprime &Nota",
+                                "Imprime a nota de entrada selecionada");
+  b_imprime_nota->OnClick = [this](TObject* s) { b_imprime_notaClick(s); };
+  impressora_ = std::make_unique<TRDprint>();
+  RDprint = impressora_.get();
+  RDprint->Titulo = "Notas Entrada";
+  // The list base's listing of the grid is not offered here.
   B_Print->Hide();
   Imprime1->Visible = false;
   ExecutaConsulta1 = ItemMenu(this, PopupMenu1, "ExecutaConsulta1", "Executa Consulta", "F9",
@@ -65,6 +72,8 @@ TF_Nota_Entrada::TF_Nota_Entrada(TComponent* owner) : TF_EntryGrid2(owner) {
   eDoc1 = ItemMenu(this, PopupMenu1, "eDoc1", "eDoc", "", [this](TObject* s) { BtneDocClick(s); });
   ImportaXML1 = ItemMenu(this, PopupMenu1, "ImportaXML1", "Importa XML", "",
                          [this](TObject* s) { btnImportaXMLClick(s); });
+  ImprimeNota1 = ItemMenu(this, PopupMenu1, "ImprimeNota1", "Imprime Nota", "",
+                          [this](TObject* s) { b_imprime_notaClick(s); });
   CriaDatasets();
   CriaFiltro();
 }

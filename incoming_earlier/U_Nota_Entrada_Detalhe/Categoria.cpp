@@ -340,6 +340,12 @@ void TF_Nota_Entrada_Detalhe::AplicaAreasDaCategoria(TQuery& c) {
       outros->SetVisible(contaDebito);
   }
   TabSheetEquipamento->TabVisible = um("INFORMAR_EQUIPAMENTO_ITEM");
+  // The transport tab belongs to a transport document, and to the
+  // categories that book a freight register, an import or a reversal
+  // whatever their model.
+  const std::string modelo = Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString());
+  tbsTransporte->TabVisible = um("REGISTRO_88_GRF") || um("IMPORTACAO") || um("NFE_ESTORNO") ||
+                              modelo == "57" || modelo == "63" || modelo == "67";
   // What the reception grid compares: pieces and kilos, or quantities
   // alone for a material reception.
   const bool material = um("POSSUI_RECEPCAO_MATERIAL");

@@ -106,19 +106,25 @@ void TF_Nota_Entrada_Detalhe::DBEdtModeloDocumentoExit(TObject*) {
     if (codigo != v_codigo_modelo_documento_old) {
       if (!Transporte(codigo) && NFeEstorno != 1) {
         tbsTransporte->TabVisible = false;
-        // The freight of a transport document means nothing on another model.
-        if (Transporte(v_codigo_modelo_documento_old))
+        // The freight of a transport document means nothing on another
+        // model. The note keeps its modality by the id: the emptied code's
+        // own exit lets go of it, as when the clerk empties the field.
+        if (Transporte(v_codigo_modelo_documento_old)) {
           for (const char* campo :
                {"TIPO_FRETE", "CODIGO_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP"})
             n->FieldByName(campo)->Clear();
+          DBEdit17Exit(DBEdit17);
+        }
       } else if (!tbsTransporte->TabVisible) {
+        // The category's freight and modality come with the tab: the model
+        // is compared with the one confirmed before, so it is set after.
         tbsTransporte->TabVisible = true;
+        ConfiguraModalidadeFrete();
       }
       exibePageControlInferior();
     }
     sugereTransportadora();
     v_codigo_modelo_documento_old = codigo;
-    ConfiguraModalidadeFrete();
   }
   ExibeChaveAcesso();
   ExibeConsultaSefaz();

@@ -29,8 +29,10 @@ class NotaEntradaCabecalhoTest : public EarlierTest {
              "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES "
              "(9, 'COMPRADOR INATIVO', 400)",
              "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151",
-             // The category asks for the note's reception.
-             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITA_NUMERO_RECEPCAO = 1",
+             // The category asks for the note's reception, and books the
+             // freight register: its notes have their transport tab.
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITA_NUMERO_RECEPCAO = 1, "
+             "REGISTRO_88_GRF = 1",
          })
       db.exec(sql);
     InsereNota({1, 101});

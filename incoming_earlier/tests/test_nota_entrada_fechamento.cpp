@@ -290,6 +290,8 @@ TEST_F(NotaEntradaFechamentoTest, ClosingAndReopeningAreWholeOrNothing) {
 // or its closing; a failure while the clerk leaves the supplier's edit (the
 // save's first statements) is told like any other.
 TEST_F(NotaEntradaFechamentoTest, AHeadersSaveIsWholeOrNothing) {
+  // A category of the freight register: the note has its transport tab.
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET REGISTRO_88_GRF = 1");
   InsereNota({1, 101});
   ItemConferido(1, 100);
   NaNotaAntiga(101, [&](TF_Nota_Entrada_Detalhe& d) {

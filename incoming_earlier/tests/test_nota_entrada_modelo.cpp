@@ -44,8 +44,8 @@ TEST_F(NotaEntradaModeloTest, TheModelDecidesTheTransportTabAndTheAccessKey) {
     // From a transport document to an NF-e: its freight data goes.
     d.DBEdtModeloDocumento->typeAndLeave("55");
     EXPECT_FALSE(d.tbsTransporte->TabVisible);
-    for (const char* campo :
-         {"TIPO_FRETE", "CODIGO_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP"})
+    for (const char* campo : {"TIPO_FRETE", "CODIGO_MODALIDADE_TRANSPORTE",
+                              "DESCRICAO_MODALIDADE_TRANSP", "ID_MODALIDADE_TRANSPORTE"})
       EXPECT_TRUE(n->FieldByName(campo)->IsNull()) << campo;
     EXPECT_EQ(n->FieldByName("ID_MODELO_DOCUMENTO_EFD")->AsInteger(), 1);
     EXPECT_TRUE(d.DBEdit_ChaveAcessoNFe->Enabled());

@@ -29,7 +29,7 @@ string(CONCAT romaneio
 host_flow_expect_rows("The romaneio after its trip was sent" "${romaneio}" [=[
 STATUS_MONITORAMENTO | PROTOCOLO_ENVIO_MONI | ENTREGAS | NOTAS | ITENS | PLACA | RETORNO | AUTORIZADAS
 ---------------------+----------------------+----------+-------+-------+-------+---------+------------
-A                    | 1001                 |        2 |     2 |     4 | S     | S       | 2
+A                    | 1001                 |        2 |     2 |     4 | S     | S       |           2
 (1 row)
 ]=])
 plataforma_expect_requests("What the route service took" [=[

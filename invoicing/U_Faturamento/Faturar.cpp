@@ -279,6 +279,21 @@ SELECT COUNT(*) PEDIDOS, NVL(SUM(DECODE(PD.SITUACAO, 'E', 1, 0)), 0) PENDENTES
    AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO
 )sql";
 
+// A note of the load already written (by its distribution into notes, or an
+// earlier invoicing) for an order still to invoice: the first one found.
+// Cancelled and denied notes leave the order free to invoice again.
+constexpr const char* kSqlNotaJaGerada = R"sql(
+SELECT PD.NUMERO_PEDIDO, NS.NOTA_SAIDA
+  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PEDIDO PD, VORTA_MAT.NOTA_SAIDA NS
+ WHERE (RO.SEQUENCIAL_ROMANEIO = :ROMANEIO OR RO.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO)
+   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+   AND PD.SITUACAO = 'A'
+   AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+   AND NVL(NS.ORIGEM, ' ') <> 'M'
+   AND NS.SITUACAO NOT IN ('C', 'R')
+ ORDER BY PD.NUMERO_PEDIDO, NS.NOTA_SAIDA
+)sql";
+
 // ---- invoicing ----
 
 // The slaughterhouses invoice the romaneio and its children one by one with
@@ -606,6 +621,15 @@ void TF_Faturamento::faturar() {
   const double romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
   const std::string numero = FloatToStr(romaneio);
   const Variant codigoEmpresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value();
+
+  // One load, one set of notes: a romaneio whose orders are already on notes
+  // (distributed into notes, say) is not invoiced a second time.
+  auto notaGerada = AbreQuery(kSqlNotaJaGerada, {{"ROMANEIO", Variant(romaneio)}});
+  if (!notaGerada->IsEmpty())
+    Recusa("ATENÇÃO! O Pedido " + notaGerada->FieldByName("NUMERO_PEDIDO")->AsString() +
+           " do Romaneio " + numero + " já possui a Nota Fiscal " +
+           notaGerada->FieldByName("NOTA_SAIDA")->AsString() +
+           ". Não é permitido faturar a mesma carga novamente!");
 
   // Export quantities must match what was weighed for them.
   Q_ItemPedidoExportacao->Close();

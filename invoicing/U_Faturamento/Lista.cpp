@@ -426,8 +426,6 @@ SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO 
 void TF_Faturamento::CriaAbaFaturamento() {
   Q_Romaneio = QueryDaTela(this, "Q_Romaneio", kSqlRomaneio);
   Q_Romaneio->SetFieldType("SELECAO_EDOC", ftFloat);
-  // Dates computed inside the derived table reach the list without a declared type.
-  Q_Romaneio->SetFieldType("DATA_ROMANEIO", ftDateTime);
   Q_Romaneio->SetFieldType("DATA_FATURAMENTO", ftDateTime);
   UPD_Romaneio =
       AtualizacaoDaQuery(this, "UPD_Romaneio", Q_Romaneio, {.ModifySQL = kSqlGravaRomaneio});
@@ -557,6 +555,9 @@ void TF_Faturamento::CriaAbaFaturamento() {
   grdObservacao = make<TcxGrid>(this, "grdObservacao", grpObservacoes);
   grdObservacaoDBTableView1 = make<TcxGridDBTableView>(this, "grdObservacaoDBTableView1");
   grdObservacaoDBTableView1->DataController.SetDataSource(DS_ObservacaoFaturamento);
+  Coluna(grdObservacaoDBTableView1, "grdObservacaoNUMERO_PEDIDO", "NUMERO_PEDIDO", "Pedido");
+  Coluna(grdObservacaoDBTableView1, "grdObservacaoOBSERVACAO_NOTA", "OBSERVACAO_NOTA",
+         "Observação");
   grdObservacao->AddLevel(grdObservacaoDBTableView1);
 }
 

@@ -661,6 +661,19 @@ void TF_Faturamento_Detalhe_Romaneio::CalculaPesoBrutoItem() {
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(TDataSet& DataSet) {
   auto campo = [&DataSet](const char* nome) { return DataSet.FieldByName(nome); };
+  // What was shipped is never below nothing: the cell at fault gets back
+  // what it held, and the clerk is brought back to it.
+  auto naoNegativo = [&](const char* nome, const char* mensagem, TcxGridDBColumn* coluna) {
+    TField* f = campo(nome);
+    if (f->AsFloat() >= 0) return;
+    f->SetValue(f->OldValue());
+    grdItensDBTableView1->SetFocusedColumn(coluna);
+    Recusa(mensagem, mtWarning, grdItens);
+  };
+  naoNegativo("QUANTIDADE_EXPEDIDO", "A \"quantidade\" não pode ser menor que zero!",
+              grdItensDBTableView1QUANTIDADE_EXPEDIDO);
+  naoNegativo("QUANTIDADE_PESO", "O \"peso\" não pode ser menor zero!",
+              grdItensDBTableView1QUANTIDADE_PESO);
   if (!v_pedido_exportacao && campo("INF_PESO_BRUTO_FECHA_ROMANEIO")->AsFloat() == 0)
     CalculaPesoBrutoItem();
   AtualizaTotalPedido();
@@ -901,6 +914,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet
   const double quantidade = DataSet.FieldByName("QUANTIDADE_EXPEDIDA")->AsFloat();
   if (quantidade <= 0)
     Recusa("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
+  if (pesoBruto->AsFloat() < 0) Recusa("O \"peso\" não pode ser menor zero!");
   const Variant item = DataSet.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value();
   const Variant pedido = DataSet.FieldByName("SEQUENCIAL_PEDIDO")->Value();
   auto embalagem =

@@ -302,7 +302,7 @@ SELECT NULL, NULL, DECODE(D.TIPO, 'SF', 10, 11), NULL, NULL,
    AND (D.TIPO = 'IC'
         OR (D.TIPO = 'SF' AND NVL(CP.VALIDA_SUFRAMA, 0) = 1 AND CL.SUFRAMA IS NOT NULL
             AND NS.DATA_EMISSAO <= CL.DATA_VALIDADE_SUFRAMA))
- ORDER BY 1 NULLS LAST, 3
+ ORDER BY 1, 3
 )sql";
 
 // The body of the Tavessa family's forms: the products by code (TIPO 1),
@@ -449,7 +449,7 @@ SELECT DISTINCT NULL, 12, NULL, SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, 45
 )sql";
 
 const char* const kOrdemItensTavessa = R"sql(
- ORDER BY 1 NULLS LAST, 2
+ ORDER BY 1, 2
 )sql";
 
 // The items of a note in the order's sequence, then the note's discounts
@@ -493,7 +493,7 @@ SELECT DISTINCT 0, G.OBSERVACAO, NULL, NULL, NULL, 0, NULL, NULL, 0, 0, 0, NULL,
    AND G.DESTINO = CL.UF
    AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
    AND G.OBSERVACAO IS NOT NULL
- ORDER BY 15 NULLS LAST, 1 DESC, 2 NULLS FIRST
+ ORDER BY 15, 1 DESC, 2 NULLS FIRST
 )sql";
 
 // The ICMS-group observations of the note's products for the client's state,

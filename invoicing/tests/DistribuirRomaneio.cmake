@@ -43,7 +43,7 @@ string(CONCAT query
 host_flow_expect_rows("The notes of romaneio 8" "${query}" [=[
 CLIENTE | SITUACAO | VALOR_TOTAL | PESO_LIQUIDO | PESO_BRUTO | ITENS
 --------+----------+-------------+--------------+------------+------
-     13 | G        |       24586 |         1220 |     1249.4 | 2
+     13 | G        |       24586 |         1220 |     1249.4 |     2
 (1 row)
 ]=])
 
@@ -59,8 +59,8 @@ string(CONCAT query
 host_flow_expect_rows("The items of romaneio 8's note" "${query}" [=[
 PRODUTO | QUANTIDADE | PESO | VALOR_UNITARIO | CST | CFOP | CAIXAS
 --------+------------+------+----------------+-----+------+-------
-    101 |         28 |  700 |           21.9 | 000 | 6101 | 28
-    102 |         21 |  520 |           17.8 | 000 | 6101 | 21
+    101 |         28 |  700 |           21.9 | 000 | 6101 |     28
+    102 |         21 |  520 |           17.8 | 000 | 6101 |     21
 (2 rows)
 ]=])
 string(CONCAT query

@@ -82,10 +82,10 @@ string(CONCAT query
 host_flow_expect_rows("The branch's orders after invoicing" "${query}" [=[
 NUMERO_PEDIDO | FECHADO | SITUACAO | ROMANEIO | USUARIO | NOTAS | TITULOS
 --------------+---------+----------+----------+---------+-------+--------
-         5011 |       1 | F        |        9 | DEMO    | 1     | 1
-         5012 |         | F        |        9 |         | 1     | 1
-         5013 |         | F        |        9 |         | 1     | 1
-         5014 |       0 | A        |          | DEMO    | 0     | 0
+         5011 |       1 | F        |        9 | DEMO    |     1 |       1
+         5012 |         | F        |        9 |         |     1 |       1
+         5013 |         | F        |        9 |         |     1 |       1
+         5014 |       0 | A        |          | DEMO    |     0 |       0
 (4 rows)
 ]=])
 # The note of 5011 invoices the boxes shipped and values them by their

@@ -32,11 +32,11 @@ string(CONCAT query
 host_flow_expect_rows("The orders of romaneios 1 to 4 after invoicing" "${query}" [=[
 ROMANEIO | PEDIDO | SITUACAO | NOTAS | TITULOS
 ---------+--------+----------+-------+--------
-       1 |      1 | A        | 0     | 0
-       2 |      2 | F        | 1     | 1
-       2 |      3 | F        | 1     | 1
-       3 |      4 | A        | 0     | 0
-       4 |      5 | A        | 0     | 0
+       1 |      1 | A        |     0 |       0
+       2 |      2 | F        |     1 |       1
+       2 |      3 | F        |     1 |       1
+       3 |      4 | A        |     0 |       0
+       4 |      5 | A        |     0 |       0
 (5 rows)
 ]=])
 file(REMOVE "${DB}")

@@ -12,8 +12,8 @@ set(ENV{XDG_DATA_HOME} "${dados}")
 unset(ENV{VORTA_PRINT_COMMAND})
 host_flow_run()
 
-host_flow_expect_seen("The note's print dialog lists its answers"
-  "> click Nota Fiscal\n<< TPrintDialog[^\n]*\n   answers: ok, cancel\n> answer ok")
+host_flow_expect_seen("The note's printer set-up offers the printer, the copies and the preview"
+  "> click Nota Fiscal\n== Configuração da Impressora[^\n]*\\(TF_Configura_Impressora\\) ==\n[^=]*  Cópias: \"1\"\n  \\[ \\] Visualizar\n[^=]*> click OK\n")
 host_flow_expect_seen("The invoiced notes' Boleto opens the boleto print"
   "> click Boleto\n== Detalhe Nota Faturada \\(TF_Nota_Faturada_Detalhe_Impressao\\) ==")
 host_flow_expect_seen("The note is listed printed"
@@ -34,7 +34,8 @@ foreach(t ${textos})
   file(READ "${t}" texto)
   string(APPEND impresso "${texto}")
 endforeach()
-foreach(esperado "Açougue Boi Gordo ME" "CARNE BOVINA TRASEIRO" "15.330,00"
+# The customer, a company, prints its CNPJ with the CNPJ mask.
+foreach(esperado "Açougue Boi Gordo ME" "60.701.190/0001-04" "CARNE BOVINA TRASEIRO" "15.330,00"
         "Frigorífico Modelo Ltda" "1220,00" "24586,00")
   string(FIND "${impresso}" "${esperado}" onde)
   if(onde EQUAL -1)

@@ -38,7 +38,7 @@ string(CONCAT query
 host_flow_expect_rows("The new order" "${query}" [=[
 NUMERO_PEDIDO | EMPRESA | CLIENTE | AGENTE | CATEGORIA | TABELA | CONDICAO | ESPECIE | FECHADO | SITUACAO | ROMANEIO | DIGITADO | INCLUIDO | TITULOS
 --------------+---------+---------+--------+-----------+--------+----------+---------+---------+----------+----------+----------+----------+--------
-           15 |       2 |      13 |      1 |         1 |      2 |        1 |       1 |       1 | F        |        9 | DEMO     | DEMO     | 1
+           15 |       2 |      13 |      1 |         1 |      2 |        1 |       1 |       1 | F        |        9 | DEMO     | DEMO     |       1
 (1 row)
 ]=])
 # The items by weight at the prices typed, each with the table's floor
@@ -85,7 +85,7 @@ string(CONCAT query
 host_flow_expect_rows("The new romaneio" "${query}" [=[
 SEQUENCIAL_ROMANEIO | EMPRESA | EXPEDIDO | TRANSPORTADORA | PLACA_VEICULO | UF_PLACA | NUMERO_LACRE | PEDIDOS
 --------------------+---------+----------+----------------+---------------+----------+--------------+--------
-                  9 |       2 |        1 |              1 | GYN3C21       | GO       | 0045902      | 1
+                  9 |       2 |        1 |              1 | GYN3C21       | GO       | 0045902      |       1
 (1 row)
 ]=])
 # One note on the romaneio invoices both items by the kilograms weighed:

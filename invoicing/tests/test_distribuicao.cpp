@@ -324,6 +324,36 @@ TEST_F(DistribuicaoPeso, TheProductsAndTheShippedAveragesWeighByQuantity) {
   });
 }
 
+// A weight or a price below zero is refused when the item is saved, and the
+// item is kept only once both are corrected.
+TEST_F(DistribuicaoPeso, AWeightOrAPriceBelowZeroIsRefused) {
+  Distribui<TF_DistribuicaoVazodazoPeso>("'M'", [this](TF_DistribuicaoVazodazoPeso& t) {
+    t.edtCliente->typeAndLeave("50");
+    t.edtCondicao->typeAndLeave("30");
+    Item(t, "9", "4", [&](TF_DistribuicaoVazodazoDetalhe& d) {
+      auto& p = dynamic_cast<TF_DistribuicaoVazodazoDetalhePeso&>(d);
+      p.DBEdit_Peso->typeAndLeave("-3");
+      ui.expectDlg(mtWarning, "O \"peso\" não pode ser menor zero!");
+      p.B_Grava->userClick();
+      EXPECT_TRUE(p.Visible());
+      p.DBEdit_Peso->typeAndLeave("26");
+      p.DBEdit_ValorUnitario->typeAndLeave("-0,01");
+      ui.expectDlg(mtWarning, "O \"valor unitário\" não pode ser menor que zero!");
+      p.B_Grava->userClick();
+      EXPECT_TRUE(p.Visible());
+      EXPECT_EQ(Soma("PESO_VAZODAZO"), 0);
+      p.DBEdit_ValorUnitario->typeAndLeave("21,50");
+    });
+    ui.expectDlg(mtInformation, "Não foram distribuídos todos os itens deste Pedido. Deseja sair? ")
+        .reply(mrYes);
+    t.B_Sair->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT QUANTIDADE || '/' || PESO_VAZODAZO || '/' || VALOR_UNITARIO "
+                     "FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM")
+                .AsString(),
+            "4/26/21,5");
+}
+
 TEST_F(DistribuicaoPeso, SpeciesMustBeConfiguredAndAFailedSaveLeavesNothing) {
   db.exec(
       "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) "

@@ -19,8 +19,8 @@ namespace {
 // Romaneio 500 of 15/03/2024 of a company that types its notes by hand
 // (distribution 'C', nothing distributed yet), on which the invoicing screen
 // stands, with order 7000 of client 7 (SP) holding 10 of product 9
-// ("CARNE", sold in KG) taxed 12% for SP in category 4, and what titles need:
-// species 3, agent 5, condition "30D".
+// ("CARNE", sold in KG) taxed 12% for the Southeast in category 4, and what
+// titles need: species 3, agent 5, condition "30D".
 class NotaSaidaManualTest : public FrameTest {
  protected:
   // `usuario`: the clerk at work (the schema's owner leaves no audit lines).
@@ -62,7 +62,8 @@ class NotaSaidaManualTest : public FrameTest {
     db.exec(
         "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
         "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS, CODIGO_NATUREZA_OPERACAO) "
-        "VALUES (1, 1, 4, 'SP', 12, '5101')");
+        "VALUES (1, 1, 4, 'SE', 12, '5101')");
+    db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 'SE')");
     db.exec(
         "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) "
         "VALUES (3, 'CARTEIRA', 'CA')");
@@ -241,22 +242,85 @@ TEST_F(NotaSaidaManualTest, NoteTypedByHandIsAddedChangedAndDeletedWithEverythin
   EXPECT_FALSE(db.database().InTransaction());
 }
 
+// The clerk adds a discount, types its value in the grid and saves at once
+// with Grava, the cell still being edited: the discount is written and the
+// note's total drops by it, with no question on the way out.
+TEST_F(NotaSaidaManualTest, ADiscountTypedInTheGridIsSavedWithTheNoteTotal) {
+  Nota504();
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, DESCONTO) "
+      "VALUES (1, 14, 9, 10, 10, 12.5, 'P', 0)");
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    d.pressKey('V', ssAlt);
+    d.b_adiciona_desconto->userClick();
+    d.DBGrid_Desconto->userSelectColumn(1);  // "Valor"
+    d.DBGrid_Desconto->typeCell("5");
+    d.B_Grava->userClick();
+    EXPECT_FALSE(d.Visible());
+  });
+  SemErros();
+  EXPECT_EQ(db.value("SELECT TIPO || '/' || VALOR FROM VORTA_MAT.NOTA_SAIDA_DESCONTO "
+                     "WHERE SEQUENCIAL_NOTA_SAIDA = 14")
+                .AsString(),
+            "PR/5");
+  EXPECT_EQ(Nota(14, "VALOR_TOTAL || '/' || TOTAL_PRODUTOS").AsString(), "120/125");
+
+  // Changed in the grid and saved the same way, the total follows again.
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    d.pressKey('V', ssAlt);
+    d.DBGrid_Desconto->userSelectColumn(1);
+    d.DBGrid_Desconto->typeCell("7,5");
+    d.B_Grava->userClick();
+  });
+  SemErros();
+  EXPECT_EQ(Nota(14, "VALOR_TOTAL").AsFloat(), 117.5);
+  EXPECT_EQ(db.value("SELECT VALOR FROM VORTA_MAT.NOTA_SAIDA_DESCONTO").AsFloat(), 7.5);
+}
+
+// A weighing below zero is refused when it is posted: the clerk stays on
+// the item to correct it, and only the corrected weight reaches the note.
+TEST_F(NotaSaidaManualTest, AWeighingBelowZeroIsRefused) {
+  Nota504();
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    ui.onModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+      DigitaItem(i, "9", "10", "12,5");
+      Pesagem(i, -5);
+      ui.expectDlg(mtWarning, "O \"peso\" não pode ser menor zero!");
+      i.B_Grava->userClick();
+      EXPECT_TRUE(i.Visible());
+      i.Q_Item_Lote->FieldByName("PESO")->SetAsFloat(10);
+      i.B_Grava->userClick();
+      EXPECT_FALSE(i.Visible());
+    });
+    d.B_Adiciona->userClick();
+  });
+  SemErros();
+  EXPECT_EQ(db.value("SELECT COUNT(*) || '/' || SUM(PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE")
+                .AsString(),
+            "1/10");
+  EXPECT_EQ(Nota(14, "PESO_LIQUIDO").AsFloat(), 10);
+}
+
 // Each refusal shows its message and writes no item.
 TEST_F(NotaSaidaManualTest, ItemRefusalsShowTheirMessageAndWriteNothing) {
   Nota504();
   struct Caso {
-    const char* produto;
+    const char *produto, *quantidade, *preco;
     TMsgDlgType tipo;
     const char* mensagem;
   } casos[] = {
-      {"99", mtWarning, "Produto não cadastrado!"},
-      {"10", mtWarning, "Grupo Icms não encontrado para o produto!"},  // no group for SP
+      {"99", "1", "1", mtWarning, "Produto não cadastrado!"},
+      // No group for the Southeast.
+      {"10", "1", "1", mtWarning, "Grupo Icms não encontrado para o produto!"},
+      {"9", "-1", "1", mtWarning, "A \"quantidade\" não pode ser menor que zero!"},
+      {"9", "1", "-0,01", mtWarning, "O \"valor unitário\" não pode ser menor que zero!"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);
     AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
       ui.onModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
-        DigitaItem(i, c.produto, "1", "1");
+        DigitaItem(i, c.produto, c.quantidade, c.preco);
         ui.expectDlg(c.tipo, c.mensagem);
         i.B_Grava->userClick();
         EXPECT_TRUE(i.Visible());

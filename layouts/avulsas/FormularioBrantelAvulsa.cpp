@@ -166,11 +166,14 @@ class Brantel {
       // Below the table's last row when it runs to the observations' line.
       l = std::max(f_.linhaAposIcms, ultimaIcms + 1);
     }
+    // The fifth to seventh parts while the box has room (line 57), and no
+    // part on the classifications' lines: printed over them, both would be
+    // unreadable. What finds no line is left out, as past the box.
     if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
       const std::string t = TextoEmUmaLinha(S("OBSERVACOES_ADICIONAIS"));
       for (size_t k = 0; k < 7; ++k, ++l) {
         const std::string fatia = Fatia(t, k * 70, 70);
-        if (fatia.empty() || (k >= 4 && l - 1 >= 57)) break;
+        if (fatia.empty() || (k >= 4 && l - 1 >= 57) || l >= f_.linhaClassificacao) break;
         rd_.Imp(l, f_.colunaAdicionais, fatia);
       }
     }

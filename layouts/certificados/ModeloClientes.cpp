@@ -132,10 +132,12 @@ void ImprimeBlocoCliente(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const Bloco
   imp(b.embarcador, campo("EMBARCADOR"));
   imp(b.destino, campo("DESTINO"));
   imp(b.vias, FormatFloat("00", f.edVias->Value()));
-  imp(b.cidade,
-      b.virgulaNaLargura ? AlinhaDireita(campo("CIDADE") + ",", b.larguraCidade)
-                         : AlinhaDireita(campo("CIDADE"), b.larguraCidade) + ",",
-      {normal});
+  // The town ends where its field of the form ends: padded to the field's
+  // width in characters of the wider normal pitch, it would run on under the
+  // date of issue beside it.
+  if (b.cidade.linha)
+    rd.ImpD(b.cidade.linha, b.cidade.coluna + b.larguraCidade - (b.virgulaNaLargura ? 1 : 0),
+            campo("CIDADE") + ",", {normal});
   uint16_t a, m, d;
   DecodeDate(Date(), a, m, d);
   imp(b.dia, FormatDateTime("dd", Date().Value), {normal});

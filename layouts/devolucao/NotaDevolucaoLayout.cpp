@@ -233,7 +233,7 @@ SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL,
  WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA
    AND NSD.TIPO                  <> 'ES'
    AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
- ORDER BY 11 NULLS LAST, 1
+ ORDER BY 11, 1
 )sql";
 
 inline constexpr const char* kSqlMarcaDevolucaoImpressa = R"sql(

@@ -18,7 +18,7 @@ inline constexpr const char* kSqlColunasCabecalhoTavessa = R"sql(
 )sql";
 
 inline constexpr const char* kSqlOrdemItensTavessa = R"sql(
- ORDER BY 11 NULLS LAST, 1
+ ORDER BY 11, 1
 )sql";
 
 // The tax notes of the ICMS groups of one outgoing note's products, each

@@ -28,6 +28,7 @@
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "standalone/note/U_Nota_Avulsa.h"
+#include "standalone/returns/U_AprovacaoTituloPagarDetalhe.h"
 #include "standalone/returns/U_DevolucaoMercadoria.h"
 #include "standalone/returns/U_ExportacaoProdutosExpedidos.h"
 
@@ -283,6 +284,8 @@ void InstalaTelas() {
   vorta::InstalaCertificadoInspecao();
   // The invoiced and stand-alone notes' "&Boleto" opens the boleto print dialog.
   vorta::InstalaBoletosNotaFaturada();
+  // A receivable title's detail opens the return detail of its order.
+  vorta::InstalaDetalhesDevolucao();
   // The outside SOAP services are described to the SOAP client once.
   vorta::RegistraWSIntegracaoRavex();
   vorta::RegistraWS_PamCard();

@@ -1,11 +1,15 @@
 // The library's side of the console: shows its forms as text and runs the
 // person's commands on them with the library's own copy of the platform.
-#include <map>
-#include <set>
-#include <sstream>
+// Each command works a control as the person does (a click, a pick, typing,
+// a key), so the form's handlers run as they would at the screen; a command
+// that no control on the form takes, or one aimed at a control the person
+// cannot work now (hidden, disabled, read-only, on another page), says so
+// and changes nothing.
+#include <algorithm>
 #include <vector>
 
 #include "libraries/shell/ExportGuard.h"
+#include "libraries/shell/FormText.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
@@ -18,551 +22,124 @@
 namespace vorta {
 namespace {
 
-constexpr int kMaxGridRows = 50;
+using console::Kind;
+using console::KindOf;
+using console::Quoted;
+using console::ReadAs;
+using console::ScreenNames;
+using console::Words;
 
-std::vector<std::string> Words(const std::string& line, int maxWords) {
-  // The last word takes the rest of the line, blanks included; a word
-  // before it may be quoted to hold blanks ("Valor Unitário").
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    if (i >= line.size()) break;
-    if (static_cast<int>(words.size()) == maxWords - 1) {
-      words.push_back(line.substr(i));
-      break;
-    }
-    size_t end;
-    if (line[i] == '"' && (end = line.find('"', i + 1)) != std::string::npos) {
-      words.push_back(line.substr(i + 1, end - i - 1));
-      i = end + 1;
-      continue;
-    }
-    end = line.find(' ', i);
-    if (end == std::string::npos) end = line.size();
-    words.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return words;
-}
-
-// A caption as the screen shows it: "&Faturar" reads "Faturar", "&&" one "&".
-std::string WithoutAccelerator(const std::string& caption) {
-  std::string s;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    s += caption[i];
-  }
-  return s;
-}
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-// The lines of a text on one line, joined by `joint`: a line ends at CR LF,
-// a bare LF or a bare CR, as the screen breaks it.
-std::string OneLine(const std::string& text, const std::string& joint = " / ") {
-  std::string s;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      s += joint;
-    } else {
-      s += text[i];
-    }
-  }
-  return s;
-}
-
-// What a caption, a label or a hint reads as a name: without its
-// accelerator, on one line, without blanks around and a colon at the end.
-std::string ReadAs(const std::string& text) {
-  std::string s = Trim(OneLine(WithoutAccelerator(text), " "));
-  if (!s.empty() && s.back() == ':') s = Trim(s.substr(0, s.size() - 1));
-  return s;
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  return AnsiUpperCase(ReadAs(a)) == AnsiUpperCase(ReadAs(b));
-}
-
-bool TakesALabel(const TControl& c) {
-  return dynamic_cast<const TCustomEdit*>(&c) || dynamic_cast<const TCustomListChoice*>(&c) ||
+// What a command takes as its control.
+bool Typeable(const TControl& c) {
+  return dynamic_cast<const TCustomEdit*>(&c) || dynamic_cast<const TComboBox*>(&c) ||
          dynamic_cast<const TDBLookupComboBox*>(&c);
 }
-
-bool IsButton(const TControl& c) {
-  return dynamic_cast<const TButton*>(&c) || dynamic_cast<const TSpeedButton*>(&c);
+bool Selectable(const TControl& c) {
+  return dynamic_cast<const TCustomListChoice*>(&c) || dynamic_cast<const TCustomRadioGroup*>(&c) ||
+         dynamic_cast<const TDBLookupComboBox*>(&c) || dynamic_cast<const TPageControl*>(&c) ||
+         dynamic_cast<const TListView*>(&c);
 }
 
-// The names the form shows for its controls, as the person reads them: an
-// edit, combo or list by its label (the label whose FocusControl it is,
-// else the label just before it), a button by its caption or, showing only
-// a picture, by its hint, a check box, choice or radio group by its caption.
-// A name that two controls on screen share is shown with the control's own
-// name beside it, in brackets, and that is the name to type.
-class ScreenNames {
- public:
-  explicit ScreenNames(TForm& form) {
-    collectFocusLabels(form);
-    walk(form);
-    // A control that cannot be used does not take a name from one that can.
-    for (const Entry& e : entries_)
-      if (e.Control->EnabledChain()) ++counts_[AnsiUpperCase(ReadAs(e.Name))];
-  }
-
-  // The name to print; empty when the control has none of its own.
-  std::string Shown(const TControl& c) const {
-    const Entry* e = entry(c);
-    if (!e) return "";
-    return c.EnabledChain() && Repeated(e->Name) ? e->Name + " [" + c.Name() + "]" : e->Name;
-  }
-  std::string Read(const TControl& c) const {
-    const Entry* e = entry(c);
-    return e ? e->Name : "";
-  }
-  bool Repeated(const std::string& name) const {
-    auto it = counts_.find(AnsiUpperCase(ReadAs(name)));
-    return it != counts_.end() && it->second > 1;
-  }
-  // Whether the label is read on its control's line rather than alone.
-  bool Consumed(const TControl& label) const { return consumed_.count(&label) > 0; }
-
-  // The control on screen the person names, among those `fits` takes: by
-  // the name the form shows, else by the control's own name. `error` says
-  // why none is found.
-  template <class Fits>
-  TControl* Find(TForm& form, const std::string& name, Fits fits, std::string& error) const {
-    std::vector<TControl*> matches, usable;
-    for (const Entry& e : entries_)
-      if (SameName(e.Name, name) && fits(*e.Control)) {
-        matches.push_back(e.Control);
-        if (e.Control->EnabledChain()) usable.push_back(e.Control);
-      }
-    if (usable.size() == 1) return usable[0];
-    if (usable.size() > 1) matches = usable;
-    if (matches.size() == 1) return matches[0];
-    if (matches.size() > 1) {
-      std::string names;
-      for (TControl* c : matches) names += (names.empty() ? "" : ", ") + c->Name();
-      error = "more than one control reads " + Quoted(ReadAs(name)) +
-              ": name it as the form shows it in brackets (" + names + ")";
-      return nullptr;
-    }
-    if (auto* c = dynamic_cast<TControl*>(form.FindComponent(name))) return c;
-    error = "no control " + name;
-    return nullptr;
-  }
-
- private:
-  struct Entry {
-    TControl* Control;
-    std::string Name;
-  };
-
-  const Entry* entry(const TControl& c) const {
-    for (const Entry& e : entries_)
-      if (e.Control == &c) return &e;
-    return nullptr;
-  }
-
-  void collectFocusLabels(TWinControl& parent) {
-    for (int i = 0; i < parent.ControlCount(); ++i) {
-      TControl& c = *parent.Controls(i);
-      if (auto* label = dynamic_cast<TLabel*>(&c)) {
-        if (label->FocusControl && !ReadAs(label->Caption).empty() &&
-            !focusLabel_.count(label->FocusControl))
-          focusLabel_[label->FocusControl] = label;
-      } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
-        collectFocusLabels(*win);
-      }
-    }
-  }
-
-  // The controls on screen, in the order they are shown.
-  void walk(TWinControl& parent) {
-    for (int i = 0; i < parent.ControlCount(); ++i) {
-      TControl& c = *parent.Controls(i);
-      if (!c.Visible()) continue;
-      std::string name = ownName(c);
-      if (TakesALabel(c)) {
-        if (auto it = focusLabel_.find(dynamic_cast<TWinControl*>(&c)); it != focusLabel_.end()) {
-          if (it->second->Visible()) {
-            name = ReadAs(it->second->Caption);
-            consumed_.insert(it->second);
-          }
-        } else if (const TLabel* before = labelBefore(parent, i)) {
-          name = ReadAs(before->Caption);
-          consumed_.insert(before);
-        }
-      }
-      if (!name.empty()) entries_.push_back({&c, name});
-      if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
-        if (TTabSheet* page = pages->ActivePage()) walk(*page);
-      } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
-        if (!TakesALabel(c)) walk(*win);
-      }
-    }
-  }
-
-  // The visible label right before the control at i, unless that label
-  // names another control.
-  const TLabel* labelBefore(TWinControl& parent, int i) const {
-    for (int j = i - 1; j >= 0; --j) {
-      TControl& c = *parent.Controls(j);
-      if (!c.Visible()) continue;
-      auto* label = dynamic_cast<TLabel*>(&c);
-      if (!label || ReadAs(label->Caption).empty() || label->FocusControl) return nullptr;
-      return label;
-    }
-    return nullptr;
-  }
-
-  static std::string ownName(const TControl& c) {
-    if (IsButton(c)) return ReadAs(!ReadAs(c.Caption).empty() ? c.Caption : c.Hint);
-    if (dynamic_cast<const TCustomCheckBox*>(&c) || dynamic_cast<const TRadioButton*>(&c) ||
-        dynamic_cast<const TCustomRadioGroup*>(&c))
-      return ReadAs(c.Caption);
-    return "";
-  }
-
-  std::map<const TWinControl*, const TLabel*> focusLabel_;
-  std::set<const TControl*> consumed_;
-  std::vector<Entry> entries_;
-  std::map<std::string, int> counts_;
-};
-
-// A control as the form prints it: its name as the person reads it (the
-// control's own name when it has none), and whether it can be used.
-std::string ControlLabel(const TControl& c, const ScreenNames& names) {
-  std::string s = names.Shown(c);
-  if (s.empty()) s = c.Name().empty() ? c.ClassName() : c.Name();
-  if (!c.Enabled()) s += " (disabled)";
-  return s;
+std::string NoRow(const std::string& grid, int row, int count) {
+  return grid + " has no row " + std::to_string(row) +
+         (count == 0   ? " (it has no rows)"
+          : count == 1 ? " (it has 1 row)"
+                       : " (it has rows 1 to " + std::to_string(count) + ")");
 }
 
-std::string ControlLabel(const TControl& c) {
-  std::string s = c.Name().empty() ? c.ClassName() : c.Name();
-  if (!c.Enabled()) s += " (disabled)";
-  return s;
-}
-
-// Rows are numbered from 1 as the person counts them, marked ">" on the
-// current row and "*" on the selected ones.
-struct RowMark {
-  bool Current = false, Selected = false;
-};
-
-void Table(std::ostringstream& out, const std::string& indent,
-           const std::vector<std::string>& header,
-           const std::vector<std::vector<std::string>>& rows, const std::vector<RowMark>& marks) {
-  out << indent << "     |";
-  for (const std::string& h : header) out << " " << h << " |";
-  out << "\n";
-  for (size_t r = 0; r < rows.size(); ++r) {
-    std::string number = std::to_string(r + 1);
-    out << indent << " " << (marks[r].Current ? '>' : ' ') << (marks[r].Selected ? '*' : ' ')
-        << std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') << number << "|";
-    for (const std::string& v : rows[r]) out << " " << v << " |";
-    out << "\n";
+// A row as the person counts it: 1 up, or "new" for the row being inserted.
+constexpr int kNewRow = 0;
+bool ParseRow(const std::string& text, int& row, std::string& error) {
+  if (SameText(text, "new")) {
+    row = kNewRow;
+    return true;
   }
+  row = StrToIntDef(text, 0);
+  if (row >= 1) return true;
+  error = "rows are numbered from 1 (the row being inserted is \"new\")";
+  return false;
 }
 
-// What the screen shows over a column: its caption, else its field.
-std::string ColumnTitle(const TcxGridDBColumn& column) {
-  if (column.Properties.CheckBox) return column.Caption;
-  return column.Caption.empty() ? column.DataBinding.FieldName : column.Caption;
+// The dataset a grid shows, and whether a row of it is being inserted.
+TDataSet* DataSetOf(TControl* grid, TcxGridDBTableView* view) {
+  if (view) return view->DataController.DataSet();
+  if (auto* db = dynamic_cast<TDBGrid*>(grid)) return db->DataSet();
+  return nullptr;
 }
 
-// Titles read alike (blanks around and letter case aside).
-bool SameTitle(const std::string& a, const std::string& b) {
-  return AnsiUpperCase(Trim(a)) == AnsiUpperCase(Trim(b));
+bool Inserting(TDataSet* ds) { return ds && ds->Active() && ds->State() == dsInsert; }
+
+std::string NoNewRow(const std::string& grid) {
+  return grid + " has no new row (insert one first: insert " + grid + ")";
 }
 
-// The visible columns' titles as the header shows them: a title two columns
-// share is followed by each one's field, which names it in commands.
-std::vector<std::string> Header(const std::vector<std::string>& titles,
-                                const std::vector<std::string>& fields) {
-  std::vector<std::string> header;
-  for (size_t i = 0; i < titles.size(); ++i) {
-    int same = 0;
-    for (const std::string& t : titles) same += !Trim(t).empty() && SameTitle(t, titles[i]);
-    header.push_back(same > 1 && !fields[i].empty() ? titles[i] + " [" + fields[i] + "]"
-                                                    : titles[i]);
-  }
-  return header;
-}
-
-std::vector<TcxGridDBColumn*> VisibleColumns(TcxGridDBTableView& view) {
-  std::vector<TcxGridDBColumn*> columns;
-  for (int i = 0; i < view.ColumnCount(); ++i)
-    if (view.Columns(i)->Visible) columns.push_back(view.Columns(i));
-  return columns;
-}
-
-std::vector<std::string> ViewHeader(const std::vector<TcxGridDBColumn*>& columns) {
-  std::vector<std::string> titles, fields;
-  for (TcxGridDBColumn* c : columns) {
-    titles.push_back(ColumnTitle(*c));
-    fields.push_back(c->DataBinding.FieldName);
-  }
-  return Header(titles, fields);
-}
-
-// A column by what the screen shows over it, its field or its component
-// name. A title two visible columns share names neither: `error` then
-// tells their fields.
-TcxGridDBColumn* FindColumn(TcxGridDBTableView& view, const std::string& name, std::string& error) {
-  // A field or a component name typed as it is written names its column.
-  for (int i = 0; i < view.ColumnCount(); ++i) {
-    TcxGridDBColumn* c = view.Columns(i);
-    if (c->DataBinding.FieldName == name || c->Name() == name) return c;
-  }
-  std::vector<TcxGridDBColumn*> titled;
-  for (TcxGridDBColumn* c : VisibleColumns(view))
-    if (!Trim(ColumnTitle(*c)).empty() && SameTitle(ColumnTitle(*c), name)) titled.push_back(c);
-  if (titled.size() == 1) return titled[0];
-  if (titled.empty())
-    for (int i = 0; i < view.ColumnCount(); ++i) {
-      TcxGridDBColumn* c = view.Columns(i);
-      if (SameText(c->DataBinding.FieldName, name) || SameText(c->Name(), name)) return c;
-    }
-  if (titled.size() > 1) {
-    std::string fields;
-    for (TcxGridDBColumn* c : titled)
-      fields += (fields.empty() ? "" : ", ") + c->DataBinding.FieldName;
-    error = "more than one column reads " + Quoted(Trim(name)) + ": name it by its field (" +
-            fields + ")";
+// The menu entry a caption names ("Adiciona", or "Relatórios > Vendas" for
+// an entry of a submenu), among the visible ones.
+TMenuItem* MenuEntry(TMenuItem& root, const std::string& path) {
+  const size_t cut = path.find(" > ");
+  const std::string first = Trim(path.substr(0, cut));
+  for (int i = 0; i < root.Count(); ++i) {
+    TMenuItem* item = root.Items(i);
+    if (!item->Visible || item->Caption == "-" || !console::SameName(item->Caption, first))
+      continue;
+    if (cut == std::string::npos) return item;
+    return MenuEntry(*item, path.substr(cut + 3));
   }
   return nullptr;
 }
 
-std::string ColumnList(TcxGridDBTableView& view, bool ticksOnly) {
-  std::vector<TcxGridDBColumn*> columns = VisibleColumns(view);
-  std::vector<std::string> header = ViewHeader(columns);
-  std::string list;
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (ticksOnly && !columns[i]->Properties.CheckBox) continue;
-    std::string title = header[i].empty() ? columns[i]->DataBinding.FieldName : header[i];
-    list += (list.empty() ? "" : ", ") + Quoted(title);
-  }
-  return list;
+std::string MenuCaptions(TMenuItem& root) {
+  std::string s;
+  for (int i = 0; i < root.Count(); ++i)
+    if (root.Items(i)->Visible && root.Items(i)->Caption != "-")
+      s += (s.empty() ? "" : ", ") + Quoted(ReadAs(root.Items(i)->Caption));
+  return s;
 }
 
-void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid& grid) {
-  out << indent << ControlLabel(grid) << " (grid)\n";
-  TDataSet* ds = grid.DataSet();
-  if (!ds || !ds->Active()) return;
-  std::vector<std::string> titles, names;
-  std::vector<int> fields;
-  for (int i = 0; i < grid.ColumnCount(); ++i) {
-    TColumn* col = grid.Columns(i);
-    TField* f = col->Field();
-    if (!col->Visible || !f) continue;
-    titles.push_back(col->Title.Caption.empty() ? col->FieldName : col->Title.Caption);
-    names.push_back(col->FieldName);
-    fields.push_back(f->Index());
-  }
-  std::vector<std::string> header = Header(titles, names);
-  std::vector<std::vector<std::string>> rows;
-  std::vector<RowMark> marks;
-  int count = ds->RecordCount();
-  for (int recNo = 1; recNo <= count && recNo <= kMaxGridRows; ++recNo) {
-    std::vector<std::string> row;
-    for (int f : fields) row.push_back(ds->RowValue(recNo, f).AsString());
-    rows.push_back(std::move(row));
-    marks.push_back({recNo == ds->RecNo(), false});
-  }
-  Table(out, indent, header, rows, marks);
-  if (count > kMaxGridRows) out << indent << "    ... " << count - kMaxGridRows << " more rows\n";
+// The popup menu the person opens on the control: its own, else its
+// parents' (the form's last).
+TPopupMenu* PopupOf(TControl& c) {
+  for (TControl* at = &c; at; at = at->Parent())
+    if (at->PopupMenu) return at->PopupMenu;
+  return nullptr;
 }
 
-void DescribeView(std::ostringstream& out, const std::string& indent, TcxGridDBTableView& view) {
-  TDataSet* ds = view.DataController.DataSet();
-  if (!ds || !ds->Active()) return;
-  std::vector<TcxGridDBColumn*> columns = VisibleColumns(view);
-  std::vector<std::string> header = ViewHeader(columns);
-  std::vector<int> selected;
-  for (int i = 0; i < view.SelectedRowCount(); ++i) selected.push_back(view.SelectedRows(i).Index);
-  std::vector<std::vector<std::string>> rows;
-  std::vector<RowMark> marks;
-  for (int r = 0; r < view.RowCount() && r < kMaxGridRows; ++r) {
-    std::vector<std::string> row;
-    const TcxGridRow& gridRow = view.Rows(r);
-    for (TcxGridDBColumn* col : columns) {
-      std::string value = gridRow.IsData ? view.CellText(r, col) : "";
-      // A tick column shows its box, ticked or not.
-      if (gridRow.IsData && col->Properties.CheckBox)
-        value = value == col->Properties.ValueChecked ? "[x]" : "[ ]";
-      row.push_back(value);
-    }
-    if (!gridRow.IsData && !row.empty()) row[0] = "[" + gridRow.GroupValue.AsString() + "]";
-    rows.push_back(std::move(row));
-    bool isSelected = std::find(selected.begin(), selected.end(), r) != selected.end();
-    marks.push_back({r == view.FocusedRowIndex(), isSelected});
+const char* const kNavigatorButtons[] = {"First",  "Prior", "Next", "Last",   "Insert",
+                                         "Delete", "Edit",  "Post", "Cancel", "Refresh"};
+
+// Whether a key pressed now reaches something on the form that takes it:
+// a menu's shortcut, a key handler of the form or of the focused control,
+// or the focused control's own use of it (typing, Tab, Enter and Esc on the
+// default and cancel buttons).
+bool KeyTaken(TForm& form, Word key, TShiftState shift) {
+  TWinControl* target = form.ActiveControl() ? form.ActiveControl() : &form;
+  const TShortCut shortCut = ShortCut(key, shift);
+  for (TControl* c = target; c; c = c->Parent())
+    if (c->PopupMenu && c->PopupMenu->Items().FindShortCut(shortCut)) return true;
+  // A form sees the keys it handles with its key preview on (its handlers
+  // are always bound, to the form's own methods).
+  if (form.KeyPreview && (form.OnKeyDown || form.OnKeyPress)) return true;
+  if (target != &form && (target->OnKeyDown || target->OnKeyPress)) return true;
+  if (key == VK_TAB) return true;
+  if (key == VK_RETURN || key == VK_ESCAPE) {
+    if (target->WantsKey(key) || dynamic_cast<TButton*>(target)) return true;
+    for (TWinControl* w : form.TabOrderList())
+      if (auto* button = dynamic_cast<TButton*>(w))
+        if (button->Showing() && button->EnabledChain() &&
+            (key == VK_RETURN ? button->Default : button->Cancel))
+          return true;
+    return false;
   }
-  Table(out, indent, header, rows, marks);
-  if (view.RowCount() > kMaxGridRows)
-    out << indent << "    ... " << view.RowCount() - kMaxGridRows << " more rows\n";
-}
-
-// An item's text without its markup: the lines of an HTML note joined.
-std::string PlainNotes(const std::string& notes) {
-  std::string text, line;
-  bool tag = false;
-  auto endLine = [&] {
-    std::string t = Trim(line);
-    if (!t.empty()) text += (text.empty() ? "" : " / ") + t;
-    line.clear();
-  };
-  for (char ch : notes) {
-    if (ch == '<') {
-      tag = true;
-    } else if (ch == '>') {
-      tag = false;
-    } else if (ch == '\r' || ch == '\n') {
-      endLine();
-    } else if (!tag) {
-      line += ch;
-    }
-  }
-  endLine();
-  return text;
-}
-
-// The planner's items, one a row, in the order of their days and positions.
-void DescribePlanner(std::ostringstream& out, const std::string& indent, TDBPlanner& planner) {
-  out << indent << ControlLabel(planner) << " (planner";
-  if (planner.ItemSource)
-    out << " " << FormatDateTime("dd/mm/yyyy", planner.ItemSource->StartDate.Value) << " to "
-        << FormatDateTime("dd/mm/yyyy", planner.ItemSource->EndDate.Value);
-  out << ")\n";
-  std::vector<std::vector<std::string>> rows;
-  std::vector<RowMark> marks;
-  for (const TPlannerItem& item : planner.Items()) {
-    rows.push_back({FormatDateTime("dd/mm/yyyy", item.ItemBegin.Value),
-                    std::to_string(item.ItemPos), PlainNotes(item.Notes)});
-    marks.push_back({item.Selected, false});
-  }
-  Table(out, indent, {"Dia", "Posição", "Item"}, rows, marks);
-}
-
-void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth,
-                      const ScreenNames& names);
-
-void DescribeControl(std::ostringstream& out, TControl& c, int depth, const ScreenNames& names) {
-  if (!c.Visible()) return;
-  std::string indent(2 * depth, ' ');
-  std::string name = ControlLabel(c, names);
-  if (auto* text = dynamic_cast<TLabel*>(&c)) {
-    // An empty label is a value not filled yet: nothing to read. A label
-    // that names a control is read on that control's line.
-    if (!text->Caption.empty() && !names.Consumed(c))
-      out << indent << OneLine(WithoutAccelerator(text->Caption)) << "\n";
-  } else if (IsButton(c)) {
-    // A button is read by its caption, or by its hint when it shows only a
-    // picture; one with neither by its own name.
-    std::string shown = names.Read(c);
-    if (shown.empty())
-      out << indent << "[] " << name << "\n";
-    else
-      out << indent << "[" << shown << "]" << (names.Shown(c) == shown ? "" : " [" + c.Name() + "]")
-          << (c.Enabled() ? "" : " (disabled)") << "\n";
-  } else if (auto* check = dynamic_cast<TCustomCheckBox*>(&c)) {
-    out << indent << (check->Checked() ? "[x] " : "[ ] ") << name << "\n";
-  } else if (auto* radio = dynamic_cast<TRadioButton*>(&c)) {
-    out << indent << (radio->Checked() ? "(o) " : "( ) ") << name << "\n";
-  } else if (auto* edit = dynamic_cast<TCustomEdit*>(&c)) {
-    std::string text = edit->Text();
-    if (edit->PasswordChar) text = std::string(text.size(), edit->PasswordChar);
-    out << indent << name << ": " << Quoted(OneLine(text)) << (edit->ReadOnly ? " (read-only)" : "")
-        << "\n";
-  } else if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
-    out << indent << name << ": " << Quoted(combo->Text()) << "  {"
-        << StringReplace(combo->Items.Text(), "\r\n", " | ", true, false) << "}\n";
-  } else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&c)) {
-    std::vector<std::string> texts = lookup->ListTexts();
-    out << indent << name << ": " << Quoted(lookup->Text()) << "  {";
-    for (size_t i = 0; i < texts.size(); ++i) out << (i ? " | " : "") << texts[i];
-    out << "}\n";
-    // A list of several columns drops down as a table under its titles; the
-    // person still picks a row by the text in braces.
-    const std::vector<std::string> titles = lookup->ListColumns();
-    if (titles.size() > 1) {
-      auto row = [&](const std::vector<std::string>& cells) {
-        out << indent << "    |";
-        for (const std::string& cell : cells) out << " " << cell << " |";
-        out << "\n";
-      };
-      row(titles);
-      for (const std::vector<std::string>& cells : lookup->ListRows()) row(cells);
-    }
-  } else if (auto* list = dynamic_cast<TCustomListChoice*>(&c)) {
-    out << indent << name << ":";
-    for (int i = 0; i < list->Items.Count(); ++i)
-      out << (i == list->ItemIndex() ? "  (o) " : "  ( ) ") << list->Items.Get(i);
-    out << "\n";
-  } else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&c)) {
-    out << indent << name << ":";
-    for (int i = 0; i < group->Items.Count(); ++i)
-      out << (i == group->ItemIndex() ? "  (o) " : "  ( ) ") << group->Items.Get(i);
-    out << "\n";
-  } else if (auto* planner = dynamic_cast<TDBPlanner*>(&c)) {
-    DescribePlanner(out, indent, *planner);
-  } else if (auto* grid = dynamic_cast<TDBGrid*>(&c)) {
-    DescribeDBGrid(out, indent, *grid);
-  } else if (auto* cx = dynamic_cast<TcxGrid*>(&c)) {
-    out << indent << ControlLabel(c) << " (grid)\n";
-    if (TcxGridDBTableView* view = cx->ActiveView()) DescribeView(out, indent, *view);
-  } else if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
-    // The page the person is on is always shown and marked, even when the
-    // screen has hidden its tab.
-    out << indent << ControlLabel(c) << ":";
-    for (int i = 0; i < pages->PageCount(); ++i) {
-      TTabSheet* page = pages->Pages(i);
-      std::string caption = WithoutAccelerator(page->Caption);
-      bool active = page == pages->ActivePage();
-      if (active)
-        out << "  <" << caption << ">" << (page->TabVisible ? "" : " (tab hidden)");
-      else if (page->TabVisible)
-        out << "  " << caption;
-    }
-    out << "\n";
-    if (TTabSheet* page = pages->ActivePage()) DescribeControl(out, *page, depth + 1, names);
-    return;
-  } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
-    bool titled = !c.Caption.empty() && !dynamic_cast<TTabSheet*>(&c);
-    if (titled) out << indent << "-- " << WithoutAccelerator(c.Caption) << " --\n";
-    DescribeChildren(out, *win, titled ? depth + 1 : depth, names);
-  }
-}
-
-void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth,
-                      const ScreenNames& names) {
-  for (int i = 0; i < parent.ControlCount(); ++i)
-    DescribeControl(out, *parent.Controls(i), depth, names);
-}
-
-// What a command takes as its control.
-bool Typeable(const TControl& c) { return dynamic_cast<const TCustomEdit*>(&c) != nullptr; }
-bool Clickable(const TControl&) { return true; }
-bool Selectable(const TControl& c) {
-  return dynamic_cast<const TCustomListChoice*>(&c) || dynamic_cast<const TCustomRadioGroup*>(&c) ||
-         dynamic_cast<const TDBLookupComboBox*>(&c) || dynamic_cast<const TPageControl*>(&c);
+  const TChar ch = KeyToChar(key, shift);
+  if (!ch) return false;
+  const Kind kind = KindOf(*target);
+  return kind == Kind::Edit || kind == Kind::Combo || kind == Kind::DBGrid ||
+         kind == Kind::CheckBox || kind == Kind::Button;
 }
 
 class Driver : public FormDriver {
  public:
-  std::string Describe(TForm& form) override {
-    ScreenNames names(form);
-    std::ostringstream out;
-    out << "== " << form.Caption << " (" << form.ClassName() << ") ==\n";
-    DescribeChildren(out, form, 1, names);
-    // A control that is disabled or hidden holds no focus, as on the screen.
-    TWinControl* active = form.ActiveControl();
-    bool focusable = active && active->Showing() && active->EnabledChain();
-    out << "focus: " << (focusable ? ControlLabel(*active, names) : std::string("none")) << "\n";
-    return out.str();
-  }
+  std::string Describe(TForm& form) override { return console::Describe(form); }
 
   std::string Execute(TForm& form, const std::string& line) override {
     // The person's action is the library's own: the exports it reaches
@@ -597,204 +174,668 @@ class Driver : public FormDriver {
   std::string Echo(TForm& form, const std::string& command) override {
     std::vector<std::string> a = Words(command, 3);
     if (a.size() < 3 || a[0] != "type") return command;
-    std::string error;
-    auto* edit = dynamic_cast<TCustomEdit*>(ScreenNames(form).Find(form, a[1], Typeable, error));
-    if (!edit || !edit->PasswordChar) return command;
+    std::string error, text;
+    auto* edit = dynamic_cast<TCustomEdit*>(ScreenNames(form).Find(form, a[1], error, Typeable));
+    if (!edit || !edit->PasswordChar || !console::TypedText(a[2], text, error)) return command;
     std::string control = a[1].find(' ') == std::string::npos ? a[1] : Quoted(a[1]);
-    return "type " + control + " " + std::string(a[2].size(), edit->PasswordChar);
+    return "type " + control + " " + std::string(text.size(), edit->PasswordChar);
   }
+
+  std::string Unworkable(TForm& form) override { return console::Unworkable(form); }
 
  private:
-  // The control a command names, of the kind it works on.
-  template <class T, class Fits>
-  T* find(TForm& form, const std::string& name, Fits fits, std::string& error) {
-    TControl* c = ScreenNames(form).Find(form, name, fits, error);
-    if (!c) return nullptr;
-    T* t = dynamic_cast<T*>(c);
-    if (!t) error = name + " (" + c->ClassName() + ") does not take that command";
-    return t;
-  }
+  // ---- finding what a command names ---------------------------------------------
 
-  TcxGridDBTableView* viewOf(TForm& form, const std::string& name, std::string& error) {
+  // A grid the person names: the grid control (a table or a grid of the
+  // grid pack, whose first visible level is meant) or one of its views by
+  // its own name; `view` is the grid pack's view, null for a TDBGrid.
+  TControl* grid(TForm& form, const ScreenNames& names, const std::string& name,
+                 TcxGridDBTableView*& view, std::string& error) {
+    view = nullptr;
     TComponent* c = form.FindComponent(name);
-    if (auto* grid = dynamic_cast<TcxGrid*>(c)) return grid->ActiveView();
-    if (auto* view = dynamic_cast<TcxGridDBTableView*>(c)) return view;
-    if (!c) error = "no control " + name;
+    if (auto* v = dynamic_cast<TcxGridDBTableView*>(c)) {
+      view = v;
+      if (!v->Control()) error = name + " is not shown by a grid";
+      return v->Control();
+    }
+    TControl* control = dynamic_cast<TControl*>(c);
+    if (!control) control = names.Find(form, name, error);
+    if (!control) return nullptr;
+    if (auto* cx = dynamic_cast<TcxGrid*>(control)) {
+      for (int l = 0; l < cx->LevelCount() && !view; ++l)
+        if (cx->LevelVisible(cx->Levels(l))) view = cx->Levels(l);
+      if (!view) error = name + " shows no view";
+      return view ? control : nullptr;
+    }
+    if (dynamic_cast<TDBGrid*>(control) || dynamic_cast<TDBPlanner*>(control) ||
+        dynamic_cast<TListView*>(control) || dynamic_cast<TDBCtrlGrid*>(control))
+      return control;
+    error = name + " is not a grid";
     return nullptr;
   }
 
-  // The person clicks the row, moves to the column and types; the field
-  // takes the text as the grid's editor hands it over when the cell is left.
-  static std::string typeDBGridCell(TDBGrid& grid, const std::string& name, int row,
-                                    const std::string& columnName, const std::string& text) {
-    TDataSet* ds = grid.DataSet();
-    const int count = ds && ds->Active() ? ds->RecordCount() : 0;
-    if (row > count) return NoRow(name, row, count);
-    int index = -1;
-    std::string title, columns;
+  // The visible column of a TDBGrid the person names by its title or field.
+  static int DBColumn(TDBGrid& grid, const std::string& name, const std::string& gridName,
+                      std::string& title, std::string& error) {
+    std::string columns;
     for (int i = 0; i < grid.ColumnCount(); ++i) {
       TColumn* column = grid.Columns(i);
       if (!column->Visible || !column->Field()) continue;
       const std::string shown =
           column->Title.Caption.empty() ? column->FieldName : column->Title.Caption;
       columns += (columns.empty() ? "" : ", ") + Quoted(shown);
-      if (index < 0 &&
-          (SameText(Trim(shown), Trim(columnName)) || SameText(column->FieldName, columnName) ||
-           SameText(column->Field()->FieldName(), columnName))) {
-        index = i;
+      if (SameText(Trim(shown), Trim(name)) || SameText(column->FieldName, name) ||
+          SameText(column->Field()->FieldName(), name)) {
         title = shown;
+        return i;
       }
     }
-    if (index < 0)
-      return "no column " + Quoted(columnName) + " in " + name + " (columns: " + columns + ")";
+    error = "no column " + Quoted(name) + " in " + gridName + " (columns: " + columns + ")";
+    return -1;
+  }
+
+  // ---- grids ---------------------------------------------------------------------
+
+  // The person clicks the row, moves to the column and types; the field
+  // takes the text as the grid's editor hands it over when the cell is
+  // left. In the row being inserted the person stays on that row.
+  static std::string typeDBGridCell(TDBGrid& grid, const std::string& name, int row,
+                                    const std::string& columnName, const std::string& text) {
+    TDataSet* ds = grid.DataSet();
+    const int count = ds && ds->Active() ? ds->RecordCount() : 0;
+    if (row == kNewRow ? !Inserting(ds) : row > count)
+      return row == kNewRow ? NoNewRow(name) : NoRow(name, row, count);
+    std::string title, error;
+    const int index = DBColumn(grid, columnName, name, title, error);
+    if (index < 0) return error;
     TColumn* column = grid.Columns(index);
     if (grid.ReadOnly || column->ReadOnly || column->Field()->ReadOnly || !ds->CanModify())
       return "the column " + Quoted(title) + " of " + name + " cannot be edited";
-    grid.userClickRow(row);
+    if (row != kNewRow) grid.userClickRow(row);
     grid.userSelectColumn(index);
+    // The column left may send the editing elsewhere (its exit picks the
+    // next column itself): what was typed would land in a cell the person
+    // did not name.
+    if (grid.SelectedIndex() != index) {
+      TColumn* at =
+          grid.SelectedIndex() < grid.ColumnCount() ? grid.Columns(grid.SelectedIndex()) : nullptr;
+      const std::string there =
+          at ? (at->Title.Caption.empty() ? at->FieldName : at->Title.Caption) : std::string();
+      return name + " took the editing to " + Quoted(there) + ", not " + Quoted(title) +
+             ": nothing was typed (type into " + Quoted(there) + ", or click the cell of " +
+             Quoted(title) + " again)";
+    }
     grid.typeCell(text);
     Application().Dispatch([&] { grid.UpdateCell(); }, &grid);
     return "";
   }
 
-  static std::string NoRow(const std::string& grid, int row, int count) {
-    return grid + " has no row " + std::to_string(row) +
-           (count == 0   ? " (it has no rows)"
-            : count == 1 ? " (it has 1 row)"
-                         : " (it has rows 1 to " + std::to_string(count) + ")");
+  static std::string rowOf(TControl* control, TcxGridDBTableView* view, const std::string& name,
+                           int row, bool dbl) {
+    if (view) {
+      TDataSet* ds = view->DataController.DataSet();
+      if (row == kNewRow) {
+        if (!Inserting(ds)) return NoNewRow(name);
+        view->userClickRow(TcxGridDBTableView::kRowInserting);
+        return "";
+      }
+      if (row > view->RowCount()) return NoRow(name, row, view->RowCount());
+      if (dbl) {
+        if (!view->OnDblClick) return "double-clicking a row of " + name + " does nothing";
+        view->userDblClickRow(row - 1);
+      } else {
+        view->userClickRow(row - 1);
+      }
+      return "";
+    }
+    if (auto* planner = dynamic_cast<TDBPlanner*>(control)) {
+      const int count = static_cast<int>(planner->Items().size());
+      if (row == kNewRow || row > count) return NoRow(name, row, count);
+      if (dbl) {
+        if (!planner->OnItemDblClick) return "double-clicking an item of " + name + " does nothing";
+        planner->userDblClickItem(row - 1);
+      } else {
+        planner->userSelectItem(row - 1);
+      }
+      return "";
+    }
+    if (auto* list = dynamic_cast<TListView*>(control)) {
+      if (row == kNewRow || row > list->Count()) return NoRow(name, row, list->Count());
+      if (dbl) {
+        if (!list->OnDblClick) return "double-clicking an item of " + name + " does nothing";
+        list->userDblClickItem(row - 1);
+      } else {
+        list->userSelect(row - 1);
+      }
+      return "";
+    }
+    TDataSet* ds = nullptr;
+    if (auto* db = dynamic_cast<TDBGrid*>(control)) ds = db->DataSet();
+    if (auto* panel = dynamic_cast<TDBCtrlGrid*>(control))
+      ds = panel->DataSource ? panel->DataSource->DataSet() : nullptr;
+    const int count = ds && ds->Active() ? ds->RecordCount() : 0;
+    if (row == kNewRow ? !Inserting(ds) : row > count)
+      return row == kNewRow ? NoNewRow(name) : NoRow(name, row, count);
+    if (auto* db = dynamic_cast<TDBGrid*>(control)) {
+      if (dbl && !db->OnDblClick) return "double-clicking a row of " + name + " does nothing";
+      if (row == kNewRow) {
+        Application().Dispatch([&] { (void)db->userFocus(); }, db);
+      } else {
+        db->userClickRow(row);
+      }
+      if (dbl) db->userDblClick();
+      return "";
+    }
+    if (dbl) return "double-clicking a row of " + name + " does nothing";
+    Application().Dispatch([&] { ds->SetRecNo(row); }, control);
+    return "";
   }
 
-  static bool Editable(TcxGridDBTableView& view, TcxGridDBColumn& column) {
-    TField* field = column.Field();
-    return view.OptionsData.Editing && column.Options.Editing && !column.Properties.ReadOnly &&
-           field && !field->ReadOnly;
+  // A click on a cell: its button when its column has one (an ellipsis, a
+  // button column, a link), else the cell itself, which in a table moves
+  // the editing there (the column being left hands its text over first).
+  std::string clickCell(TForm& form, const ScreenNames& names, const std::vector<std::string>& a) {
+    TcxGridDBTableView* view = nullptr;
+    std::string error;
+    TControl* control = grid(form, names, a[0], view, error);
+    if (!control) return error;
+    if (std::string refusal = console::Refusal(*control, names, false); !refusal.empty())
+      return refusal;
+    int row = 0;
+    if (!ParseRow(a[1], row, error)) return error;
+    if (view) {
+      TDataSet* ds = view->DataController.DataSet();
+      if (row == kNewRow && !Inserting(ds)) return NoNewRow(a[0]);
+      if (row != kNewRow && row > view->RowCount()) return NoRow(a[0], row, view->RowCount());
+      TcxGridDBColumn* column = console::FindColumn(*view, a[2], error);
+      if (!error.empty()) return error;
+      if (!column)
+        return "no column " + Quoted(a[2]) + " in " + a[0] +
+               " (columns: " + console::ColumnList(*view, false) + ")";
+      const int index = row == kNewRow ? TcxGridDBTableView::kRowInserting : row - 1;
+      if (console::HasButton(*column)) {
+        view->userClickCellButton(index, column);
+      } else if (view->OnCellClick) {
+        view->userClickCell(index, column);
+      } else {
+        return "the cells of " + Quoted(console::ColumnTitle(*column)) + " in " + a[0] +
+               " have no button";
+      }
+      return "";
+    }
+    auto* db = dynamic_cast<TDBGrid*>(control);
+    if (!db) return a[0] + " has no cells";
+    TDataSet* ds = db->DataSet();
+    const int count = ds && ds->Active() ? ds->RecordCount() : 0;
+    if (row == kNewRow ? !Inserting(ds) : row > count)
+      return row == kNewRow ? NoNewRow(a[0]) : NoRow(a[0], row, count);
+    std::string title;
+    const int index = DBColumn(*db, a[2], a[0], title, error);
+    if (index < 0) return error;
+    if (row != kNewRow) db->userClickRow(row);
+    db->userSelectColumn(index);
+    return "";
+  }
+
+  // The row being inserted or edited in a grid: posted (the person leaves
+  // the row) or given up (Esc).
+  std::string endRow(TForm& form, const ScreenNames& names, const std::string& name, bool post) {
+    TcxGridDBTableView* view = nullptr;
+    std::string error;
+    TControl* control = grid(form, names, name, view, error);
+    if (!control) return error;
+    if (std::string refusal = console::Refusal(*control, names, false); !refusal.empty())
+      return refusal;
+    TDataSet* ds = DataSetOf(control, view);
+    if (!ds || !ds->Active() || (ds->State() != dsInsert && ds->State() != dsEdit))
+      return name + " has no row being typed";
+    auto* db = dynamic_cast<TDBGrid*>(control);
+    Application().Dispatch(
+        [&] {
+          auto* win = dynamic_cast<TWinControl*>(control);
+          if (win && win->CanFocus() && !win->userFocus()) return;
+          if (post) {
+            if (db) db->UpdateCell();
+            ds->Post();
+          } else {
+            ds->Cancel();
+          }
+        },
+        control);
+    return "";
+  }
+
+  // Ins in the grid: what the grid's menu or key handler makes of it, else
+  // the grid's own new row, when its rows can be changed.
+  std::string insertRow(TForm& form, const ScreenNames& names, const std::string& name) {
+    TcxGridDBTableView* view = nullptr;
+    std::string error;
+    TControl* control = grid(form, names, name, view, error);
+    if (!control) return error;
+    if (std::string refusal = console::Refusal(*control, names, false); !refusal.empty())
+      return refusal;
+    auto* win = dynamic_cast<TWinControl*>(control);
+    TDataSet* ds = DataSetOf(control, view);
+    if (!win || !ds) return name + " takes no new row";
+    bool focused = false;
+    Application().Dispatch([&] { focused = win->CanFocus() && win->userFocus(); }, win);
+    if (!focused || form.ActiveControl() != win) return name + " did not take the focus";
+    if (KeyTaken(form, VK_INSERT, ssNone)) {
+      form.pressKey(VK_INSERT, ssNone);
+      return "";
+    }
+    const bool editable =
+        view ? view->OptionsData.Editing : !static_cast<TDBGrid*>(control)->ReadOnly;
+    if (!editable || !ds->Active() || !ds->CanModify())
+      return name + " takes no new row (its rows cannot be changed)";
+    Application().Dispatch([&] { ds->Insert(); }, win);
+    return "";
+  }
+
+  // ---- the commands --------------------------------------------------------------
+
+  std::string type(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 3);
+    if (a.size() < 2) return "usage: type CONTROL TEXT";
+    std::string text, error;
+    if (a.size() > 2 && !console::TypedText(a[2], text, error)) return error;
+    ScreenNames names(form);
+    TControl* c = names.Find(form, a[1], error, Typeable);
+    if (!c) return error;
+    if (!Typeable(*c)) return a[1] + " (" + c->ClassName() + ") takes no typing";
+    if (std::string refusal = console::Refusal(*c, names, true); !refusal.empty()) return refusal;
+    if (auto* db = dynamic_cast<TDBControlLink*>(c);
+        db && db->Field() && !db->DataLink().CanModify())
+      return console::ControlLabel(*c, names) +
+             " cannot be changed now (its record is not editable)";
+    if (auto* edit = dynamic_cast<TCustomEdit*>(c))
+      edit->typeText(text);
+    else if (auto* combo = dynamic_cast<TComboBox*>(c))
+      combo->typeText(text);
+    else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(c))
+      lookup->userSelect(text);
+    return "";
+  }
+
+  std::string click(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 2);
+    if (a.size() < 2) return "usage: click CONTROL";
+    // The last word takes the rest of the line: a name with blanks needs
+    // no quotes here.
+    const std::string name = a[1].size() > 1 && a[1].front() == '"' && a[1].back() == '"'
+                                 ? a[1].substr(1, a[1].size() - 2)
+                                 : a[1];
+    if (auto* item = dynamic_cast<TMenuItem*>(form.FindComponent(name))) return pickMenu(*item);
+    ScreenNames names(form);
+    std::string error;
+    TControl* c = names.Find(form, name, error);
+    if (!c) {
+      // A cell (GRID ROW COLUMN) or a navigator's button (NAVIGATOR BUTTON).
+      std::vector<std::string> parts = Words(name, 3);
+      TComponent* first = parts.size() > 1 ? form.FindComponent(parts[0]) : nullptr;
+      if (parts.size() == 3 && (dynamic_cast<TDBGrid*>(first) || dynamic_cast<TcxGrid*>(first) ||
+                                dynamic_cast<TcxGridDBTableView*>(first)))
+        return clickCell(form, names, parts);
+      if (auto* navigator = dynamic_cast<TDBNavigator*>(first)) {
+        const std::string button = Trim(name.substr(parts[0].size()));
+        return clickNavigator(*navigator, names, button);
+      }
+      return error;
+    }
+    const Kind kind = KindOf(*c);
+    const bool changes = kind == Kind::CheckBox || kind == Kind::Radio;
+    if (std::string refusal = console::Refusal(*c, names, changes); !refusal.empty())
+      return refusal;
+    if (kind == Kind::Navigator) return name + " is a navigator: click " + name + " BUTTON";
+    // A click on a control that does nothing with it is no click the form
+    // takes: only controls that act, or take the focus, are clicked.
+    auto* win = dynamic_cast<TWinControl*>(c);
+    const bool acts = kind == Kind::Button || kind == Kind::Link || kind == Kind::CheckBox ||
+                      kind == Kind::Radio || c->OnClick;
+    const bool focuses = win && win->TabStop && kind != Kind::Container && win->CanFocus();
+    if (!acts && !focuses) return "clicking " + console::ControlLabel(*c, names) + " does nothing";
+    c->userClick();
+    return "";
+  }
+
+  static std::string clickNavigator(TDBNavigator& navigator, const ScreenNames& names,
+                                    const std::string& button) {
+    if (std::string refusal = console::Refusal(navigator, names, false); !refusal.empty())
+      return refusal;
+    std::string list;
+    for (int b = nbFirst; b <= nbRefresh; ++b) {
+      if (SameText(button, kNavigatorButtons[b])) {
+        navigator.userBtnClick(static_cast<TNavigateBtn>(b));
+        return "";
+      }
+      list += (list.empty() ? "" : ", ") + std::string(kNavigatorButtons[b]);
+    }
+    return "no button " + Quoted(button) + " on " + navigator.Name() + " (buttons: " + list + ")";
+  }
+
+  // An entry of a popup menu, as the person picks it: the menu pops up (its
+  // handler may switch entries on or off), then the entry is clicked.
+  static std::string pickMenu(TMenuItem& item) {
+    TMenuItem* root = &item;
+    while (root->ParentItem()) root = root->ParentItem();
+    if (auto* popup = dynamic_cast<TPopupMenu*>(root->Owner()); popup && popup->OnPopup)
+      Application().Dispatch([&] { popup->OnPopup(popup); }, popup);
+    for (TMenuItem* at = &item; at && at != root; at = at->ParentItem())
+      if (!at->Visible || !at->Enabled)
+        return "the menu entry " + Quoted(ReadAs(item.Caption)) + " is switched off";
+    item.userClick();
+    return "";
+  }
+
+  std::string menu(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 3);
+    if (a.size() < 3) return "usage: menu CONTROL ENTRY";
+    ScreenNames names(form);
+    std::string error;
+    TControl* c = SameText(a[1], form.Name()) ? &form : names.Find(form, a[1], error);
+    if (!c) return error;
+    if (c != &form)
+      if (std::string refusal = console::Refusal(*c, names, false); !refusal.empty())
+        return refusal;
+    TPopupMenu* popup = PopupOf(*c);
+    if (!popup) return a[1] + " has no menu";
+    // A right click takes the focus where the control takes it.
+    if (auto* win = dynamic_cast<TWinControl*>(c); win && c != &form && win->CanFocus()) {
+      bool focused = false;
+      Application().Dispatch([&] { focused = win->userFocus(); }, win);
+      if (!focused) return "";
+    }
+    if (popup->OnPopup) Application().Dispatch([&] { popup->OnPopup(popup); }, popup);
+    TMenuItem* item = MenuEntry(popup->Items(), a[2]);
+    if (!item)
+      return "no entry " + Quoted(a[2]) + " in the menu of " + a[1] +
+             " (entries: " + MenuCaptions(popup->Items()) + ")";
+    if (!item->Enabled) return "the menu entry " + Quoted(ReadAs(item->Caption)) + " is disabled";
+    if (item->Count() > 0)
+      return Quoted(ReadAs(item->Caption)) + " opens a submenu (entries: " + MenuCaptions(*item) +
+             "): name one after \" > \"";
+    item->userClick();
+    return "";
+  }
+
+  std::string select(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 3);
+    if (a.size() < 3) return "usage: select CONTROL ITEM";
+    std::string item, error;
+    if (!console::TypedText(a[2], item, error)) return error;
+    ScreenNames names(form);
+    TControl* c = names.Find(form, a[1], error, Selectable);
+    if (!c) return error;
+    auto* pages = dynamic_cast<TPageControl*>(c);
+    if (std::string refusal = console::Refusal(*c, names, !pages); !refusal.empty()) return refusal;
+    if (auto* list = dynamic_cast<TCustomListChoice*>(c)) {
+      list->userSelect(item);
+    } else if (auto* radio = dynamic_cast<TCustomRadioGroup*>(c)) {
+      radio->userSelect(item);
+    } else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(c)) {
+      lookup->userSelect(item);
+    } else if (pages) {
+      return selectPage(*pages, item);
+    } else if (auto* view = dynamic_cast<TListView*>(c)) {
+      std::string captions;
+      for (int i = 0; i < view->Count(); ++i) {
+        if (SameText(Trim(view->Items(i)->Caption), Trim(item))) {
+          view->userSelect(i);
+          return "";
+        }
+        captions += (captions.empty() ? "" : ", ") + Quoted(view->Items(i)->Caption);
+      }
+      return a[1] + " lists no " + Quoted(item) + " (items: " + captions + ")";
+    } else {
+      return a[1] + " (" + c->ClassName() + ") has no items";
+    }
+    return "";
   }
 
   // Tabs are typed as they read: blanks around and the accelerator aside
   // (typed with its "&" too).
-  void selectPage(TPageControl& pages, const std::string& caption, std::string& error) {
+  static std::string selectPage(TPageControl& pages, const std::string& caption) {
+    std::string tabs;
     for (int i = 0; i < pages.PageCount(); ++i) {
       TTabSheet* page = pages.Pages(i);
-      if (page->TabVisible && (SameText(Trim(page->Caption), Trim(caption)) ||
-                               SameText(Trim(WithoutAccelerator(page->Caption)), Trim(caption)))) {
+      if (!page->TabVisible) continue;
+      if (SameText(Trim(page->Caption), Trim(caption)) ||
+          SameText(Trim(console::WithoutAccelerator(page->Caption)), Trim(caption))) {
         pages.userSelect(page);
-        return;
+        return "";
       }
+      tabs += (tabs.empty() ? "" : ", ") + Quoted(Trim(console::WithoutAccelerator(page->Caption)));
     }
-    error = "no tab " + caption + " in " + pages.Name();
+    return "no tab " + caption + " in " + pages.Name() + " (tabs: " + tabs + ")";
+  }
+
+  std::string rowOrTick(TForm& form, const std::string& cmd, const std::string& line) {
+    std::vector<std::string> a = Words(line, 4);
+    if (a.size() < 3) return "usage: " + cmd + " GRID ROW" + (cmd == "tick" ? " [COLUMN]" : "");
+    std::string error;
+    int row = 0;
+    if (!ParseRow(a[2], row, error)) return error;
+    ScreenNames names(form);
+    TcxGridDBTableView* view = nullptr;
+    TControl* control = grid(form, names, a[1], view, error);
+    if (!control) return error;
+    if (std::string refusal = console::Refusal(*control, names, cmd == "tick"); !refusal.empty())
+      return refusal;
+    if (cmd == "row" || cmd == "dblclick")
+      return rowOf(control, view, a[1], row, cmd == "dblclick");
+    if (row == kNewRow) return "tick a row by its number";
+    if (auto* list = dynamic_cast<TListView*>(control)) {
+      if (!list->Checkboxes) return a[1] + " shows no check boxes";
+      if (row > list->Count()) return NoRow(a[1], row, list->Count());
+      list->userCheck(row - 1);
+      return "";
+    }
+    if (auto* db = dynamic_cast<TDBGrid*>(control)) {
+      // A grid of several chosen rows: a click with Ctrl adds a row or takes
+      // it out.
+      if (!db->MultiSelect) return a[1] + " has no tick column";
+      const int count = db->DataSet() && db->DataSet()->Active() ? db->DataSet()->RecordCount() : 0;
+      if (row > count) return NoRow(a[1], row, count);
+      db->userClickRow(row, ssCtrl);
+      return "";
+    }
+    if (!view) return a[1] + " has no tick column";
+    if (row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
+    TcxGridDBColumn* column = nullptr;
+    if (a.size() > 3) {
+      column = console::FindColumn(*view, a[3], error);
+      if (!error.empty()) return error;
+      if (!column || !column->Properties.CheckBox)
+        return "no tick column " + Quoted(a[3]) + " in " + a[1] +
+               " (tick columns: " + console::ColumnList(*view, true) + ")";
+    } else {
+      for (int i = 0; i < view->ColumnCount() && !column; ++i)
+        if (view->Columns(i)->Properties.CheckBox) column = view->Columns(i);
+      if (!column) return "no tick column in " + a[1];
+    }
+    if (!console::Editable(*view, *column))
+      return "the tick column of " + a[1] + " cannot be changed";
+    view->userToggleCell(row - 1, column);
+    return "";
+  }
+
+  std::string cell(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 5);
+    if (a.size() < 4) return "usage: cell GRID ROW COLUMN TEXT";
+    std::string error, text;
+    int row = 0;
+    if (!ParseRow(a[2], row, error)) return error;
+    if (a.size() > 4 && !console::TypedText(a[4], text, error)) return error;
+    ScreenNames names(form);
+    TcxGridDBTableView* view = nullptr;
+    TControl* control = grid(form, names, a[1], view, error);
+    if (!control) return error;
+    if (std::string refusal = console::Refusal(*control, names, false); !refusal.empty())
+      return refusal;
+    if (auto* db = dynamic_cast<TDBGrid*>(control))
+      return typeDBGridCell(*db, a[1], row, a[3], text);
+    if (!view) return a[1] + " has no cells";
+    TDataSet* ds = view->DataController.DataSet();
+    if (row == kNewRow && !Inserting(ds)) return NoNewRow(a[1]);
+    if (row != kNewRow && row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
+    TcxGridDBColumn* column = console::FindColumn(*view, a[3], error);
+    if (!error.empty()) return error;
+    if (!column)
+      return "no column " + Quoted(a[3]) + " in " + a[1] +
+             " (columns: " + console::ColumnList(*view, false) + ")";
+    if (!console::Editable(*view, *column))
+      return "the column " + Quoted(console::ColumnTitle(*column)) + " of " + a[1] +
+             " cannot be edited";
+    // The row being inserted takes its cells one by one; it is posted when
+    // the person leaves it (post GRID). A row already there is posted as
+    // its cell is left.
+    if (row == kNewRow)
+      view->userTypeCell(TcxGridDBTableView::kRowInserting, column, text, false);
+    else
+      view->userTypeCell(row - 1, column, text);
+    return "";
+  }
+
+  std::string header(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 3);
+    if (a.size() < 3) return "usage: header GRID COLUMN";
+    ScreenNames names(form);
+    TcxGridDBTableView* view = nullptr;
+    std::string error;
+    TControl* control = grid(form, names, a[1], view, error);
+    if (!control) return error;
+    if (std::string refusal = console::Refusal(*control, names, false); !refusal.empty())
+      return refusal;
+    if (view) {
+      TcxGridDBColumn* column = console::FindColumn(*view, a[2], error);
+      if (!error.empty()) return error;
+      if (!column)
+        return "no column " + Quoted(a[2]) + " in " + a[1] +
+               " (columns: " + console::ColumnList(*view, false) + ")";
+      if (!view->OnColumnHeaderClick) return "clicking the titles of " + a[1] + " does nothing";
+      view->userClickColumnHeader(column);
+      return "";
+    }
+    auto* db = dynamic_cast<TDBGrid*>(control);
+    if (!db) return a[1] + " has no column titles";
+    std::string title;
+    const int index = DBColumn(*db, a[2], a[1], title, error);
+    if (index < 0) return error;
+    if (!db->OnTitleClick) return "clicking the titles of " + a[1] + " does nothing";
+    db->userTitleClick(index);
+    return "";
+  }
+
+  std::string dblclick(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 2);
+    if (a.size() < 2) return "usage: dblclick CONTROL [ROW]";
+    ScreenNames names(form);
+    std::string error;
+    // A grid, list or planner and a row of it, else a control by its name.
+    std::vector<std::string> parts = Words(line, 3);
+    int row = 0;
+    TcxGridDBTableView* view = nullptr;
+    std::string ignored;
+    if (parts.size() == 3 && ParseRow(parts[2], row, ignored) &&
+        grid(form, names, parts[1], view, ignored))
+      return rowOrTick(form, "dblclick", line);
+    TControl* c = names.Find(form, a[1], error);
+    if (!c) return error;
+    if (std::string refusal = console::Refusal(*c, names, false); !refusal.empty()) return refusal;
+    if (!c->OnDblClick)
+      return "double-clicking " + console::ControlLabel(*c, names) + " does nothing";
+    c->userDblClick();
+    return "";
+  }
+
+  std::string key(TForm& form, const std::string& line) {
+    std::vector<std::string> w = Words(line, 2);
+    if (w.size() < 2) return "usage: key KEY";
+    TShortCut shortCut = TextToShortCut(w[1]);
+    if (shortCut == scNone) return "unknown key " + w[1];
+    Word key = 0;
+    TShiftState shift = ssNone;
+    ShortCutToKey(shortCut, key, shift);
+    if (!KeyTaken(form, key, shift)) {
+      TWinControl* active = form.ActiveControl();
+      return "nothing on the form takes the key " + w[1] +
+             (active
+                  ? " (the focus is on " + console::ControlLabel(*active, ScreenNames(form)) + ")"
+                  : "");
+    }
+    form.pressKey(key, shift);
+    return "";
+  }
+
+  std::string focus(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 2);
+    if (a.size() < 2) return "usage: focus CONTROL";
+    ScreenNames names(form);
+    std::string error;
+    TControl* c = names.Find(form, a[1], error);
+    if (!c) {
+      TcxGridDBTableView* view = nullptr;
+      c = grid(form, names, a[1], view, error);
+      if (!c) return error;
+    }
+    if (std::string refusal = console::Refusal(*c, names, false); !refusal.empty()) return refusal;
+    auto* win = dynamic_cast<TWinControl*>(c);
+    if (!win || !win->CanFocus() || KindOf(*c) == Kind::Container)
+      return console::ControlLabel(*c, names) + " does not take the focus";
+    Application().Dispatch([&] { win->userFocus(); }, win);
+    return "";
+  }
+
+  std::string move(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 5);
+    if (a.size() < 4) return "usage: move PLANNER ITEM DATE [POSITION]";
+    auto* planner = dynamic_cast<TDBPlanner*>(form.FindComponent(a[1]));
+    if (!planner) return a[1] + " is not a planner";
+    ScreenNames names(form);
+    if (std::string refusal = console::Refusal(*planner, names, false); !refusal.empty())
+      return refusal;
+    const int item = StrToIntDef(a[2], 0);
+    const int count = static_cast<int>(planner->Items().size());
+    if (item < 1 || item > count) return NoRow(a[1], item, count);
+    TDateTime day;
+    if (!TryStrToDate(a[3], day)) return "'" + a[3] + "' is no date (dd/mm/yyyy)";
+    if (!planner->OnItemMove) return "moving the items of " + a[1] + " does nothing";
+    planner->userMoveItem(item - 1, day, a.size() > 4 ? StrToIntDef(a[4], 0) : 0);
+    return "";
   }
 
   std::string run(TForm& form, const std::string& line) {
     std::vector<std::string> w = Words(line, 2);
     if (w.empty()) return "";
-    std::string error;
     const std::string& cmd = w[0];
-    if (cmd == "type") {
-      std::vector<std::string> a = Words(line, 3);
-      if (a.size() < 2) return "usage: type CONTROL TEXT";
-      std::string text = a.size() > 2 ? a[2] : "";
-      if (auto* edit = find<TCustomEdit>(form, a[1], Typeable, error)) edit->typeText(text);
-    } else if (cmd == "leave") {
+    if (cmd == "type") return type(form, line);
+    if (cmd == "leave") {
+      if (!form.ActiveControl()) return "no control has the focus to leave";
       Application().Dispatch([&] { form.SetActiveControl(nullptr); }, &form);
-    } else if (cmd == "click") {
-      std::vector<std::string> a = Words(line, 2);
-      if (a.size() < 2) return "usage: click CONTROL";
-      // The last word takes the rest of the line: a name with blanks needs
-      // no quotes here.
-      std::string name = a[1].size() > 1 && a[1].front() == '"' && a[1].back() == '"'
-                             ? a[1].substr(1, a[1].size() - 2)
-                             : a[1];
-      if (auto* item = dynamic_cast<TMenuItem*>(form.FindComponent(name)))
-        item->userClick();
-      else if (auto* control = find<TControl>(form, name, Clickable, error))
-        control->userClick();
-    } else if (cmd == "key") {
-      if (w.size() < 2) return "usage: key KEY";
-      TShortCut shortCut = TextToShortCut(w[1]);
-      if (shortCut == scNone) return "unknown key " + w[1];
-      Word key = 0;
-      TShiftState shift = ssNone;
-      ShortCutToKey(shortCut, key, shift);
-      form.pressKey(key, shift);
-    } else if (cmd == "select") {
-      std::vector<std::string> a = Words(line, 3);
-      if (a.size() < 3) return "usage: select CONTROL ITEM";
-      TControl* c = ScreenNames(form).Find(form, a[1], Selectable, error);
-      if (auto* list = dynamic_cast<TCustomListChoice*>(c))
-        list->userSelect(a[2]);
-      else if (auto* radio = dynamic_cast<TCustomRadioGroup*>(c))
-        radio->userSelect(a[2]);
-      else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(c))
-        lookup->userSelect(a[2]);
-      else if (auto* pages = dynamic_cast<TPageControl*>(c))
-        selectPage(*pages, a[2], error);
-      else if (c)
-        error = a[1] + " (" + c->ClassName() + ") has no items";
-    } else if (cmd == "row" || cmd == "tick") {
-      std::vector<std::string> a = Words(line, 4);
-      if (a.size() < 3) return "usage: " + cmd + " GRID ROW" + (cmd == "tick" ? " [COLUMN]" : "");
-      int row = StrToIntDef(a[2], 0);
-      if (row < 1) return "rows are numbered from 1";
-      if (auto* planner = dynamic_cast<TDBPlanner*>(form.FindComponent(a[1]))) {
-        if (cmd == "tick") return a[1] + " has no tick column";
-        int count = static_cast<int>(planner->Items().size());
-        if (row > count) return NoRow(a[1], row, count);
-        planner->userSelectItem(row - 1);
-      } else if (auto* grid = dynamic_cast<TDBGrid*>(form.FindComponent(a[1]))) {
-        if (cmd == "tick") return a[1] + " has no tick column";
-        int count =
-            grid->DataSet() && grid->DataSet()->Active() ? grid->DataSet()->RecordCount() : 0;
-        if (row > count) return NoRow(a[1], row, count);
-        grid->userClickRow(row);
-      } else if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
-        if (row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
-        if (cmd == "row") {
-          view->userClickRow(row - 1);
-        } else {
-          TcxGridDBColumn* column = nullptr;
-          if (a.size() > 3) {
-            column = FindColumn(*view, a[3], error);
-            if (!error.empty()) return error;
-            if (!column || !column->Properties.CheckBox)
-              return "no tick column " + Quoted(a[3]) + " in " + a[1] +
-                     " (tick columns: " + ColumnList(*view, true) + ")";
-          } else {
-            for (int i = 0; i < view->ColumnCount() && !column; ++i)
-              if (view->Columns(i)->Properties.CheckBox) column = view->Columns(i);
-            if (!column) return "no tick column in " + a[1];
-          }
-          if (!Editable(*view, *column)) return "the tick column of " + a[1] + " cannot be changed";
-          view->userToggleCell(row - 1, column);
-        }
-      } else if (error.empty()) {
-        error = a[1] + " is not a grid";
-      }
-    } else if (cmd == "cell") {
-      std::vector<std::string> a = Words(line, 5);
-      if (a.size() < 4) return "usage: cell GRID ROW COLUMN TEXT";
-      int row = StrToIntDef(a[2], 0);
-      if (row < 1) return "rows are numbered from 1";
-      if (auto* grid = dynamic_cast<TDBGrid*>(form.FindComponent(a[1]))) {
-        return typeDBGridCell(*grid, a[1], row, a[3], a.size() > 4 ? a[4] : "");
-      } else if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
-        if (row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
-        TcxGridDBColumn* column = FindColumn(*view, a[3], error);
-        if (!error.empty()) return error;
-        if (!column)
-          return "no column " + Quoted(a[3]) + " in " + a[1] +
-                 " (columns: " + ColumnList(*view, false) + ")";
-        if (!Editable(*view, *column))
-          return "the column " + Quoted(ColumnTitle(*column)) + " of " + a[1] + " cannot be edited";
-        view->userTypeCell(row - 1, column, a.size() > 4 ? a[4] : "");
-      } else if (error.empty()) {
-        error = a[1] + " is not a grid";
-      }
-    } else if (cmd == "close") {
-      Application().Dispatch([&] { form.Close(); }, &form);
-    } else {
-      return "unknown command " + cmd;
+      return "";
     }
-    return error;
+    if (cmd == "click") return click(form, line);
+    if (cmd == "dblclick") return dblclick(form, line);
+    if (cmd == "key") return key(form, line);
+    if (cmd == "focus") return focus(form, line);
+    if (cmd == "select") return select(form, line);
+    if (cmd == "menu") return menu(form, line);
+    if (cmd == "row" || cmd == "tick") return rowOrTick(form, cmd, line);
+    if (cmd == "cell") return cell(form, line);
+    if (cmd == "header") return header(form, line);
+    if (cmd == "insert" || cmd == "post" || cmd == "cancel") {
+      std::vector<std::string> a = Words(line, 2);
+      if (a.size() < 2) return "usage: " + cmd + " GRID";
+      ScreenNames names(form);
+      if (cmd == "insert") return insertRow(form, names, a[1]);
+      return endRow(form, names, a[1], cmd == "post");
+    }
+    if (cmd == "move") return move(form, line);
+    if (cmd == "close") {
+      Application().Dispatch([&] { form.Close(); }, &form);
+      return "";
+    }
+    return "unknown command " + cmd;
   }
 };
 

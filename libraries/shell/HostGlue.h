@@ -17,6 +17,7 @@
 //   void vorta_host_detach();
 //   const vorta::ExportEntry* vorta_own_exports(size_t* count);
 //   vorta::FormSurvey* vorta_host_survey();
+//   void vorta_host_print(void* layout, const vorta::HostPrintRun* run);
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -26,7 +27,9 @@ namespace vorta {
 
 class Connection;
 class Interaction;
+class TComponent;
 class TForm;
+class TRDprint;
 struct ExportEntry;
 
 // The host's hands on the library's forms. Commands are the console's
@@ -48,6 +51,10 @@ class FormDriver {
   // The command as the console may echo it: text typed into a password
   // field masked, as Describe shows the field.
   virtual std::string Echo(TForm& form, const std::string& command) = 0;
+  // The controls of the form, on screen or not, that the console can
+  // neither show nor work (a class it does not know): "path\tclass" lines,
+  // "" when the person can reach every one.
+  virtual std::string Unworkable(TForm& form) = 0;
 
  protected:
   ~FormDriver() = default;
@@ -130,6 +137,28 @@ using HostAttachFn = FormDriver*(Interaction* interaction);
 using HostDetachFn = void();
 using OwnExportsFn = const ExportEntry*(size_t* count);
 using HostSurveyFn = FormSurvey*();
+
+// A layout the host prints itself, as the host calls it, over the records
+// it has listed under a key of VORTA.CLAUSULA_IN: the stand-alone notes'
+// and the return notes' with an owner and its printer component, the
+// stand-alone service notes' with the stand-alone notes' screen and the
+// screen's printer component.
+using HostLayoutFn = void(TComponent* owner, TRDprint* printer);
+enum class HostPrintForm { Owner, StandaloneNotesScreen };
+// What the host's print screen holds besides the list: the print job's
+// title, the rural property chosen for the print (0: none, the client's
+// address) and the record the clerk stands on (a return's layout hands its
+// plant over by it).
+struct HostPrintRun {
+  HostPrintForm Form = HostPrintForm::Owner;
+  const char* Title = "";
+  double RuralProperty = 0;
+  double CurrentRecord = 0;
+};
+// The library makes what the layout is given in its own copy of the
+// platform (the host's objects are of another copy) and calls the layout
+// at `layout` with them; the layout's errors are shown as its export's are.
+using HostPrintFn = void(void* layout, const HostPrintRun* run);
 
 // Library side: installs the host's interaction and answers the driver.
 FormDriver* AttachHost(Interaction* interaction);

@@ -238,7 +238,7 @@ TEST_F(DriverTest, GridCommandsTakeTheColumnsAsShownAndRowsFromOne) {
     const char* error;
   } refusals[] = {
       {"row grdItens 3", "grdItens has no row 3 (it has rows 1 to 2)"},
-      {"row grdItens 0", "rows are numbered from 1"},
+      {"row grdItens 0", "rows are numbered from 1 (the row being inserted is \"new\")"},
       {"cell grdItens 1 Preço 10",
        "no column \"Preço\" in grdItens (columns: \"MARCA\", "
        "\"Produto\", \"Valor Unitário\")"},

@@ -325,7 +325,7 @@ TF_OrdemCompraDetalheRomaneioAbate::TF_OrdemCompraDetalheRomaneioAbate(TComponen
   totalOcorrencias.Alignment = TReportAlignment::Right;
 
   TReportItem* tituloResumo{};
-  TBandedReport* resumo = subRelatorio(os, "ppSubReportResumoAbate", Q_ResumoAbate, 5,
+  TBandedReport* resumo = subRelatorio(s, "ppSubReportResumoAbate", Q_ResumoAbate, 41,
                                        {{"Espécie", "DESCRICAO_ESPECIE", 0, 30, ""},
                                         {"Destino", "DESTINO", 30, 30, ""},
                                         {"Classificação", "CLASSIFICACAO", 60, 30, ""},
@@ -342,7 +342,7 @@ TF_OrdemCompraDetalheRomaneioAbate::TF_OrdemCompraDetalheRomaneioAbate(TComponen
   totalCabecas.Alignment = totalPeso.Alignment = TReportAlignment::Right;
 
   TReportItem* ppTitleBand2{};
-  TBandedReport* negociacao = subRelatorio(rs, "ppSubReportNegociacao", Q_Negociacao, 5,
+  TBandedReport* negociacao = subRelatorio(s, "ppSubReportNegociacao", Q_Negociacao, 46,
                                            {{"Espécie", "DESCRICAO_ESPECIE", 0, 20, ""},
                                             {"Destino", "DESTINO", 20, 18, ""},
                                             {"Cabeças", "QUANTIDADE_CABECA", 38, 12, ""},

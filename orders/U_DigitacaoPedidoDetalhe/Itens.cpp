@@ -404,8 +404,16 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
              Num(&ds, "QUANTIDADE_PESO") == 0)
       ds.FieldByName("EXPEDIDO_ITEM")->SetAsFloat(0);
   }
-  // 20, 21. The unit price as kept.
+  // 20, 21. The unit price as kept; below zero it is no price, whatever the
+  // table's floor.
   AjustaPrecoUnitario();
+  if (Num(&ds, "VALOR_UNITARIO") < 0) {
+    MessageDlg("Valor inválido para o campo valor unitário.\rValor informado: " +
+                   Txt(&ds, "VALOR_UNITARIO"),
+               mtWarning, {mbOK}, 0);
+    if (visivel) Foca(form->edtValorUnitario);
+    Abort();
+  }
   if (Num(&ds, "VALOR_UNITARIO") == 0) {
     MessageDlg("O item está com o valor unitário zerado. Verifique!", mtError, {mbOK}, 0);
     if (visivel) Foca(form->edtValorUnitario);

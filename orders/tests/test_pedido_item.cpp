@@ -165,6 +165,31 @@ TEST_F(PedidoItemTest, APriceBelowTheMinimumIsRefusedUnlessReleased) {
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "VALOR_UNITARIO = 25"), 1);
 }
 
+// A company that sells below its tables has no floor, yet a price below zero
+// is still no price: the item form refuses it, like a quantity below zero,
+// and writes nothing.
+TEST_F(PedidoItemTest, ANegativePriceOrQuantityIsRefusedAtTheItemForm) {
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET ITEM_PEDIDO_ABAIXO_TABELA = 1");
+  db.exec("UPDATE VORTA_VEN.TIPO_TABELA SET PERMITIR_ALTERAR_PRECO = 1");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("200");
+    f.edtQuantidade->typeAndLeave("4");
+    f.edtValorUnitario->typeText("-1");
+    ui.expectDlg(mtWarning, "Valor inválido para o campo valor unitário.\rValor informado: -1");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Modal());
+  });
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("200");
+    f.edtValorUnitario->typeAndLeave("19");
+    f.edtQuantidade->typeText("-4");
+    ui.expectDlg(mtWarning, "Valor inválido para o campo quantidade.\rValor informado: -4");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO"), 0);
+}
+
 // The item total rounds its cents half to the even neighbour.
 TEST_F(PedidoItemTest, TheItemTotalRoundsHalfCentsToTheEvenNeighbour) {
   struct Caso {

@@ -97,9 +97,32 @@ TEST_F(ReservaTest, MarkedPalletsReserveUpToWhatTheItemMisses) {
   EXPECT_EQ(Reservas(), (std::vector<double>{40, 30, 30}));
 }
 
-// Boxes count one each: no more are held back than the item misses, and a
+// A pallet's earliest production date is a date, shown as the clerk reads
+// a date: the smallest of its boxes' dates, taken in the list's subquery.
+TEST_F(ReservaTest, APalletsEarliestDatesShowAsDates) {
+  Item(1, 2, 100, 20, "U");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        ui.onModal<TF_DigitacaoPedidoDetalheReservaPallet>(
+            [&](TF_DigitacaoPedidoDetalheReservaPallet& d) {
+              TField* producao = d.Q_Selecao->FieldByName("MENOR_DATA_PRODUCAO");
+              EXPECT_STREQ(producao->ClassName(), "TDateTimeField");
+              EXPECT_EQ(producao->AsDateTime().Value, kInicio - 2);
+              EXPECT_EQ(producao->DisplayText().rfind(DateToStr(TDateTime(kInicio - 2)), 0), 0u)
+                  << producao->DisplayText();
+              EXPECT_STREQ(d.Q_Selecao->FieldByName("MENOR_DATA_VALIDADE")->ClassName(),
+                           "TDateTimeField");
+              d.B_Sair->userClick();
+            });
+        f.PageControl1->userSelect(f.tabCriterioExpedicao);
+        f.btnReservaPallet->userClick();
+      },
+      true);
+}
+
+// Every marked box is held back, also beyond the item's two units, and a
 // box whose pallet is reserved is not offered.
-TEST_F(ReservaTest, MarkedBoxesReserveNoMoreThanTheItemMisses) {
+TEST_F(ReservaTest, EveryMarkedBoxIsReservedBeyondTheItemsQuantity) {
   Item(1, 2, 2, 20, "U");
   db.exec(
       "INSERT INTO VORTA_VEN.ITEM_RESERVA_PALLET (ID_ITEM_RESERVA_PALLET, "
@@ -120,7 +143,7 @@ TEST_F(ReservaTest, MarkedBoxesReserveNoMoreThanTheItemMisses) {
         EXPECT_EQ(f.lblFaltam->Caption, "0");
       },
       true);
-  EXPECT_EQ(db.count("VORTA_VEN.ITEM_RESERVA_CAIXA", "SEQUENCIAL_ITEM_PEDIDO = 1"), 2);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_RESERVA_CAIXA", "SEQUENCIAL_ITEM_PEDIDO = 1"), 3);
 }
 
 // The typed search is a value: its wildcards and quotes are characters.

@@ -69,8 +69,10 @@ class TComponent : public TObject {
 
   TComponent* Owner() const { return owner_; }
   const std::string& Name() const { return name_; }
-  // Raises when another component of the same owner has the name already.
-  void SetName(const std::string& name);
+  // Raises when another component of the same owner has the name already
+  // ("A component named X already exists"); forms name themselves by a rule
+  // of their own (Forms.h).
+  virtual void SetName(const std::string& name);
   int Tag = 0;
 
   int ComponentCount() const { return static_cast<int>(components_.size()); }
@@ -133,7 +135,6 @@ using TLookupMismatchHandler =
 void SetLookupMismatchHandler(TLookupMismatchHandler handler);
 
 class TWinControl;
-
 
 // Creates a component owned by `owner` (which frees it), names it and, for
 // controls, puts it into `parent`. Returns a non-owning pointer.

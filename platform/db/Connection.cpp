@@ -209,17 +209,26 @@ Variant valueOf(sqlite3_value* v) {
   }
 }
 
-// The adapter's type of result column `c` of `cols`, by position: all of
-// them without a star; with stars, those before the first from the left
-// and those after the last from the right.
-TFieldType adapterTypeAt(const oracle::Translation& tr, int c, int cols) {
+// The item of the adapter's list for result column `c` of `cols`, by
+// position: all of them without a star; with stars, those before the first
+// from the left and those after the last from the right; -1 for none.
+int adapterItemAt(const oracle::Translation& tr, int c, int cols) {
   const int items = static_cast<int>(tr.ColumnTypes.size());
   const int before = tr.FirstStar < 0 ? (items == cols ? items : 0) : tr.FirstStar;
   const int after = tr.LastStar < 0 ? 0 : items - tr.LastStar - 1;
-  if (c < before) return tr.ColumnTypes[c];
-  if (tr.LastStar >= 0 && c >= cols - after && cols - after >= before)
-    return tr.ColumnTypes[items - (cols - c)];
-  return ftUnknown;
+  if (c < before) return c;
+  if (tr.LastStar >= 0 && c >= cols - after && cols - after >= before) return items - (cols - c);
+  return -1;
+}
+
+TFieldType adapterTypeAt(const oracle::Translation& tr, int c, int cols) {
+  const int item = adapterItemAt(tr, c, cols);
+  return item < 0 ? ftUnknown : tr.ColumnTypes[item];
+}
+
+int adapterSizeAt(const oracle::Translation& tr, int c, int cols) {
+  const int item = adapterItemAt(tr, c, cols);
+  return item < 0 || item >= static_cast<int>(tr.ColumnSizes.size()) ? 0 : tr.ColumnSizes[item];
 }
 
 bool isDateType(TFieldType t) { return t == ftDate || t == ftTime || t == ftDateTime; }
@@ -289,54 +298,80 @@ class Connection::CatalogImpl : public oracle::Catalog {
     return true;
   }
 
-  TFieldType ColumnType(std::string_view table, std::string_view column) const override {
-    std::string key = upper(table) + "|" + upper(column);
-    auto it = columns_.find(key);
-    if (it != columns_.end()) return it->second;
-    TFieldType type = ftUnknown;
-    std::string engineTable = LowerCase(std::string(table));
+  // A table's columns as declared, read once per schema: a view's from the
+  // comment the adapter wrote into it, where it holds one.
+  const std::vector<oracle::CatalogColumn>* TableColumns(std::string_view table) const override {
+    std::string key = upper(table);
+    auto it = tables_.find(key);
+    if (it != tables_.end()) return it->second.empty() ? nullptr : &it->second;
+    std::vector<oracle::CatalogColumn> columns;
+    const std::string engineTable = LowerCase(std::string(table));
     sqlite3_stmt* stmt = nullptr;
-    std::string sql = "SELECT name, type FROM pragma_table_info(?1)";
-    if (sqlite3_prepare_v2(connection_.db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(connection_.db_,
+                           "SELECT name, type, \"notnull\" FROM pragma_table_info(?1)", -1, &stmt,
+                           nullptr) == SQLITE_OK) {
       sqlite3_bind_text(stmt, 1, engineTable.c_str(), -1, SQLITE_TRANSIENT);
       while (sqlite3_step(stmt) == SQLITE_ROW) {
-        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (SameText(name, std::string(column))) {
-          const unsigned char* decl = sqlite3_column_text(stmt, 1);
-          type = MapDeclaredType(decl ? reinterpret_cast<const char*>(decl) : "", nullptr);
-          break;
-        }
+        oracle::CatalogColumn c;
+        c.Name = upper(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        const unsigned char* decl = sqlite3_column_text(stmt, 1);
+        oracle::ReadDeclaredType(decl ? reinterpret_cast<const char*>(decl) : "", c);
+        c.NotNull = sqlite3_column_int(stmt, 2) != 0;
+        columns.push_back(std::move(c));
       }
     }
     sqlite3_finalize(stmt);
-    columns_[key] = type;
-    return type;
+    stmt = nullptr;
+    if (!columns.empty() &&
+        sqlite3_prepare_v2(connection_.db_,
+                           "SELECT sql FROM sqlite_schema WHERE type = 'view' AND name = ?1 "
+                           "COLLATE NOCASE UNION ALL SELECT sql FROM sqlite_temp_schema "
+                           "WHERE type = 'view' AND name = ?1 COLLATE NOCASE",
+                           -1, &stmt, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, engineTable.c_str(), -1, SQLITE_TRANSIENT);
+      std::vector<oracle::CatalogColumn> known;
+      if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) &&
+          oracle::ReadViewColumns(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                  known) &&
+          known.size() == columns.size())
+        for (size_t c = 0; c < columns.size(); ++c) {
+          known[c].Name = columns[c].Name;
+          if (known[c].Type == ftUnknown) known[c].Type = columns[c].Type;
+          columns[c] = known[c];
+        }
+    }
+    sqlite3_finalize(stmt);
+    return &(tables_[key] = std::move(columns));
+  }
+
+  TFieldType ColumnType(std::string_view table, std::string_view column) const override {
+    const oracle::CatalogColumn* c = Column(table, column);
+    return c ? c->Type : ftUnknown;
   }
 
   bool ColumnNotNull(std::string_view table, std::string_view column) const override {
-    std::string engineTable = LowerCase(std::string(table));
-    sqlite3_stmt* stmt = nullptr;
-    const char* sql =
-        "SELECT \"notnull\" FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE";
-    bool notNull = false;
-    if (sqlite3_prepare_v2(connection_.db_, sql, -1, &stmt, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(stmt, 1, engineTable.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(stmt, 2, column.data(), static_cast<int>(column.size()), SQLITE_TRANSIENT);
-      notNull = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) != 0;
-    }
-    sqlite3_finalize(stmt);
-    return notNull;
+    const oracle::CatalogColumn* c = Column(table, column);
+    return c && c->NotNull;
   }
 
-  void Clear() { columns_.clear(); }
+  void Clear() { tables_.clear(); }
 
   bool HasLink(std::string_view name) const override {
     return connection_.links_.count(std::string(name)) != 0;
   }
 
  private:
+  const oracle::CatalogColumn* Column(std::string_view table, std::string_view column) const {
+    const std::vector<oracle::CatalogColumn>* columns = TableColumns(table);
+    if (!columns) return nullptr;
+    const std::string name = upper(column);
+    for (const oracle::CatalogColumn& c : *columns)
+      if (c.Name == name) return &c;
+    return nullptr;
+  }
+
   Connection& connection_;
-  mutable std::map<std::string, TFieldType> columns_;
+  mutable std::map<std::string, std::vector<oracle::CatalogColumn>> tables_;
 };
 
 // The catalog of statements run behind a link: the same tables (every
@@ -354,6 +389,9 @@ class Connection::LinkCatalogImpl : public oracle::Catalog {
   }
   bool ColumnNotNull(std::string_view table, std::string_view column) const override {
     return local_.ColumnNotNull(table, column);
+  }
+  const std::vector<oracle::CatalogColumn>* TableColumns(std::string_view table) const override {
+    return local_.TableColumns(table);
   }
   bool HasLink(std::string_view name) const override { return local_.HasLink(name); }
   std::string DefaultLink() const override { return link_; }
@@ -1369,7 +1407,10 @@ std::unique_ptr<Cursor> Connection::OpenCursor(SqlText oracleSql, const BindValu
           MapDeclaredType(columns[c].DeclaredType, &columns[c].DeclaredSize);
     }
   }
-  for (int c = 0; c < cols; ++c) columns[c].AdapterType = adapterTypeAt(tr, c, cols);
+  for (int c = 0; c < cols; ++c) {
+    columns[c].AdapterType = adapterTypeAt(tr, c, cols);
+    columns[c].AdapterSize = adapterSizeAt(tr, c, cols);
+  }
   return std::unique_ptr<Cursor>(
       new Cursor(*this, reader, stmt, tr.SqlHash, std::move(columns), expected));
 }

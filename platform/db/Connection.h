@@ -54,6 +54,7 @@ struct ColumnInfo {
   std::string Name;
   std::string DeclaredType;            // the table column's declared type, empty for expressions
   TFieldType AdapterType = ftUnknown;  // what the adapter knows of an expression
+  int AdapterSize = 0;                 // and of its width, when it is a text
   // DeclaredType as Connection::MapDeclaredType reads it, with its size.
   TFieldType DeclaredFieldType = ftUnknown;
   int DeclaredSize = 0;

@@ -217,7 +217,10 @@ void TQuery::InternalOpen() {
     if (!FieldTypeOverride(columns[c].Name, &t, &size)) {
       t = columns[c].DeclaredFieldType;
       size = columns[c].DeclaredSize;
-      if (t == ftUnknown) t = columns[c].AdapterType;
+      if (t == ftUnknown) {
+        t = columns[c].AdapterType;
+        size = columns[c].AdapterSize;
+      }
       if (t == ftUnknown && fetch->hasRow) {
         int kind = cursor.ColumnKind(c);
         t = kind == 1 || kind == 2 ? ftFloat : kind == 4 ? ftBlob : ftString;

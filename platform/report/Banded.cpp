@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include "platform/core/Exceptions.h"
@@ -54,7 +55,12 @@ TReportItem& TReportBand::AddLine(const std::string& name, double left, double t
 TReportItem* TReportBand::FindItem(const std::string& name) const {
   for (const auto& it : items_)
     if (SameText(it->Name, name)) return it.get();
-  return nullptr;
+  return child_ ? child_->FindItem(name) : nullptr;
+}
+
+TReportBand& TReportBand::ChildBand() {
+  if (!child_) child_ = std::make_unique<TReportBand>(TBandKind::Child);
+  return *child_;
 }
 
 TBandedReport::TBandedReport() : detail_(std::make_unique<TReportBand>(TBandKind::Detail)) {}
@@ -145,8 +151,18 @@ class Layout {
     }
     startPage();
     runReport(r_, 0, nullptr);
-    finishPage();
+    for (size_t p = 0; p < doc_.Pages.size(); ++p) finishPage(p);
     return std::move(doc_);
+  }
+
+  // A page count needs a first pass that only counts.
+  static bool CountsPages(const TBandedReport& rep) {
+    for (const TReportBand* b : bands(rep))
+      for (const auto& it : b->Items()) {
+        if (it->Kind == TItemKind::SystemVar && it->VarType == TSystemVar::PageCount) return true;
+        if (it->Report && CountsPages(*it->Report)) return true;
+      }
+    return false;
   }
 
  private:
@@ -156,12 +172,58 @@ class Layout {
     double x;                    // offset of a sub-report from the left margin
   };
 
+  // A place in the run: a page and a distance from its top.
+  struct Pos {
+    size_t page;
+    double y;
+  };
+  static bool below(const Pos& a, const Pos& b) {
+    return a.page != b.page ? a.page > b.page : a.y > b.y + kEps;
+  }
+  static Pos lowest(const Pos& a, const Pos& b) { return below(b, a) ? b : a; }
+
+  // The part of a page bands may fill.
+  struct Frame {
+    double bodyTop, bottom;
+    bool finished = false;  // its footer is on it
+  };
+
+  // A visible item of a band as the flow sees it, in the order of its Top.
+  struct Slot {
+    const TReportItem* item;
+    int text;                   // index into the band's texts; -1 for items without one
+    double left, right;         // across the band
+    double height;              // as measured: a stretching memo's every line
+    double content;             // what of it holds the band: its lines, or nothing yet
+                                // for a sub-report; its height for the rest
+    double bottom;              // where what sits under it is measured from
+    std::vector<size_t> under;  // earlier slots it sits under
+  };
+
+  static constexpr double kEps = 0.01;
+
+  // Every band of a report, children included, for the walks that need them all.
+  static std::vector<const TReportBand*> bands(const TBandedReport& rep) {
+    std::vector<const TReportBand*> out;
+    auto add = [&](const TReportBand* b) {
+      for (; b; b = b->Child()) out.push_back(b);
+    };
+    for (const TReportBand* b : {rep.title_.get(), rep.header_.get(), rep.detail_.get(),
+                                 rep.summary_.get(), rep.footer_.get()})
+      add(b);
+    for (const auto& g : rep.groups_) {
+      add(g->Header.get());
+      add(g->Footer.get());
+    }
+    return out;
+  }
+
   // Fields that group footers and the summary may read after the row moved on.
   static void collectFields(const TBandedReport& rep, std::vector<std::string>& out) {
     auto fromBand = [&](const TReportBand* b) {
-      if (!b) return;
-      for (const auto& it : b->Items())
-        if (!it->DataField.empty() && !it->DataPipeline) out.push_back(it->DataField);
+      for (; b; b = b->Child())
+        for (const auto& it : b->Items())
+          if (!it->DataField.empty() && !it->DataPipeline) out.push_back(it->DataField);
     };
     fromBand(rep.detail_.get());
     fromBand(rep.summary_.get());
@@ -234,98 +296,125 @@ class Layout {
     current_ = saved;
   }
 
- public:
-  // A page count needs a first pass that only counts.
-  static bool CountsPages(const TBandedReport& rep) {
-    auto inBand = [](const TReportBand* b) {
-      if (!b) return false;
-      for (const auto& it : b->Items()) {
-        if (it->Kind == TItemKind::SystemVar && it->VarType == TSystemVar::PageCount) return true;
-        if (it->Report && CountsPages(*it->Report)) return true;
-      }
-      return false;
-    };
-    for (const TReportBand* b : {rep.title_.get(), rep.header_.get(), rep.detail_.get(),
-                                 rep.summary_.get(), rep.footer_.get()})
-      if (inBand(b)) return true;
-    for (const auto& g : rep.groups_)
-      if (inBand(g->Header.get()) || inBand(g->Footer.get())) return true;
-    return false;
-  }
+  int pageNo() const { return static_cast<int>(pg_) + 1; }
 
- private:
-  int pageNo() const { return static_cast<int>(doc_.Pages.size()); }
+  double footerHeight() const {
+    double h = 0;
+    for (const TReportBand* b = r_.footer_.get(); b; b = b->Child()) h += b->Height;
+    return h;
+  }
 
   void startPage() {
     Page p;
     p.Width = r_.PageWidth();
     p.Height = r_.PageHeight();
     doc_.Pages.push_back(std::move(p));
+    pg_ = doc_.Pages.size() - 1;
+    frames_.push_back({r_.MarginTop, r_.PageHeight() - r_.MarginBottom - footerHeight()});
     y_ = r_.MarginTop;
-    bottom_ = r_.PageHeight() - r_.MarginBottom - (r_.footer_ ? r_.footer_->Height : 0);
     if (r_.header_) {
       Context saved = current_;
       current_.x = 0;
       current_.report = &r_;
-      placeBand(*r_.header_);
+      placeFixed(*r_.header_);
       current_ = saved;
     }
-    bodyTop_ = y_;
+    frames_[pg_].bodyTop = y_;
   }
 
-  void finishPage() {
+  void finishPage(size_t page) {
+    if (frames_[page].finished) return;
+    frames_[page].finished = true;
     if (!r_.footer_) return;
     Context saved = current_;
+    const size_t pg = pg_;
+    const double y = y_;
     current_.x = 0;
     current_.report = &r_;
-    y_ = r_.PageHeight() - r_.MarginBottom - r_.footer_->Height;
-    placeBand(*r_.footer_);
+    pg_ = page;
+    y_ = r_.PageHeight() - r_.MarginBottom - footerHeight();
+    placeFixed(*r_.footer_);
     current_ = saved;
+    pg_ = pg;
+    y_ = y;
   }
 
-  void breakPage() {
-    finishPage();
-    startPage();
-  }
-
-  // Page headers and footers print where the page puts them; every other
-  // band moves to the next page when it does not fit.
-  void printBand(TReportBand& b) {
-    double h = prepare(b);
-    if (h < 0) return;
-    if ((b.NewPage || y_ + h > bottom_) && y_ > bodyTop_) {
-      // The page footer and the next header are prepared in between: the
-      // band keeps the texts it was measured with.
-      std::vector<std::string> textos = std::move(texts_);
-      breakPage();
-      texts_ = std::move(textos);
+  // The page after `page`: the one already begun beside this flow, else a
+  // new one after this page's footer. Moves the run there.
+  size_t nextPage(size_t page) {
+    if (page + 1 < doc_.Pages.size()) {
+      pg_ = page + 1;
+    } else {
+      finishPage(page);
+      startPage();
     }
-    place(b, h);
+    y_ = frames_[pg_].bodyTop;
+    return pg_;
   }
 
-  void placeBand(TReportBand& b) {
-    double h = prepare(b);
-    if (h >= 0) place(b, h);
+  void breakPage() { nextPage(pg_); }
+
+  // Every band but the page's own header and footer moves to the next page
+  // when it does not fit; one taller than a page starts where it is unless
+  // not even its design height fits.
+  void printBand(TReportBand& first) {
+    for (TReportBand* b = &first; b; b = b->Child()) {
+      double h = prepare(*b);
+      if (h < 0) return;  // a hidden band takes its children with it
+      // The page footer and the next header are laid out in between: the
+      // band keeps the texts it was measured with.
+      std::vector<std::string> texts = std::move(texts_);
+      const Frame& f = frames_[pg_];
+      if (!fixed_ && y_ > f.bodyTop + kEps) {
+        const double room = f.bottom - y_;
+        if (b->NewPage ||
+            (h > room + kEps && (h <= f.bottom - f.bodyTop + kEps || b->Height > room + kEps)))
+          breakPage();
+      }
+      Pos end = place(*b, texts, {pg_, y_});
+      pg_ = end.page;
+      y_ = end.y;
+    }
   }
 
-  // Runs the band's events and measures it; -1 when it is hidden.
+  // The page header and footer, and their children, print where the page
+  // puts them and never break it.
+  void placeFixed(TReportBand& first) {
+    const bool fixed = fixed_;
+    fixed_ = true;
+    for (TReportBand* b = &first; b; b = b->Child()) {
+      double h = prepare(*b);
+      if (h < 0) break;
+      std::vector<std::string> texts = std::move(texts_);
+      y_ = place(*b, texts, {pg_, y_}).y;
+    }
+    fixed_ = fixed;
+  }
+
+  // Runs the band's events, takes its texts and measures it as it will flow,
+  // a sub-report counting its design height; -1 when it is hidden.
   double prepare(TReportBand& b) {
     if (b.BeforeGenerate) b.BeforeGenerate();
     if (b.BeforePrint) b.BeforePrint();
     if (!b.Visible) return -1;
     texts_.clear();
-    double h = b.Height;
     for (const auto& it : b.Items()) {
-      if (!it->Visible) continue;
-      if (isText(*it)) {
-        std::string t = text(*it);
-        if (it->OnGetText) it->OnGetText(*it, t);
-        texts_.push_back(t);
-        if (it->Stretch) {
-          size_t lines = WrapText(it->Font, t, it->Width).size();
-          h = std::max(h, it->Top + lines * LineHeight(it->Font));
-        }
-      }
+      if (!it->Visible || !isText(*it)) continue;
+      std::string t = text(*it);
+      if (it->OnGetText) it->OnGetText(*it, t);
+      texts_.push_back(std::move(t));
+    }
+    std::vector<Slot> sl = slots(b, texts_);
+    std::vector<double> tops(sl.size());
+    double h = b.Height;
+    for (size_t i = 0; i < sl.size(); ++i) {
+      const TReportItem& it = *sl[i].item;
+      double t = it.Top;
+      for (size_t j : sl[i].under) t = std::max(t, tops[j] + sl[j].height + it.Top - sl[j].bottom);
+      tops[i] = t;
+      // An item that neither grows nor moves keeps to the band's design,
+      // whatever it overhangs.
+      if (grows(it) || t > it.Top + kEps) h = std::max(h, t + sl[i].content);
     }
     return h;
   }
@@ -334,6 +423,64 @@ class Layout {
     return it.Kind == TItemKind::Label || it.Kind == TItemKind::DBText ||
            it.Kind == TItemKind::Memo || it.Kind == TItemKind::DBMemo ||
            it.Kind == TItemKind::SystemVar;
+  }
+  static bool isMemo(const TReportItem& it) {
+    return it.Kind == TItemKind::Memo || it.Kind == TItemKind::DBMemo;
+  }
+  static double designBottom(const TReportItem& it) { return it.Top + it.Height; }
+  static bool grows(const TReportItem& it) {
+    return it.Kind == TItemKind::SubReport || (isMemo(it) && it.Stretch);
+  }
+
+  // The band's visible items from the top down, each with the items it sits
+  // under: below their design bottom and across some of their width. What
+  // grows without a design height of its own (a sub-report drawn as a line)
+  // holds the room down to the first item under it, which moves only when
+  // the rows reach it.
+  static std::vector<Slot> slots(const TReportBand& b, const std::vector<std::string>& texts) {
+    std::vector<Slot> out;
+    int ti = 0;
+    for (const auto& itp : b.Items()) {
+      const TReportItem& it = *itp;
+      if (!it.Visible) continue;
+      Slot s{&it, -1, it.Left, it.Left + it.Width, it.Height, it.Height, designBottom(it), {}};
+      if (isText(it)) {
+        s.text = ti++;
+        const std::string& t = texts[static_cast<size_t>(s.text)];
+        if (it.Width <= 0) s.right = it.Left + TextWidth(it.Font, t);
+        if (isMemo(it) && it.Stretch) {
+          s.content =
+              static_cast<double>(WrapText(it.Font, t, it.Width).size()) * LineHeight(it.Font);
+          s.height = std::max(it.Height, s.content);
+        }
+      } else if (it.Kind == TItemKind::SubReport) {
+        s.content = 0;
+        if (it.Width <= 0) s.right = std::numeric_limits<double>::max();
+      }
+      s.right = std::max(s.right, s.left + 2 * kEps);
+      out.push_back(std::move(s));
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Slot& a, const Slot& b) { return a.item->Top < b.item->Top; });
+    for (size_t i = 0; i < out.size(); ++i) {
+      const TReportItem& it = *out[i].item;
+      for (size_t j = 0; j < i; ++j) {
+        const TReportItem& above = *out[j].item;
+        if (it.Top > above.Top + kEps && it.Top >= designBottom(above) - kEps &&
+            out[i].left < out[j].right - kEps && out[j].left < out[i].right - kEps)
+          out[i].under.push_back(j);
+      }
+    }
+    for (size_t j = 0; j < out.size(); ++j) {
+      const TReportItem& it = *out[j].item;
+      if (!grows(it) || it.Height > kEps) continue;
+      double room = std::numeric_limits<double>::max();
+      for (size_t i = j + 1; i < out.size(); ++i)
+        if (std::find(out[i].under.begin(), out[i].under.end(), j) != out[i].under.end())
+          room = std::min(room, out[i].item->Top);
+      if (room < std::numeric_limits<double>::max()) out[j].bottom = room;
+    }
+    return out;
   }
 
   std::string text(const TReportItem& it) {
@@ -376,78 +523,124 @@ class Layout {
     }
   }
 
-  void place(TReportBand& b, double h) {
-    Page& page = doc_.Pages.back();
-    double left = r_.MarginLeft + current_.x;
-    double top = y_;
-    size_t ti = 0;
-    std::vector<const TReportItem*> subs;
-    for (const auto& itp : b.Items()) {
-      const TReportItem& it = *itp;
-      if (!it.Visible) continue;
-      double x = left + it.Left, y = top + it.Top;
-      if (isText(it)) {
-        const std::string& t = texts_[ti++];
-        if (it.Kind == TItemKind::Memo || it.Kind == TItemKind::DBMemo) {
-          double lh = LineHeight(it.Font);
-          auto lines = WrapText(it.Font, t, it.Width);
-          for (size_t i = 0; i < lines.size(); ++i) {
-            if (!it.Stretch && (i + 1) * lh > it.Height + 0.01) break;
-            page.Items.push_back(
-                TextItem{x, y + i * lh, it.Width, lh, lines[i], it.Font, it.Alignment, false, {}});
-          }
-        } else {
-          page.Items.push_back(TextItem{x,
-                                        y,
-                                        it.Width,
-                                        it.Height,
-                                        t,
-                                        it.Font,
-                                        it.Alignment,
-                                        it.Kind == TItemKind::DBText && it.Width > 0,
-                                        {}});
+  // True when the text or shape from `y` down to `y + h` runs past the
+  // page's bottom where moving on would help (not at the top of a page).
+  bool overflows(const Pos& at, double h) const {
+    const Frame& f = frames_[at.page];
+    return !fixed_ && at.y + h > f.bottom + kEps && at.y > f.bodyTop + kEps;
+  }
+
+  Pos onNextPage(size_t page) {
+    size_t next = nextPage(page);
+    return {next, frames_[next].bodyTop};
+  }
+
+  // Lays the band's items out from `top`; returns where the band ends.
+  Pos place(TReportBand& b, const std::vector<std::string>& texts, Pos top) {
+    std::vector<Slot> sl = slots(b, texts);
+    std::vector<Pos> ends(sl.size());
+    Pos bandEnd{top.page, top.y + b.Height};
+    const double left = r_.MarginLeft + current_.x;
+    for (size_t i = 0; i < sl.size(); ++i) {
+      const TReportItem& it = *sl[i].item;
+      Pos at{top.page, top.y + it.Top};
+      bool pushed = false;
+      for (size_t j : sl[i].under) {
+        Pos after{ends[j].page, ends[j].y + it.Top - sl[j].bottom};
+        if (below(after, at)) {
+          at = after;
+          pushed = true;
         }
-        continue;
       }
-      switch (it.Kind) {
-        case TItemKind::Line:
-          page.Items.push_back(LineItem{x, y, x + it.Width, y + it.Height, it.Weight, {}});
-          break;
-        case TItemKind::Shape:
-          page.Items.push_back(
-              ShapeItem{x, y, it.Width, it.Height, it.Shape, it.Weight, it.Filled, it.Fill, {}});
-          break;
-        case TItemKind::Image:
-          if (!it.Picture.Empty())
-            page.Items.push_back(ImageItem{x, y, it.Width, it.Height, it.Picture});
-          break;
-        case TItemKind::Bars:
-          page.Items.push_back(BarsItem{x, y, it.Height, it.ModuleWidth, it.BarWidths});
-          break;
-        case TItemKind::SubReport:
-          subs.push_back(&it);
-          break;
-        default:
-          break;
+      const double x = left + it.Left;
+      Pos end{at.page, at.y + it.Height};
+      Pos holds = end;  // where what grows really ends
+      if (isText(it)) {
+        const std::string& t = texts[static_cast<size_t>(sl[i].text)];
+        if (isMemo(it)) {
+          holds = placeMemo(it, t, x, at);
+          end = lowest(end, holds);
+        } else {
+          if (pushed && overflows(at, it.Height)) at = onNextPage(at.page);
+          end = {at.page, at.y + it.Height};
+          doc_.Pages[at.page].Items.push_back(TextItem{x,
+                                                       at.y,
+                                                       it.Width,
+                                                       it.Height,
+                                                       t,
+                                                       it.Font,
+                                                       it.Alignment,
+                                                       it.Kind == TItemKind::DBText && it.Width > 0,
+                                                       {}});
+        }
+      } else if (it.Kind == TItemKind::SubReport) {
+        // Runs from its place; where it ends is where it left the run.
+        pg_ = at.page;
+        y_ = at.y;
+        runReport(*it.Report, current_.x + it.Left, &it);
+        holds = Pos{pg_, y_};
+        end = lowest(end, holds);
+      } else {
+        if (pushed && overflows(at, it.Height)) at = onNextPage(at.page);
+        end = {at.page, at.y + it.Height};
+        placeGraphic(it, x, at);
       }
+      ends[i] = end;
+      // The band holds what grows and what moved; the rest keeps to its design.
+      if (grows(it))
+        bandEnd = lowest(bandEnd, holds);
+      else if (pushed)
+        bandEnd = lowest(bandEnd, end);
     }
-    y_ = top + h;
-    // A sub-report that ran on to another page ends the band where it ended:
-    // the band's own height belongs to the page it started on.
-    for (const TReportItem* s : subs) {
-      double end = y_;
-      const size_t pagina = doc_.Pages.size();
-      y_ = top + s->Top;
-      runReport(*s->Report, current_.x + s->Left, s);
-      if (doc_.Pages.size() == pagina) y_ = std::max(y_, end);
+    return bandEnd;
+  }
+
+  // A memo's lines from `at`, each on the page that still has room for it
+  // when the memo stretches; a fixed memo shows what its height holds.
+  Pos placeMemo(const TReportItem& it, const std::string& t, double x, Pos at) {
+    const double lh = LineHeight(it.Font);
+    auto lines = WrapText(it.Font, t, it.Width);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (!it.Stretch && (i + 1) * lh > it.Height + kEps) break;
+      if (it.Stretch && overflows(at, lh)) at = onNextPage(at.page);
+      doc_.Pages[at.page].Items.push_back(
+          TextItem{x, at.y, it.Width, lh, lines[i], it.Font, it.Alignment, false, {}});
+      at.y += lh;
+    }
+    return at;
+  }
+
+  void placeGraphic(const TReportItem& it, double x, const Pos& at) {
+    Page& page = doc_.Pages[at.page];
+    const double y = at.y;
+    switch (it.Kind) {
+      case TItemKind::Line:
+        page.Items.push_back(LineItem{x, y, x + it.Width, y + it.Height, it.Weight, {}});
+        break;
+      case TItemKind::Shape:
+        page.Items.push_back(
+            ShapeItem{x, y, it.Width, it.Height, it.Shape, it.Weight, it.Filled, it.Fill, {}});
+        break;
+      case TItemKind::Image:
+        if (!it.Picture.Empty())
+          page.Items.push_back(ImageItem{x, y, it.Width, it.Height, it.Picture});
+        break;
+      case TItemKind::Bars:
+        page.Items.push_back(BarsItem{x, y, it.Height, it.ModuleWidth, it.BarWidths});
+        break;
+      default:
+        break;
     }
   }
 
   TBandedReport& r_;
   int pageCount_;
   Document doc_;
+  std::vector<Frame> frames_;
   Context current_{nullptr, nullptr, 0};
-  double y_ = 0, bottom_ = 0, bodyTop_ = 0;
+  size_t pg_ = 0;  // the page the run is on
+  double y_ = 0;
+  bool fixed_ = false;  // laying out a page's header or footer
   std::vector<std::string> texts_;
 };
 

@@ -6,6 +6,17 @@
 // bar-code bars, system values and sub-reports over a detail pipeline.
 // Positions are millimetres: an item's Left from the left margin, its Top
 // from the top of its band.
+//
+// What grows flows: a stretching memo or a sub-report may end lower than its
+// design height, and every item placed under it (below its design bottom,
+// across some of its width) keeps its design distance from where it really
+// ends, and so do the items under those in turn; items beside it stay put.
+// A sub-report of no design height holds the room down to the first item
+// under it: that item moves only when the rows reach it.
+// The band ends under the lowest of them. A band that no longer fits moves to
+// the next page whole when a page can hold it; a taller one starts where it
+// is, its memos and sub-reports running on over the pages and what follows
+// them coming after. Fixed positions are the character printer's (RDprint).
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,7 +77,16 @@ class TReportItem {
   std::function<void(TReportItem&, std::string& text)> OnGetText;
 };
 
-enum class TBandKind { Title, PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+enum class TBandKind {
+  Title,
+  PageHeader,
+  GroupHeader,
+  Detail,
+  GroupFooter,
+  Summary,
+  PageFooter,
+  Child
+};
 
 class TReportBand {
  public:
@@ -90,11 +110,18 @@ class TReportBand {
                             double width = 0, double height = 5);
   TReportItem& AddLine(const std::string& name, double left, double top, double width,
                        double height = 0);
-  TReportItem* FindItem(const std::string& name) const;
+  TReportItem* FindItem(const std::string& name) const;  // this band's and its children's
   const std::vector<std::unique_ptr<TReportItem>>& Items() const { return items_; }
+
+  // The band printed right under this one each time this one prints, from
+  // where this one ended (after whatever grew in it); like any band it moves
+  // to the next page when it does not fit. A hidden band hides its child.
+  TReportBand& ChildBand();
+  TReportBand* Child() const { return child_.get(); }
 
  private:
   std::vector<std::unique_ptr<TReportItem>> items_;
+  std::unique_ptr<TReportBand> child_;
 };
 
 struct TReportGroup {

@@ -75,6 +75,8 @@ struct PrintSetupRequest {
   bool Preview = false;
   bool OfferPageRange = true;
   int PageCount = 0;
+  // The character printer's own set-up, which also switches its preview.
+  bool OfferPreview = false;
 };
 
 enum class TPreviewButton { Ativo, Inativo, Invisivel };
@@ -84,6 +86,9 @@ struct PreviewRequest {
   const Document* Pages = nullptr;
   TPreviewButton PrintButton = TPreviewButton::Ativo;
   bool SetupButton = true;
+  // The character printer's pages as their text, parted by form feeds;
+  // empty for other reports.
+  std::string Text;
 };
 
 // The person in front of the print dialogs and preview windows. The screen

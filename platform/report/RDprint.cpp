@@ -102,6 +102,7 @@ bool TRDprint::Setup() {
   req.Copies = NumerodeCopias;
   req.Preview = OpcoesPreview.Preview;
   req.OfferPageRange = false;
+  req.OfferPreview = true;
   PrinterChoice c = CurrentPrintDialogs().ChoosePrinter(req);
   if (!c.Confirmed) return false;
   printer_ = c.PrinterName;
@@ -399,6 +400,7 @@ void TRDprint::Fechar() {
     req.Pages = &doc;
     req.PrintButton = OpcoesPreview.BotaoImprimir;
     req.SetupButton = OpcoesPreview.MostrarSETUP;
+    req.Text = job.Text;
     bool printed = CurrentPrintDialogs().ShowPreview(req);
     if (!printed || OpcoesPreview.BotaoImprimir != TPreviewButton::Ativo) return;
   }

@@ -79,12 +79,19 @@ class Leitor {
     auto b = t.find(chave);
     if (b == t.end()) return;
     if (!b->is_object()) invalido(std::string("banda \"") + chave + "\"");
-    TReportBand& band = alvo();
-    band.Height = numero(*b, "altura", band.Height);
-    band.Visible = !b->contains("visivel") || logico(*b, "visivel");
-    if (auto itens = b->find("itens"); itens != b->end()) {
+    conteudo(alvo(), *b);
+  }
+
+  void conteudo(TReportBand& band, const json& b) {
+    band.Height = numero(b, "altura", band.Height);
+    band.Visible = !b.contains("visivel") || logico(b, "visivel");
+    if (auto itens = b.find("itens"); itens != b.end()) {
       if (!itens->is_array()) invalido("itens");
       for (const json& i : *itens) item(band, i);
+    }
+    if (auto filha = b.find("filha"); filha != b.end()) {
+      if (!filha->is_object()) invalido("banda \"filha\"");
+      conteudo(band.ChildBand(), *filha);
     }
   }
 

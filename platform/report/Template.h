@@ -10,7 +10,7 @@
 //    "titulo" | "cabecalho" | "detalhe" | "sumario" | "rodape": <banda>,
 //    "grupos": [{"quebra": "<campo>", "novaPagina": bool,
 //                "cabecalho": <banda>, "rodape": <banda>}]}
-//   <banda>: {"altura": mm, "itens": [<item>...]}
+//   <banda>: {"altura": mm, "itens": [<item>...], "filha": <banda>}
 //   <item>:  {"tipo": "rotulo" | "campo" | "memo" | "campoMemo" | "variavel" |
 //                     "linha" | "retangulo" | "subrelatorio",
 //             "nome", "x", "y", "largura", "altura",

@@ -145,7 +145,14 @@ void TDBCheckBox::DoExit() {
 // ---- radio group ----------------------------------------------------------------
 
 TDBRadioGroup::TDBRadioGroup(TComponent* owner)
-    : TCustomRadioGroup(owner), TDBControlLink([this] { load(); }, [this] { store(); }) {}
+    : TCustomRadioGroup(owner), TDBControlLink([this] { load(); }, [this] { store(); }) {
+  Values.OnChange = [this] { ItemsChanged(); };
+}
+
+void TDBRadioGroup::ItemsChanged() {
+  TCustomRadioGroup::ItemsChanged();
+  if (!link_.Modified()) load();
+}
 
 TDBRadioGroup* TDBRadioGroup::bind(TDataSource* source, const std::string& field) {
   SetDataField(field);
@@ -203,11 +210,23 @@ TDBComboBox* TDBComboBox::bind(TDataSource* source, const std::string& field) {
   return this;
 }
 
+void TDBComboBox::show(const std::string& text) {
+  loading_ = true;
+  SetText(text);
+  loading_ = false;
+}
+
 void TDBComboBox::load() {
   TField* field = link_.Field();
-  loading_ = true;
-  SetText(field ? field->AsString() : std::string());
-  loading_ = false;
+  show(field ? field->AsString() : std::string());
+}
+
+void TDBComboBox::ItemsChanged() {
+  TComboBox::ItemsChanged();
+  if (link_.Modified())
+    show(chosen_);
+  else
+    load();
 }
 
 void TDBComboBox::store() {
@@ -223,11 +242,8 @@ void TDBComboBox::Change() {
       load();
       return;
     }
-    if (Text() != escolhido) {
-      loading_ = true;
-      SetText(escolhido);
-      loading_ = false;
-    }
+    if (Text() != escolhido) show(escolhido);
+    chosen_ = escolhido;
     link_.SetModified();
   }
   TComboBox::Change();

@@ -8,6 +8,7 @@
 // (TcxDB...) reuse the standard editors' C++ code but are not TCustomEdit
 // descendants in the class library.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/db/DataSet.h"
@@ -88,6 +89,20 @@ class TDBTextEdit : public Base, public TDBControlLink {
     return this;
   }
 
+  // Away from the focus the edit shows the field as the field displays it:
+  // also once the person has left it (the text was taken while it had the
+  // focus) and under a display format the screen gives the field after the
+  // edit took its text (screens format their fields once the dataset is
+  // open). The person's pending text and the text being edited stay as
+  // they are.
+  std::string Text() const override {
+    if constexpr (std::is_base_of_v<TCustomMemo, Base>) return Base::Text();  // lines, no format
+    const TField* field = link_.Field();
+    if (field && !link_.Modified() && !this->Focused() &&
+        (shownFocused_ || field->DisplayFormat != shownFormat_))
+      return this->applyCase(field->DisplayText());
+    return Base::Text();
+  }
   bool BeginUserEdit() override { return !this->ReadOnly && link_.Edit(); }
   int TextLimit() const override {
     if (this->MaxLength > 0) return this->MaxLength;
@@ -119,7 +134,9 @@ class TDBTextEdit : public Base, public TDBControlLink {
   void load() {
     TField* field = link_.Field();
     std::string text;
-    if (field) text = this->Focused() ? field->Text() : field->DisplayText();
+    shownFocused_ = this->Focused();
+    if (field) text = shownFocused_ ? field->Text() : field->DisplayText();
+    shownFormat_ = field ? field->DisplayFormat : std::string();
     loading_ = true;
     try {
       Base::SetText(text);
@@ -134,6 +151,10 @@ class TDBTextEdit : public Base, public TDBControlLink {
     if (TField* field = link_.Field()) SetFieldText(*field, this->Text(), LabelOf(*this));
   }
   bool loading_ = false;
+  // How the text was taken: with the focus (as the field is edited), and
+  // under which display format.
+  bool shownFocused_ = false;
+  std::string shownFormat_;
 };
 
 inline constexpr TClassInfo kTDBEdit{"TDBEdit", &kTCustomMaskEdit};
@@ -252,7 +273,8 @@ inline constexpr TClassInfo kTcxRadioGroup{"TcxRadioGroup", &kTcxCustomRadioGrou
 inline constexpr TClassInfo kTcxDBRadioGroup{"TcxDBRadioGroup", &kTcxCustomRadioGroup};
 
 // The chosen item's value (Values[i], or the caption when Values is empty)
-// is the field's value.
+// is the field's value; items or values given after binding choose the
+// field's value again, as the combo's items do.
 class TDBRadioGroup : public TCustomRadioGroup, public TDBControlLink {
   VORTA_CLASS(kTDBRadioGroup)
  public:
@@ -263,6 +285,9 @@ class TDBRadioGroup : public TCustomRadioGroup, public TDBControlLink {
   bool AcceptsInput() const override { return !ReadOnly && TCustomRadioGroup::AcceptsInput(); }
   void SetItemIndex(int index) override;
   void DoExit() override;
+
+ protected:
+  void ItemsChanged() override;
 
  private:
   void load();
@@ -286,7 +311,11 @@ inline constexpr TClassInfo kTDBComboBox{"TDBComboBox", &kTCustomComboBox};
 inline constexpr TClassInfo kTDBLookupControl{"TDBLookupControl", &kTCustomControl};
 inline constexpr TClassInfo kTDBLookupComboBox{"TDBLookupComboBox", &kTDBLookupControl};
 
-// The combo's text is the field's value.
+// The combo's text is the field's value. Screens bind the combo and fill
+// its items afterwards (from a query, on every opening): whenever the items
+// change the combo looks the field's value up again, so the value shows as
+// soon as its item is there; a value no item has shows blank in a drop-down
+// list. A choice of the person not yet written to the field stays chosen.
 class TDBComboBox : public TComboBox, public TDBControlLink {
   VORTA_CLASS(kTDBComboBox)
  public:
@@ -298,11 +327,14 @@ class TDBComboBox : public TComboBox, public TDBControlLink {
 
  protected:
   void Change() override;
+  void ItemsChanged() override;
 
  private:
   void load();
   void store();
+  void show(const std::string& text);
   bool loading_ = false;
+  std::string chosen_;  // the person's pending choice
 };
 
 // A lookup list: the rows of `source` give each key (`keyField`) its text.

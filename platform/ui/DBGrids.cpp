@@ -314,9 +314,10 @@ void TcxGridDBTableView::invalidate() { built_ = false; }
 
 namespace {
 
-// Nulls first; numbers and dates by value; texts without regard to case.
+// Nulls above every value, as the database sorts them: last going up, first
+// going down; numbers and dates by value; texts without regard to case.
 int compareValues(const Variant& a, const Variant& b) {
-  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? 1 : -1);
   auto numeric = [](const Variant& v) { return v.IsNumeric() || v.Type() == VarType::DateTime; };
   if (numeric(a) && numeric(b)) {
     double x = a.AsFloat(), y = b.AsFloat();
@@ -628,7 +629,7 @@ void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
 }
 
 void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
-                                      const std::string& text) {
+                                      const std::string& text, bool post) {
   const bool through = clickRow(rowIndex, ssNone);
   focusedColumn_ = column;
   TField* field = column->Field();
@@ -650,7 +651,7 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
         else
           SetFieldString(*field, text, column->Caption);
         if (column->Properties.OnChange) column->Properties.OnChange(column);
-        ds->Post();
+        if (post) ds->Post();
       },
       this);
 }

@@ -351,8 +351,10 @@ class TcxGridDBTableView : public TComponent {
   // A click on a check-box cell: the value flips and the row is posted.
   void userToggleCell(int rowIndex, TcxGridDBColumn* column);
   // Text typed into an editable cell, then the row is posted (a field that
-  // refuses the text raises, the row left in edit).
-  void userTypeCell(int rowIndex, TcxGridDBColumn* column, const std::string& text);
+  // refuses the text raises, the row left in edit). Without `post` the row
+  // stays in edit or insert, as while the person types its next cells.
+  void userTypeCell(int rowIndex, TcxGridDBColumn* column, const std::string& text,
+                    bool post = true);
   // A click on the button of a cell (OnButtonClick of the column's editor).
   void userClickCellButton(int rowIndex, TcxGridDBColumn* column);
 

@@ -258,6 +258,29 @@ void TForm::Release() {
   if (std::find(released.begin(), released.end(), this) == released.end()) released.push_back(this);
 }
 
+bool TForm::Released() const {
+  const auto& released = Application().released_;
+  return std::find(released.begin(), released.end(), this) != released.end();
+}
+
+void TForm::SetName(const std::string& name) {
+  TComponent* owner = Owner();
+  auto holder = [owner, this](const std::string& n) -> TForm* {
+    TComponent* other = owner && !n.empty() ? owner->FindComponent(n) : nullptr;
+    return other && other != this ? dynamic_cast<TForm*>(other) : nullptr;
+  };
+  TForm* first = holder(name);
+  if (!first) return TComponent::SetName(name);
+  if (first->Released()) {
+    first->TComponent::SetName("");
+    return TComponent::SetName(name);
+  }
+  std::string unique;
+  for (int n = 1; unique.empty() || owner->FindComponent(unique); ++n)
+    unique = name + "_" + std::to_string(n);
+  TComponent::SetName(unique);
+}
+
 namespace {
 
 // Enter clicks the focused button or else the form's default button; Esc the

@@ -83,7 +83,20 @@ class TForm : public TWinControl {
   void Show();
   TModalResult ShowModal();
   void Close();
+  // Frees the form once the messages pending are processed (the close
+  // action caFree does the same). Until then the form is still there for
+  // the code that closed it, but its name is free for the next one.
   void Release();
+  bool Released() const;
+
+  // A form made under an owner that already holds a form of that name (a
+  // dialog made on every press of its button, owned by the screen that
+  // lives on) is made all the same, as the form library makes it: a form
+  // released or closed to be freed gives its name up to the new one; one
+  // that is still there keeps it, and the new one takes the name with the
+  // first free "_1", "_2" ... after it. A name held by a component that is
+  // no form is refused as for any component.
+  void SetName(const std::string& name) override;
   void BringToFront();
   void SetVisible(bool value) override;
 

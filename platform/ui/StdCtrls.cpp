@@ -264,9 +264,11 @@ void TRadioButton::userClick() {
 }
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomControl(owner) {
-  Items.OnChange = [this] {
-    if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
-  };
+  Items.OnChange = [this] { ItemsChanged(); };
+}
+
+void TCustomRadioGroup::ItemsChanged() {
+  if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {
@@ -301,9 +303,11 @@ void TCustomRadioGroup::userSelect(const std::string& item) {
 // ---- lists ------------------------------------------------------------------------
 
 TCustomListChoice::TCustomListChoice(TComponent* owner) : TWinControl(owner) {
-  Items.OnChange = [this] {
-    if (itemIndex_ >= Items.Count()) SetItemIndex(-1);
-  };
+  Items.OnChange = [this] { ItemsChanged(); };
+}
+
+void TCustomListChoice::ItemsChanged() {
+  if (itemIndex_ >= Items.Count()) SetItemIndex(-1);
 }
 
 void TCustomListChoice::SetItemIndex(int index) {
@@ -400,6 +404,26 @@ void TListView::userSelect(int index) {
   requireClickable("choice in");
   requireItem(*this, index, Count());
   dispatchWithFocus([this, index] { SetItemIndex(index); });
+}
+
+void TListView::userCheck(int index) {
+  requireClickable("check box in");
+  requireItem(*this, index, Count());
+  if (!Checkboxes) throw ScriptFailure(Name() + " shows no check boxes");
+  dispatchWithFocus([this, index] {
+    TListItem* item = Items(index);
+    item->Checked = !item->Checked;
+    if (OnItemChecked) OnItemChecked(this, item);
+  });
+}
+
+void TListView::userDblClickItem(int index) {
+  requireClickable("double click in");
+  requireItem(*this, index, Count());
+  dispatchWithFocus([this, index] {
+    SetItemIndex(index);
+    DblClick();
+  });
 }
 
 // ---- pages ------------------------------------------------------------------------

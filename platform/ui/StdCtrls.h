@@ -290,6 +290,8 @@ class TCustomRadioGroup : public TCustomControl {
   void userSelect(const std::string& item);
 
  protected:
+  // The items changed: a choice past the last item is no choice.
+  virtual void ItemsChanged();
   int itemIndex_ = -1;
 
  private:
@@ -330,6 +332,8 @@ class TCustomListChoice : public TWinControl {
 
  protected:
   virtual void Change();
+  // The items changed: a choice past the last item is no choice.
+  virtual void ItemsChanged();
   int itemIndex_ = -1;
 };
 
@@ -370,6 +374,7 @@ class TListItem {
   TStrings SubItems;
   void* Data = nullptr;
   int Index = 0;
+  bool Checked = false;  // its check box, when the list view shows them
 };
 
 struct TListColumn {
@@ -391,7 +396,15 @@ class TListView : public TWinControl {
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);
   TNotifyEvent OnSelectItem;
+  // A check box before each item (Checkboxes); the person ticking one runs
+  // OnItemChecked with the item.
+  bool Checkboxes = false;
+  std::function<void(TObject* Sender, TListItem* Item)> OnItemChecked;
   void userSelect(int index);
+  // The person flips the check box of item `index`.
+  void userCheck(int index);
+  // The person double-clicks item `index`: it is chosen, then OnDblClick.
+  void userDblClickItem(int index);
 
  private:
   std::vector<std::unique_ptr<TListItem>> items_;

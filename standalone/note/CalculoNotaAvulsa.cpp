@@ -185,15 +185,18 @@ void CalculaISS(TItemNotaAvulsa& i, const TContextoItemNotaAvulsa& ctx) {
 
 // ---- DIFAL ----------------------------------------------------------------------------
 
-bool CalculaDifalItem(TItemNotaAvulsa& i, const TClienteIcms& cli, const std::string& FormaGrupo) {
+bool CalculaDifalItem(TItemNotaAvulsa& i, const TClienteIcms& cli, const std::string& FormaGrupo,
+                      bool* Partilhou) {
   std::string forma = FormaGrupo;
   bool avisa = false;
+  if (Partilhou) *Partilhou = false;
   if (i.PERCENTUAL_ICMS_INTER_PART <= 0) i.PERCENTUAL_ICMS_INTER_PART = 100;
   if (!(i.ALIQ_ICMS_INTERNA_UF_DESTINO > 0 && i.ICMS > 0 && i.PERCENTUAL_ICMS_INTER_PART > 0)) {
     i.VALOR_ICMS_INTER_UF_REM = i.VALOR_ICMS_INTER_UF_DESTINO = i.VALOR_COMBATE_POBREZA = 0;
     i.FORMA_CALCULO_DIFAL = "N";
     return false;
   }
+  if (Partilhou) *Partilhou = true;
   if (i.PERCENTUAL_COMBATE_POBREZA <= 0) i.PERCENTUAL_COMBATE_POBREZA = 0;
   i.ALIQUOTA_ICMS_INTER = i.ICMS;
   const double fcp = i.PERCENTUAL_COMBATE_POBREZA;

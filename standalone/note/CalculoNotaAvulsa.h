@@ -114,8 +114,10 @@ struct TClienteIcms {
 // Computes the DIFAL shares and FORMA_CALCULO_DIFAL with the ICMS group's
 // form for final consumers ('U', 'D' or 'N'). True when the group is set not
 // to compute the DIFAL of a contributor final consumer: the form says so.
+// The three shares are always set; Partilhou tells whether the rates were
+// there to share by, when the base and the FCP rate were set too.
 bool CalculaDifalItem(TItemNotaAvulsa& Item, const TClienteIcms& Cliente,
-                      const std::string& FormaGrupo);
+                      const std::string& FormaGrupo, bool* Partilhou = nullptr);
 
 // ---- ICMS relief ----------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 // Construcao (the controls), Exibicao (show, tabs, type), Produto (product,
 // service, CFOP, warehouse, save), Situacoes (tax situations and defaults),
 // Difal, Exportacao, Valores, Patrimonio and Desoneracao.
+#include <initializer_list>
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
@@ -381,7 +382,10 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   void CriaDatasets();
   // The item's fields into the arithmetic, and back.
   void LeItem(TItemNotaAvulsa& Item) const;
-  void GravaItem(const TItemNotaAvulsa& Item);
+  // Writes what the arithmetic changed; the fields named in Calculados are
+  // written as computed even when they read the same, so that a zero the
+  // arithmetic gave replaces an empty field.
+  void GravaItem(const TItemNotaAvulsa& Item, std::initializer_list<const char*> Calculados = {});
   TContextoItemNotaAvulsa Contexto();
   void GuardaContexto(const TContextoItemNotaAvulsa& Contexto);
   // The exit of the quantity, weight and price edits: recompute, ISS, relief.

@@ -1,5 +1,6 @@
 #include "standalone/returns/U_AprovacaoTituloPagarDetalhe.h"
 
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
@@ -202,6 +203,19 @@ void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick(TObject*) {
   HabilitaControles(pedido, false);
   pedido->B_Sair->SetEnabled(true);
   pedido->AlteraRegistro(assistente->Q_Pedido);
+}
+
+void MostraDetalhesDevolucao(double Titulo, double Empresa) {
+  Owned<TF_AprovacaoTituloPagarDetalhe> detalhe(
+      make<TF_AprovacaoTituloPagarDetalhe>(&Application(), "F_AprovacaoTituloPagarDetalhe"));
+  F_AprovacaoTituloPagarDetalhe = detalhe.get();
+  detalhe->SequencialTituloReceber = Titulo;
+  detalhe->CodigoEmpresa = Empresa;
+  detalhe->ShowModal();
+}
+
+void InstalaDetalhesDevolucao() {
+  TF_Titulo_Receber_Novo_Detalhe::AbreDetalhesDevolucao = &MostraDetalhesDevolucao;
 }
 
 }  // namespace vorta

@@ -45,4 +45,12 @@ class TF_AprovacaoTituloPagarDetalhe : public TF_Consult_Form {
 
 extern TF_AprovacaoTituloPagarDetalhe* F_AprovacaoTituloPagarDetalhe;
 
+// Shows the return detail of a receivable title of the company, modally,
+// and frees it.
+void MostraDetalhesDevolucao(double Titulo, double Empresa);
+// The receivable title's detail opens the return detail of its title
+// ("Detalhes da Devolução"): a step of the main block of the library that
+// carries the returns.
+void InstalaDetalhesDevolucao();
+
 }  // namespace vorta

@@ -26,7 +26,7 @@ string(CONCAT query
 host_flow_expect_rows("The note and its NF-e" "${query}" [=[
 NOTA_SAIDA | NS | TOTAL_PRODUTOS | NFE | CHAVE | PROTOCOLO | CANC | JUSTIFICATIVA_CANCELAMENTO         | ITENS
 -----------+----+----------------+-----+-------+-----------+------+------------------------------------+------
-         3 | C  |            190 | C   |    44 | S         | S    | Nota emitida para o cliente errado | 2
+         3 | C  |            190 | C   |    44 | S         | S    | Nota emitida para o cliente errado |     2
 (1 row)
 ]=])
 

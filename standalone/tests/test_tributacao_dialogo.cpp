@@ -72,11 +72,11 @@ TEST_F(TributacaoDialogo, TheTaxIsTheBaseAtTheRateWithHalfCentsToTheEvenCent) {
       t.DBEdit5->typeAndLeave(c.aliquota);
       EXPECT_EQ(t.DBEdit2->Text(), c.imposto) << c.base << " a " << c.aliquota;
     }
-    // With no base the tax value typed stays.
+    // With no base the tax value typed stays (shown as the field shows it).
     t.DBEdit4->typeAndLeave("0");
     t.DBEdit2->typeAndLeave("5");
     t.DBEdit5->typeAndLeave("7");
-    EXPECT_EQ(t.DBEdit2->Text(), "5");
+    EXPECT_EQ(t.DBEdit2->Text(), "5,00");
     // Exempt: neither rate nor tax.
     t.DBEdit4->typeAndLeave("100");
     t.DBEdit5->typeAndLeave("12");

@@ -456,9 +456,11 @@ void TF_eDoc::gravarPreferenciaImpressao() {
     Q_UsuarioPreferencias->CommitUpdates();
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
-    // The preference is a convenience; closing the console must not fail on it.
+  } catch (const std::exception& e) {
+    // The console still closes, but the clerk is told the choice was not
+    // kept, with the database's reason.
     Q_UsuarioPreferencias->CancelUpdates();
+    Application().HandleException(this, e);
   }
 }
 

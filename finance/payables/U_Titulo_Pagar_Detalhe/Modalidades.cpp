@@ -2,7 +2,9 @@
 // with the payee account they propose, the totals, the title's portfolio
 // value kept from them, the defaults of a new row, the rules before a row is
 // stored, and the commands through the modality form.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -317,9 +319,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& d) {
   if (t->FieldByName("DATA_BAIXA")->IsNull() && (d.IsEmpty() || Centavos(a - p) > 0)) {
     if (!olhando_ || t->Editing()) {
       EditaTitulo();
-      double carteira = d.IsEmpty() ? a - p : r;
-      if (Centavos(carteira) < 0) carteira = 0;
-      t->FieldByName("VALOR_CARTEIRA")->SetValue(Variant(carteira));
+      // Money, kept to the cent: a title its rows cover holds 0, not what
+      // the floats of its sums left over.
+      const int64_t carteira = std::max<int64_t>(Centavos(d.IsEmpty() ? a - p : r), 0);
+      t->FieldByName("VALOR_CARTEIRA")->SetValue(Variant(static_cast<double>(carteira) / 100));
       Calcula_Valor_Liquido();
       if (!olhando_ && t->State() == dsEdit) GravaTitulo();
     }

@@ -216,6 +216,16 @@ constexpr const char* kSqlCotacaoHoje = R"sql(
 SELECT VORTA_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL
 )sql";
 
+constexpr const char* kSqlLucroPerda = R"sql(
+SELECT /*PRG #4050*/ (VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER) * VORTA_FIN.VALOR_INDICE(:codigo_indice,DATA_VENCIMENTO)) VALOR_LUCRO_PERDA
+  FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber
+)sql";
+
+constexpr const char* kSqlCifraMoeda = R"sql(
+SELECT CIFRA FROM VORTA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA
+)sql";
+
 constexpr const char* kSqlCotacaoDia = R"sql(
 SELECT /*PRG #4050*/ trunc(sysdate) || ' - R$ ' || TO_CHAR(vorta_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9999D00000') Cotacao_Dia From dual
 )sql";
@@ -644,11 +654,20 @@ double TF_Titulo_Receber_Novo_Detalhe::CotacaoIndiceHoje(const Variant& Indice) 
   return ValorOuZero(q->Fields(0)->Value());
 }
 
+std::string TF_Titulo_Receber_Novo_Detalhe::CifraMoeda(const Variant& Indice) {
+  auto q = AbreQuery(kSqlCifraMoeda, {{"CODIGO_MOEDA", Indice}});
+  return q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ValorExit(TObject*) {
   TQuery* t = Titulo();
   if (!Editando()) return;
   const double valor = ValorOuZero(Valor(t, "VALOR"));
   if (t->State() == dsInsert) {
+    // The exchange and the day's quotation of the title's currency, as the
+    // history's panels show them.
+    Q_Cotacao->Close();
+    Q_Cotacao->Open();
     const double cotacao = CotacaoIndiceHoje(Valor(t, "CODIGO_INDICE"));
     if (ValorOuZero(Valor(t, "CODIGO_INDICE")) != 1) {
       Define(t, "VALOR_ABERTO", Variant(valor * cotacao));
@@ -656,6 +675,14 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ValorExit(TObject*) {
     }
     Define(t, "VALOR_CONVERTIDO", Variant(valor * cotacao));
     Define(t, "VALOR_ATUALIZADO", Variant(valor * cotacao));
+    Define(t, "VALOR_CAMBIO", Q_Cotacao->FieldByName("VALOR_CAMBIO")->Value());
+    Define(t, "COTACAO_HOJE", Q_Cotacao->FieldByName("COTACAO_HOJE")->Value());
+  }
+  if (DifereDaMoedaNacional()) {
+    ExibePainelMoeda(true);
+    pnlMoedaEstrangeira->Caption = CifraMoeda(Valor(t, "CODIGO_INDICE"));
+  } else {
+    ExibePainelMoeda(false);
   }
   if (RuzaviDBRadioGroup1->ItemIndex() != 0) return;
   if (mora != 0) {
@@ -674,24 +701,26 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ValorExit(TObject*) {
   }
 }
 
+bool TF_Titulo_Receber_Novo_Detalhe::DifereDaMoedaNacional() const {
+  return ValorOuZero(Titulo()->FieldByName("CODIGO_INDICE")->Value()) !=
+         ValorOuZero(ValorConfiguracao("MOEDA_NACIONAL"));
+}
+
 bool TF_Titulo_Receber_Novo_Detalhe::MoedaEstrangeira() const {
-  TQuery* t = Titulo();
-  return !t->FieldByName("CODIGO_INDICE")->IsNull() &&
-         ValorOuZero(t->FieldByName("CODIGO_INDICE")->Value()) !=
-             ValorOuZero(ValorConfiguracao("MOEDA_NACIONAL"));
+  return !Titulo()->FieldByName("CODIGO_INDICE")->IsNull() && DifereDaMoedaNacional();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::ExibeMoedaTitulo(bool CotacaoDia) {
-  const bool estrangeira = MoedaEstrangeira();
-  DBText_CifraNacional->SetVisible(estrangeira);
+  DBText_CifraNacional->SetVisible(DifereDaMoedaNacional());
   if (!CotacaoDia) return;
+  const bool estrangeira = MoedaEstrangeira();
   lblCotacaoDia->SetVisible(estrangeira);
   DBText_CotacaoDia->SetVisible(estrangeira);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_IndiceExit(TObject*) {
   TQuery* t = Titulo();
-  DBText_CifraNacional->SetVisible(MoedaEstrangeira());
+  DBText_CifraNacional->SetVisible(DifereDaMoedaNacional());
   if (!Editando()) return;
   Define(
       t, "DESCRICAO_INDICE",
@@ -703,6 +732,19 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_IndiceExit(TObject*) {
     Define(t, "COTACAO_DIA", q->Fields(0)->Value());
   }
   ExibeMoedaTitulo(true);
+  // The amounts follow the value's format, the currency's.
+  const std::string formato = t->FieldByName("VALOR")->DisplayFormat;
+  for (const char* campo :
+       {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+    if (TField* f = t->FindField(campo)) f->DisplayFormat = formato;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit_IndiceLucroPerdaExit(TObject*) {
+  TQuery* t = Titulo();
+  if (!Editando()) return;
+  auto q = AbreQuery(kSqlLucroPerda, {{"codigo_indice", Valor(t, "CODIGO_INDICE_LUCRO_PERDA")},
+                                      {"sequencial_titulo_receber", Valor(t, "CHAVE")}});
+  if (!q->IsEmpty()) Define(t, "VALOR_LUCRO_PERDA", q->Fields(0)->Value());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_EspecieCobrancaExit(TObject*) {

@@ -195,6 +195,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   B_EnviarAprovacao = BotaoPlano(this, ToolBar1, "B_EnviarAprovacao", "Enviar Aprovação",
                                  &TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick);
   B_EnviarAprovacao->Hint = "Enviar Título para Aprovação";
+  b_devolucao = BotaoPlano(this, ToolBar1, "b_devolucao", "Detalhes da &Devolução",
+                           &TF_Titulo_Receber_Novo_Detalhe::b_devolucaoClick);
+  b_devolucao->Hint = "Mostra o que a devolução do pedido fez em torno do título";
+  b_devolucao->SetVisible(false);
   CriaDatasets();
   CriaCabecalho();
   PageControl1 = make<TPageControl>(this, "PageControl1", this);
@@ -207,11 +211,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   AcoesBoleto = std::make_unique<TAcoesBoletoTitulo>(*this);
   TabLucrosPerdas = Pagina(this, "TabLucrosPerdas", PageControl1, "Lucros e Perdas");
   TDataSource* ds = lista_ ? lista_->DS_Titulo_Receber : nullptr;
+  TDBEdit* indiceLucroPerda =
+      CampoDB(this, "DBEdit_IndiceLucroPerda", TabLucrosPerdas, ds, "CODIGO_INDICE_LUCRO_PERDA");
+  indiceLucroPerda->OnExit = [this](TObject* s) { DBEdit_IndiceLucroPerdaExit(s); };
   RotulaCampos(
       this,
       {{CampoDB(this, "DBEdit_DataLucroPerda", TabLucrosPerdas, ds, "DATA_LUCRO_PERDA"), "Data"},
-       {CampoDB(this, "DBEdit_IndiceLucroPerda", TabLucrosPerdas, ds, "CODIGO_INDICE_LUCRO_PERDA"),
-        "Índice"},
+       {indiceLucroPerda, "Índice"},
        {CampoDB(this, "DBEdit_ValorLucroPerda", TabLucrosPerdas, ds, "VALOR_LUCRO_PERDA"),
         "Valor"}});
   CriaAbaObservacoes();

@@ -34,6 +34,16 @@ SELECT /*PRG #4050*/ tipo, codigo_banco, percentual_mora_diaria, multa
  WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
 )sql";
 
+// Whether the title's order has items the customer returned.
+constexpr const char* kSqlPedidoDevolvido = R"sql(
+SELECT COUNT(*) DEVOLVIDOS
+  FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
+ WHERE R.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+   AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO I
+                WHERE I.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO
+                  AND NVL(I.QUANTIDADE_DEVOLVIDA, 0) > 0)
+)sql";
+
 constexpr const char* kSqlNumeroEditavel = R"sql(
 SELECT /*PRG #4050*/ numero_recno_dataflex, data_integracao, origem  FROM vorta_fin.titulo_receber  WHERE sequencial_titulo_receber = :sequencial_titulo_receber
 )sql";
@@ -336,6 +346,13 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
     c->SetVisible(conta);
   // 19.
   DBEdit30Exit(nullptr);
+  // The return detail, where a return touched the title's order.
+  b_devolucao->SetVisible(static_cast<bool>(AbreDetalhesDevolucao));
+  if (AbreDetalhesDevolucao) {
+    auto q =
+        AbreQuery(kSqlPedidoDevolvido, {{"SEQUENCIAL_TITULO_RECEBER", ValorExibicao(t, "CHAVE")}});
+    b_devolucao->SetEnabled(t->State() != dsInsert && ValorOuZero(q->Fields(0)->Value()) > 0);
+  }
   // 20.
   if (t->State() == dsEdit &&
       !AbreQuery(kSqlRessarcimento, {{"sequencial_titulo_receber", ValorExibicao(t, "CHAVE")}})
@@ -374,14 +391,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   Q_ParametrosVenda->Close();
   Q_ParametrosVenda->ParamByName("codigo_empresa").SetValue(ValorExibicao(t, "CODIGO_EMPRESA"));
   Q_ParametrosVenda->Open();
-  // 25. The list shows its one detail for title after title: the
-  // follow-up screen made at the first showing serves the next ones.
-  auto* acompanhamento = dynamic_cast<TF_Acompanhamento_Titulo_Receber*>(
-      FindComponent("F_Acompanhamento_Titulo_Receber"));
-  if (!acompanhamento)
-    acompanhamento =
-        make<TF_Acompanhamento_Titulo_Receber>(this, "F_Acompanhamento_Titulo_Receber");
-  F_Acompanhamento_Titulo_Receber = acompanhamento;
+  // 25.
+  F_Acompanhamento_Titulo_Receber =
+      make<TF_Acompanhamento_Titulo_Receber>(this, "F_Acompanhamento_Titulo_Receber");
   // 26.
   if (ValorOuZero(ValorExibicao(t, "SEQUENCIAL_ROMANEIO")) != 0) {
     for (int i = 0; i < RuzaviDBRadioGroup1->Items.Count(); ++i)
@@ -449,6 +461,15 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject*) {
     TravaBoletoAutorizado();
   else
     DesabilitaControles();
+}
+
+std::function<void(double, double)> TF_Titulo_Receber_Novo_Detalhe::AbreDetalhesDevolucao;
+
+void TF_Titulo_Receber_Novo_Detalhe::b_devolucaoClick(TObject*) {
+  if (!AbreDetalhesDevolucao) return;
+  TQuery* t = Titulo();
+  AbreDetalhesDevolucao(ValorOuZero(ValorExibicao(t, "CHAVE")),
+                        ValorOuZero(ValorExibicao(t, "CODIGO_EMPRESA")));
 }
 
 }  // namespace vorta

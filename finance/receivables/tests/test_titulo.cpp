@@ -229,15 +229,15 @@ TEST_F(Titulo, TheExchangeClosingIsStoredWithTheTitle) {
 }  // namespace
 
 // The list's one detail is shown for title after title: each showing
-// opens, finds the follow-up screen of the comments ready and leaves no
-// other behind.
-TEST_F(Titulo, TheDetailShowsTitleAfterTitleWithOneFollowUpScreen) {
+// opens and makes the follow-up screen of the comments again, owned by the
+// detail, which takes each title's comment as the first showing's did.
+TEST_F(Titulo, TheDetailShowsTitleAfterTitleWithItsFollowUpScreen) {
   InsereTitulo(1, 100, "1");
   InsereTitulo(2, 200, "2");
   TListaTituloReceber lista;
   lista.Abre(Variant(0), Variant(0), "S", "S", "S");
   TQuery* titulos = lista.Lista().Q_Titulo_Receber;
-  int componentes = -1;
+  const TF_Acompanhamento_Titulo_Receber* anterior = nullptr;
   for (int chave : {1, 2, 1, 2}) {
     ASSERT_TRUE(titulos->Locate("CHAVE", Variant(chave)));
     bool mostrou = false;
@@ -245,8 +245,8 @@ TEST_F(Titulo, TheDetailShowsTitleAfterTitleWithOneFollowUpScreen) {
       mostrou = true;
       ASSERT_NE(F_Acompanhamento_Titulo_Receber, nullptr);
       EXPECT_EQ(F_Acompanhamento_Titulo_Receber->Owner(), &d);
-      if (componentes < 0) componentes = d.ComponentCount();
-      EXPECT_EQ(d.ComponentCount(), componentes);
+      EXPECT_NE(F_Acompanhamento_Titulo_Receber, anterior);
+      anterior = F_Acompanhamento_Titulo_Receber;
       d.PageControl1->SetActivePage(d.TabComentarios);
       d.PageControl1Change(nullptr);
       ui.onModal<TF_Acompanhamento_Titulo_Receber>([&](TF_Acompanhamento_Titulo_Receber& a) {

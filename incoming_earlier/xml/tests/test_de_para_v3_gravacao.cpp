@@ -571,7 +571,7 @@ TEST_F(GravacaoV3Anterior, ADirectApplicationMustBeDistributedAsItsLinesCost) {
   });
   EXPECT_EQ(Texto("SELECT LISTAGG(CODIGO_MATERIAL || ':' || CODIGO_ALMOXARIFADO || ':' || VALOR, "
                   "';') WITHIN GROUP (ORDER BY VALOR) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
-            "900:3:40,005;900:3:60");
+            "900:3:40,01;900:3:60");
 }
 
 // At a plant's scale every statement of an NF-e's and a CT-e's save, the

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -1213,6 +1214,90 @@ TEST_F(NotaAvulsaLayoutTest, TheGorvaneContinuousFormsKeepTheirLowerBlocksApart)
             "MERCADORIA PRODUZIDA POR NOVE SIF 999");
 }
 
+// Every Gorvane stand-alone form signs its producing-company line for the
+// group's companies 2 and 6, and the Hostrava form also for company 9, with
+// the legal name the installation keeps for that form; without one kept, and
+// for any other company, with the company's own. The forms that cut the
+// line into slices of 48 are read slice by slice.
+TEST_F(NotaAvulsaLayoutTest, TheGorvaneFormsNameTheGroupsCompaniesByTheLegalNamesKeptForThem) {
+  Produto("CARNE", 300);
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+      "(2, 'COMERCIAL DOIS', 'MS'), (3, 'COMERCIAL TRES', 'MS'), (6, 'COMERCIAL SEIS', 'MS'), "
+      "(9, 'COMERCIAL NOVE', 'MS')");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
+  struct Forma {
+    const char* exportacao;
+    Layout layout;
+    int linha, coluna;
+    bool fatiada;
+    std::vector<int> nomesFixos;
+  } formas[] = {
+      {"ex_impressao_nota_avulsa_gorvane", &Impressao_Nota_Avulsa_Gorvane, 71, 2, false, {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_carvessi",
+       &Impressao_Nota_Avulsa_Gorvane_Carvessi,
+       55,
+       5,
+       true,
+       {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_belquino",
+       &Impressao_Nota_Avulsa_Gorvane_Belquino,
+       51,
+       5,
+       true,
+       {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_continuo",
+       &Impressao_Nota_Avulsa_Gorvane_Continuo,
+       71,
+       3,
+       false,
+       {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_plimvar",
+       &Impressao_Nota_Avulsa_Gorvane_Plimvar,
+       68,
+       3,
+       false,
+       {2, 6}},
+      {"ex_impressao_nota_avulsa_gorvane_hostrava",
+       &Impressao_Nota_Avulsa_Gorvane_Hostrava,
+       64,
+       3,
+       false,
+       {2, 6, 9}},
+  };
+  const std::vector<std::pair<int, std::string>> empresas = {
+      {2, "COMERCIAL DOIS"}, {3, "COMERCIAL TRES"}, {6, "COMERCIAL SEIS"}, {9, "COMERCIAL NOVE"}};
+  for (const Forma& f : formas) {
+    for (bool guardados : {true, false}) {
+      db.exec("DELETE FROM VORTA.TEXTO_LAYOUT");
+      if (guardados)
+        for (const auto& [empresa, nome] : empresas)
+          db.exec("INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES (:N, :C, :T)",
+                  {{"N", Variant(f.exportacao)},
+                   {"C", Variant("EMPRESA_" + std::to_string(empresa))},
+                   {"T", Variant("GORVANE " + std::to_string(empresa) + " DO GRUPO S/A")}});
+      for (const auto& [empresa, nome] : empresas) {
+        SCOPED_TRACE(std::string(f.exportacao) + ", company " + std::to_string(empresa) +
+                     (guardados ? ", names kept" : ", none kept"));
+        db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', CODIGO_EMPRESA = " +
+                std::to_string(empresa));
+        const Impresso p = Imprime(f.layout, false);
+        const bool fixo = guardados && std::find(f.nomesFixos.begin(), f.nomesFixos.end(),
+                                                 empresa) != f.nomesFixos.end();
+        const std::string esperado =
+            "MERCADORIA PRODUZIDA POR " +
+            (fixo ? "GORVANE " + std::to_string(empresa) + " DO GRUPO S/A" : nome) + " SIF 777";
+        // A slice's trailing blank is not on the page.
+        const auto sem_brancos = [](std::string t) { return t.erase(t.find_last_not_of(' ') + 1); };
+        const size_t fatia = f.fatiada ? 48 : esperado.size();
+        for (size_t k = 0; k * fatia < esperado.size(); ++k)
+          EXPECT_EQ(sem_brancos(p.Em(1, f.linha + static_cast<int>(k), f.coluna, fatia)),
+                    sem_brancos(esperado.substr(k * fatia, fatia)));
+      }
+    }
+  }
+}
+
 TEST_F(NotaAvulsaLayoutTest, MorvaliaGoesOnToAFurtherFormWheneverOneIsFull) {
   struct Caso {
     const char* nome;
@@ -1805,6 +1890,69 @@ TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsCarryOverAndHandCompanySixToItsOwnFo
   p = Impresso(rd.Texto());
   EXPECT_EQ(p.Em(1, 9, 5, 17), "VENDA DE PRODUCAO") << "on the company 6 form";
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
+}
+
+// The additional observations in seven parts of 70 characters: the
+// classification list keeps its lines to itself on both Brantel forms, the
+// parts that would fall on them are left out, and the parts above them
+// print where the forms place them.
+TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsPrintNoObservationOverTheClassifications) {
+  Produto("CARNE", 150);
+  ProdutoClassificado();
+  std::string observacao;
+  for (char parte = 'a'; parte <= 'g'; ++parte) observacao += std::string(70, parte);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '" + observacao + "'");
+  const auto parte = [](char c) { return std::string(70, c); };
+  struct Caso {
+    const char* nome;
+    Layout layout;
+    bool tabelaIcms;
+    std::vector<Posicao> posicoes;
+    std::vector<int> classificacoes;  // lines that hold the list alone
+    std::vector<char> fora;           // parts the form has no room for
+  };
+  const std::vector<Caso> casos{
+      {"Brantel, without the ICMS table: all seven parts from line 50",
+       &Impressao_Nota_Avulsa_Brantel,
+       false,
+       {{50, 2, parte('a')}, {53, 2, parte('d')}, {54, 2, parte('e')}, {56, 2, parte('g')}},
+       {57},
+       {}},
+      {"Brantel, with the ICMS table: four parts from line 53, the fifth left out",
+       &Impressao_Nota_Avulsa_Brantel,
+       true,
+       {{50, 2, "Nat. Op. Base Calculo ICMS"},
+        {51, 2, "   5101"},
+        {53, 2, parte('a')},
+        {56, 2, parte('d')}},
+       {57},
+       {'e', 'f', 'g'}},
+      {"BrantelCP, without the ICMS table: five parts from line 53",
+       &Impressao_Nota_Avulsa_BrantelCP,
+       false,
+       {{53, 2, parte('a')}, {57, 2, parte('e')}},
+       {60},
+       {'f', 'g'}},
+      {"BrantelCP, with the ICMS table: the first part on line 59, above the list",
+       &Impressao_Nota_Avulsa_BrantelCP,
+       true,
+       {{53, 2, "Nat. Op. Base Calculo ICMS"}, {54, 2, "   5101"}, {59, 2, parte('a')}},
+       {60},
+       {'b', 'c', 'd', 'e', 'f', 'g'}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA");
+    if (c.tabelaIcms) TributacaoIcms({5101, 5102});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A'");
+    const Impresso p = Imprime(c.layout);
+    ConferePosicoes(p, c.posicoes);
+    for (int linha : c.classificacoes) EXPECT_EQ(p.Linha(1, linha), "A-02013000") << linha;
+    for (char fora : c.fora)
+      for (int linha = 1; linha <= 66; ++linha)
+        EXPECT_EQ(p.Linha(1, linha).find(std::string(10, fora)), std::string::npos)
+            << "part " << fora << " on line " << linha;
+  }
 }
 
 TEST_F(NotaAvulsaLayoutTest, TheLumbrelFormsKeepANoteToTwentyLinesAndHandCompanyThreeToPexaron) {

@@ -1223,7 +1223,8 @@ TEST_F(CertificadoTest, TheWistralFormsPlaceEveryFieldOfTheirPageBlocks) {
            "|25:22:4321|25:55:A|25:72:         20,000|25:92:    4,000|25:109:-12 GRAUS|"
            "27:33:CAMPO GRANDE - MS|27:89:FRIGORIFICO UM|28:33:SIF 777|28:89:CLIENTE DEZ|"
            "29:33:- S.I.F|29:89:FRIGORIFICO UM|30:33:RODOVIARIO - ABC1234|30:89:DOURADOS - MS|"
-           "31:33:08:30:00|31:89:L-55|33:71:02|35:94:15|35:107:Março|35:130:24"},
+           "31:33:08:30:00|31:89:L-55|33:71:02|35:62:" +
+           std::string(17, ' ') + "CAMPO GRANDE,|35:94:15|35:107:Março|35:130:24"},
       {501, 0,
        "15:4:P01|15:76:         10,000|15:96:      2,00|15:113:CAIXA|17:4:OBS: OBS***|"
        "24:4:" +
@@ -1328,10 +1329,8 @@ TEST_F(CertificadoTest, TheSecondSeriesPermitsPlaceEveryFieldOfTheirFooters) {
            "|28:1:|29:32:4321|29:63:A|29:70:         20,000|29:90:      4,00|29:114:-12 GRAUS|"
            "31:27:CAMPO GRANDE - MS|31:98:FRIGORIFICO UM|33:103:CLIENTE DEZ|35:35:- S.I.F|"
            "35:102:FRIGORIFICO UM|37:28:RODOVIARIO - ABC1234|37:97:DOURADOS - MS|"
-           // The town in the wider normal pitch reaches the day, which
-           // covers its comma.
            "39:36:08:30:00|39:100:L-55|41:75:02|49:50:" +
-           cidade.substr(0, 24) + "|49:92:15|49:103:Março|49:134:24"},
+           cidade + "|49:92:15|49:103:Março|49:134:24"},
       {"ex_impressao_guia_transito_avulso_sabrekbeef", 502,
        "14:1:|15:8:P01|15:70:         10,000|15:90:      2,00|15:110:TAMBOR|16:8:P02|"
        "17:8:OBS: OBS*|23:8:" +

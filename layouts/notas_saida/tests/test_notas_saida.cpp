@@ -3,7 +3,9 @@
 // and marked as the clerk's batch asks.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -731,7 +733,7 @@ TEST_F(NotasSaida, AnOverlongBodyIsRefusedAfterTheNotesBeforeItWereMarked) {
   ui.verifyAllConsumed();
   EXPECT_TRUE(Impressas().empty());
   EXPECT_EQ(db.value("SELECT MIN(NUMERO_TITULO) || ' ' || MAX(NUMERO_TITULO) N "
-                  "FROM VORTA_FIN.TITULO_RECEBER")
+                     "FROM VORTA_FIN.TITULO_RECEBER")
                 .AsString(),
             "7001-1 7001-2");
   EXPECT_EQ(Notas(), "5000:G:7001 5001:G:5001 5002:G:5002");
@@ -865,7 +867,8 @@ TEST_F(NotasSaida, NestavoFormsPrintTheRunOnOneJobAPagePerNote) {
 // written) delivers nothing and leaves every note of the run as it was.
 TEST_F(NotasSaida, NestavoRunsStoppedHalfwayDeliverAndMarkNothing) {
   FalhaAoGravar(db.connection().Native(), "vorta_mat.nota_saida", "SEQUENCIAL_NOTA_SAIDA", 5001);
-  for (const char* e : {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
+  for (const char* e :
+       {"ex_impressao_nota_saida_nestavo", "ex_impressao_nota_saida_nestavonorte"}) {
     SCOPED_TRACE(e);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(e)}});
     StartPrintRecorder();
@@ -876,7 +879,8 @@ TEST_F(NotasSaida, NestavoRunsStoppedHalfwayDeliverAndMarkNothing) {
     EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
     EXPECT_EQ(db.value("SELECT MIN(NUMERO_TITULO) N FROM VORTA_FIN.TITULO_RECEBER").AsString(),
               "5000-1");
-    EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(), 7000);
+    EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(),
+              7000);
   }
 }
 
@@ -1134,7 +1138,8 @@ TEST_F(NotasUlvenor, ARunStoppedHalfwayNumbersMarksAndDeliversNothing) {
     EXPECT_EQ(takeErrors().size(), 1u);
     EXPECT_TRUE(RecordedPrintJobs().empty());
     EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
-    EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(), 7000);
+    EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(),
+              7000);
   }
 }
 
@@ -1208,45 +1213,82 @@ TEST_F(NotasSaida, GorvaneFormsNameTheShipmentsDriverClearOfThePrices) {
   EXPECT_EQ(Em(Impressas()[0], 61, 5, 7), "    101");  // the price the driver would cover
 }
 
-// Past four reference prices the list goes on in a column to the right,
-// under a heading of its own; the block's title stays above the first.
-// The group's companies 2 and 6 sign the producing-company line with the
-// legal names the installation keeps for the form; without one kept, and
-// any other company, with its own.
+// The group's companies 2 and 6, and on the Hostrava form its company 9,
+// sign the producing-company line of every Gorvane form with the legal names
+// the installation keeps for that form; without one kept, and any other
+// company, with its own. The line of a form that cuts it is read slice by
+// slice.
 TEST_F(NotasSaida, GorvaneFormsNameTheGroupsCompaniesByTheLegalNamesKeptForTheForm) {
   db.exec("INSERT INTO VORTA_VEN.TIPO_FATURAMENTO VALUES (3, 'LPT1')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES "
+      "(3, 'COMERCIAL TRES', 'FRIG'), (6, 'COMERCIAL SEIS', 'FRIG'), (9, 'COMERCIAL NOVE', 'FRIG')");
   db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG', SIF = '1234'");
-  db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (2, '1', 7000)");
-  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2");
-  struct Caso {
+  // No reference prices: the Carvessi form prints their heading on the
+  // line of the producing company's second slice.
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET TABELA_PAUTA = NULL");
+  for (int empresa : {2, 3, 6, 9})
+    db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (" + std::to_string(empresa) +
+            ", '1', 7000)");
+  struct Forma {
     const char* exportacao;
     int linha, coluna;
-  } casos[] = {{"ex_impressao_nota_saida_gorvane_carvessi", 55, 5},
-               {"ex_impressao_nota_saida_gorvane_continuo", 71, 3}};
-  for (const Caso& c : casos) {
-    for (const char* guardado : {"FRIG DO GRUPO", ""}) {
-      SCOPED_TRACE(std::string(c.exportacao) + " [" + guardado + "]");
+    bool fatiada;  // in slices of 48 characters, one a line
+    std::vector<int> nomesFixos;
+  } formas[] = {{"ex_impressao_nota_saida_gorvane", 71, 2, false, {2, 6}},
+                {"ex_impressao_nota_saida_gorvane_belquino", 51, 5, true, {2, 6}},
+                {"ex_impressao_nota_saida_gorvane_carvessi", 55, 5, true, {2, 6}},
+                {"ex_impressao_nota_saida_gorvane_continuo", 71, 3, false, {2, 6}},
+                {"ex_impressao_nota_saida_plimvar", 68, 3, false, {2, 6}},
+                {"ex_impressao_nota_saida_gorvane_hostrava", 66, 3, false, {2, 6, 9}}};
+  const std::map<int, std::string> proprios = {
+      {2, "COMERCIAL DOIS"}, {3, "COMERCIAL TRES"}, {6, "COMERCIAL SEIS"}, {9, "COMERCIAL NOVE"}};
+  for (const Forma& f : formas) {
+    for (bool guardados : {true, false}) {
       db.exec("DELETE FROM VORTA.TEXTO_LAYOUT");
-      if (*guardado)
-        db.exec(
-            "INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES (:N, "
-            "'EMPRESA_2', :T)",
-            {{"N", Variant(c.exportacao)}, {"T", Variant(guardado)}});
+      if (guardados)
+        for (int empresa : {2, 3, 6, 9})
+          db.exec("INSERT INTO VORTA.TEXTO_LAYOUT (NOME_LAYOUT, CHAVE, TEXTO) VALUES (:N, :C, :T)",
+                  {{"N", Variant(f.exportacao)},
+                   {"C", Variant("EMPRESA_" + std::to_string(empresa))},
+                   {"T", Variant("FRIGORIFICO " + std::to_string(empresa) + " DO GRUPO S/A")}});
       db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N",
-              {{"N", Variant(c.exportacao)}});
-      db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
-      StartPrintRecorder();
-      Impressoras(1);
-      Imprime({5000});
-      const auto notas = Impressas();
-      ASSERT_EQ(notas.size(), 1u);
-      const std::string esperado = std::string("MERCADORIA PRODUZIDA POR ") +
-                                   (*guardado ? guardado : "COMERCIAL DOIS") + " SIF 1234";
-      EXPECT_EQ(Em(notas[0], c.linha, c.coluna, esperado.size()), esperado);
+              {{"N", Variant(f.exportacao)}});
+      for (int empresa : {2, 3, 6, 9}) {
+        SCOPED_TRACE(std::string(f.exportacao) + ", company " + std::to_string(empresa) +
+                     (guardados ? ", names kept" : ", none kept"));
+        db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', CODIGO_EMPRESA = " +
+                std::to_string(empresa));
+        // The list as it reads the note now.
+        if (F_Nota_Faturada->Q_Nota_Fiscal->Active()) {
+          F_Nota_Faturada->Q_Nota_Fiscal->Close();
+          F_Nota_Faturada->Q_Nota_Fiscal->Open();
+        }
+        StartPrintRecorder();
+        Impressoras(1);
+        Imprime({5000});
+        const auto notas = Impressas();
+        ASSERT_EQ(notas.size(), 1u);
+        const bool fixo = guardados && std::find(f.nomesFixos.begin(), f.nomesFixos.end(),
+                                                 empresa) != f.nomesFixos.end();
+        const std::string esperado =
+            "MERCADORIA PRODUZIDA POR " +
+            (fixo ? "FRIGORIFICO " + std::to_string(empresa) + " DO GRUPO S/A"
+                  : proprios.at(empresa)) +
+            " SIF 1234";
+        // A slice's trailing blank is not on the page.
+        const auto sem_brancos = [](std::string t) { return t.erase(t.find_last_not_of(' ') + 1); };
+        const size_t fatia = f.fatiada ? 48 : esperado.size();
+        for (size_t k = 0; k * fatia < esperado.size(); ++k)
+          EXPECT_EQ(sem_brancos(Em(notas[0], f.linha + static_cast<int>(k), f.coluna, fatia)),
+                    sem_brancos(esperado.substr(k * fatia, fatia)));
+      }
     }
   }
 }
 
+// Past four reference prices the list goes on in a column to the right,
+// under a heading of its own; the block's title stays above the first.
 TEST_F(NotasSaida, EachColumnOfReferencePricesHasItsHeading) {
   for (int p = 2; p <= 5; ++p) {
     db.exec(

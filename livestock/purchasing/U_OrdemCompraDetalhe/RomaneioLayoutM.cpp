@@ -411,7 +411,7 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
          {{"", "DESCRICAO"}, {"Qtd", "QUANTIDADE"}, {"Peso", "PESO"}, {"Média", "MEDIA"}},
          {"", "", kPeso, kArroba}, 154, 42);
 
-  // After the last species, each block under the one before it.
+  // After the last species, its totals.
   TReportBand& peS = pe.SummaryBand();
   peS.Height = 6;
   ReportPipeline* classi = pipeline(*Q_TotalGeral_Classi);
@@ -422,7 +422,8 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
   Campo(peS, "ppDBTotalGeralArroba", "TOTAL_GERAL_ARROBA", 100, 1, 28, kArroba).DataPipeline =
       classi;
 
-  TReportItem& animais = peS.Add(TItemKind::SubReport, "ppSubReportAnimais", 0, 6, 110, 0);
+  // Then the animals and the condemned carcasses, each under the block before it.
+  TReportItem& animais = s.Add(TItemKind::SubReport, "ppSubReportAnimais", 0, 8, 110, 0);
   TBandedReport& an = *animais.Report;
   an.DataPipeline = pipeline(*Q_Animais_Detalhe);
   TReportBand& anT = an.TitleBand();
@@ -438,7 +439,7 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
   Rotulo(anS, "ppLabelTotalRomaneio", "Total Romaneio", 0, 1, 50, 8, true);
   Campo(anS, "ppDBTotalRomaneio", "TOTAL_GERAL_ARROBA", 50, 1, 40, kArroba, 8, true);
 
-  TReportItem& condenados = anS.Add(TItemKind::SubReport, "ppSubReportCondenados", 0, 6, 196, 0);
+  TReportItem& condenados = s.Add(TItemKind::SubReport, "ppSubReportCondenados", 0, 9, 196, 0);
   TBandedReport& cd = *condenados.Report;
   cd.DataPipeline = pipeline(*Q_Condenados);
   TReportBand& cdT = cd.TitleBand();

@@ -699,6 +699,31 @@ void Arithmetic(sqlite3_context* c, int n, Args a, Operation op) {
   for (int i = 1; i < n; ++i) y = Apply(op, y, v[i]);
   sqlite3_result_double(c, y);
 }
+// A value written to a column of NUMBER(p,s) (ORA_STORE(value, p, s)), as
+// Oracle stores it: rounded, halves away from zero, to s places (tens,
+// hundreds ... for a negative s), and refused when what is left needs more
+// than p - s digits before the point. The statement fails then and writes
+// nothing. NULL stays NULL; a text is read as the number it is, as Oracle
+// converts it.
+void FnStore(sqlite3_context* c, int, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  if (sqlite3_value_type(a[0]) == SQLITE_BLOB) return sqlite3_result_value(c, a[0]);
+  const int precision = sqlite3_value_int(a[1]), scale = sqlite3_value_int(a[2]);
+  double v;
+  if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && scale >= 0) {
+    v = static_cast<double>(sqlite3_value_int64(a[0]));
+  } else {
+    if (!Num(c, a[0], v)) return;
+    v = RoundHalfAway(v, scale);
+  }
+  if (precision - scale < 309 && std::fabs(v) >= std::pow(10.0, precision - scale))
+    return sqlite3_result_error(
+        c, "ORA-01438: value larger than specified precision allowed for this column", -1);
+  if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && scale >= 0)
+    return sqlite3_result_value(c, a[0]);
+  ResultNumber(c, v == 0 ? 0 : v);
+}
+
 void FnAdd(sqlite3_context* c, int n, Args a) { Arithmetic(c, n, a, Operation::Add); }
 void FnSub(sqlite3_context* c, int n, Args a) { Arithmetic(c, n, a, Operation::Subtract); }
 void FnMul(sqlite3_context* c, int n, Args a) { Arithmetic(c, n, a, Operation::Multiply); }
@@ -1002,6 +1027,7 @@ const Fn kFunctions[] = {
     {"LAST_DAY", 1, FnLastDay},
     {"MONTHS_BETWEEN", 2, FnMonthsBetween},
     {"MOD", 2, FnMod},
+    {"ORA_STORE", 3, FnStore},
     {"ORA_ADD", -1, FnAdd},
     {"ORA_SUB", -1, FnSub},
     {"ORA_MUL", -1, FnMul},

@@ -16,12 +16,42 @@ namespace vorta::oracle {
 
 enum class StatementKind { Select, Insert, Update, Delete, Merge, Block, SetRole, Ddl, Other };
 
+// One column of a table or view as declared: VARCHAR2(40) is ftString of
+// Size 40, NUMBER(15,2) ftFloat of Precision 15 and Scale 2, NUMBER(3)
+// Precision 3 and Scale 0; a NUMBER without them, FLOAT and every other
+// type keep Precision and Scale at -1 (nothing to round to).
+struct CatalogColumn {
+  std::string Name;  // upper case
+  TFieldType Type = ftUnknown;
+  int Size = 0;
+  bool NotNull = false;
+  int Precision = -1;
+  int Scale = -1;
+};
+
+// The declared type as a column of the catalog reads it ("NUMBER(15,2)").
+void ReadDeclaredType(std::string_view declared, CatalogColumn& column);
+
+// The engine declares no type for a view's expression column (a MIN of a
+// date, an NVL of a text): CREATE VIEW keeps what the adapter knew of each
+// column of the query, in order, as a comment in the view's text, which the
+// catalog reads back. Names are the engine's.
+std::string ViewColumnsComment(const std::vector<CatalogColumn>& columns);
+// The columns of a view's text; false when it carries none.
+bool ReadViewColumns(std::string_view viewSql, std::vector<CatalogColumn>& columns);
+
 // What the adapter needs to know about the database: which dotted names are
 // stored-package functions, and the declared type of table columns (for the
 // type of expression columns).
 class Catalog {
  public:
   virtual ~Catalog() = default;
+  // The columns of TABLE ("VORTA_VEN.ROMANEIO") in their order; nullptr when
+  // the table is unknown. The list lives as long as the catalog's knowledge
+  // of the schema (until its next change).
+  virtual const std::vector<CatalogColumn>* TableColumns(std::string_view /*table*/) const {
+    return nullptr;
+  }
   // Whether the upper-case dotted name is a registered function; its result type.
   virtual bool IsFunction(std::string_view dottedName, TFieldType* resultType) const = 0;
   // Declared type of TABLE.COLUMN ("VORTA_VEN.ROMANEIO", "SITUACAO"); ftUnknown when unknown.
@@ -43,8 +73,7 @@ std::string LinkSchema(std::string_view link);
 // A text column keeps within its declared width: CREATE TABLE and ALTER TABLE
 // ADD give it a check of this name, in characters (the plant's data is a
 // single-byte character set, where VARCHAR2(n)'s n bytes are n characters).
-std::string WidthCheckName(std::string_view table, std::string_view column,
-                           std::string_view width);
+std::string WidthCheckName(std::string_view table, std::string_view column, std::string_view width);
 // What the engine's failed check means to a caller: "ORA-12899: value too
 // large for column ..." for a width check; empty for any other check.
 std::string WidthCheckMessage(std::string_view checkName);
@@ -69,6 +98,9 @@ struct Translation {
   // after the last star from the right, and the items between two stars are
   // not known. An empty vector means "no knowledge", never "no columns".
   std::vector<TFieldType> ColumnTypes;
+  // The declared width of a text item (an NVL of a VARCHAR2(40) column is
+  // 40 wide), beside ColumnTypes; 0 when not known.
+  std::vector<int> ColumnSizes;
   int FirstStar = -1;  // index in ColumnTypes of the first star item; -1: none
   int LastStar = -1;
 

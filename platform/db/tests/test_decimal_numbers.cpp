@@ -76,6 +76,17 @@ TEST_F(DecimalNumbers, ArithmeticAndRoundingAnswerAsOracle) {
       {"100 / 8", 12.5},
       {"(0.1 + 0.2) * 10 - 3", 0},
       {"-0.1 - 0.2", -0.3},
+      // a leading minus is the sign of its operand wherever it stands
+      {"case when 1 = 1 then -0.7 - 0.1 end", -0.8},
+      {"case when 1 = 0 then 0 else -(0.1 + 0.2) - 0.1 end", -0.4},
+      {"decode(1, 1, -0.7 - 0.1)", -0.8},
+      {"nvl(null, -0.7 - 0.1)", -0.8},
+      {"-(1234.56 - 1234.43) + 0.13", 0},
+      {"abs(-0.7 - 0.1)", 0.8},
+      {"sign(-0.7 - 0.1 + 0.8)", 0},
+      {"round(-0.7 - 0.1 - 0.005, 2)", -0.81},
+      {"trunc(-0.7 - 0.1 - 0.009, 2)", -0.8},
+      {"mod(-0.7 - 0.1, 0.3)", -0.2},
       {"-1234.56 + 1234.43 + 0.13", 0},
       {"999999999999.99 + 0.01", 1000000000000},
       {"999999999999.99 - 999999999999.98", 0.01},
@@ -114,7 +125,9 @@ TEST_F(DecimalNumbers, ArithmeticAndRoundingAnswerAsOracle) {
   // Compared inside the engine, in a WHERE, as Oracle compares.
   for (const char* condition :
        {"0.1 + 0.2 = 0.3", "1234.56 - 1234.43 - 0.13 = 0", "1000 - 333.33 - 333.33 = 333.34",
-        "round(2.675, 2) = 2.68", "1.1 * 1.1 = 1.21", "-0.1 - 0.2 = -0.3"})
+        "round(2.675, 2) = 2.68", "1.1 * 1.1 = 1.21", "-0.1 - 0.2 = -0.3",
+        "1 = 1 and -0.7 - 0.1 = -0.8", "-0.8 between -0.7 - 0.1 and -0.7", "not -0.7 - 0.1 < -0.8",
+        "-(0.7 + 0.1) = -0.7 - 0.1"})
     EXPECT_EQ(Value(std::string("SELECT COUNT(*) FROM DUAL WHERE ") + condition).AsInteger(), 1)
         << condition;
 }

@@ -41,13 +41,14 @@ TEST(Template, BuildsBandsFieldsAndLinkedSubReportsOnACustomPaper) {
     "detalhe": {"altura": 20, "itens": [
       {"tipo": "subrelatorio", "dados": "RBpp_ItemNota", "ligacao": ["ID", "ID"], "x": 0, "y": 0,
        "relatorio": {"detalhe": {"altura": 5, "itens": [
-         {"tipo": "campo", "campo": "PRODUTO", "x": 0, "y": 0, "largura": 50}]}}}]}
+         {"tipo": "campo", "campo": "PRODUTO", "x": 0, "y": 0, "largura": 50}]}}}],
+      "filha": {"altura": 5, "itens": [{"tipo": "rotulo", "texto": "FIM DA NOTA", "x": 0, "y": 0}]}}
   })",
                   n.pipelines);
   EXPECT_DOUBLE_EQ(r.PageWidth(), 180);
   const std::string texto = DumpTextOnly(r.Generate());
   EXPECT_NE(texto.find("NOTA No. | 77 | 1.234,50"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("CARNE\nOSSO"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("CARNE\nOSSO\nFIM DA NOTA"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("OUTRA NOTA"), std::string::npos) << texto;
 }
 

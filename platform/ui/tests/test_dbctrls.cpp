@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/NumEdit.h"
@@ -130,6 +131,33 @@ TEST_F(DBControlsTest, PostTakesThePendingTextScrollDropsIt) {
   form->DBEdit_Placa->typeText("YYY8888");
   form->Q_Fretes.Cancel();
   EXPECT_EQ(form->DBEdit_Placa->Text(), "BBB2222");
+}
+
+// Screens give their money fields a display format once the dataset is
+// open, after the edits took their texts: the edits show it at once. The
+// edit the person is in shows the value to edit, and a text typed and not
+// yet left stays as typed.
+TEST_F(DBControlsTest, ADisplayFormatGivenAfterTheEditShowedItsFieldShows) {
+  TField* valor = form->Q_Fretes.FieldByName("VALOR");
+  form->Q_Fretes.Edit();
+  valor->SetAsFloat(1234.5);
+  form->Q_Fretes.Post();
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "1234,5");
+  valor->DisplayFormat = ",0.00";
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "1.234,50");
+
+  form->DBEdit_Valor->SetFocus();
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "1234,5");
+  valor->DisplayFormat = "#,##0.000";
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "1234,5");
+  form->DBEdit_Valor->typeText("99");
+  form->SetActiveControl(nullptr);
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "99,000");
+  form->DBEdit_Valor->typeText("7");
+  valor->DisplayFormat = ",0.00";
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "7");
+  form->SetActiveControl(nullptr);
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "7,00");
 }
 
 TEST_F(DBControlsTest, TextTheFieldRefusesKeepsTheFocus) {
@@ -388,6 +416,166 @@ TEST_F(DBControlsTest, ChoicesStoreTheirValuesAndLookupsShowTheListText) {
   radio->SetItemEnabled(1, true);
   radio->userSelect("Inativo");
   EXPECT_EQ(radio->ItemIndex(), 1);
+}
+
+// A romaneio's plate state shown by each control that looks a key up in a
+// list: a combo whose items are the states, a lookup combo and a grid's
+// lookup column over a list of states, and a radio group whose items and
+// values are the states. The screen binds them when it is built and fills
+// the list later, every time it opens the romaneio.
+struct TelaEstadoPlaca {
+  TelaEstadoPlaca() {
+    Q_Romaneio.FieldDefs.Add("UF_PLACA", ftString, 2);
+    Q_Romaneio.CreateDataSet();
+    Q_Romaneio.Append();
+    Q_Romaneio.FieldByName("UF_PLACA")->SetAsString("GO");
+    Q_Romaneio.Post();
+    DS_Romaneio.SetDataSet(&Q_Romaneio);
+    Q_UF.FieldDefs.Add("UF", ftString, 2);
+    Q_UF.FieldDefs.Add("NOME", ftString, 20);
+    DS_UF.SetDataSet(&Q_UF);
+
+    DBCombo_UF = make<TDBComboBox>(form.get(), "DBCombo_UF", form.get());
+    DBCombo_UF->Style = csDropDownList;
+    DBCombo_UF->bind(&DS_Romaneio, "UF_PLACA");
+    DBLookup_UF = make<TDBLookupComboBox>(form.get(), "DBLookup_UF", form.get());
+    DBLookup_UF->ListSource = &DS_UF;
+    DBLookup_UF->KeyField = "UF";
+    DBLookup_UF->ListField = "NOME";
+    DBLookup_UF->bind(&DS_Romaneio, "UF_PLACA");
+    DBRadio_UF = make<TDBRadioGroup>(form.get(), "DBRadio_UF", form.get());
+    DBRadio_UF->bind(&DS_Romaneio, "UF_PLACA");
+    auto* grade = make<TcxGrid>(form.get(), "cxGrid1", form.get());
+    view = make<TcxGridDBTableView>(form.get(), "cxGrid1DBTableView1");
+    grade->AddLevel(view);
+    view->DataController.SetDataSource(&DS_Romaneio);
+    coluna = view->CreateColumn("cxGrid1DBTableView1UF_PLACA");
+    coluna->DataBinding.FieldName = "UF_PLACA";
+    coluna->Properties.ListSource = &DS_UF;
+    coluna->Properties.KeyFieldNames = "UF";
+    coluna->Properties.ListFieldNames = "NOME";
+    form->Show();
+  }
+
+  // The list as the screen loads it: the query reopened with these states,
+  // then the combo's items cleared and added from its rows after an empty
+  // one, and the radio group given their names and states.
+  void CarregaUFs(const std::vector<std::pair<std::string, std::string>>& ufs) {
+    Q_UF.Close();
+    Q_UF.CreateDataSet();
+    for (const auto& [uf, nome] : ufs) {
+      Q_UF.Append();
+      Q_UF.FieldByName("UF")->SetAsString(uf);
+      Q_UF.FieldByName("NOME")->SetAsString(nome);
+      Q_UF.Post();
+    }
+    ItensDaLista();
+  }
+  void ItensDaLista() {
+    DBCombo_UF->Items.Clear();
+    DBCombo_UF->Items.Add("");
+    DBRadio_UF->Items.Clear();
+    DBRadio_UF->Values.Clear();
+    for (Q_UF.First(); !Q_UF.Eof(); Q_UF.Next()) {
+      DBCombo_UF->Items.Add(Q_UF.FieldByName("UF")->AsString());
+      DBRadio_UF->Values.Add(Q_UF.FieldByName("UF")->AsString());
+      DBRadio_UF->Items.Add(Q_UF.FieldByName("NOME")->AsString());
+    }
+    Q_UF.First();
+  }
+  void Filtra(bool filtrado) {
+    Q_UF.SetFilter([](TDataSet& d) { return d.FieldByName("UF")->AsString() != "GO"; });
+    Q_UF.SetFiltered(filtrado);
+    ItensDaLista();
+  }
+  void UF(const std::string& uf) {
+    Q_Romaneio.Edit();
+    Q_Romaneio.FieldByName("UF_PLACA")->SetAsString(uf);
+    Q_Romaneio.Post();
+  }
+  // What each control shows: the combo's text, the lookup's, the grid
+  // cell's and the caption of the radio group's choice.
+  std::vector<std::string> Mostrado() const {
+    const int i = DBRadio_UF->ItemIndex();
+    return {DBCombo_UF->Text(), DBLookup_UF->Text(), view->CellText(0, coluna),
+            i < 0 ? std::string() : DBRadio_UF->Items[i]};
+  }
+
+  Owned<TForm> form = Create<TForm>();
+  TMemTable Q_Romaneio, Q_UF;
+  TDataSource DS_Romaneio, DS_UF;
+  TDBComboBox* DBCombo_UF;
+  TDBLookupComboBox* DBLookup_UF;
+  TDBRadioGroup* DBRadio_UF;
+  TcxGridDBTableView* view;
+  TcxGridDBColumn* coluna;
+};
+
+// Each control shows the field's value whenever the list it looks the value
+// up in arrives or changes; a value the list does not have shows blank.
+TEST(EstadoPlaca, TheFieldsValueShowsWheneverTheListArrives) {
+  ScriptedInteraction ui;
+  using UFs = std::vector<std::pair<std::string, std::string>>;
+  const UFs todas{{"SP", "São Paulo"}, {"GO", "Goiás"}, {"MG", "Minas Gerais"}};
+  const std::vector<std::string> goias{"GO", "Goiás", "Goiás", "Goiás"};
+  const std::vector<std::string> nada{"", "", "", ""};
+  struct Case {
+    const char* nome;
+    std::function<void(TelaEstadoPlaca&)> passos;
+    std::vector<std::string> mostrado;
+  };
+  const Case cases[] = {
+      {"items loaded after binding", [&](TelaEstadoPlaca& t) { t.CarregaUFs(todas); }, goias},
+      {"items loaded again",
+       [&](TelaEstadoPlaca& t) {
+         t.CarregaUFs(todas);
+         t.CarregaUFs({{"MG", "Minas Gerais"}, {"GO", "Goiás"}});
+       },
+       goias},
+      {"list refiltered to other states",
+       [&](TelaEstadoPlaca& t) {
+         t.CarregaUFs(todas);
+         t.Filtra(true);
+       },
+       nada},
+      {"filter lifted again",
+       [&](TelaEstadoPlaca& t) {
+         t.CarregaUFs(todas);
+         t.Filtra(true);
+         t.Filtra(false);
+       },
+       goias},
+      {"field set before the items",
+       [&](TelaEstadoPlaca& t) {
+         t.UF("MG");
+         t.CarregaUFs(todas);
+       },
+       {"MG", "Minas Gerais", "Minas Gerais", "Minas Gerais"}},
+      {"a state no item has",
+       [&](TelaEstadoPlaca& t) {
+         t.UF("XX");
+         t.CarregaUFs(todas);
+       },
+       nada},
+  };
+  for (const Case& c : cases) {
+    TelaEstadoPlaca tela;
+    EXPECT_EQ(tela.Mostrado(), nada) << c.nome;  // no list yet
+    c.passos(tela);
+    EXPECT_EQ(tela.Mostrado(), c.mostrado) << c.nome;
+  }
+
+  // A state the person chose and has not left yet stays chosen over a
+  // reload of the items, and reaches the field when the focus leaves.
+  TelaEstadoPlaca tela;
+  tela.CarregaUFs(todas);
+  tela.DBCombo_UF->userSelect("SP");
+  tela.ItensDaLista();
+  EXPECT_EQ(tela.DBCombo_UF->Text(), "SP");
+  EXPECT_EQ(tela.Q_Romaneio.FieldByName("UF_PLACA")->AsString(), "GO");
+  tela.form->SetActiveControl(nullptr);
+  EXPECT_EQ(tela.Q_Romaneio.FieldByName("UF_PLACA")->AsString(), "SP");
+  EXPECT_EQ(tela.Mostrado()[1], "São Paulo");
 }
 
 // A list read from the database as it is needed: a search's read takes

@@ -183,8 +183,90 @@ TEST_F(FormsTest, TheShownHookSeesEachNonModalFormAsItShowsEvenOneFreedAtOnce) {
   SetFormShownHook(nullptr);
   lasting->Close();
   lasting->Show();
-  EXPECT_EQ(seen, (std::vector<std::string>{"F_Fleeting after tela show",
-                                            "F_Lasting after tela show"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"F_Fleeting after tela show", "F_Lasting after tela show"}));
+}
+
+// A dialog a screen makes on every press of its button, under the screen
+// and always with the same name; how it ends is the case's.
+class TF_Reserva : public TForm {
+ public:
+  explicit TF_Reserva(TComponent* owner) : TForm(owner) {
+    Edit1 = make<TEdit>(this, "Edit1", this);
+    B_OK = make<TButton>(this, "B_OK", this);
+    B_OK->ModalResult = mrOk;
+    B_OK->OnClick = [this](TObject*) { escolhido = Edit1->Text(); };
+  }
+  TEdit* Edit1;
+  TButton* B_OK;
+  std::string escolhido;
+};
+
+// A form made again under the same owner and name is made every time and
+// works as the first did: a first one released on its close gives the name
+// up to the new one (and is freed with the pending messages, leaving no
+// form behind on the screen); one still there keeps its name, the new one
+// taking the next free "_n" after it. A component that is no form keeps
+// its name from a form as from anything else.
+TEST_F(FormsTest, AFormMadeAgainUnderTheSameOwnerAndNameWorksEveryTime) {
+  enum Fim { Esconde, LiberaAoFechar, LiberaDepois };
+  struct Case {
+    const char* nome;
+    bool modal;
+    Fim fim;
+    std::vector<std::string> nomes;  // the owner's dialogs once the third is made
+    int vivos;                       // left after the pending messages
+  };
+  const Case cases[] = {
+      {"modal, hidden on close", true, Esconde, {"F_Reserva", "F_Reserva_1", "F_Reserva_2"}, 3},
+      {"modal, freed on close", true, LiberaAoFechar, {"", "", "F_Reserva"}, 0},
+      {"modal, released after", true, LiberaDepois, {"", "", "F_Reserva"}, 0},
+      {"shown, still showing", false, Esconde, {"F_Reserva", "F_Reserva_1", "F_Reserva_2"}, 3},
+      {"shown, freed on close", false, LiberaAoFechar, {"", "", "F_Reserva"}, 0},
+  };
+  for (const Case& c : cases) {
+    auto tela = Create<TF_Tela>();
+    tela->Show();
+    const int formas = Screen().FormCount();
+    std::vector<TF_Reserva*> feitos;
+    for (int vez = 0; vez < 3; ++vez) {
+      auto* d = make<TF_Reserva>(tela.get(), "F_Reserva");
+      feitos.push_back(d);
+      if (c.fim == LiberaAoFechar) d->OnClose = [](TObject*, TCloseAction& a) { a = caFree; };
+      if (c.modal) {
+        ui.onModal<TF_Reserva>([](TF_Reserva& f) {
+          f.Edit1->typeText("pallet");
+          f.B_OK->userClick();
+        });
+        EXPECT_EQ(d->ShowModal(), mrOk) << c.nome << " " << vez;
+        EXPECT_EQ(d->escolhido, "pallet") << c.nome << " " << vez;
+        if (c.fim == LiberaDepois) d->Release();
+      } else {
+        d->Show();
+        EXPECT_TRUE(d->Visible()) << c.nome << " " << vez;
+        EXPECT_EQ(Screen().ActiveForm(), d) << c.nome << " " << vez;
+        if (c.fim == LiberaAoFechar) d->Close();
+      }
+    }
+    std::vector<std::string> nomes;
+    for (TF_Reserva* d : feitos) nomes.push_back(d->Name());
+    EXPECT_EQ(nomes, c.nomes) << c.nome;
+    // The name stays with the one still there, or passes to the last made.
+    EXPECT_EQ(tela->FindComponent("F_Reserva"), c.fim == Esconde ? feitos.front() : feitos.back())
+        << c.nome;
+    Application().ProcessMessages();
+    int vivos = 0;
+    for (int i = 0; i < tela->ComponentCount(); ++i)
+      if (dynamic_cast<TF_Reserva*>(tela->Components(i))) ++vivos;
+    EXPECT_EQ(vivos, c.vivos) << c.nome;
+    EXPECT_EQ(Screen().FormCount(), formas + c.vivos) << c.nome;
+    EXPECT_TRUE(Application().ModalStack().empty()) << c.nome;
+  }
+  ui.verifyAllConsumed();
+
+  auto tela = Create<TF_Tela>();
+  EXPECT_THROW(make<TF_Reserva>(tela.get(), "Panel1"), Exception);
+  EXPECT_EQ(tela->FindComponent("Panel1"), tela->Panel1);
 }
 
 // A combo box typed into as the clerk types: the text replaces what the box

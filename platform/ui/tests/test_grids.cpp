@@ -108,6 +108,20 @@ TEST_F(GridTest, RowsFollowTheViewsGroupingAndSortingNotTheDataset) {
   EXPECT_EQ(view->FocusedRowIndex(), 4);
 }
 
+// A row without a value sorts above every value, as the database sorts it:
+// last going up, first going down.
+TEST_F(GridTest, RowsWithoutAValueSortWhereTheDatabaseSortsThem) {
+  rows.Append();
+  rows.FieldByName("NUMERO")->SetAsFloat(5);
+  rows.FieldByName("CLIENTE")->SetAsString("gama");
+  rows.Post();
+  auto* peso = view->GetColumnByFieldName("PESO");
+  peso->SetSortOrder(soAscending);
+  EXPECT_EQ(numbersInViewOrder(), (std::vector<double>{3, 2, 4, 1, 5}));
+  peso->SetSortOrder(soDescending);
+  EXPECT_EQ(numbersInViewOrder(), (std::vector<double>{5, 1, 4, 2, 3}));
+}
+
 TEST_F(GridTest, MultiSelectionKeepsTheOrderOfSelection) {
   view->OptionsSelection.MultiSelect = true;
   view->GetColumnByFieldName("PESO")->SetSortOrder(soAscending);  // 3, 2, 4, 1

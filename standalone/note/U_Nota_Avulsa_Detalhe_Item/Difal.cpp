@@ -60,10 +60,17 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaDifalItem() {
   cliente.INDICADOR = Numero(Q_Entidade, "INDICADOR");
   cliente.NAO_CONTRIBUINTE_ICMS = Numero(Q_Entidade, "NAO_CONTRIBUINTE_ICMS");
   cliente.CONSUMIDOR_FINAL = Numero(Q_Entidade, "CONSUMIDOR_FINAL");
-  // The form is stored however the computation ends.
+  // The form is stored however the computation ends. The shares it gives
+  // are stored as given, zeros included: an empty share reads as a DIFAL
+  // never computed.
   t.FORMA_CALCULO_DIFAL.assign(1, 'N');
-  ScopeExit grava([&] { GravaItem(t); });
-  if (vorta::CalculaDifalItem(t, cliente, BuscaFormaDifalGrupoIcms()))
+  bool partilhou = false;
+  ScopeExit grava([&] {
+    GravaItem(t,
+              {"VALOR_ICMS_INTER_UF_REM", "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_COMBATE_POBREZA"});
+    if (partilhou) GravaItem(t, {"BASE_CALCULO_ICMS_UF_DESTINO", "PERCENTUAL_COMBATE_POBREZA"});
+  });
+  if (vorta::CalculaDifalItem(t, cliente, BuscaFormaDifalGrupoIcms(), &partilhou))
     MessageDlg(
         "Não é possível realizar esta operação porque o Grupo de ICMS está configurado para não "
         "calcular DIFAL para cliente Consumidor Final Contribuinte de ICMS!",

@@ -1,6 +1,8 @@
 // The item's values and tax amounts: the form reads the row into the
 // arithmetic of CalculoNotaAvulsa.h and writes back what it changed; the
 // value edits recompute on leaving.
+#include <string_view>
+
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasSessao.h"
@@ -117,14 +119,20 @@ void TF_Nota_Avulsa_Detalhe_Item::LeItem(TItemNotaAvulsa& t) const {
   for (size_t k = 0; k < std::size(nomes); ++k) *campos[k] = Numero(i, nomes[k]);
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::GravaItem(const TItemNotaAvulsa& t) {
+void TF_Nota_Avulsa_Detalhe_Item::GravaItem(const TItemNotaAvulsa& t,
+                                            std::initializer_list<const char*> Calculados) {
   TQuery* i = Item();
   if (!Editando()) return;
   // Only what changed is written, so an unchanged null stays null.
   TItemNotaAvulsa antes;
   LeItem(antes);
+  auto calculado = [&](const char* campo) {
+    for (const char* c : Calculados)
+      if (std::string_view(c) == campo) return true;
+    return false;
+  };
   auto grava = [&](const char* campo, double novo, double velho) {
-    if (novo != velho) Define(i, campo, Variant(novo));
+    if (novo != velho || calculado(campo)) Define(i, campo, Variant(novo));
   };
 #define VORTA_GRAVA(c) grava(#c, t.c, antes.c)
   VORTA_GRAVA(QUANTIDADE);

@@ -42,6 +42,44 @@ class FakeCatalog : public Catalog {
     auto it = Columns.find(std::string(table) + "." + std::string(column));
     return it == Columns.end() ? ftUnknown : it->second;
   }
+  // Tables described whole, by their DDL's column list ("ID NUMBER NOT
+  // NULL, VALOR NUMBER(15,2)"): what the engine's catalog gives.
+  std::map<std::string, std::vector<CatalogColumn>> Tables;
+  void Describe(const std::string& table, const std::string& columns) {
+    std::vector<CatalogColumn>& list = Tables[table];
+    list.clear();
+    size_t from = 0;
+    while (from < columns.size()) {
+      size_t comma = from, depth = 0;
+      while (comma < columns.size() && (columns[comma] != ',' || depth)) {
+        if (columns[comma] == '(') ++depth;
+        if (columns[comma] == ')') --depth;
+        ++comma;
+      }
+      std::string item = columns.substr(from, comma - from);
+      from = comma + 1;
+      while (!item.empty() && item.front() == ' ') item.erase(0, 1);
+      const size_t blank = item.find(' ');
+      CatalogColumn c;
+      c.Name = item.substr(0, blank);
+      std::string declared = blank == std::string::npos ? "" : item.substr(blank + 1);
+      const size_t notNull = declared.find(" NOT NULL");
+      c.NotNull = notNull != std::string::npos;
+      if (c.NotNull) declared.erase(notNull);
+      ReadDeclaredType(declared, c);
+      list.push_back(c);
+    }
+  }
+  const std::vector<CatalogColumn>* TableColumns(std::string_view table) const override {
+    auto it = Tables.find(std::string(table));
+    return it == Tables.end() ? nullptr : &it->second;
+  }
+  bool ColumnNotNull(std::string_view table, std::string_view column) const override {
+    if (const std::vector<CatalogColumn>* columns = TableColumns(table))
+      for (const CatalogColumn& c : *columns)
+        if (c.Name == column) return c.NotNull;
+    return false;
+  }
 };
 
 class OracleDb {

@@ -496,7 +496,7 @@ TEST(Types, ExpressionColumnsGetTheirType) {
        {ftDateTime, ftFloat, ftString, ftString}},
       {"select r.data, nvl(r.data, sysdate) d, nvl(r.peso, 0) p, decode(r.situacao, 'A', r.data) x "
        "from vorta_ven.romaneio r",
-       {ftUnknown, ftDateTime, ftFloat, ftDateTime}},
+       {ftDateTime, ftDateTime, ftFloat, ftDateTime}},
       {"select data + 1, data - 1, sysdate - data, trunc(data), trunc(peso), data - sysdate + 2 "
        "from vorta_ven.romaneio",
        {ftDateTime, ftDateTime, ftFloat, ftDateTime, ftFloat, ftFloat}},

@@ -9,8 +9,12 @@ void Rewriter::EmitRange(int b, int e, Ctx ctx) {
       EmitQuery(i, e);
       return;
     }
-    if (StartsOperand(i) || ((Op(i, "-") || Op(i, "+")) && i + 1 < e && StartsOperand(i + 1) &&
-                             (i == b || t_[i - 1].Kind == Tk::Op))) {
+    if (Kw(i, "ORDER") && Kw(i + 1, "BY")) {
+      i = EmitOrderBy(i, e);
+      continue;
+    }
+    if (StartsOperand(i) ||
+        ((Op(i, "-") || Op(i, "+")) && i + 1 < e && StartsOperand(i + 1) && SignStarts(i, b))) {
       // Oracle's || takes a NULL operand as '': collect the whole chain.
       std::vector<std::pair<int, int>> chain;
       int s = i;
@@ -125,10 +129,16 @@ void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
     if (Op(i, "(")) {
       int m = k.Match;
       Put("(", k.Space);
-      if (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH"))
+      if (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH")) {
         EmitQuery(i + 1, m);
-      else
+      } else if (Kw(i - 1, "OVER") || (Kw(i - 1, "GROUP") && Kw(i - 2, "WITHIN"))) {
+        // A window's ORDER BY names no position nor alias of a select list.
+        orders_.push_back({});
         EmitRange(i + 1, m, ctx);
+        orders_.pop_back();
+      } else {
+        EmitRange(i + 1, m, ctx);
+      }
       Put(")", false);
       i = m + 1;
     } else if (Kw(i, "CASE")) {

@@ -5,6 +5,7 @@ namespace vorta::oracle::rewrite {
 void Rewriter::EmitQuery(int b, int e) {
   int i = b;
   if (Kw(i, "WITH")) {
+    ReadWith(i, e);
     Put("WITH", t_[i].Space);
     ++i;
     for (;;) {
@@ -17,7 +18,11 @@ void Rewriter::EmitQuery(int b, int e) {
       }
       if (!Kw(i, "AS") || !Op(i + 1, "(")) NotSupported("this WITH clause");
       Put("AS (");
+      // The statement's columns are its main query's, not a WITH query's.
+      const bool wantTypes = wantTypes_;
+      wantTypes_ = false;
       EmitQuery(i + 2, t_[i + 1].Match);
+      wantTypes_ = wantTypes;
       Put(")", false);
       i = t_[i + 1].Match + 1;
       if (!Op(i, ",")) break;
@@ -45,8 +50,15 @@ void Rewriter::EmitQuery(int b, int e) {
   }
   arms.push_back({s, e});
   bool compound = arms.size() > 1;
+  // The statement's columns are typed over every arm: a position the first
+  // arm leaves untyped (a NULL) takes the type a later arm gives it.
+  const bool typeArms = compound && wantTypes_;
+  std::vector<TFieldType> types;
+  std::vector<int> sizes;
+  int firstStar = -1, lastStar = -1;
   for (size_t a = 0; a < arms.size(); ++a) {
     auto [ab, ae] = arms[a];
+    if (typeArms) wantTypes_ = true;
     if (a) Put(ops[a - 1]);
     if (Op(ab, "(") && t_[ab].Match == ae - 1) {
       // A parenthesised arm: the engine takes it as a subquery.
@@ -58,6 +70,28 @@ void Rewriter::EmitQuery(int b, int e) {
     } else {
       NotSupported("a query " + (ab < e ? "starting with '" + t_[ab].Text + "'" : Near(ab)));
     }
+    if (!typeArms) continue;
+    wantTypes_ = false;
+    if (a == 0) {
+      types = tr_.ColumnTypes;
+      sizes = tr_.ColumnSizes;
+      firstStar = tr_.FirstStar;
+      lastStar = tr_.LastStar;
+    } else if (firstStar < 0 && tr_.FirstStar < 0 && tr_.ColumnTypes.size() == types.size()) {
+      for (size_t c = 0; c < types.size(); ++c) {
+        if (types[c] == ftUnknown)
+          sizes[c] = tr_.ColumnSizes[c];
+        else if (tr_.ColumnTypes[c] != ftUnknown)
+          sizes[c] = sizes[c] && tr_.ColumnSizes[c] ? std::max(sizes[c], tr_.ColumnSizes[c]) : 0;
+        if (types[c] == ftUnknown) types[c] = tr_.ColumnTypes[c];
+      }
+    }
+  }
+  if (typeArms) {
+    tr_.ColumnTypes = types;
+    tr_.ColumnSizes = sizes;
+    tr_.FirstStar = firstStar;
+    tr_.LastStar = lastStar;
   }
 }
 
@@ -246,8 +280,13 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
   selects_.push_back({b, e});
   struct Pop {
     std::vector<std::pair<int, int>>& s;
-    ~Pop() { s.pop_back(); }
-  } pop{selects_};
+    std::vector<OrderContext>& o;
+    ~Pop() {
+      s.pop_back();
+      o.pop_back();
+    }
+  } pop{selects_, orders_};
+  orders_.push_back({});
   // Clause positions at this level.
   int from = -1, where = -1;
   std::vector<int> tails;  // GROUP, HAVING, ORDER, FOR UPDATE starts
@@ -291,6 +330,7 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     ++listB;
   }
   int listE = nextAfter(b);
+  orders_.back() = {listB, listE, compound};
 
   // FROM items and the tables they bring into scope.
   struct FromItem {
@@ -313,7 +353,9 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
       for (; k < ie;) {
         if (Kw(k, "JOIN")) {
           item.Simple = false;
+          const int join = k;
           k = ParseTableRef(k + 1, ie, scopes_.back());
+          MarkJoin(join, scopes_.back(), before);
         } else {
           k = Skip(k);
         }
@@ -421,6 +463,10 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     }
     conj = kept;
   }
+  for (const FromItem& f : items)
+    if (!f.On.empty())
+      for (TableRef& r : scopes_.back())
+        if (r.Key == f.Key) r.Outer = true;
 
   bool wantTypes = wantTypes_;
   wantTypes_ = false;
@@ -433,21 +479,33 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     wantTypes = false;
   }
   if (wantTypes) {
+    // A star stands for the columns of its table or subquery when they are
+    // all known (a MIN of a date in a subquery is a date through TMP.*).
     std::vector<TFieldType> types;
+    std::vector<int> sizes;
     int firstStar = -1, lastStar = -1;
     for (auto [ib, ie] : SplitTop(listB, listE)) {
-      std::vector<int> parts;
-      bool s = false;
-      int j = ReadChain(ib, ie, parts, &s);
-      if ((Op(ib, "*") && ie == ib + 1) || (s && j == ie)) {
+      if (IsStarItem(ib, ie)) {
+        std::vector<Known> columns;
+        if (ExpandStar(ib, ie, columns)) {
+          for (const Known& k : columns) {
+            types.push_back(k.Type);
+            sizes.push_back(k.Size);
+          }
+          continue;
+        }
         lastStar = static_cast<int>(types.size());
         if (firstStar < 0) firstStar = lastStar;
         types.push_back(ftUnknown);
+        sizes.push_back(0);
       } else {
-        types.push_back(ItemType(ib, ie));
+        const Known k = ItemKnown(ib, ie);
+        types.push_back(k.Type);
+        sizes.push_back(k.Size);
       }
     }
     tr_.ColumnTypes = types;
+    tr_.ColumnSizes = sizes;
     tr_.FirstStar = firstStar;
     tr_.LastStar = lastStar;
   }
@@ -477,8 +535,8 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
   // The planner, seeing one-row tables among the others, would put them
   // first and sort what the first table finds.
   bool keepOrder = false;
-  if (from >= 0 && !compound && !groups && !limitRows && !items.empty() &&
-      items[0].Simple && IsName(items[0].B) && !IsTableCall(items[0].B) &&
+  if (from >= 0 && !compound && !groups && !limitRows && !items.empty() && items[0].Simple &&
+      IsName(items[0].B) && !IsTableCall(items[0].B) &&
       std::any_of(tails.begin(), tails.end(), [&](int c) {
         return Kw(c, "ORDER") && OrdersByColumnsOf(c, nextAfter(c), items[0].Key);
       })) {
@@ -575,6 +633,69 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
   if (!limit.empty() && !limitRows) Put("LIMIT " + limit);
   if (wrap) Put(")", false);
   scopes_.pop_back();
+}
+
+// Oracle sorts NULL above every value: last going up, first going down.
+// The engine sorts it below every value, so a key that may be NULL is
+// written with the place Oracle gives its NULLs; one that never is (a
+// column declared NOT NULL, of a table not joined outer) is written as it
+// stands, and an index on it still gives the order. An explicit NULLS
+// FIRST or NULLS LAST stays as written.
+int Rewriter::EmitOrderBy(int b, int e) {
+  int end = b + 2;
+  while (end < e && !Kw(end, "ROWS") && !Kw(end, "RANGE") && !Kw(end, "GROUPS")) end = Skip(end);
+  Put("ORDER BY", t_[b].Space);
+  bool first = true;
+  for (auto [kb, ke] : SplitTop(b + 2, end)) {
+    if (!first) Put(",", false);
+    first = false;
+    int x = ke;
+    const char* nulls = nullptr;
+    if (x - kb > 2 && Kw(x - 2, "NULLS") && (Kw(x - 1, "FIRST") || Kw(x - 1, "LAST"))) {
+      nulls = Kw(x - 1, "FIRST") ? "NULLS FIRST" : "NULLS LAST";
+      x -= 2;
+    }
+    const char* direction = nullptr;
+    if (x - kb > 1 && (Kw(x - 1, "ASC") || Kw(x - 1, "DESC"))) {
+      direction = Kw(x - 1, "DESC") ? "DESC" : "ASC";
+      --x;
+    }
+    EmitRange(kb, x);
+    if (direction) Put(direction);
+    if (!nulls && KeyMayBeNull(kb, x))
+      nulls = direction && direction[0] == 'D' ? "NULLS FIRST" : "NULLS LAST";
+    if (nulls) Put(nulls);
+  }
+  return end;
+}
+
+bool Rewriter::KeyMayBeNull(int b, int e) const {
+  Unwrap(b, e);
+  if (b >= e) return true;
+  const OrderContext* at = orders_.empty() ? nullptr : &orders_.back();
+  if (at && at->ListB >= 0 && e == b + 1) {
+    // A position or a name of the select list stands for that item; in a
+    // compound query for the items of every arm.
+    auto items = SplitTop(at->ListB, at->ListE);
+    long long position = 0;
+    if (WholeNumber(t_[b], position)) {
+      if (at->Compound || position < 1 || position > static_cast<long long>(items.size()))
+        return true;
+      for (long long k = 0; k < position; ++k)
+        if (IsStarItem(items[k].first, items[k].second)) return true;
+      return !ItemKnown(items[position - 1].first, items[position - 1].second).NotNull;
+    }
+    if (IsName(b)) {
+      const std::string name = PartName(t_[b]);
+      for (auto [ib, ie] : items) {
+        if (IsStarItem(ib, ie)) continue;
+        const Known k = ItemKnown(ib, ie);
+        if (k.Name == name) return at->Compound || !k.NotNull;
+      }
+      if (at->Compound) return true;
+    }
+  }
+  return !NeverNull(b, e);
 }
 
 }  // namespace vorta::oracle::rewrite

@@ -74,15 +74,34 @@ inline std::string EngineName(std::string_view dotted) {
   return r;
 }
 
+// What a query knows of one column it gives: its type, the declared width
+// of a text, and whether it is never NULL.
+struct Known {
+  std::string Name;
+  TFieldType Type = ftUnknown;
+  int Size = 0;
+  bool NotNull = false;
+};
+
+// The columns a subquery (or a WITH query) gives, by name and in order.
+struct Shape {
+  std::map<std::string, Known> Columns;
+  std::vector<Known> Ordered;
+  bool Complete = false;  // Ordered holds every column (no star left unexpanded)
+};
+
 // A table (or subquery) visible to column references of one query level.
 struct TableRef {
   std::string Key;      // alias, or the bare table name when there is none
   std::string Catalog;  // "VORTA_VEN.ROMANEIO" for the catalog; empty for a subquery
   std::string Sql;      // how a column qualifier reaches it: alias, or "S.T" quoted
-  // A subquery's columns whose type its own select list settles, so that an
+  // A subquery's columns as its own select list settles them, so that an
   // outer expression over them (a date plus days) is typed as the catalog's
   // columns are.
-  std::map<std::string, TFieldType> Columns;
+  Shape Columns;
+  // Joined outer (LEFT JOIN, (+)): a row of the others may find none of
+  // its rows, and its columns are NULL there, declared NOT NULL or not.
+  bool Outer = false;
 };
 
 using Scope = std::vector<TableRef>;
@@ -102,6 +121,15 @@ class Rewriter {
   std::map<std::string, int> params_;
   std::string out_;
   std::deque<Scope> scopes_;  // a deque: a table reference being parsed outlives inner scopes
+  std::map<std::string, Shape> with_;  // the queries of WITH clauses, by name
+  // Where an ORDER BY being written stands: the select whose list its
+  // positions and aliases name (none inside a window, OVER (...)), and
+  // whether that select is an arm of a compound one.
+  struct OrderContext {
+    int ListB = -1, ListE = -1;
+    bool Compound = false;
+  };
+  std::vector<OrderContext> orders_;
   std::vector<std::pair<int, int>> selects_;  // the SELECTs being written, innermost last
   bool wantTypes_ = true;
   bool skipOuterMarks_ = false;
@@ -226,7 +254,8 @@ class Rewriter {
   int ParseTableRef(int i, int e, Scope& scope, std::string* alias = nullptr) {
     TableRef ref;
     if (Op(i, "(")) {
-      if (Kw(i + 1, "SELECT") && t_[i].Match > i) ref.Columns = SubqueryColumns(i + 1, t_[i].Match);
+      if ((Kw(i + 1, "SELECT") || Kw(i + 1, "WITH") || Op(i + 1, "(")) && t_[i].Match > i)
+        ref.Columns = SubqueryColumns(i + 1, t_[i].Match);
       i = Skip(i);
     } else if (IsTableCall(i)) {
       i = Skip(i + 1);
@@ -236,6 +265,13 @@ class Rewriter {
       if (parts.empty()) NotSupported("a table reference " + Near(i));
       if (parts.size() > 2) NotSupported("a table name with more than two parts");
       ref = MakeTableRef(parts);
+      // A query of the statement's WITH clause, named as a table.
+      if (parts.size() == 1 && t_[parts[0]].Link.empty())
+        if (auto w = with_.find(PartName(t_[parts[0]])); w != with_.end()) {
+          ref.Catalog.clear();
+          ref.Sql = PartSql(t_[parts[0]]);
+          ref.Columns = w->second;
+        }
       i = j;
     }
     if (Kw(i, "AS")) ++i;
@@ -280,6 +316,16 @@ class Rewriter {
     }
     return i + 1;
   }
+  // Whether the sign at i (within a range that starts at b) is a unary one
+  // that starts an operand: at the start, after an operator, or after a
+  // word such as THEN, ELSE, AND or BETWEEN. Its operand then runs on to
+  // the operators after it: THEN -0.7 - 0.1 is (-0.7) - 0.1, not -(0.7 - 0.1).
+  bool SignStarts(int i, int b) const {
+    if (i == b) return true;
+    const Token& p = t_[i - 1];
+    if (p.Kind == Tk::Op) return p.Text != ")";
+    return p.Kind == Tk::Ident && IsReservedWord(p.Up) && p.Up != "END" && p.Up != "NULL";
+  }
   int ReadOperand(int i, int e) const {
     while (i < e && (Op(i, "-") || Op(i, "+"))) ++i;
     if (i >= e) return i;
@@ -294,6 +340,11 @@ class Rewriter {
   }
 
   void EmitRange(int b, int e, Ctx ctx = Ctx::Plain);
+  // ORDER BY at b and its keys up to e (or to a window's frame); returns
+  // the index after them.
+  int EmitOrderBy(int b, int e);
+  // Whether the ORDER BY key [b, e) may be NULL where it is written.
+  bool KeyMayBeNull(int b, int e) const;
   void EmitOperand(int b, int e, Ctx ctx);
   bool EmitArithmetic(int b, int e, Ctx ctx);
   static std::string NumberLiteral(const std::string& text);
@@ -324,15 +375,55 @@ class Rewriter {
 
   // --- types ----------------------------------------------------------------
   TFieldType TypeOf(int b, int e) const;
-  TFieldType ColumnTypeOf(const std::vector<int>& parts) const;
-  std::map<std::string, TFieldType> SubqueryColumns(int b, int e);
-  TFieldType SubqueryColumnType(const std::vector<int>& parts) const;
+  // The declared width of a text expression that keeps its column's
+  // (a column, NVL, MIN, CASE ... of columns); 0 when none is known.
+  int SizeOf(int b, int e) const;
+  // Whether the expression [b, e) is never NULL: a literal, a column
+  // declared NOT NULL of a table not joined outer, COUNT, NVL of such.
+  bool NeverNull(int b, int e) const;
+  // A column reference: what the catalog or the subquery knows of it, and
+  // whether its table is joined outer.
+  Known ColumnOf(const std::vector<int>& parts, bool* outer = nullptr) const;
+  TFieldType ColumnTypeOf(const std::vector<int>& parts) const { return ColumnOf(parts).Type; }
+  // The columns of the query at [b, e) (b at its SELECT, WITH or an opening
+  // parenthesis): its FROM brought into a scope of its own while its list
+  // is read; a compound query's columns by position over its arms.
+  Shape SubqueryColumns(int b, int e);
+  Shape SelectColumns(int b, int e);
+  // The columns a star item at [b, e) stands for, in order; false when
+  // they are not all known.
+  bool ExpandStar(int b, int e, std::vector<Known>& out) const;
+  // The tables of the current scope that a (+) mark of the conditions at
+  // [b, e) joins outer are marked so.
+  void MarkOuterMarks(int b, int e);
+  // The table the JOIN at `join` just registered, or those of its FROM item
+  // before it (from `itemFirst` on), marked as joined outer by LEFT, RIGHT
+  // or FULL.
+  void MarkJoin(int join, Scope& scope, size_t itemFirst);
+  // The queries of a WITH clause at i (up to e) registered by name; returns
+  // the index of the query they precede.
+  int ReadWith(int i, int e);
+  // Where the expression of a select-list item [b, e) ends, before its
+  // alias (the alias's name into `alias`, empty when it has none).
+  int AliasAt(int b, int e, std::string* alias) const;
+  bool IsStarItem(int b, int e) const;
+  bool PlainColumn(int b, int e, std::vector<int>& parts) const;
+  // What the select-list item [b, e) gives, named by its alias.
+  Known ItemKnown(int b, int e) const;
+  // What the scalar subquery [b, e) (b at its SELECT) gives.
+  Known ScalarKnown(int b, int e) const;
+  mutable std::map<std::pair<int, int>, Known> scalars_;
   // Whether the condition [b, e) is a number column "> 0" or ">= 0".
   bool KeepsEveryRow(int b, int e) const;
   bool GroupsRows(int b, int e) const;
-  TFieldType ItemType(int b, int e) const;
 
   // --- statements -----------------------------------------------------------
+  // The precision and scale of TABLE.COLUMN when it is a NUMBER(p,s); -1, -1
+  // otherwise.
+  std::pair<int, int> ScaleOf(const std::string& table, const std::string& column) const;
+  // The value as written to such a column.
+  static std::string Stored(const std::string& value, std::pair<int, int> scale);
+  std::string StoredRows(int b, int e, const std::vector<std::pair<int, int>>& scales);
   void Insert();
   void UpdateOrDelete(bool isDelete);
   void Merge();

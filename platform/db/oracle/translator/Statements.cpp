@@ -2,6 +2,37 @@
 
 namespace vorta::oracle::rewrite {
 
+// A value written to a column of NUMBER(p,s) is taken to the column's scale
+// as Oracle stores it (ORA_STORE, Functions.cpp): rounded to s places, and
+// refused with ORA-01438 beyond its precision. A NUMBER without them keeps
+// the value as it comes.
+std::pair<int, int> Rewriter::ScaleOf(const std::string& table, const std::string& column) const {
+  if (const std::vector<CatalogColumn>* columns = cat_.TableColumns(table))
+    for (const CatalogColumn& c : *columns)
+      if (c.Name == column && c.Type == ftFloat && c.Scale != -1 && c.Precision > 0)
+        return {c.Precision, c.Scale};
+  return {-1, -1};
+}
+
+std::string Rewriter::Stored(const std::string& value, std::pair<int, int> scale) {
+  if (scale.first < 0) return value;
+  return "ORA_STORE(" + value + ", " + std::to_string(scale.first) + ", " +
+         std::to_string(scale.second) + ")";
+}
+
+// The rows of the query at [b, e) given to `columns`, each value taken to
+// its column's scale: the query named with a column per value, read again.
+std::string Rewriter::StoredRows(int b, int e, const std::vector<std::pair<int, int>>& scales) {
+  std::string names, values;
+  for (size_t c = 0; c < scales.size(); ++c) {
+    const std::string name = "C" + std::to_string(c + 1);
+    names += (c ? ", " : "") + name;
+    values += (c ? ", " : "") + Stored(name, scales[c]);
+  }
+  return "WITH ORA_ROWS(" + names + ") AS (" + Capture([&] { EmitQuery(b, e); }) + ") SELECT " +
+         values + " FROM ORA_ROWS";
+}
+
 void Rewriter::Insert() {
   int n = Size();
   if (!Kw(1, "INTO")) NotSupported("INSERT without INTO");
@@ -14,7 +45,58 @@ void Rewriter::Insert() {
   if (parts.empty()) NotSupported("INSERT INTO a subquery");
   Put(TableSql(parts));
   if (!alias.empty()) Put("AS " + alias);
-  EmitRange(i, n);
+  // The columns written, as listed or all of the table's in order.
+  const std::string table = MakeTableRef(parts).Catalog;
+  std::vector<std::string> columns;
+  int values = i;
+  const bool listed = Op(i, "(") && !Kw(i + 1, "SELECT") && !Kw(i + 1, "WITH");
+  if (listed) {
+    for (auto [cb, ce] : SplitTop(i + 1, t_[i].Match)) {
+      std::vector<int> c;
+      ReadChain(cb, ce, c);
+      columns.push_back(c.empty() ? std::string() : PartName(t_[c.back()]));
+    }
+    values = t_[i].Match + 1;
+  } else if (const std::vector<CatalogColumn>* all = cat_.TableColumns(table)) {
+    for (const CatalogColumn& c : *all) columns.push_back(c.Name);
+  }
+  std::vector<std::pair<int, int>> scales;
+  bool scaled = false;
+  for (const std::string& c : columns) {
+    scales.push_back(ScaleOf(table, c));
+    scaled = scaled || scales.back().first >= 0;
+  }
+  if (!scaled) {
+    EmitRange(i, n);
+    scopes_.pop_back();
+    return;
+  }
+  if (listed) {
+    EmitRange(i, values);
+  } else {
+    std::string list;
+    for (const std::string& c : columns) list += (list.empty() ? "" : ", ") + Quote(c);
+    Put("(" + list + ")");
+  }
+  if (Kw(values, "VALUES") && Op(values + 1, "(")) {
+    const int close = t_[values + 1].Match;
+    auto items = SplitTop(values + 2, close);
+    if (items.size() != columns.size()) {
+      EmitRange(values, n);  // the engine names the mismatch
+    } else {
+      Put("VALUES (");
+      for (size_t c = 0; c < items.size(); ++c) {
+        if (c) Put(",", false);
+        Put(Stored(Capture([&] { EmitRange(items[c].first, items[c].second); }), scales[c]));
+      }
+      Put(")", false);
+      EmitRange(close + 1, n);
+    }
+  } else if (Kw(values, "SELECT") || Kw(values, "WITH") || Op(values, "(")) {
+    Put(StoredRows(values, n, scales));
+  } else {
+    EmitRange(values, n);
+  }
   scopes_.pop_back();
 }
 
@@ -52,15 +134,37 @@ void Rewriter::UpdateOrDelete(bool isDelete) {
         if (ReadChain(b, e, parts) != e || parts.empty()) NotSupported("this UPDATE assignment");
         return PartSql(t_[parts.back()]);
       };
+      const std::string table = scopes_.back()[0].Catalog;
       if (Op(ab, "(") && t_[ab].Match == eq - 1) {
         std::string cols;
-        for (auto [cb, ce] : SplitTop(ab + 1, eq - 1))
-          cols += (cols.empty() ? "" : ", ") + bare(cb, ce);
+        std::vector<std::pair<int, int>> scales;
+        bool scaled = false;
+        for (auto [cb, ce] : SplitTop(ab + 1, eq - 1)) {
+          const std::string column = bare(cb, ce);
+          cols += (cols.empty() ? "" : ", ") + column;
+          std::vector<int> c;
+          ReadChain(cb, ce, c);
+          scales.push_back(ScaleOf(table, PartName(t_[c.back()])));
+          scaled = scaled || scales.back().first >= 0;
+        }
         Put("(" + cols + ") =");
+        // (a, b) = (SELECT ...): the row the query gives, each value taken
+        // to its column's scale.
+        int vb = eq + 1, ve = ae;
+        if (scaled && Op(vb, "(") && t_[vb].Match == ve - 1 &&
+            (Kw(vb + 1, "SELECT") || Kw(vb + 1, "WITH"))) {
+          Put("(" + StoredRows(vb + 1, ve - 1, scales) + ")");
+          continue;
+        }
+        EmitRange(eq + 1, ae);
       } else {
-        Put(bare(ab, eq) + " =");
+        const std::string column = bare(ab, eq);
+        std::vector<int> c;
+        ReadChain(ab, eq, c);
+        Put(column + " =");
+        Put(Stored(Capture([&] { EmitRange(eq + 1, ae); }),
+                   ScaleOf(table, PartName(t_[c.back()]))));
       }
-      EmitRange(eq + 1, ae);
     }
     j = where;
   }
@@ -135,7 +239,11 @@ void Rewriter::Merge() {
         while (eq < valueEnd && !Op(eq, "=")) ++eq;
         if (eq == valueEnd) NotSupported("this MERGE assignment");
         if (!set.empty()) set += ", ";
-        set += bare(ab, eq) + " = " + Capture([&] { EmitRange(eq + 1, valueEnd); });
+        std::vector<int> c;
+        ReadChain(ab, eq, c);
+        set += bare(ab, eq) + " = " +
+               Stored(Capture([&] { EmitRange(eq + 1, valueEnd); }),
+                      ScaleOf(tref.Catalog, PartName(t_[c.back()])));
       }
       update = "UPDATE " + target + " AS " + ta + " SET " + set + " FROM " + source + " AS " + sa +
                " WHERE (" + cond() + ")";
@@ -144,17 +252,31 @@ void Rewriter::Merge() {
       if (!Kw(k, "INSERT")) NotSupported("this MERGE insert");
       int q = k + 1;
       std::string cols;
+      std::vector<std::string> names;
       if (Op(q, "(")) {
-        for (auto [cb, ce] : SplitTop(q + 1, t_[q].Match))
+        for (auto [cb, ce] : SplitTop(q + 1, t_[q].Match)) {
           cols += (cols.empty() ? "" : ", ") + bare(cb, ce);
+          std::vector<int> c;
+          ReadChain(cb, ce, c);
+          names.push_back(PartName(t_[c.back()]));
+        }
         cols = " (" + cols + ")";
         q = t_[q].Match + 1;
+      } else if (const std::vector<CatalogColumn>* all = cat_.TableColumns(tref.Catalog)) {
+        for (const CatalogColumn& c : *all) names.push_back(c.Name);
       }
       if (!Kw(q, "VALUES") || !Op(q + 1, "(")) NotSupported("this MERGE insert");
       int vb = q + 2, ve = t_[q + 1].Match;
-      insert = "INSERT INTO " + target + cols + " SELECT " + Capture([&] { EmitRange(vb, ve); }) +
-               " FROM " + source + " AS " + sa + " WHERE NOT EXISTS (SELECT 1 FROM " + target +
-               " AS " + ta + " WHERE " + cond() + ")";
+      auto items = SplitTop(vb, ve);
+      std::string values;
+      for (size_t v = 0; v < items.size(); ++v) {
+        std::string value = Capture([&] { EmitRange(items[v].first, items[v].second); });
+        if (items.size() == names.size()) value = Stored(value, ScaleOf(tref.Catalog, names[v]));
+        values += (v ? ", " : "") + value;
+      }
+      insert = "INSERT INTO " + target + cols + " SELECT " + values + " FROM " + source + " AS " +
+               sa + " WHERE NOT EXISTS (SELECT 1 FROM " + target + " AS " + ta + " WHERE " +
+               cond() + ")";
       if (Kw(ve + 1, "WHERE")) insert += " AND (" + Capture([&] { EmitRange(ve + 2, end); }) + ")";
     }
     i = end;
@@ -273,7 +395,19 @@ void Rewriter::Create() {
     i = ReadChain(i + 1, n, parts);
     if (parts.empty() || !Kw(i, "AS")) NotSupported("this CREATE VIEW");
     std::string name = TableSql(parts);
-    std::string create = "CREATE VIEW " + name + " AS " + Capture([&] { EmitRange(i + 1, n); });
+    // What is known of the query's columns goes with the view (the engine
+    // keeps no type for an expression column).
+    std::string known;
+    if (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH") || Op(i + 1, "(")) {
+      const Shape shape = SubqueryColumns(i + 1, n);
+      if (shape.Complete) {
+        std::vector<CatalogColumn> columns;
+        for (const Known& k : shape.Ordered) columns.push_back({k.Name, k.Type, k.Size, k.NotNull});
+        known = ViewColumnsComment(columns) + " ";
+      }
+    }
+    std::string create =
+        "CREATE VIEW " + name + " AS " + known + Capture([&] { EmitRange(i + 1, n); });
     if (orReplace) {
       out_ = "DROP VIEW IF EXISTS " + name;
       tr_.MoreSql.push_back(create);
@@ -325,12 +459,12 @@ void Rewriter::EmitColumn(int b, int e, const std::string& table) {
     k = next;
   }
   // NAME VARCHAR2(n [BYTE | CHAR]), CHAR(n), NVARCHAR2(n), NCHAR(n)
-  if (!IsName(b) || Kw(b, "CONSTRAINT") || Kw(b, "PRIMARY") || Kw(b, "UNIQUE") ||
-      Kw(b, "CHECK") || Kw(b, "FOREIGN"))
+  if (!IsName(b) || Kw(b, "CONSTRAINT") || Kw(b, "PRIMARY") || Kw(b, "UNIQUE") || Kw(b, "CHECK") ||
+      Kw(b, "FOREIGN"))
     return;
   const int type = b + 1;
-  if (!(Kw(type, "VARCHAR2") || Kw(type, "VARCHAR") || Kw(type, "CHAR") ||
-        Kw(type, "NVARCHAR2") || Kw(type, "NCHAR")) ||
+  if (!(Kw(type, "VARCHAR2") || Kw(type, "VARCHAR") || Kw(type, "CHAR") || Kw(type, "NVARCHAR2") ||
+        Kw(type, "NCHAR")) ||
       !Op(type + 1, "(") || type + 2 >= e || t_[type + 2].Kind != Tk::Number)
     return;
   const std::string width = t_[type + 2].Text;

@@ -1,5 +1,6 @@
 #include "platform/db/oracle/Translator.h"
 
+#include <cctype>
 #include <memory>
 #include <unordered_map>
 
@@ -36,6 +37,99 @@ std::string WidthCheckMessage(std::string_view checkName) {
   }
   return "ORA-12899: value too large for column " + column +
          " (maximum: " + std::string(rest.substr(blank + 1)) + ")";
+}
+
+void ReadDeclaredType(std::string_view declared, CatalogColumn& column) {
+  std::string d;
+  for (char c : declared)
+    if (c != ' ') d += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto starts = [&](const char* p) { return d.rfind(p, 0) == 0; };
+  // The numbers inside the parentheses: NUMBER(15,2), VARCHAR2(40 CHAR).
+  std::vector<int> args;
+  if (size_t open = d.find('('); open != std::string::npos)
+    for (size_t k = open + 1; k < d.size();) {
+      const bool negative = d[k] == '-';
+      if (negative) ++k;
+      if (k >= d.size() || !std::isdigit(static_cast<unsigned char>(d[k]))) break;
+      int n = 0;
+      while (k < d.size() && std::isdigit(static_cast<unsigned char>(d[k])))
+        n = n * 10 + (d[k++] - '0');
+      args.push_back(negative ? -n : n);
+      if (k >= d.size() || d[k] != ',') break;
+      ++k;
+    }
+  column.Size = 0;
+  column.Precision = column.Scale = -1;
+  if (d.empty()) {
+    column.Type = ftUnknown;
+  } else if (starts("LONGRAW") || starts("BLOB") || starts("RAW")) {
+    column.Type = ftBlob;
+  } else if (starts("CLOB") || starts("NCLOB") || starts("LONG")) {
+    column.Type = ftMemo;
+  } else if (starts("VARCHAR") || starts("NVARCHAR") || starts("TEXT")) {
+    column.Type = ftString;
+    column.Size = args.empty() ? (starts("TEXT") ? 255 : 1) : args[0];
+  } else if (starts("CHAR") || starts("NCHAR")) {
+    column.Type = ftFixedChar;
+    column.Size = args.empty() ? 1 : args[0];
+  } else if (starts("DATE") || starts("TIMESTAMP")) {
+    column.Type = ftDateTime;
+  } else if (starts("NUMBER") || starts("NUMERIC") || starts("DECIMAL")) {
+    column.Type = ftFloat;
+    if (!args.empty()) {
+      column.Precision = args[0];
+      column.Scale = args.size() > 1 ? args[1] : 0;
+    }
+  } else if (starts("INTEGER") || starts("INT") || starts("SMALLINT")) {
+    // Oracle's INTEGER is a NUMBER of no decimals.
+    column.Type = ftFloat;
+    column.Precision = 38;
+    column.Scale = 0;
+  } else if (starts("FLOAT") || starts("REAL") || starts("DOUBLE")) {
+    column.Type = ftFloat;
+  } else {
+    column.Type = ftUnknown;
+  }
+}
+
+namespace {
+constexpr std::string_view kViewColumns = "/*ORA_COLUMNS";
+}
+
+std::string ViewColumnsComment(const std::vector<CatalogColumn>& columns) {
+  std::string r(kViewColumns);
+  for (const CatalogColumn& c : columns)
+    r += " " + std::to_string(static_cast<int>(c.Type)) + "," + std::to_string(c.Size) + "," +
+         (c.NotNull ? "1" : "0");
+  return r + " */";
+}
+
+bool ReadViewColumns(std::string_view viewSql, std::vector<CatalogColumn>& columns) {
+  columns.clear();
+  const size_t at = viewSql.find(kViewColumns);
+  if (at == std::string_view::npos) return false;
+  const size_t end = viewSql.find("*/", at);
+  if (end == std::string_view::npos) return false;
+  std::string_view list = viewSql.substr(at + kViewColumns.size(), end - at - kViewColumns.size());
+  for (size_t k = 0; k < list.size();) {
+    while (k < list.size() && list[k] == ' ') ++k;
+    if (k >= list.size()) break;
+    int numbers[3] = {0, 0, 0};
+    for (int n = 0; n < 3; ++n) {
+      while (k < list.size() && std::isdigit(static_cast<unsigned char>(list[k])))
+        numbers[n] = numbers[n] * 10 + (list[k++] - '0');
+      if (n < 2) {
+        if (k >= list.size() || list[k] != ',') return columns.clear(), false;
+        ++k;
+      }
+    }
+    CatalogColumn c;
+    c.Type = static_cast<TFieldType>(numbers[0]);
+    c.Size = numbers[1];
+    c.NotNull = numbers[2] != 0;
+    columns.push_back(c);
+  }
+  return true;
 }
 
 Translation Translate(std::string_view oracleSql, const Catalog& catalog) {

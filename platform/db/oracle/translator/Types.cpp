@@ -1,6 +1,5 @@
-#include "platform/db/oracle/translator/Rewriter.h"
-
 #include "platform/db/oracle/Functions.h"
+#include "platform/db/oracle/translator/Rewriter.h"
 
 namespace vorta::oracle::rewrite {
 
@@ -85,58 +84,164 @@ bool Rewriter::GroupsRows(int b, int e) const {
   return false;
 }
 
-TFieldType Rewriter::ColumnTypeOf(const std::vector<int>& parts) const {
-  std::string col = PartName(t_[parts.back()]);
-  if (parts.size() == 3)
-    return cat_.ColumnType(PartName(t_[parts[0]]) + "." + PartName(t_[parts[1]]), col);
-  if (parts.size() == 2) {
-    const TableRef* ref = Lookup(PartName(t_[parts[0]]));
-    if (!ref) return ftUnknown;
-    if (ref->Catalog.empty()) {
-      auto it = ref->Columns.find(col);
-      return it == ref->Columns.end() ? ftUnknown : it->second;
+Known Rewriter::ColumnOf(const std::vector<int>& parts, bool* outer) const {
+  Known k;
+  k.Name = PartName(t_[parts.back()]);
+  if (outer) *outer = false;
+  auto fromCatalog = [&](const std::string& table) {
+    if (const std::vector<CatalogColumn>* columns = cat_.TableColumns(table)) {
+      for (const CatalogColumn& c : *columns)
+        if (c.Name == k.Name) {
+          k.Type = c.Type;
+          k.Size = c.Size;
+          k.NotNull = c.NotNull;
+          return true;
+        }
+      return false;
     }
-    return cat_.ColumnType(ref->Catalog, col);
-  }
-  for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s) {
-    for (const TableRef& r : *s) {
-      TFieldType t = ftUnknown;
-      if (!r.Catalog.empty()) {
-        t = cat_.ColumnType(r.Catalog, col);
-      } else if (auto it = r.Columns.find(col); it != r.Columns.end()) {
-        t = it->second;
-      }
-      if (t != ftUnknown) return t;
-    }
-  }
-  return ftUnknown;
-}
-
-// A plain column is left to the engine's declared type, except one a subquery
-// computes (the engine declares none for an expression).
-TFieldType Rewriter::SubqueryColumnType(const std::vector<int>& parts) const {
-  const std::string col = PartName(t_[parts.back()]);
-  auto typed = [&](const TableRef& r) {
-    auto it = r.Columns.find(col);
-    return r.Catalog.empty() && it != r.Columns.end() ? it->second : ftUnknown;
+    k.Type = cat_.ColumnType(table, k.Name);
+    if (k.Type == ftUnknown) return false;
+    k.NotNull = cat_.ColumnNotNull(table, k.Name);
+    return true;
   };
-  if (parts.size() == 2) {
-    const TableRef* ref = Lookup(PartName(t_[parts[0]]));
-    return ref ? typed(*ref) : ftUnknown;
+  auto fromRef = [&](const TableRef& r) {
+    bool found = false;
+    if (!r.Catalog.empty()) {
+      found = fromCatalog(r.Catalog);
+    } else if (auto it = r.Columns.Columns.find(k.Name); it != r.Columns.Columns.end()) {
+      k = it->second;
+      found = true;
+    }
+    if (found && r.Outer) {
+      k.NotNull = false;
+      if (outer) *outer = true;
+    }
+    return found;
+  };
+  if (parts.size() == 3) {
+    fromCatalog(PartName(t_[parts[0]]) + "." + PartName(t_[parts[1]]));
+    return k;
   }
-  if (parts.size() != 1) return ftUnknown;
+  if (parts.size() == 2) {
+    if (const TableRef* ref = Lookup(PartName(t_[parts[0]]))) fromRef(*ref);
+    return k;
+  }
   for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s)
     for (const TableRef& r : *s)
-      if (TFieldType t = typed(r); t != ftUnknown) return t;
-  return ftUnknown;
+      if (fromRef(r)) return k;
+  return k;
 }
 
-// The named columns of the select at b (up to e) with the types its list
-// settles: its FROM is brought into a scope of its own while the list is read.
-// A compound select is typed by its first arm, as the engine names its columns.
-std::map<std::string, TFieldType> Rewriter::SubqueryColumns(int b, int e) {
-  std::map<std::string, TFieldType> columns;
-  int from = -1, fromEnd = e;
+int Rewriter::AliasAt(int b, int e, std::string* alias) const {
+  if (e - b >= 2 && IsName(e - 1)) {
+    const Token& prev = t_[e - 2];
+    if (prev.Kind == Tk::Ident || prev.Kind == Tk::QIdent || prev.Kind == Tk::String ||
+        prev.Kind == Tk::Number || prev.Kind == Tk::Param || Op(e - 2, ")")) {
+      if (alias) *alias = PartName(t_[e - 1]);
+      return Kw(e - 2, "AS") ? e - 2 : e - 1;
+    }
+  }
+  if (alias) alias->clear();
+  return e;
+}
+
+bool Rewriter::IsStarItem(int b, int e) const {
+  if (Op(b, "*") && e == b + 1) return true;
+  std::vector<int> parts;
+  bool star = false;
+  return ReadChain(b, e, parts, &star) == e && star;
+}
+
+// A plain column (not a pseudo-column, not a package function called
+// without parentheses) of the item [b, e).
+bool Rewriter::PlainColumn(int b, int e, std::vector<int>& parts) const {
+  bool star = false;
+  if (ReadChain(b, e, parts, &star) != e || parts.empty() || star) return false;
+  if (parts.size() == 1 && t_[b].Kind == Tk::Ident &&
+      (PseudoColumnSql(t_[b].Up) || t_[b].Up == "ROWNUM"))
+    return false;
+  return !(parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr));
+}
+
+Known Rewriter::ItemKnown(int b, int e) const {
+  std::string alias;
+  const int end = AliasAt(b, e, &alias);
+  Known k;
+  std::vector<int> parts;
+  if (PlainColumn(b, end, parts)) {
+    k = ColumnOf(parts);
+  } else {
+    k.Type = TypeOf(b, end);
+    k.Size = SizeOf(b, end);
+    k.NotNull = NeverNull(b, end);
+  }
+  if (!alias.empty()) k.Name = alias;
+  return k;
+}
+
+bool Rewriter::ExpandStar(int b, int e, std::vector<Known>& out) const {
+  out.clear();
+  auto fromRef = [&](const TableRef& r) {
+    if (!r.Catalog.empty()) {
+      const std::vector<CatalogColumn>* columns = cat_.TableColumns(r.Catalog);
+      if (!columns || columns->empty()) return false;
+      for (const CatalogColumn& c : *columns)
+        out.push_back({c.Name, c.Type, c.Size, c.NotNull && !r.Outer});
+      return true;
+    }
+    if (!r.Columns.Complete) return false;
+    for (Known k : r.Columns.Ordered) {
+      if (r.Outer) k.NotNull = false;
+      out.push_back(k);
+    }
+    return true;
+  };
+  if (Op(b, "*")) {
+    // The engine lists the columns of several tables in the order it joins
+    // them, not always as written: only a single table is expanded.
+    if (scopes_.empty() || scopes_.back().size() != 1) return false;
+    return fromRef(scopes_.back()[0]);
+  }
+  std::vector<int> parts;
+  ReadChain(b, e, parts);
+  if (parts.size() != 1) return false;
+  const TableRef* ref = nullptr;
+  if (!scopes_.empty())
+    for (const TableRef& r : scopes_.back())
+      if (r.Key == PartName(t_[parts[0]])) ref = &r;
+  return ref && fromRef(*ref);
+}
+
+void Rewriter::MarkOuterMarks(int b, int e) {
+  if (scopes_.empty()) return;
+  for (int k = b; k < e; ++k) {
+    if (Op(k, "(") && Kw(k + 1, "SELECT") && t_[k].Match > k) {
+      k = t_[k].Match;
+      continue;
+    }
+    if (t_[k].Kind != Tk::OuterMark) continue;
+    int q = k - 1;
+    while (q - 2 >= b && Op(q - 1, ".")) q -= 2;
+    if (q == k - 1 || q < b) continue;
+    const std::string alias = PartName(t_[q]);
+    for (TableRef& r : scopes_.back())
+      if (r.Key == alias) r.Outer = true;
+  }
+}
+
+void Rewriter::MarkJoin(int join, Scope& scope, size_t itemFirst) {
+  int q = join - 1;
+  if (Kw(q, "OUTER")) --q;
+  const bool left = Kw(q, "LEFT") || Kw(q, "FULL");
+  const bool right = Kw(q, "RIGHT") || Kw(q, "FULL");
+  if (left) scope.back().Outer = true;
+  if (right)
+    for (size_t r = itemFirst; r + 1 < scope.size(); ++r) scope[r].Outer = true;
+}
+
+Shape Rewriter::SelectColumns(int b, int e) {
+  Shape shape;
+  int from = -1, fromEnd = e, where = -1, whereEnd = e;
   for (int k = b + 1; k < e; k = Skip(k)) {
     if (t_[k].Kind != Tk::Ident) continue;
     const std::string& up = t_[k].Up;
@@ -144,61 +249,139 @@ std::map<std::string, TFieldType> Rewriter::SubqueryColumns(int b, int e) {
       if (up == "FROM") from = k;
       continue;
     }
-    if (up == "WHERE" || up == "GROUP" || up == "ORDER" || up == "HAVING" || up == "UNION" ||
-        up == "INTERSECT" || up == "MINUS" || up == "CONNECT" || up == "START" || up == "FOR") {
-      fromEnd = k;
-      break;
+    const bool tail = up == "GROUP" || up == "ORDER" || up == "HAVING" || up == "CONNECT" ||
+                      up == "START" || up == "FOR";
+    if (up == "WHERE" && where < 0) {
+      if (fromEnd == e) fromEnd = k;
+      where = k;
+    } else if (tail) {
+      if (fromEnd == e) fromEnd = k;
+      if (where >= 0 && whereEnd == e) whereEnd = k;
     }
   }
-  if (from < 0) return columns;
+  if (from < 0) return shape;
   int listB = b + 1;
   if (Kw(listB, "DISTINCT") || Kw(listB, "UNIQUE") || Kw(listB, "ALL")) ++listB;
   scopes_.emplace_back();
   for (auto [ib, ie] : SplitTop(from + 1, fromEnd)) {
+    const size_t first = scopes_.back().size();
     int k = ParseTableRef(ib, ie, scopes_.back());
-    while (k < ie) k = Kw(k, "JOIN") ? ParseTableRef(k + 1, ie, scopes_.back()) : Skip(k);
-  }
-  for (auto [ib, ie] : SplitTop(listB, from)) {
-    std::string name;
-    int end = ie;
-    if (ie - ib >= 2 && IsName(ie - 1) && !Op(ie - 2, ".")) {
-      name = PartName(t_[ie - 1]);
-      end = Kw(ie - 2, "AS") ? ie - 2 : ie - 1;
+    while (k < ie) {
+      if (Kw(k, "JOIN")) {
+        const int join = k;
+        k = ParseTableRef(k + 1, ie, scopes_.back());
+        MarkJoin(join, scopes_.back(), first);
+      } else {
+        k = Skip(k);
+      }
     }
-    std::vector<int> parts;
-    bool star = false;
-    const bool chain = ReadChain(ib, end, parts, &star) == end && !parts.empty() && !star;
-    if (name.empty() && chain) name = PartName(t_[parts.back()]);
-    if (name.empty()) continue;
-    const bool call = chain && ((parts.size() == 1 && PseudoColumnSql(t_[parts[0]].Up)) ||
-                                (parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr)));
-    columns[name] = chain && !call ? ColumnTypeOf(parts) : TypeOf(ib, end);
+  }
+  if (where >= 0) MarkOuterMarks(where + 1, whereEnd);
+  shape.Complete = true;
+  for (auto [ib, ie] : SplitTop(listB, from)) {
+    if (IsStarItem(ib, ie)) {
+      std::vector<Known> columns;
+      if (!ExpandStar(ib, ie, columns)) shape.Complete = false;
+      for (const Known& k : columns) shape.Ordered.push_back(k);
+      continue;
+    }
+    Known k = ItemKnown(ib, ie);
+    if (k.Name.empty()) {
+      // An unnamed expression: the engine names it by its text.
+      k.Name = Heading(ib, ie);
+    }
+    shape.Ordered.push_back(k);
   }
   scopes_.pop_back();
-  return columns;
+  for (const Known& k : shape.Ordered) shape.Columns.emplace(k.Name, k);
+  return shape;
 }
 
-TFieldType Rewriter::ItemType(int b, int e) const {
-  // Drop the alias; a plain column is left to the engine's declared type.
-  if (e - b >= 2 && IsName(e - 1)) {
-    const Token& prev = t_[e - 2];
-    if (prev.Kind == Tk::Ident || prev.Kind == Tk::QIdent || prev.Kind == Tk::String ||
-        prev.Kind == Tk::Number || prev.Kind == Tk::Param || Op(e - 2, ")"))
-      e = Kw(e - 2, "AS") ? e - 2 : e - 1;
+Shape Rewriter::SubqueryColumns(int b, int e) {
+  Unwrap(b, e);
+  int i = b;
+  if (Kw(i, "WITH")) i = ReadWith(i, e);
+  std::vector<std::pair<int, int>> arms;
+  int s = i;
+  for (int k = i; k < e;) {
+    if (Kw(k, "UNION") || Kw(k, "INTERSECT") || Kw(k, "MINUS")) {
+      arms.push_back({s, k});
+      ++k;
+      if (Kw(k, "ALL")) ++k;
+      s = k;
+    } else {
+      k = Skip(k);
+    }
   }
-  std::vector<int> parts;
-  if (ReadChain(b, e, parts) == e && !parts.empty()) {
-    bool pseudo = parts.size() == 1 && t_[b].Kind == Tk::Ident && PseudoColumnSql(t_[b].Up);
-    bool function = parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr);
-    if (!pseudo && !function) return SubqueryColumnType(parts);
+  arms.push_back({s, e});
+  Shape shape;
+  for (size_t a = 0; a < arms.size(); ++a) {
+    auto [ab, ae] = arms[a];
+    Shape arm = Op(ab, "(")        ? SubqueryColumns(ab, ae)
+                : Kw(ab, "SELECT") ? SelectColumns(ab, ae)
+                                   : Shape{};
+    if (a == 0) {
+      shape = std::move(arm);
+      continue;
+    }
+    // The columns are named by the first arm; each position takes the type
+    // the first arm that knows it gives, and is never NULL only when no arm
+    // gives a NULL there.
+    const bool same = arm.Complete && shape.Complete && arm.Ordered.size() == shape.Ordered.size();
+    for (size_t c = 0; c < shape.Ordered.size(); ++c) {
+      Known& k = shape.Ordered[c];
+      if (!same) {
+        k.NotNull = false;
+        continue;
+      }
+      const Known& o = arm.Ordered[c];
+      if (k.Type == ftUnknown)
+        k.Size = o.Size;
+      else if (o.Type != ftUnknown)
+        k.Size = k.Size && o.Size ? std::max(k.Size, o.Size) : 0;
+      if (k.Type == ftUnknown) k.Type = o.Type;
+      k.NotNull = k.NotNull && o.NotNull;
+    }
+    if (!same) shape.Complete = false;
   }
-  return TypeOf(b, e);
+  shape.Columns.clear();
+  for (const Known& k : shape.Ordered) shape.Columns.emplace(k.Name, k);
+  return shape;
+}
+
+int Rewriter::ReadWith(int i, int e) {
+  ++i;  // WITH
+  while (i < e && IsName(i)) {
+    const std::string name = PartName(t_[i]);
+    ++i;
+    std::vector<std::string> names;
+    if (Op(i, "(")) {
+      for (auto [nb, ne] : SplitTop(i + 1, t_[i].Match))
+        if (ne == nb + 1) names.push_back(PartName(t_[nb]));
+      i = Skip(i);
+    }
+    if (!Kw(i, "AS") || !Op(i + 1, "(")) break;
+    Shape shape = SubqueryColumns(i + 2, t_[i + 1].Match);
+    if (!names.empty() && names.size() == shape.Ordered.size()) {
+      shape.Columns.clear();
+      for (size_t c = 0; c < names.size(); ++c) {
+        shape.Ordered[c].Name = names[c];
+        shape.Columns.emplace(names[c], shape.Ordered[c]);
+      }
+    }
+    with_[name] = std::move(shape);
+    i = t_[i + 1].Match + 1;
+    if (!Op(i, ",")) break;
+    ++i;
+  }
+  return i;
 }
 
 TFieldType Rewriter::TypeOf(int b, int e) const {
   while (e - b >= 2 && Op(b, "(") && t_[b].Match == e - 1) ++b, --e;
   if (b >= e) return ftUnknown;
-  if (Kw(b, "SELECT")) return ftUnknown;
+  // A scalar subquery gives its one column.
+  if (Kw(b, "SELECT") || Kw(b, "WITH")) return ScalarKnown(b, e).Type;
   // Binary operators at this level, lowest precedence first.
   std::vector<int> ops;
   bool concat = false, mult = false;
@@ -269,6 +452,10 @@ TFieldType Rewriter::TypeOf(int b, int e) const {
   if (parts.size() == 1 && t_[b].Up == "LISTAGG") return ftString;
   if (!Op(j, "(") || t_[j].Match != e - 1) return ftUnknown;
   auto args = SplitTop(j + 1, e - 1);
+  // MIN(DISTINCT x) is typed as x.
+  if (!args.empty() && args[0].second - args[0].first > 1 &&
+      (Kw(args[0].first, "DISTINCT") || Kw(args[0].first, "ALL")))
+    ++args[0].first;
   auto firstTyped = [&](size_t from, size_t step, bool lastToo) {
     for (size_t a = from; a < args.size(); a += step) {
       TFieldType t = TypeOf(args[a].first, args[a].second);
@@ -291,6 +478,148 @@ TFieldType Rewriter::TypeOf(int b, int e) const {
     return t == ftUnknown ? ftUnknown : t == ftDateTime ? ftDateTime : ftFloat;
   }
   return BuiltinResultType(fn);
+}
+
+namespace {
+
+// The characters of a text literal ('d''água' is six).
+int LiteralLength(const std::string& text) {
+  int n = 0;
+  for (size_t k = 1; k + 1 < text.size(); ++k) {
+    if (text[k] == '\'' && text[k + 1] == '\'') ++k;
+    if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+bool IsText(TFieldType t) { return t == ftString || t == ftFixedChar; }
+
+}  // namespace
+
+Known Rewriter::ScalarKnown(int b, int e) const {
+  auto it = scalars_.find({b, e});
+  if (it != scalars_.end()) return it->second;
+  Known k;
+  // Reading the subquery's columns brings its tables into a scope of its
+  // own, gone again when they are read: the rewriter is as it was.
+  const Shape shape = const_cast<Rewriter*>(this)->SubqueryColumns(b, e);
+  if (!shape.Ordered.empty()) k = shape.Ordered[0];
+  k.NotNull = false;  // no row is NULL
+  scalars_[{b, e}] = k;
+  return k;
+}
+
+int Rewriter::SizeOf(int b, int e) const {
+  Unwrap(b, e);
+  if (b >= e) return 0;
+  if (Kw(b, "SELECT") || Kw(b, "WITH")) return ScalarKnown(b, e).Size;
+  // The widest of the texts that may come out, the literals' among them
+  // (DECODE(T, 'U', 'UN', 'KG') is two wide); 0 when one of them is a text
+  // of no known width, and for texts that are all literals.
+  auto widest = [&](const std::vector<std::pair<int, int>>& branches) {
+    int size = 0;
+    bool column = false;
+    for (auto [xb, xe] : branches) {
+      if (xe == xb + 1 && t_[xb].Kind == Tk::String) {
+        size = std::max(size, LiteralLength(t_[xb].Text));
+        continue;
+      }
+      column = true;
+      const TFieldType t = TypeOf(xb, xe);
+      if (!IsText(t)) continue;
+      const int s = SizeOf(xb, xe);
+      if (s == 0) return 0;
+      size = std::max(size, s);
+    }
+    return column ? size : 0;
+  };
+  if (Kw(b, "CASE") && t_[b].Match == e - 1) {
+    std::vector<std::pair<int, int>> branches;
+    for (int i = b + 1; i < e - 1; i = Skip(i)) {
+      if (!Kw(i, "THEN") && !Kw(i, "ELSE")) continue;
+      int j = i + 1;
+      while (j < e - 1 && !Kw(j, "WHEN") && !Kw(j, "ELSE")) j = Skip(j);
+      branches.push_back({i + 1, j});
+    }
+    return widest(branches);
+  }
+  std::vector<int> parts;
+  const int j = ReadChain(b, e, parts);
+  if (parts.empty()) return 0;
+  if (j == e) {
+    if (!PlainColumn(b, e, parts)) return 0;
+    const Known k = ColumnOf(parts);
+    return IsText(k.Type) ? k.Size : 0;
+  }
+  if (parts.size() != 1 || !Op(j, "(") || t_[j].Match != e - 1) return 0;
+  auto args = SplitTop(j + 1, e - 1);
+  if (args.empty()) return 0;
+  if (args[0].second - args[0].first > 1 &&
+      (Kw(args[0].first, "DISTINCT") || Kw(args[0].first, "ALL")))
+    ++args[0].first;
+  const std::string& fn = t_[b].Up;
+  if (fn == "NVL" || fn == "COALESCE" || fn == "GREATEST" || fn == "LEAST" || fn == "MIN" ||
+      fn == "MAX")
+    return widest(args);
+  if (fn == "NVL2" && args.size() == 3) return widest({args[1], args[2]});
+  if (fn == "DECODE" && args.size() >= 3) {
+    std::vector<std::pair<int, int>> results;
+    for (size_t a = 2; a < args.size(); a += 2) results.push_back(args[a]);
+    if (args.size() % 2 == 0) results.push_back(args.back());
+    return widest(results);
+  }
+  if (fn == "TRIM" || fn == "LTRIM" || fn == "RTRIM" || fn == "UPPER" || fn == "LOWER" ||
+      fn == "INITCAP")
+    return SizeOf(args[0].first, args[0].second);
+  return 0;
+}
+
+bool Rewriter::NeverNull(int b, int e) const {
+  Unwrap(b, e);
+  if (b >= e) return false;
+  const Token& k = t_[b];
+  if (e == b + 1) {
+    if (k.Kind == Tk::Number) return true;
+    if (k.Kind == Tk::String) return k.Text != "''";
+    if (k.Kind == Tk::Ident && (PseudoColumnSql(k.Up) || k.Up == "ROWNUM")) return true;
+  }
+  if (Kw(b, "CASE") && k.Match == e - 1) {
+    bool otherwise = false;
+    for (int i = b + 1; i < e - 1; i = Skip(i)) {
+      if (!Kw(i, "THEN") && !Kw(i, "ELSE")) continue;
+      otherwise = otherwise || Kw(i, "ELSE");
+      int j = i + 1;
+      while (j < e - 1 && !Kw(j, "WHEN") && !Kw(j, "ELSE")) j = Skip(j);
+      if (!NeverNull(i + 1, j)) return false;
+    }
+    return otherwise;
+  }
+  std::vector<int> parts;
+  const int j = ReadChain(b, e, parts);
+  if (parts.empty()) return false;
+  if (j == e) return PlainColumn(b, e, parts) && ColumnOf(parts).NotNull;
+  if (parts.size() != 1 || !Op(j, "(")) return false;
+  const int close = t_[j].Match;
+  const std::string& fn = k.Up;
+  // COUNT and the row numbers of a window are never NULL.
+  if (close + 1 < e && Kw(close + 1, "OVER") && Op(close + 2, "(") && t_[close + 2].Match == e - 1)
+    return fn == "COUNT" || fn == "ROW_NUMBER" || fn == "RANK" || fn == "DENSE_RANK";
+  if (close != e - 1) return false;
+  auto args = SplitTop(j + 1, close);
+  if (fn == "COUNT") return true;
+  if (fn == "NVL" || fn == "COALESCE") {
+    for (auto [ab, ae] : args)
+      if (NeverNull(ab, ae)) return true;
+    return false;
+  }
+  if (fn == "NVL2" && args.size() == 3)
+    return NeverNull(args[1].first, args[1].second) && NeverNull(args[2].first, args[2].second);
+  if (fn == "DECODE" && args.size() >= 4 && args.size() % 2 == 0) {
+    for (size_t a = 2; a < args.size(); a += 2)
+      if (!NeverNull(args[a].first, args[a].second)) return false;
+    return NeverNull(args.back().first, args.back().second);
+  }
+  return false;
 }
 
 }  // namespace vorta::oracle::rewrite

@@ -1579,6 +1579,25 @@ std::string Word(const std::string& name) {
   return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
 }
 
+// A text as the last word of a command, which the console types as it
+// stands unless it opens with a quote: quoted when it is empty, has blanks
+// at either end, opens with a quote or runs over several lines.
+std::string Text(const std::string& text) {
+  if (!text.empty() && text.front() != ' ' && text.back() != ' ' && text.front() != '"' &&
+      text.find_first_of("\n\r") == std::string::npos)
+    return text;
+  std::string s = "\"";
+  for (char ch : text) {
+    if (ch == '"' || ch == '\\')
+      s += std::string("\\") + ch;
+    else if (ch == '\n')
+      s += "\\n";
+    else if (ch != '\r')
+      s += ch;
+  }
+  return s + "\"";
+}
+
 std::string WithoutAmpersand(const std::string& caption) {
   std::string s;
   for (size_t i = 0; i < caption.size(); ++i) {
@@ -1644,8 +1663,13 @@ std::string ConsoleCommands(TForm& form, const std::string& act) {
     auto column = [&](const std::string& path) -> TcxGridDBColumn* {
       return dynamic_cast<TcxGridDBColumn*>(Resolve(form, path));
     };
+    // A column by its own name or its field's, which the console takes as
+    // they are written (its title may read otherwise than its caption); the
+    // last word of each command that names it, so never quoted.
     auto columnName = [](TcxGridDBColumn& col) {
-      return Word(col.DataBinding.FieldName.empty() ? col.Caption : col.DataBinding.FieldName);
+      return !col.Name().empty()                  ? col.Name()
+             : !col.DataBinding.FieldName.empty() ? col.DataBinding.FieldName
+                                                  : col.Caption;
     };
     if (verb == "row") return "row " + g + " " + std::to_string(StrToIntDef(arg, 0) + 1);
     if (verb == "prime") {
@@ -1665,14 +1689,14 @@ std::string ConsoleCommands(TForm& form, const std::string& act) {
       const size_t eq = arg.find('=');
       const int row = view->FocusedRowIndex() >= 0 ? view->FocusedRowIndex() + 1 : 1;
       return "cell " + g + " " + std::to_string(row) + " " + Word(arg.substr(0, eq)) + " " +
-             (eq == std::string::npos ? "" : arg.substr(eq + 1));
+             Text(eq == std::string::npos ? "" : arg.substr(eq + 1));
     }
     TcxGridDBColumn* col = column(arg);
     if (!col) return "!no column " + arg;
     if (verb == "tick") return "tick " + g + " 1 " + columnName(*col);
     if (verb == "header") return "header " + g + " " + columnName(*col);
-    if (verb == "cellbutton") return "cellbutton " + g + " 1 " + columnName(*col);
-    if (verb == "cellclick") return "cellclick " + g + " 1 " + columnName(*col);
+    // A click on a cell works its button when its column has one.
+    if (verb == "cellbutton" || verb == "cellclick") return "click " + g + " 1 " + columnName(*col);
     return "!" + cls + " " + a[1] + ": no command for " + verb;
   }
   const std::string n = ConsoleName(form, *target);
@@ -1698,9 +1722,9 @@ std::string ConsoleCommands(TForm& form, const std::string& act) {
     } else if (auto* listView = dynamic_cast<TListView*>(target)) {
       if (index >= 0 && index < listView->Count()) item = listView->Items(index)->Caption;
     }
-    return "select " + Word(n) + " " + item;
+    return "select " + Word(n) + " " + Text(item);
   }
-  if (verb == "type") return "type " + Word(n) + " " + arg + "\nleave";
+  if (verb == "type") return "type " + Word(n) + " " + Text(arg) + "\nleave";
   if (verb == "key") return "focus " + Word(n) + "\nkey " + arg;
   if (verb == "leave") return "focus " + Word(n) + "\nleave";
   if (auto* grid = dynamic_cast<TDBGrid*>(target)) {
@@ -1708,12 +1732,23 @@ std::string ConsoleCommands(TForm& form, const std::string& act) {
     if (verb == "row") return "row " + n + " " + std::to_string(StrToIntDef(arg, 1));
     if (verb == "prime") return "row " + n + " " + std::to_string(StrToIntDef(arg, 0) + 1);
     if (verb == "dblclick") return "dblclick " + n + " 1";
-    if (verb == "title") return "header " + n + " 1";
+    if (verb == "title") {
+      // The column is named by the title the person reads, as the last
+      // word of the command.
+      const int index = StrToIntDef(arg, 0);
+      if (index < 0 || index >= grid->ColumnCount()) return "!no column " + arg;
+      TColumn* col = grid->Columns(index);
+      const std::string title = Trim(col->Title.Caption);
+      return "header " + n + " " +
+             (!title.empty() ? title
+              : col->Field() ? col->Field()->FieldName()
+                             : "");
+    }
     if (verb == "cell") {
       const size_t eq = arg.find('=');
       const int row = ds && ds->RecNo() > 0 ? ds->RecNo() : 1;
       return "cell " + n + " " + std::to_string(row) + " " + Word(arg.substr(0, eq)) + " " +
-             (eq == std::string::npos ? "" : arg.substr(eq + 1));
+             Text(eq == std::string::npos ? "" : arg.substr(eq + 1));
     }
   }
   if (dynamic_cast<TDBPlanner*>(target)) {

@@ -409,6 +409,21 @@ void SweepInteraction::listParts(TForm& form) {
   // Opened by the act, or after it (the screen a login gives way to).
   if (known && !(actStarted_ && !closing_)) return;
   listed_.insert(cls);
+  // A control of a class the console can neither show nor work is out of a
+  // person's reach, whatever the sweep works on it from inside the form.
+  if (!known) {
+    const std::string unworkable = context_->Driver->Unworkable(form);
+    for (size_t start = 0; start < unworkable.size();) {
+      size_t end = unworkable.find('\n', start);
+      if (end == std::string::npos) end = unworkable.size();
+      const std::string line = unworkable.substr(start, end - start);
+      start = end + 1;
+      const size_t tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      Emit("console\t" + cls + "\t" + line.substr(0, tab) + "\t" + line.substr(tab + 1) +
+           "\tshow or work\tthe console knows nothing of its class");
+    }
+  }
   std::string acts = context_->Survey->Acts(form);
   if (known) Emit("variantrows\t" + cls + "\t" + std::to_string(RowsShown(acts)));
   size_t start = 0;

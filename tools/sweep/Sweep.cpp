@@ -74,6 +74,9 @@ struct Options {
   // starts from the forms the act opens, besides the exports named; the
   // forms on the way are other runs' to work.
   std::vector<std::string> ways;
+  // "kind=form": a failure the run must find (a test's fixture form that
+  // breaks an invariant), which then does not fail it; one not found does.
+  std::set<std::string> expected;
 };
 
 // A job as a file holds it (a prelude, a way, a job to replay).
@@ -1033,10 +1036,13 @@ int Sweep::report() {
     r.acts += actsDone_[cls];
   }
   int open = 0;
+  std::set<std::string> caught;
   for (const auto& [key, f] : failures_) {
     Row& r = rows[areaOf(f.Form)];
     if (f.Known)
       ++r.known;
+    else if (o_.expected.count(f.Kind + "=" + f.Form))
+      caught.insert(f.Kind + "=" + f.Form);
     else
       ++r.failures, ++open;
   }
@@ -1075,10 +1081,20 @@ int Sweep::report() {
               << std::setw(9) << h.Checks << std::setw(12) << violations[kind].first << std::setw(7)
               << violations[kind].second << std::setw(9) << allowedSeen_[kind].size() << "\n";
   }
+  for (const std::string& e : o_.expected)
+    if (!caught.count(e)) {
+      std::cout << "\nMISSED " << e.substr(0, e.find('=')) << " on " << e.substr(e.find('=') + 1)
+                << ": the run was to find it and did not\n";
+      ++open;
+    }
   for (const auto& [key, f] : failures_) {
+    const bool expected = !f.Known && o_.expected.count(f.Kind + "=" + f.Form);
     std::cout << "\n"
-              << (f.Known ? "KNOWN " : "FAIL ") << f.Kind << " on " << f.Form << " (" << f.Count
-              << "x): " << f.Text << (f.Context.empty() ? "" : " (" + f.Context + ")") << "\n";
+              << (f.Known    ? "KNOWN "
+                  : expected ? "CAUGHT "
+                             : "FAIL ")
+              << f.Kind << " on " << f.Form << " (" << f.Count << "x): " << f.Text
+              << (f.Context.empty() ? "" : " (" + f.Context + ")") << "\n";
     if (f.Known)
       std::cout << "  known: " << f.Known->Why << "\n";
     else {
@@ -1339,6 +1355,8 @@ int main(int argc, char** argv) {
       else if (a == "--name") o.name = value();
       else if (a == "--prelude") o.preludes.push_back(value());
       else if (a == "--way") o.ways.push_back(value());
+      else if (a == "--expect")
+        o.expected.insert(value());
       else throw std::runtime_error("unknown argument " + a);
     }
     if (o.library.empty() || o.source.empty())

@@ -186,23 +186,33 @@ class TF_Fixture_Duas : public TF_Fixture {
   TDBGrid* DBGrid1{};
 };
 
+// The details of a lot: the lot is filled in as the dialog is made, and
+// its closing clears it.
 class TF_Fixture_Detalhe : public TF_Fixture {
  public:
-  explicit TF_Fixture_Detalhe(TComponent* owner) : TF_Fixture(owner, "Detalhes") {}
+  explicit TF_Fixture_Detalhe(TComponent* owner) : TF_Fixture(owner, "Detalhes") {
+    Rotulo(this, "Label1", this, "Lote");
+    Edit_Lote = make<TEdit>(this, "Edit_Lote", this);
+    Edit_Lote->SetText("Lote 12");
+    OnClose = [this](TObject*, TCloseAction&) { Edit_Lote->SetText(""); };
+  }
+  TEdit* Edit_Lote{};
 };
 
-// Twice like once: the details' dialog is made under a fixed name and
-// never let go, so it fails the second time.
+// Twice like once: the details' dialog is made once and shown again as
+// its last closing left it, so the second time it shows no lot.
 class TF_Fixture_Dialogo : public TF_Fixture {
  public:
-  explicit TF_Fixture_Dialogo(TComponent* owner) : TF_Fixture(owner, "Diálogo de nome fixo") {
+  explicit TF_Fixture_Dialogo(TComponent* owner) : TF_Fixture(owner, "Diálogo reaproveitado") {
     B_Detalhes = make<TButton>(this, "B_Detalhes", this);
     B_Detalhes->Caption = "Detalhes";
     B_Detalhes->OnClick = [this](TObject*) {
-      make<TF_Fixture_Detalhe>(this, "F_Detalhe")->ShowModal();
+      if (!Detalhe) Detalhe = make<TF_Fixture_Detalhe>(this, "F_Detalhe");
+      Detalhe->ShowModal();
     };
   }
   TButton* B_Detalhes{};
+  TF_Fixture_Detalhe* Detalhe{};
 };
 
 // Typed text survives: F5 reads the row again, dropping what was typed.
@@ -292,6 +302,22 @@ class TF_Fixture_Certo : public TF_Fixture_Divergencia {
   TButton* B_Fecha{};
 };
 
+// A dial of a class the console knows nothing of: a person at the console
+// can neither see it nor turn it, whatever the form does with it.
+class TFixtureDial : public TWinControl {
+ public:
+  explicit TFixtureDial(TComponent* owner) : TWinControl(owner) {}
+};
+
+// A form that holds the dial.
+class TF_Fixture_Console : public TF_Fixture {
+ public:
+  explicit TF_Fixture_Console(TComponent* owner) : TF_Fixture(owner, "Mostrador") {
+    Rotulo(this, "Label1", this, "Temperatura");
+    make<TFixtureDial>(this, "Dial_Temperatura", this);
+  }
+};
+
 TF_Fixture_Mostrado* F_Fixture_Mostrado = nullptr;
 TF_Fixture_Data* F_Fixture_Data = nullptr;
 TF_Fixture_Grade* F_Fixture_Grade = nullptr;
@@ -301,6 +327,7 @@ TF_Fixture_Digitado* F_Fixture_Digitado = nullptr;
 TF_Fixture_Gravado* F_Fixture_Gravado = nullptr;
 TF_Fixture_Estado* F_Fixture_Estado = nullptr;
 TF_Fixture_Certo* F_Fixture_Certo = nullptr;
+TF_Fixture_Console* F_Fixture_Console = nullptr;
 
 }  // namespace
 
@@ -319,6 +346,7 @@ VORTA_FIXTURE(ex_fixture_typed, F_Fixture_Digitado)
 VORTA_FIXTURE(ex_fixture_saved, F_Fixture_Gravado)
 VORTA_FIXTURE(ex_fixture_state, F_Fixture_Estado)
 VORTA_FIXTURE(ex_fixture_clean, F_Fixture_Certo)
+VORTA_FIXTURE(ex_fixture_console, F_Fixture_Console)
 
 namespace {
 
@@ -332,6 +360,7 @@ const vorta::ExportEntry kOwnExports[] = {
     {"ex_fixture_saved", reinterpret_cast<void*>(&ex_fixture_saved)},
     {"ex_fixture_state", reinterpret_cast<void*>(&ex_fixture_state)},
     {"ex_fixture_clean", reinterpret_cast<void*>(&ex_fixture_clean)},
+    {"ex_fixture_console", reinterpret_cast<void*>(&ex_fixture_console)},
 };
 
 __attribute__((constructor)) void MainBlock() { vorta::LibraryLoaded(kOwnExports); }

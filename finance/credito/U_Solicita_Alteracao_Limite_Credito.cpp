@@ -151,20 +151,13 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComp
 
   edtDataInicial->SetText(DateToStr(DateOf(Now())));
   edtDataFinal->SetText(DateToStr(DateOf(Now())));
-  // The detail is made once; a list made again (the order entry makes one
-  // for each request) gives it its own rows.
   if (!F_Solicita_Alteracao_Limite_Credito_Detalhe)
     make<TF_Solicita_Alteracao_Limite_Credito_Detalhe>(
         &Application(), "F_Solicita_Alteracao_Limite_Credito_Detalhe");
-  else
-    F_Solicita_Alteracao_Limite_Credito_Detalhe->UsaLista(DS_MainTable);
 }
 
 TF_Solicita_Alteracao_Limite_Credito::~TF_Solicita_Alteracao_Limite_Credito() {
   if (F_Solicita_Alteracao_Limite_Credito == this) F_Solicita_Alteracao_Limite_Credito = nullptr;
-  if (F_Solicita_Alteracao_Limite_Credito_Detalhe &&
-      F_Solicita_Alteracao_Limite_Credito_Detalhe->DBE_Codigo->DataSource() == DS_MainTable)
-    F_Solicita_Alteracao_Limite_Credito_Detalhe->UsaLista(nullptr);
 }
 
 void TF_Solicita_Alteracao_Limite_Credito::Consulta() {

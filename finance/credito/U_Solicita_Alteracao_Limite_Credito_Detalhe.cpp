@@ -89,7 +89,7 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
   RotuloDe(this, "lblLimiteSolicitado", DBE_LimiteSolicitado, "Limite Solicitado");
   DBM_Motivo = make<TDBMemo>(this, "DBM_Motivo", this);
   DBM_Motivo->MaxLength = 128;
-  DBM_Motivo->SetDataField("MOTIVO");
+  if (ds) DBM_Motivo->bind(ds, "MOTIVO");
   RotuloDe(this, "lblMotivo", DBM_Motivo, "Motivo");
 
   gbSolicitacao = Grupo(this, "gbSolicitacao", this, "Esta Solicitação");
@@ -124,14 +124,6 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
   lblPedidosPendentes = linha("lblPedidosPendentes", "Pedidos Pendentes");
   lblPedidosPendentes->Font.Color = clRed;
   lblSituacao = Rotulo(this, "lblSituacao", gbSituacaoCliente, "");
-  UsaLista(ds);
-}
-
-void TF_Solicita_Alteracao_Limite_Credito_Detalhe::UsaLista(TDataSource* ds) {
-  for (TDBControlLink* c : std::initializer_list<TDBControlLink*>{
-           DBE_Codigo, DBE_CGC, DBE_RazaoSocial, DBE_NomeFantasia, DBE_LimiteSolicitado, DBM_Motivo,
-           DBE_Situacao, DBE_Usuario, DBE_DataSituacao, DBE_UsuarioAprovacao, DBE_Origem})
-    c->SetDataSource(ds);
 }
 
 TF_Solicita_Alteracao_Limite_Credito_Detalhe::~TF_Solicita_Alteracao_Limite_Credito_Detalhe() {

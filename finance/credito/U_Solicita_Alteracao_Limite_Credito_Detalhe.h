@@ -15,10 +15,6 @@ class TF_Solicita_Alteracao_Limite_Credito_Detalhe : public TF_DetailGrid5 {
  public:
   explicit TF_Solicita_Alteracao_Limite_Credito_Detalhe(TComponent* owner);
   ~TF_Solicita_Alteracao_Limite_Credito_Detalhe() override;
-  // The request's edits on the rows of the list made now (the detail
-  // outlives the list a caller makes and lets go of for each request);
-  // nullptr when that list goes.
-  void UsaLista(TDataSource* ds);
 
   // The request the controls edit: the MainTable of the list that made
   // the detail. The detail outlives the list (the order entry makes a list

@@ -518,7 +518,11 @@ void SweepInteraction::runModal(TForm& form) {
     Emit("check\t" + cls + "\t" + check.substr(start, end - start));
     start = end + 1;
   }
-  findings(cls, context_->Survey->Invariants(form), "as it opens");
+  // A form the way opens was held to them in the job whose act (or whose
+  // opening of the export) opened it first; each job after it passes it on
+  // the same way, as it was.
+  if (actStarted_ || job_->ActIndex >= job_->Steps.size())
+    findings(cls, context_->Survey->Invariants(form), "as it opens");
   Emit("signature\t" + cls + "\t" + context_->Survey->Probe(form, "signature"));
   int tries = 0;
   while (context_->Driver->Showing(&form) && form.ModalResult() == mrNone) {

@@ -175,7 +175,18 @@ void TF_FaturamentoAntecipadoContainer::btnPesquisaNotaFiscalClick(TObject*) {
   }
   pesquisa->ResultField = 1;
   pesquisa->WordSearch = true;
-  Variant escolhida = pesquisa->Open();
+  // The clerk reads the note's number and exit date; its key is only what
+  // the pick gives back. The shared dialog gets its own columns back after.
+  TDBGrid* grade = pesquisa->DBGrid1;
+  for (const char* coluna : {"Nota Saída", "Data Saída"}) grade->AddColumn(coluna);
+  Variant escolhida;
+  try {
+    escolhida = pesquisa->Open();
+  } catch (...) {
+    grade->ClearColumns();
+    throw;
+  }
+  grade->ClearColumns();
   if (escolhida.IsNull()) return;
   escolhida_ = escolhida;
   pelaPesquisa_ = true;

@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 
+#include "frame/ConstroiTela.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 
 namespace vorta {
@@ -13,6 +14,9 @@ TF_Faturamento_Detalhe_RomaneioCompPagFrete::TF_Faturamento_Detalhe_RomaneioComp
   DBLookup_TipoComponente = make<TDBLookupComboBox>(this, "DBLookup_TipoComponente", this);
   DBEdit_ValorComponente = make<TDBEdit>(this, "DBEdit_ValorComponente", this);
   DBEdit_Descricao = make<TDBEdit>(this, "DBEdit_Descricao", this);
+  RotulaCampos(this, {{DBLookup_TipoComponente, "Tipo"},
+                      {DBEdit_ValorComponente, "Valor Componente"},
+                      {DBEdit_Descricao, "Descrição"}});
   if (ds) {
     DBLookup_TipoComponente->bind(ds, "TIPO_COMPONENTE");
     DBLookup_TipoComponente->ListSource = pagamento->DS_TipoComponente;

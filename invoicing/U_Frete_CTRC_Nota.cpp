@@ -26,14 +26,22 @@ SELECT /*PRG# 5129*/ NF.NUMERO "Nota Saida", NF.SERIE "Série",
    AND (NF.SITUACAO = 'A' OR NF.FORMA_EMISSAO = 2)
 )sql";
 
-// The electronic note of a typed number, with its outgoing note; the note
-// the row already names comes first when it has that number.
+// The outgoing note the row names, while it is the note of the typed number.
+const char* const kNotaLigada = R"sql(
+SELECT NF.CHAVE_ACESSO, NS.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL (+) = NS.ID_NOTA_FISCAL
+   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND NS.NOTA_SAIDA = :NOTA_SAIDA
+)sql";
+
+// The company's own electronic note of a typed number, with its outgoing note.
 const char* const kNotaDoNumero = R"sql(
 SELECT NF.CHAVE_ACESSO, NS.SEQUENCIAL_NOTA_SAIDA
   FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_SAIDA NS
  WHERE NS.ID_NOTA_FISCAL (+) = NF.ID_NOTA_FISCAL
    AND NF.NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO
- ORDER BY DECODE(NS.SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_NOTA_SAIDA, 0, 1)
+   AND NF.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
 const char* const kPrimeiraNota = R"sql(
@@ -170,15 +178,19 @@ void TF_Frete_CTRC_Nota::SB_NotaSaidaClick(TObject*) {
 void TF_Frete_CTRC_Nota::DBEdit_NotaSaidaExit(TObject*) {
   const std::string numero = Trim(DBEdit_NotaSaida->Text());
   std::string chave;
-  // The row carries the note whose key it shows, typed or picked: a number
-  // typed over a picked note names another note.
+  // The row carries the note whose key it shows: a picked note keeps its
+  // link while its number stands; a number typed over it names the
+  // company's own note of that number, or none.
   Variant nota;
   if (!numero.empty()) {
     // A number that is not whole is the clerk's typing error.
     const double documento = StrToInt(numero);
-    auto q = AbreQuery(kNotaDoNumero, {{"NUMERO_DOCUMENTO", Variant(documento)},
-                                       {"SEQUENCIAL_NOTA_SAIDA",
-                                        MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+    auto q = AbreQuery(kNotaLigada, {{"SEQUENCIAL_NOTA_SAIDA",
+                                      MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+                                     {"NOTA_SAIDA", Variant(documento)}});
+    if (q->IsEmpty())
+      q = AbreQuery(kNotaDoNumero,
+                    {{"NUMERO_DOCUMENTO", Variant(documento)}, {"CODIGO_EMPRESA", Empresa()}});
     if (!q->IsEmpty()) {
       chave = q->FieldByName("CHAVE_ACESSO")->AsString();
       nota = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
@@ -188,6 +200,12 @@ void TF_Frete_CTRC_Nota::DBEdit_NotaSaidaExit(TObject*) {
   MainTable->FieldByName("CHAVE_ACESSO")->SetAsString(chave);
   if (MainTable->State() != dsBrowse)
     MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(nota);
+}
+
+Variant TF_Frete_CTRC_Nota::Empresa() const {
+  if (detalhe_ && detalhe_->MainTable && detalhe_->MainTable->Active())
+    return detalhe_->MainTable->FieldByName("CODIGO_EMPRESA")->Value();
+  return Variant();
 }
 
 void TF_Frete_CTRC_Nota::NotaAfterInsert(TDataSet& DataSet) {

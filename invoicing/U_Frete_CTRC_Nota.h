@@ -51,6 +51,8 @@ class TF_Frete_CTRC_Nota : public TF_DetailGrid2 {
 
  private:
   TF_Fretes_CTRC_Detalhe* detalhe_ = nullptr;
+  // The company that issues the document, whose own notes it carries.
+  Variant Empresa() const;
   std::string modelo_;  // the model the panels show
   void MostraPaineis();
 };

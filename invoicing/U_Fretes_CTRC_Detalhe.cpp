@@ -63,6 +63,12 @@ SELECT /*PRG# 5129*/ P.DESCRICAO "Propriedade", C.DESCRICAO "Cidade",
  ORDER BY 1, 2
 )sql";
 
+const char* const kEntidade = R"sql(
+SELECT NOME, ENDERECO, NUMERO, CIDADE, UF, CPF_CNPJ, RG_INSCRICAO, TIPO_ENTIDADE
+  FROM VORTA_VEN.ENTIDADE
+ WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
 const char* const kPesquisaNaturezas = R"sql(
 SELECT /*PRG# 5129*/ ID_NATUREZA_CARGA "Código", DESCRICAO "Descrição"
   FROM VORTA_PEC.NATUREZA_CARGA
@@ -386,7 +392,11 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   Label_InscricaoDestinatario = rotulo("Label_InscricaoDestinatario", des);
   for (TDBCheckBox* c : {CB_RuralRemetente, CB_RuralDestinatario})
     c->OnClick = [this](TObject*) {
-      if (Visible()) AplicaPropriedadeRural();
+      if (!Visible()) return;
+      AplicaPropriedadeRural();
+      // Without its property the sender is read from its entity again.
+      if (!CB_RuralRemetente->Checked() && Numero("ID_ENTIDADE_REMETENTE") != 0)
+        DBEdit_RemetenteExit(this);
     };
   DBEdit_Destinatario->OnExit = [this](TObject* s) { DBEdit_DestinatarioExit(s); };
   DBEdit_EnderecoDestinatario =
@@ -957,30 +967,39 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_DataEmissaoExit(TObject*) {
     Campo("DATA_RETORNO")->SetValue(Campo("DATA_EMISSAO")->Value());
 }
 
+// The sender's labels show what the document will carry for it: name,
+// address, town, state, CNPJ and state registration.
 void TF_Fretes_CTRC_Detalhe::DBEdit_RemetenteExit(TObject*) {
-  const Variant id = Campo("ID_ENTIDADE_REMETENTE")->Value();
-  Label_NomeRemetente->Caption =
-      BuscaValorCampo("VORTA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", id).AsString();
-  Label_UFRemetente->Caption =
-      BuscaValorCampo("VORTA_VEN.ENTIDADE", "UF", "ID_ENTIDADE", id).AsString();
+  auto e = AbreQuery(kEntidade, {{"ID_ENTIDADE", Campo("ID_ENTIDADE_REMETENTE")->Value()}});
+  auto valor = [&](const char* coluna) {
+    return e->IsEmpty() ? std::string() : e->FieldByName(coluna)->AsString();
+  };
+  Label_NomeRemetente->Caption = valor("NOME");
+  Label_EnderecoRemetente->Caption =
+      e->IsEmpty() ? std::string() : valor("ENDERECO") + " " + valor("NUMERO");
+  Label_CidadeRemetente->Caption = valor("CIDADE");
+  Label_UFRemetente->Caption = valor("UF");
+  Label_CPFRemetente->Caption = valor("CPF_CNPJ");
+  Label_InscricaoRemetente->Caption = valor("RG_INSCRICAO");
 }
 
 void TF_Fretes_CTRC_Detalhe::DBEdit_DestinatarioExit(TObject*) {
   const Variant id = Campo("ID_ENTIDADE_DESTINATARIO")->Value();
-  Label_NomeDestinatario->Caption =
-      BuscaValorCampo("VORTA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", id).AsString();
+  auto e = AbreQuery(kEntidade, {{"ID_ENTIDADE", id}});
+  auto valor = [&](const char* coluna) {
+    return e->IsEmpty() ? std::string() : e->FieldByName(coluna)->AsString();
+  };
+  Label_NomeDestinatario->Caption = valor("NOME");
   const bool novo = Fretes()->State() == dsInsert;
   const bool mudou = ValorOuZero(Campo("ID_ENTIDADE_DESTINATARIO")->OldValue()) != ValorOuZero(id);
   if (novo || mudou) {
-    auto valor = [&](const char* coluna) {
-      return BuscaValorCampo("VORTA_VEN.ENTIDADE", coluna, "ID_ENTIDADE", id).AsString();
-    };
     Campo("ENDERECO_DESTINATARIO")->SetAsString(valor("ENDERECO") + " " + valor("NUMERO"));
     Campo("CIDADE_DESTINATARIO")->SetAsString(valor("CIDADE"));
     Campo("UF_DESTINATARIO")->SetAsString(valor("UF"));
   }
-  const bool digitavel =
-      BuscaValorCampo("VORTA_VEN.ENTIDADE", "TIPO_ENTIDADE", "ID_ENTIDADE", id).AsString() == "E";
+  Label_CPFDestinatario->Caption = valor("CPF_CNPJ");
+  Label_InscricaoDestinatario->Caption = valor("RG_INSCRICAO");
+  const bool digitavel = valor("TIPO_ENTIDADE") == "E";
   for (TDBEdit* e : {DBEdit_EnderecoDestinatario, DBEdit_CidadeDestinatario, DBEdit_UFDestinatario})
     e->ReadOnly = !digitavel;
 }
@@ -1110,6 +1129,9 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_AliquotaExit(TObject*) {
 }
 
 void TF_Fretes_CTRC_Detalhe::InsereObservacaoPadrao() {
+  // F3 and F8 come while the memo may still hold what was just typed: the
+  // remark takes it first, so that the standard line is added to it.
+  DBMemo_Observacao->DataLink().UpdateRecord();
   if (Length(Campo("OBSERVACAO")->AsString()) > 92) {
     MessageDlg("Não há espaço suficiente para colar a Observação padrão!!!", mtInformation, {mbOK});
     return;

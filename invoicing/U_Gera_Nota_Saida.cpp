@@ -901,6 +901,11 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   nota_saida = sequencial;
 
   if (pendentes) Q_Item_Pedido->First();
+  // "Nova Nota" closed the item grid: the first item goes into the grid of
+  // the note just made.
+  Q_Item_Saida->Close();
+  Q_Item_Saida->ParamByName("nota_saida").SetAsFloat(nota_saida);
+  Q_Item_Saida->Open();
   b_Adiciona->SetEnabled(true);
   b_Remove->SetEnabled(true);
   b_GerarNota->SetEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
@@ -111,6 +112,11 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TComponent* owner) : TF_Detai
   SB_Frete->OnClick = [this](TObject* s) { SB_FreteClick(s); };
   SB_Carrega = make<TSpeedButton>(this, "SB_Carrega", this);
   SB_Carrega->OnClick = [this](TObject* s) { SB_CarregaClick(s); };
+  RotulaCampos(this, {{DBEdit_Numero, "Número Manifesto"},
+                      {DBEdit_Data, "Data Emissão"},
+                      {DBMemo_Observacao, "Observação"},
+                      {DBEdit_Frete, "Frete CTRC"}});
+  DaDicas({{SB_Frete, "Pesquisa Frete CTRC (F3)"}, {SB_Carrega, "Carrega Notas do Frete (F8)"}});
 
   Q_ManifestoCargaItem = QueryDaTela(this, "Q_ManifestoCargaItem", kManifestoCargaItem);
   upd_ManifestoCargaItem = AtualizacaoDaQuery(this, "upd_ManifestoCargaItem", Q_ManifestoCargaItem,

@@ -1,5 +1,6 @@
 #include "invoicing/U_VerificaPeso.h"
 
+#include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
@@ -174,27 +175,32 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
     g->Caption = caption;
     return g;
   };
-  auto rotulo = [this](const char* name, TGroupBox* g) { return make<TLabel>(this, name, g); };
+  // Each figure follows the caption that says what it is; the differences
+  // say it in their own text.
+  auto rotulo = [this](const char* name, TGroupBox* g, const char* titulo = nullptr) {
+    if (titulo) Rotulo(this, std::string("cap") + (name + 3), g, titulo);
+    return make<TLabel>(this, name, g);
+  };
 
   grpPesagem = grupo("grpPesagem", "Pesagem");
-  lblPesagem = rotulo("lblPesagem", grpPesagem);
-  lblPesoLiquidoPesagem = rotulo("lblPesoLiquidoPesagem", grpPesagem);
-  lblTaraPesagem = rotulo("lblTaraPesagem", grpPesagem);
-  lblPesoBrutoPesagem = rotulo("lblPesoBrutoPesagem", grpPesagem);
+  lblPesagem = rotulo("lblPesagem", grpPesagem, "Descrição");
+  lblPesoLiquidoPesagem = rotulo("lblPesoLiquidoPesagem", grpPesagem, "Peso Líquido");
+  lblTaraPesagem = rotulo("lblTaraPesagem", grpPesagem, "Tara");
+  lblPesoBrutoPesagem = rotulo("lblPesoBrutoPesagem", grpPesagem, "Peso Bruto");
   grpRomaneio = grupo("grpRomaneio", "Romaneio a Faturar");
-  lblRomaneio = rotulo("lblRomaneio", grpRomaneio);
-  lblPesoLiquidoRomaneio = rotulo("lblPesoLiquidoRomaneio", grpRomaneio);
-  lblCaixasRomaneio = rotulo("lblCaixasRomaneio", grpRomaneio);
-  lblPesoBrutoRomaneio = rotulo("lblPesoBrutoRomaneio", grpRomaneio);
-  lblGanchoRomaneio = rotulo("lblGanchoRomaneio", grpRomaneio);
-  lblPalletRomaneio = rotulo("lblPalletRomaneio", grpRomaneio);
+  lblRomaneio = rotulo("lblRomaneio", grpRomaneio, "Romaneio");
+  lblPesoLiquidoRomaneio = rotulo("lblPesoLiquidoRomaneio", grpRomaneio, "Peso Líquido");
+  lblCaixasRomaneio = rotulo("lblCaixasRomaneio", grpRomaneio, "Caixas");
+  lblPesoBrutoRomaneio = rotulo("lblPesoBrutoRomaneio", grpRomaneio, "Peso Bruto");
+  lblGanchoRomaneio = rotulo("lblGanchoRomaneio", grpRomaneio, "Ganchos");
+  lblPalletRomaneio = rotulo("lblPalletRomaneio", grpRomaneio, "Pallets");
   grpMesmaPesagem = grupo("grpMesmaPesagem", "Romaneios da Mesma Pesagem");
-  lblGanchoPesagem = rotulo("lblGanchoPesagem", grpMesmaPesagem);
-  lblLiquidoPesagem = rotulo("lblLiquidoPesagem", grpMesmaPesagem);
-  lblPalletPesagem = rotulo("lblPalletPesagem", grpMesmaPesagem);
-  lblCaixasPesagem = rotulo("lblCaixasPesagem", grpMesmaPesagem);
-  lblBrutoPesagem = rotulo("lblBrutoPesagem", grpMesmaPesagem);
-  lblRomaneiosPesagem = rotulo("lblRomaneiosPesagem", grpMesmaPesagem);
+  lblGanchoPesagem = rotulo("lblGanchoPesagem", grpMesmaPesagem, "Ganchos");
+  lblLiquidoPesagem = rotulo("lblLiquidoPesagem", grpMesmaPesagem, "Peso Líquido");
+  lblPalletPesagem = rotulo("lblPalletPesagem", grpMesmaPesagem, "Pallets");
+  lblCaixasPesagem = rotulo("lblCaixasPesagem", grpMesmaPesagem, "Caixas");
+  lblBrutoPesagem = rotulo("lblBrutoPesagem", grpMesmaPesagem, "Peso Bruto");
+  lblRomaneiosPesagem = rotulo("lblRomaneiosPesagem", grpMesmaPesagem, "Romaneios");
   grpDiferenca = grupo("grpDiferenca", "Diferença");
   grpDiferenca->Height = 60;
   lblDiferenca = rotulo("lblDiferenca", grpDiferenca);

@@ -47,6 +47,9 @@ class ManagerEdocStandIn {
     // clock when empty.
     std::function<std::string()> Relogio;
     std::string Ambiente = "Homologação";
+    // The manager's own printer: given the title and the PDF of each
+    // document it prints there. Without it nothing comes out.
+    std::function<void(const std::string& titulo, const std::string& pdf)> Impressora;
   };
 
   // What the tax authority answers to a document the manager sends.

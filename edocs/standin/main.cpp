@@ -20,6 +20,7 @@
 
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "platform/net/tests/ProgramaStandIn.h"
+#include "platform/os/Files.h"
 
 namespace {
 
@@ -72,6 +73,13 @@ int main(int argc, char** argv) {
   conta.Senha = senha;
 
   try {
+    // The demo's manager prints into the person's spool folder, each
+    // document as a job of its own.
+    opcoes.Impressora = [](const std::string& titulo, const std::string& pdf) {
+      const std::string job =
+          vorta::ReserveJobFiles(vorta::Folders::JobSpoolFolder(), titulo, {".pdf"});
+      vorta::WriteFileBytes(job + ".pdf", std::vector<unsigned char>(pdf.begin(), pdf.end()));
+    };
     vorta::edoc::ManagerEdocStandIn manager(opcoes);
     for (const std::string& cnpj : cnpjs) {
       conta.Cnpj = cnpj;

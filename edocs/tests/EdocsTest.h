@@ -78,7 +78,7 @@ class EdocsTest : public FrameTest {
   // The manager's answers carry the test's clock.
   edoc::ManagerEdocStandIn manager{edoc::ManagerEdocStandIn::Opcoes{
       "|", 0, [this] { return FormatDateTime("dd/mm/yyyy hh:nn:ss", clock.Now()); },
-      "Homologação"}};
+      "Homologação", {}}};
 };
 
 }  // namespace vorta

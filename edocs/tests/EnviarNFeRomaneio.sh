@@ -7,11 +7,17 @@
 set -eu
 HOST=$1 SQL=$2 LIBRARY=$3 SCRIPT=$4 DB=$5
 . "$(dirname "$0")/HostComManager.sh"
+# What the manager's printer prints lands in the run's own spool.
+export XDG_DATA_HOME="$DB.dados"
+rm -rf "$XDG_DATA_HOME"
 roda_host executa_faturamento
 grep -q 'NFe: 3 : Autorizado o uso da NF-e / NFe: 4 : Autorizado o uso da NF-e' "$DB.console" || {
   echo "the console did not show both notes authorised:"; cat "$DB.console"; exit 1; }
 grep -q 'Documentos impressos na impressora padrão!' "$DB.console" || {
   echo "the console did not print the notes:"; cat "$DB.console"; exit 1; }
+set -- "$XDG_DATA_HOME"/vorta/spool/*-DANFE.pdf
+[ $# -eq 2 ] && [ -s "$1" ] && [ -s "$2" ] || {
+  echo "the manager's printer did not print both notes:"; ls -R "$XDG_DATA_HOME"; exit 1; }
 grep -q 'Cancelamento de NF-e homologado' "$DB.console" || {
   echo "the console did not cancel the note:"; cat "$DB.console"; exit 1; }
 
@@ -30,4 +36,4 @@ EXPECTED='NUMERO | SITUACAO | CHAVE | PROTOCOLO | XML | CANC | JUSTIFICATIVA    
 if [ "$ROWS" != "$EXPECTED" ]; then
   echo "romaneio 2's notes after sending and cancelling:"; echo "$ROWS"; echo "expected:"; echo "$EXPECTED"; exit 1
 fi
-rm -rf "$DB" "$DB.files" "$DB.console"
+rm -rf "$DB" "$DB.files" "$DB.console" "$XDG_DATA_HOME"

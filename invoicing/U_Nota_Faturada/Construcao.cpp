@@ -86,6 +86,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     c->DataBinding.FieldName = campo;
     c->Caption = titulo;
     c->Width = largura;
+    // With the fiscal seal the list takes the seal's number and nothing
+    // else: a note's number or amount is never typed over in a list.
+    c->Options.Editing = false;
     return c;
   };
   coluna("NOTA_SAIDA", "Nota Fiscal", 70);
@@ -100,6 +103,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   coluna("BOLETO", "Boleto", 45);
   coluna("DUPLICATA", "Duplicata", 55);
   cxGrid1DBTableView1SELO_FISCAL_NUMERO = coluna("SELO_FISCAL_NUMERO", "Selo Fiscal", 0);
+  cxGrid1DBTableView1SELO_FISCAL_NUMERO->Options.Editing = true;
   cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxGridDBTableView* v, int row, TcxGridDBColumn* c,
                                                  TcxCellStyle& s, bool& d) {
     cxGrid1DBTableView1CustomDrawCell(v, row, c, s, d);

@@ -78,12 +78,35 @@ SELECT /*PRG# 4405*/ RT.SEQUENCIAL_NOTA_SAIDA, T.NUMERO_TITULO,
  ORDER BY RT.SEQUENCIAL_NOTA_SAIDA, 3, T.NUMERO_TITULO
 )sql";
 
-// Sold by area or volume, the weight column shows the quantity.
+// Sold by area or volume, the weight column shows the quantity. Items made
+// from the load's boxes store neither rate nor line total: the rate is the
+// product's ICMS group's for the note's category and the client's region,
+// and the line is priced as the note's item lists price it.
 const char* const kItem = R"sql(
 SELECT /*PRG# 4405*/ I.SEQUENCIAL_NOTA_SAIDA, PR.CODIGO_PRODUTO,
        PR.DESCRICAO, I.QUANTIDADE, PR.UNIDADE,
        DECODE(PR.UNIDADE, 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) PESO,
-       I.VALOR_UNITARIO, I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS, I.VALOR_TOTAL
+       I.VALOR_UNITARIO, I.CODIGO_SITUACAO_TRIBUTARIA,
+       NVL(I.ALIQUOTA_ICMS,
+           (SELECT MAX(G.ALIQUOTA_ICMS)
+              FROM VORTA_VEN.ITEM_GRUPO_ICMS G, VORTA_MAT.NOTA_SAIDA N,
+                   VORTA_FIN.CLIENTE CL, VORTA_MAT.ESTADO ES
+             WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+               AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+               AND G.SEQUENCIAL_CATEGORIA_PEDIDO =
+                   NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO,
+                       (SELECT PD.SEQUENCIAL_CATEGORIA_PEDIDO FROM VORTA_VEN.PEDIDO PD
+                         WHERE PD.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO))
+               AND CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+               AND ES.UF = CL.UF
+               AND G.DESTINO = ES.CODIGO_REGIAO_UF)) ALIQUOTA_ICMS,
+       NVL(I.VALOR_TOTAL,
+           DECODE(I.TIPO_UNIDADE_MEDIDA,
+                  'U', ROUND(I.QUANTIDADE *
+                             (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2),
+                  ROUND(I.PESO *
+                        (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)))
+         VALOR_TOTAL
   FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR
  WHERE I.SEQUENCIAL_NOTA_SAIDA IN
        (SELECT NS.SEQUENCIAL_NOTA_SAIDA

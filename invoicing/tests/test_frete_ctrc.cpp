@@ -335,6 +335,14 @@ TEST_F(FreteCTRCTest, StandardRemarkNeedsRoom) {
     ui.expectDlg(mtInformation, "Não há espaço suficiente para colar a Observação padrão!!!")
         .reply(mrOk);
     d.pressKey(VK_F8);
+    // What the clerk has just typed counts, while the memo still holds it.
+    obs->SetAsString("");
+    d.PageControl1->userSelect(d.TabSheet2);
+    d.DBMemo_Observacao->typeText(std::string(93, 'B'));
+    ui.expectDlg(mtInformation, "Não há espaço suficiente para colar a Observação padrão!!!")
+        .reply(mrOk);
+    d.pressKey(VK_F3);
+    EXPECT_EQ(obs->AsString(), std::string(93, 'B'));
     Desiste(d);
   });
   f.B_Altera->userClick();

@@ -267,6 +267,10 @@ struct ManagerEdocStandIn::Estado : ManagerEdocStandIn::Memoria {
   // the document's PDF; otherwise it goes to the printer named (the
   // manager's default when none).
   Resposta Imprime(const std::string& tipo, const std::string& chave, const Requisicao& r);
+  // Hands a document printed on the manager's printer to the printer.
+  void NaImpressora(const std::string& titulo, const std::string& chave) const {
+    if (opcoes.Impressora) opcoes.Impressora(titulo, PdfDocumento(titulo + " " + chave));
+  }
   // A TX2 batch of CT-e or NF-e: refused whole at the first key that is not
   // one; otherwise each document is processed and kept, except one the
   // authority already authorized or cancelled, which only joins the batch.

@@ -178,6 +178,7 @@ Resposta ManagerEdocStandIn::Estado::Imprime(const std::string& tipo, const std:
   }
   impressoes.push_back(
       {tipo, chave, Valor(r.Consulta, "Impressora"), Valor(r.Consulta, "ModoImpressao")});
+  NaImpressora(tipo == "mdfe" ? "DAMDFE" : "DACTE", chave);
   return {200, "OK" + d() + "Documento enviado para a impressora"};
 }
 

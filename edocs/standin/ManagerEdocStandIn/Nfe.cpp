@@ -206,6 +206,7 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
                           modo.empty() && Valor(r.Consulta, "url") == "1" ? "PDF" : modo});
     if (Minusculas(modo) == "pdf" || (modo.empty() && Valor(r.Consulta, "url") == "1"))
       return {200, Endereco() + "/ManagerAPIWeb/arquivos/" + chave + ".pdf"};
+    NaImpressora("DANFE", chave);
     return {200, "OK" + d() + "Documento enviado para a impressora"};
   }
 

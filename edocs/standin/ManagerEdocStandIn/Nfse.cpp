@@ -202,6 +202,7 @@ Resposta ManagerEdocStandIn::Estado::Nfse(const std::string& verboBruto, Requisi
     impressoes.push_back({"nfse", doc->Chave, Valor(r.Consulta, "Impressora"),
                           pdf ? "PDF" : Valor(r.Consulta, "ModoImpressao")});
     if (pdf) return {200, Endereco() + "/ManagerAPIWeb/arquivos/" + doc->Chave + ".pdf"};
+    NaImpressora("NFS-e", doc->Chave);
     return {200, "OK" + d() + "Documento enviado para a impressora"};
   }
 

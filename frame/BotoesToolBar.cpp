@@ -30,4 +30,8 @@ TMenuItem* ItemMenu(TForm* form, TPopupMenu* Menu, const char* Name, const char*
   return item;
 }
 
+void PressionaBotao(TControl* Botao) {
+  if (Botao && Botao->EnabledChain()) Botao->Click();
+}
+
 }  // namespace vorta

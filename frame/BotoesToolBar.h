@@ -28,6 +28,11 @@ TSpeedButton* BotaoPlano(F* form, TWinControl* ToolBar, const char* Name, const 
 TMenuItem* ItemMenu(TForm* form, TPopupMenu* Menu, const char* Name, const char* Caption,
                     const char* Atalho = "", TNotifyEvent Clique = nullptr);
 
+// What a menu item that stands for a tool button does: presses the button
+// as the person presses it, only while it can be pressed, so that a state
+// that locks the button locks its item and the item's shortcut with it.
+void PressionaBotao(TControl* Botao);
+
 // B_Novo, B_Altera and B_Exclui, the first buttons on a list screen's
 // ToolBar1; Altera and Exclui click through to the screen's handlers,
 // Novo's click is the descendant's.

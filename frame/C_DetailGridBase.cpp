@@ -333,8 +333,8 @@ void TDetailGridBase::B_GravaClick(TObject*) {
 }
 
 void TDetailGridBase::B_SairClick(TObject*) { Close(); }
-void TDetailGridBase::Novo1Click(TObject*) { B_Novo->Click(); }
-void TDetailGridBase::Grava1Click(TObject*) { B_Grava->Click(); }
-void TDetailGridBase::Sair1Click(TObject*) { B_Sair->Click(); }
+void TDetailGridBase::Novo1Click(TObject*) { PressionaBotao(B_Novo); }
+void TDetailGridBase::Grava1Click(TObject*) { PressionaBotao(B_Grava); }
+void TDetailGridBase::Sair1Click(TObject*) { PressionaBotao(B_Sair); }
 
 }  // namespace vorta

@@ -217,12 +217,12 @@ void TF_EntryGrid2::B_PrintClick(TObject*) {
 void TF_EntryGrid2::B_AlteraClick(TObject*) {}
 void TF_EntryGrid2::B_ExcluiClick(TObject*) {}
 void TF_EntryGrid2::B_SairClick(TObject*) { Close(); }
-void TF_EntryGrid2::Novo1Click(TObject*) { B_Novo->Click(); }
-void TF_EntryGrid2::Altera1Click(TObject*) { B_Altera->Click(); }
-void TF_EntryGrid2::Exclui1Click(TObject*) { B_Exclui->Click(); }
-void TF_EntryGrid2::Filtro1Click(TObject*) { B_Filtro->Click(); }
-void TF_EntryGrid2::Imprime1Click(TObject*) { B_Print->Click(); }
-void TF_EntryGrid2::Sair1Click(TObject*) { B_Sair->Click(); }
+void TF_EntryGrid2::Novo1Click(TObject*) { PressionaBotao(B_Novo); }
+void TF_EntryGrid2::Altera1Click(TObject*) { PressionaBotao(B_Altera); }
+void TF_EntryGrid2::Exclui1Click(TObject*) { PressionaBotao(B_Exclui); }
+void TF_EntryGrid2::Filtro1Click(TObject*) { PressionaBotao(B_Filtro); }
+void TF_EntryGrid2::Imprime1Click(TObject*) { PressionaBotao(B_Print); }
+void TF_EntryGrid2::Sair1Click(TObject*) { PressionaBotao(B_Sair); }
 
 void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
   // The key column is written into the statement: only a plain column name.

@@ -54,7 +54,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
   auto item = [this](const char* name, const char* caption, const char* shortcut, TSpeedButton* b) {
     return ItemMenu(this, PopupMenu1, name, caption, shortcut,
-                    b ? TNotifyEvent([b](TObject*) { b->Click(); }) : nullptr);
+                    b ? TNotifyEvent([b](TObject*) { PressionaBotao(b); }) : nullptr);
   };
   Novo1 = item("Novo1", "&Novo", "Ins", B_Novo);
   Altera1 = item("Altera1", "&Altera", "Alt+Enter", B_Altera);

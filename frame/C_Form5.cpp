@@ -1,5 +1,6 @@
 #include "frame/C_Form5.h"
 
+#include "frame/BotoesToolBar.h"
 #include "frame/TelaComSair.h"
 
 namespace vorta {
@@ -8,7 +9,7 @@ TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner) {
   CriaBotaoSair(this, 65, "Fechar a tela", "&Sair");
 }
 
-void TF_Single_Form5::Sair1Click(TObject*) { B_Sair->Click(); }
+void TF_Single_Form5::Sair1Click(TObject*) { PressionaBotao(B_Sair); }
 
 void TF_Single_Form5::FormCreate(TObject* Sender) {
   TF_Global_Form5::FormCreate(Sender);

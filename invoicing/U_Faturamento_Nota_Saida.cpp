@@ -816,8 +816,14 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
       HabilitaEdicao(true);
     } else {
       // Lots already distributed onto the notes fix them: look, don't touch.
+      // The way out stays, and so does what holds it (its tool bar).
+      auto leva = [this](TControl* c) {
+        for (TControl* at = B_Sair; at; at = at->Parent())
+          if (at == c) return true;
+        return false;
+      };
       for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* c = dynamic_cast<TControl*>(Components(i)); c && c != B_Sair)
+        if (auto* c = dynamic_cast<TControl*>(Components(i)); c && !leva(c))
           if (!dynamic_cast<TTabSheet*>(c) && !dynamic_cast<TPageControl*>(c)) c->SetEnabled(false);
       for (TMenuItem* m : {Novo1, Grava1}) m->Enabled = false;
     }

@@ -11,6 +11,8 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ScriptedInteraction.h"
 
 using namespace vorta;
@@ -225,6 +227,34 @@ TYPED_TEST(DetailGridTest, ClosingWithChangesAsksAndEachAnswerDoesItsPart) {
     this->Lista->Close();
     this->Lista->Open();
   }
+}
+
+// A state that locks a button locks it on every road the clerk has: its
+// menu item and the item's shortcut press it only while it can be pressed.
+TYPED_TEST(DetailGridTest, ALockedButtonIsPressedByNeitherItsMenuItemNorItsShortcut) {
+  auto press = [](TForm& f, const char* key) {
+    Word k = 0;
+    TShiftState shift = ssNone;
+    ShortCutToKey(TextToShortCut(key), k, shift);
+    f.pressKey(k, shift);
+  };
+  this->ui.template onModal<TypeParam>([this, press](TypeParam& f) {
+    f.DBEdit_Nome->typeAndLeave("MUDADO");
+    f.B_Grava->SetEnabled(false);
+    f.B_Novo->SetEnabled(false);
+    press(f, "Ctrl+S");
+    f.Grava1->userClick();
+    press(f, "Ins");
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(this->nome(1), "ORIGINAL");
+    EXPECT_EQ(this->Lista->State(), dsEdit);
+    // Unlocked, the shortcut saves and closes as the button does.
+    f.B_Grava->SetEnabled(true);
+    press(f, "Ctrl+S");
+  });
+  this->form->AlteraRegistro(this->Lista.get());
+  EXPECT_EQ(this->nome(1), "MUDADO");
+  EXPECT_FALSE(this->form->Visible());
 }
 
 TYPED_TEST(DetailGridTest, DeleteAsksAndRunsOnCommitInItsTransaction) {

@@ -272,7 +272,15 @@ double TF_Faturamento::EmpresaDeTrabalho() {
 }
 
 void TF_Faturamento::SelecionaEmpresa(const Variant& codigo) {
-  combo_empresas->SetKeyValue(codigo.IsNull() ? Variant(0) : Variant(codigo.AsFloat()));
+  // The company is written where the combo reads it from: its field, which
+  // the combo shows again whenever its row is read.
+  const Variant chave = codigo.IsNull() ? Variant(0) : Variant(codigo.AsFloat());
+  if (M_EmpresaEscolhida->Active() && !M_EmpresaEscolhida->IsEmpty()) {
+    M_EmpresaEscolhida->Edit();
+    M_EmpresaEscolhida->FieldByName("CODIGO_EMPRESA")->SetValue(chave);
+    M_EmpresaEscolhida->Post();
+  }
+  combo_empresas->SetKeyValue(chave);
   Q_Empresa->Locate("CODIGO_EMPRESA", Variant(CodigoEmpresaCombo()));
 }
 

@@ -46,6 +46,8 @@ TEST_F(Faturamento, OpensOnTheInvoicingTabListingPendingRomaneiosOfTheSessionCom
   EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsFaturamento);
   EXPECT_FALSE(f.tbsExpedicao->TabVisible);
   EXPECT_EQ(f.combo_empresas->Text(), "( 01) FRIGORIFICO UM");
+  // The company shown is the one its field holds, as any data control's.
+  EXPECT_EQ(f.combo_empresas->Field()->AsFloat(), 1);
   EXPECT_EQ(f.vRamoAtividade, "FRIG");
   EXPECT_EQ(Lista(), std::vector<int>{101});
   EXPECT_TRUE(f.pnl_dataFaturamentoOriginal->Visible());

@@ -416,6 +416,37 @@ TEST_F(NotaSaidaManualTest, SearchesWriteTheChosenCodeAndRunTheFieldStep) {
 }
 
 // The list drops a note saved without a number: nothing may be hung on it.
+// A note whose lots were distributed onto the notes is looked at, not
+// touched: everything but the way out is locked, and the way out works by
+// its button and by its key.
+TEST_F(NotaSaidaManualTest, ANoteOfDistributedLotsIsLeftByItsButtonAndItsKey) {
+  Nota504();
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, DISTRIBUIDO, ID_ITEM_SAIDA_PRODUTO) "
+      "VALUES (1, 70, 9, 10, 1, 1)");
+  for (const char* saida : {"B_Sair", "Esc"}) {
+    SCOPED_TRACE(saida);
+    F_Nota_Faturada->Show();
+    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 14));
+    bool aberta = false;
+    ui.onModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida& d) {
+      aberta = true;
+      EXPECT_FALSE(d.B_Grava->EnabledChain());
+      EXPECT_FALSE(d.B_Novo->EnabledChain());
+      EXPECT_TRUE(d.B_Sair->EnabledChain());
+      if (std::string(saida) == "B_Sair")
+        d.B_Sair->userClick();
+      else
+        d.pressKey(VK_ESCAPE);
+      EXPECT_FALSE(d.Visible());
+      if (d.Visible()) d.Close();
+    });
+    F_Nota_Faturada->b_modifica->userClick();
+    EXPECT_TRUE(aberta);
+  }
+}
+
 TEST_F(NotaSaidaManualTest, NewNoteNeedsItsNumberBeforeItems) {
   Nota504();
   F_Nota_Faturada->Show();

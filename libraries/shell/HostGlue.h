@@ -91,6 +91,39 @@ class FormSurvey {
   // shows (it may be gone before anything else meets it); empty: no more.
   virtual void WatchShown(std::function<void(TForm&)> seen) = 0;
 
+  // What a clerk sees held against what is stored, and what the person's
+  // acts must leave as they found it. Findings are lines of
+  //   invariant, component path, class, what is wrong (with the values)
+  // (invariants: shown, date, grid, twice, typed, saved, state), then the
+  // lines "checked", invariant, count: what was held.
+  //
+  // The names of the database's date columns: a field of one of those
+  // names is a date field.
+  virtual void DateColumns(std::vector<std::string> names) = 0;
+  // The form as it stands: shown = stored, dates as dates, grids with
+  // columns.
+  virtual std::string Invariants(TForm& form) = 0;
+  // The form as the person sees it, one line per control on screen with
+  // its state and value, grids with their rows: two of the same form are
+  // compared by Differences (lines of what changed, "" when nothing did).
+  virtual std::string Snapshot(TForm& form) = 0;
+  virtual std::string Differences(const std::string& before, const std::string& after) = 0;
+  // A probe works the form to prove an invariant:
+  //   "tabs"       each tab visited, left and visited again (twice);
+  //   "signature"  the form's state as the controls it locks show it;
+  //   "states"     the locked controls typed into and pressed, by every
+  //                road the person has (state);
+  //   "type"       a text typed into an edit (not left) and a zero into a
+  //                number edit: lines "typed", path, field, table, text and
+  //                "zero", path, field, table, for "typed" and the rows;
+  //   "typed\tPATH\tTEXT"  whether the edit and its field still hold it;
+  //   "class\tPATH" the class of the component there.
+  virtual std::string Probe(TForm& form, const std::string& probe) = 0;
+  // The act (a line of Acts) as the console's commands a person types to
+  // work it (see host/README.md), one per line; a line "!" and a reason
+  // when no command names the control or works that act.
+  virtual std::string Console(TForm& form, const std::string& act) = 0;
+
  protected:
   ~FormSurvey() = default;
 };

@@ -4,6 +4,7 @@
 
 #include "finance/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 #include "orders/tests/PedidoItemFixture.h"
+#include "platform/core/Format.h"
 
 namespace {
 
@@ -132,23 +133,29 @@ TEST_F(PedidoItemTest, TheCreditBoxShowsTheDueDatesAndTheCreditRequestByItsRight
                              : "Você não possui permissão para Solicitar Crédito!");
     }
     // The request opens on the order's client, fixed, and is made by the
-    // order entry.
+    // order entry; asked for again, it shows the client again.
     const double cliente = d.MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat();
-    ui.onModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>(
-        [&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& s) {
-          EXPECT_FALSE(s.DBE_Codigo->Enabled());
-          EXPECT_FALSE(s.B_Novo->Enabled());
-          EXPECT_EQ(s.MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat(), cliente);
-          s.DBE_LimiteSolicitado->typeAndLeave("25000");
-          s.DBM_Motivo->typeAndLeave("Compras de fim de ano");
-          s.B_Grava->userClick();
-        });
-    d.B_SolicitaCredito->userClick();
+    for (const char* valor : {"25000", "30000"}) {
+      SCOPED_TRACE(valor);
+      ui.onModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>(
+          [&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& s) {
+            EXPECT_FALSE(s.DBE_Codigo->Enabled());
+            EXPECT_FALSE(s.B_Novo->Enabled());
+            EXPECT_EQ(s.MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat(), cliente);
+            EXPECT_EQ(s.DBE_Codigo->Text(), FormatFloat("0", cliente));
+            s.DBE_LimiteSolicitado->typeAndLeave(valor);
+            s.DBM_Motivo->typeAndLeave("Compras de fim de ano");
+            s.B_Grava->userClick();
+          });
+      d.B_SolicitaCredito->userClick();
+    }
   });
-  EXPECT_EQ(db.count("VORTA_FIN.LIMITE_SOLICITACAO",
-                     "ORIGEM = 'PD' AND SITUACAO = 'P' AND VALOR_SOLICITADO = 25000 AND USUARIO = "
-                     "USER AND MOTIVO = 'Compras de fim de ano'"),
-            1);
+  for (const char* valor : {"25000", "30000"})
+    EXPECT_EQ(db.count("VORTA_FIN.LIMITE_SOLICITACAO",
+                       std::string("ORIGEM = 'PD' AND SITUACAO = 'P' AND VALOR_SOLICITADO = ") +
+                           valor + " AND USUARIO = USER AND MOTIVO = 'Compras de fim de ano'"),
+              1)
+        << valor;
 }
 
 }  // namespace

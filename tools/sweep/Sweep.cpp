@@ -8,9 +8,12 @@
 //
 // Exit status 0 when nothing but the system's own behaviour (and the faults
 // the known list names) was seen; 1 otherwise; 2 when the sweep could not run.
+#include "tools/sweep/Sweep.h"
+
 #include <dlfcn.h>
 #include <sched.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +42,6 @@
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Packages.h"
-#include "tools/sweep/Sweep.h"
 #include "tools/sweep/Verdict.h"
 
 namespace vorta::sweep {
@@ -72,6 +74,9 @@ struct Options {
   // starts from the forms the act opens, besides the exports named; the
   // forms on the way are other runs' to work.
   std::vector<std::string> ways;
+  // "kind=form": a failure the run must find (a test's fixture form that
+  // breaks an invariant), which then does not fail it; one not found does.
+  std::set<std::string> expected;
 };
 
 // A job as a file holds it (a prelude, a way, a job to replay).
@@ -176,9 +181,62 @@ bool SelectsAll(const std::string& nameAndCaption) {
          s.find("marcartodos") != std::string::npos;
 }
 
+// The names of the database's date columns: those declared as dates in
+// every table that has a column of that name.
+std::vector<std::string> DateColumnNames(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    throw std::runtime_error("cannot read " + path);
+  }
+  std::map<std::string, bool> dated;
+  sqlite3_stmt* stmt = nullptr;
+  const char* sql =
+      "SELECT UPPER(c.name), UPPER(c.type) FROM sqlite_master t, pragma_table_info(t.name) c "
+      "WHERE t.type = 'table'";
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      const char* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+      const std::string declared = type ? type : "";
+      const bool date = declared.rfind("DATE", 0) == 0 || declared.rfind("TIMESTAMP", 0) == 0;
+      auto it = dated.find(name);
+      if (it == dated.end())
+        dated[name] = date;
+      else
+        it->second = it->second && date;
+    }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  std::vector<std::string> names;
+  for (const auto& [name, date] : dated)
+    if (date) names.push_back(name);
+  return names;
+}
+
+// The act of a probe job on a form of class `cls`: "0" the whole probe,
+// "states" the states only, N the probe's acts from the Nth on.
+Step ProbeStep(const std::string& cls, const std::string& from) {
+  Step s;
+  s.Form = cls;
+  s.Act = "probe\t-\t" + from;
+  return s;
+}
+
+bool IsProbe(const Job& job) {
+  return job.ActIndex < job.Steps.size() && job.Steps[job.ActIndex].Act.rfind("probe\t", 0) == 0;
+}
+
+// What the invariants held, per invariant: the forms and the checks.
+struct Held {
+  std::set<std::string> Forms;
+  long Checks = 0;
+};
+
 struct Failure {
   std::string Kind, Form, Text;
   std::string Job;  // the first job that saw it
+  std::string Context;
   int Count = 0;
   const Entry* Known = nullptr;
 };
@@ -237,8 +295,10 @@ class Sweep {
   void schedule(const std::string& cls, const std::string& exportName,
                 const std::vector<Step>& way, const std::vector<std::string>& acts,
                 std::vector<Job>& next, bool all);
+  // `context`: when it was seen (as the form opened, after an act), told
+  // with the first job that saw it, not part of what counts as the same.
   void fail(const std::string& kind, const std::string& form, const std::string& text,
-            const Job& job);
+            const Job& job, const std::string& context = "");
   // A form that gives way to another once confirmed, or that asks for a
   // code the sweep types into a plain edit of any form (a login's password).
   bool gateway(const std::string& cls);
@@ -310,6 +370,13 @@ class Sweep {
   // progress window), with the shortest way there: reached, but with no
   // part left to work, unless another way shows them to stay.
   std::map<std::string, FormInfo> gone_;
+  // The states of a form its locked controls show (class \t signature)
+  // whose controls were typed into and pressed, or are to be.
+  std::set<std::string> signatures_;
+  std::map<std::string, Held> held_;
+  // The invariants' findings the allow-list takes, per invariant.
+  std::map<std::string, std::set<std::string>> allowedSeen_;
+  bool dated_ = false;
 };
 
 void Sweep::prepare() {
@@ -366,6 +433,10 @@ void Sweep::buildBase() {
   baseDay_ = static_cast<long>(std::floor(Date().Value));
   base_ = folder_ + "/demo" + std::to_string(bases_++) + ".db";
   BuildDemoDatabase(base_);
+  if (!dated_) {
+    context_.Survey->DateColumns(DateColumnNames(base_));
+    dated_ = true;
+  }
   {
     ConnectionOptions options;
     options.Packages = &packages_;
@@ -469,15 +540,19 @@ std::vector<Outcome> Sweep::runAll(const std::vector<Job>& jobs) {
 }
 
 void Sweep::fail(const std::string& kind, const std::string& form, const std::string& text,
-                 const Job& job) {
-  if (allowed_.Find(kind, form, text)) return;
+                 const Job& job, const std::string& context) {
   std::string key = kind + "\t" + form + "\t" + Shape(text);
+  if (allowed_.Find(kind, form, text)) {
+    allowedSeen_[kind].insert(key);
+    return;
+  }
   Failure& f = failures_[key];
   if (f.Count++ == 0) {
     f.Kind = kind;
     f.Form = form;
     f.Text = text;
     f.Job = job.Text();
+    f.Context = context;
     f.Known = knownFaults_.Find(kind, form, text);
   }
 }
@@ -538,9 +613,55 @@ void Sweep::learn(
   };
   std::vector<std::pair<std::string, std::vector<Step>>> opened;
   std::set<std::string> byAct;  // the forms the act opened
+  // A probe job works the form's parts once more, typing first: what it
+  // meets is no new way, only what goes wrong.
+  const bool probeJob = IsProbe(job);
+  bool byTheAct = false;  // the last form opened, opened by the act
   for (const std::string& line : out.lines) {
     std::vector<std::string> f = Fields(line);
     const std::string& kind = f[0];
+    if (kind == "invariant" && f.size() >= 7) {
+      // invariant, form, path, class, what the person did, what is wrong
+      fail(f[1], f[2], f[3] + " (" + f[4] + "): " + Joined(f, 6, f.size() - 6), job, f[5]);
+      continue;
+    }
+    if (kind == "console" && f.size() >= 6) {
+      // form, path, class, verb, what the console answered
+      fail("console", f[1],
+           f[2] + " (" + f[3] + "): the console cannot " + f[4] +
+               " it: " + Joined(f, 5, f.size() - 5),
+           job);
+      continue;
+    }
+    if (kind == "checked" && f.size() >= 4) {
+      Held& h = held_[f[1]];
+      h.Forms.insert(f[2]);
+      h.Checks += StrToIntDef(f[3], 0);
+      continue;
+    }
+    if (kind == "probed" && f.size() >= 3) {
+      const int from = StrToIntDef(f[1], 0), count = StrToIntDef(f[2], 0);
+      if (probeJob && from < count) {
+        Job j = job;
+        j.Steps[j.ActIndex] = ProbeStep(j.Steps[j.ActIndex].Form, std::to_string(from));
+        j.Steps.resize(j.ActIndex + 1);
+        next.push_back(j);
+      }
+      continue;
+    }
+    if (probeJob && kind != "dialog" && kind != "error" && kind != "check" && kind != "lookup" &&
+        kind != "stuck" && kind != "transaction" && kind != "uncaught" && kind != "diverge")
+      continue;
+    if (kind == "open" && f.size() >= 5)
+      byTheAct = f[4] == "act" || f[4] == "shown" || f[4] == "after" || f[4] == "error";
+    if (kind == "signature" && f.size() >= 3) {
+      // A form the act opened in a state of its controls not yet probed:
+      // its locked controls typed into and pressed there.
+      const std::string key = f[1] + "\t" + f[2];
+      if (signatures_.insert(key).second && byTheAct && known_.count(f[1]) && !given)
+        next.push_back(JobAfter(job.Export, way, ProbeStep(f[1], "states")));
+      continue;
+    }
     // What a given way passes is other runs' to work: only the forms its
     // act opens are this run's.
     if ((given || (beyondWay && f.size() > 1 && wayPassed.count(f[1]))) &&
@@ -814,8 +935,10 @@ void Sweep::schedule(const std::string& cls, const std::string& exportName,
     std::vector<std::string> f = Parts(act);
     if (f[0] != "prime") continue;
     const int rows = std::min(StrToIntDef(f[4], 1), kRowsWorked);
+    // That row alone: choosing the other grids' rows after it would take
+    // the form elsewhere (their tab), away from what the row offers.
     for (int row = 1; row < rows; ++row) {
-      prefixes.push_back(primed);
+      prefixes.push_back(std::vector<Step>(primed.begin(), primed.begin() + way.size() + 1));
       prefixes.back()[way.size()].Act = f[0] + "\t" + f[1] + "\t" + std::to_string(row);
     }
     break;
@@ -913,10 +1036,13 @@ int Sweep::report() {
     r.acts += actsDone_[cls];
   }
   int open = 0;
+  std::set<std::string> caught;
   for (const auto& [key, f] : failures_) {
     Row& r = rows[areaOf(f.Form)];
     if (f.Known)
       ++r.known;
+    else if (o_.expected.count(f.Kind + "=" + f.Form))
+      caught.insert(f.Kind + "=" + f.Form);
     else
       ++r.failures, ++open;
   }
@@ -937,9 +1063,38 @@ int Sweep::report() {
             << std::setw(9) << total.acts << std::setw(10) << total.failures << std::setw(7)
             << total.known << "\n";
   std::cout << "(" << jobsRun_ << " jobs)\n";
+  // What the invariants held: on how many forms, how many checks, and the
+  // violations, open, known and allowed.
+  std::map<std::string, std::pair<int, int>> violations;  // open, known
+  for (const auto& [key, f] : failures_)
+    if (held_.count(f.Kind) || f.Kind == "twice" || f.Kind == "typed" || f.Kind == "saved" ||
+        f.Kind == "state" || f.Kind == "shown" || f.Kind == "date" || f.Kind == "grid")
+      (f.Known ? violations[f.Kind].second : violations[f.Kind].first) += 1;
+  std::cout << "\n"
+            << std::left << std::setw(12) << "invariant" << std::right << std::setw(7) << "forms"
+            << std::setw(9) << "checks" << std::setw(12) << "violations" << std::setw(7) << "known"
+            << std::setw(9) << "allowed"
+            << "\n";
+  for (const char* kind : {"shown", "date", "grid", "twice", "typed", "saved", "state"}) {
+    const Held& h = held_[kind];
+    std::cout << std::left << std::setw(12) << kind << std::right << std::setw(7) << h.Forms.size()
+              << std::setw(9) << h.Checks << std::setw(12) << violations[kind].first << std::setw(7)
+              << violations[kind].second << std::setw(9) << allowedSeen_[kind].size() << "\n";
+  }
+  for (const std::string& e : o_.expected)
+    if (!caught.count(e)) {
+      std::cout << "\nMISSED " << e.substr(0, e.find('=')) << " on " << e.substr(e.find('=') + 1)
+                << ": the run was to find it and did not\n";
+      ++open;
+    }
   for (const auto& [key, f] : failures_) {
-    std::cout << "\n" << (f.Known ? "KNOWN " : "FAIL ") << f.Kind << " on " << f.Form << " ("
-              << f.Count << "x): " << f.Text << "\n";
+    const bool expected = !f.Known && o_.expected.count(f.Kind + "=" + f.Form);
+    std::cout << "\n"
+              << (f.Known    ? "KNOWN "
+                  : expected ? "CAUGHT "
+                             : "FAIL ")
+              << f.Kind << " on " << f.Form << " (" << f.Count << "x): " << f.Text
+              << (f.Context.empty() ? "" : " (" + f.Context + ")") << "\n";
     if (f.Known)
       std::cout << "  known: " << f.Known->Why << "\n";
     else {
@@ -956,6 +1111,15 @@ int Sweep::report() {
     for (const auto& [key, f] : failures_)
       log_ << "failure\t" << f.Form << "\t" << areaOf(f.Form) << "\t" << f.Kind << "\t"
            << (f.Known ? "known" : "open") << "\n";
+    // What each invariant held, for a sum over the sweeps: the forms, the
+    // checks, the violations open and known, and those the allow-list took.
+    for (const char* kind : {"shown", "date", "grid", "twice", "typed", "saved", "state"}) {
+      const Held& h = held_[kind];
+      log_ << "invariant\t" << kind << "\t" << h.Checks << "\t" << violations[kind].first << "\t"
+           << violations[kind].second << "\t" << allowedSeen_[kind].size();
+      for (const std::string& form : h.Forms) log_ << "\t" << form;
+      log_ << "\n";
+    }
   }
   return open ? 1 : 0;
 }
@@ -1058,6 +1222,7 @@ int Sweep::Run() {
           rows += std::max(StrToIntDef(act.substr(act.rfind('\t') + 1), 1), 1);
       rowsOf_[cls] = rows;
       schedule(cls, info.Export, wa.first, wa.second, next, true);
+      next.push_back(JobAfter(info.Export, wa.first, ProbeStep(cls, "0")));
     }
     for (auto& [cls, info] : gone_) {
       if (known_.count(cls)) continue;
@@ -1190,6 +1355,8 @@ int main(int argc, char** argv) {
       else if (a == "--name") o.name = value();
       else if (a == "--prelude") o.preludes.push_back(value());
       else if (a == "--way") o.ways.push_back(value());
+      else if (a == "--expect")
+        o.expected.insert(value());
       else throw std::runtime_error("unknown argument " + a);
     }
     if (o.library.empty() || o.source.empty())

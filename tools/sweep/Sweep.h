@@ -11,6 +11,13 @@
 // process (Job.cpp) works its way and reports what it saw as lines of
 // tab-separated fields; the scheduler learns new forms and new questions from
 // them, schedules the next wave, and judges what went wrong (Verdict.cpp).
+//
+// Besides what raises, a job holds the forms it meets to what a clerk sees
+// (the survey's invariants: shown = stored, dates as dates, grids with
+// columns) and each new form class gets a probe job (twice like once, typed
+// text survives, saved = typed, states hold). The parts are worked through
+// the console's command layer (FormDriver::Execute), as a person's script
+// works them; what the console cannot work is a failure of its own.
 #include <set>
 #include <string>
 #include <vector>

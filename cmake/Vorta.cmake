@@ -171,12 +171,15 @@ function(vorta_unity_groups target size)
   endif()
 endfunction()
 
-# vorta_test(<name> SOURCES ... DEPS ... [LABELS ...]): a GoogleTest
+# vorta_test(<name> SOURCES ... DEPS ... [LABELS ...] [COST n]): a GoogleTest
 # executable whose tests CTest runs one by one, in parallel, each in a
 # temporary folder of its own (platform/testing/TestMain.cpp). LABELS are
-# CTest labels of every test it holds.
+# CTest labels of every test it holds. COST, for a program whose tests take
+# minutes each, starts them before the others (CTest runs the costliest
+# first) on a build whose tests have not run yet: a fresh clone's suite
+# would otherwise end on them.
 function(vorta_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "COST" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT TARGET vorta_test_main)
     add_library(vorta_test_main STATIC ${PROJECT_SOURCE_DIR}/platform/testing/TestMain.cpp)
     target_compile_options(vorta_test_main PRIVATE ${VORTA_WARNINGS})
@@ -201,10 +204,14 @@ function(vorta_test name)
   if(A_LABELS)
     set(labels LABELS "${A_LABELS}")
   endif()
+  set(cost)
+  if(A_COST)
+    set(cost COST ${A_COST})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                                   ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}"
-                                  ${labels})
+                                  ${labels} ${cost})
 endfunction()
 
 # vorta_runs(<target> <other targets>...): the programs and libraries the

@@ -59,7 +59,11 @@ bool KeptFile::Use(const std::function<bool(const std::string&)>& Read,
   }
   const std::string partial = path_ + "." + std::to_string(getpid());
   std::remove(partial.c_str());
-  ScopeExit removePartial([&partial] { std::remove(partial.c_str()); });
+  // With the journal of a write that failed half way.
+  ScopeExit removePartial([&partial] {
+    std::remove(partial.c_str());
+    std::remove((partial + "-journal").c_str());
+  });
   bool written = false;
   try {
     written = Write(partial);

@@ -55,6 +55,19 @@ KeptFile KeptSchema() {
   return KeptFile(program.parent_path().string(), program.filename().string() + ".schema-", key);
 }
 
+// The schema loaded statement by statement into a database in memory, and
+// written to the kept file at `path`.
+bool WriteKeptSchema(const std::string& path) {
+  PackageRegistry packages;
+  RegisterAllPackages(packages);
+  ConnectionOptions options;
+  options.Packages = &packages;
+  Connection connection(
+      "file:vorta_schema_load_" + std::to_string(getpid()) + "?mode=memory&cache=shared", options);
+  LoadSchema(connection);
+  return CopyFile(path, connection.Native(), true);
+}
+
 // The schema held in memory for the whole process. Each test database
 // starts as a copy of it: copying the pages takes a millisecond.
 Connection& SchemaTemplate() {
@@ -68,15 +81,10 @@ Connection& SchemaTemplate() {
     // reparse the whole schema, some seconds in all, and the test runner
     // starts a program anew for every case. Without a usable kept copy the
     // process loads the scripts itself.
-    bool loaded = false;
     const bool read = KeptSchema().Use(
         [](const std::string& path) { return CopyFile(path, connection.Native(), false); },
-        [&loaded](const std::string& path) {
-          LoadSchema(connection);
-          loaded = true;
-          return CopyFile(path, connection.Native(), true);
-        });
-    if (!read && !loaded) LoadSchema(connection);
+        WriteKeptSchema);
+    if (!read) LoadSchema(connection);
     return connection;
   }();
   return schema;
@@ -104,6 +112,20 @@ sqlite3* CopySchemaTo(const std::string& uri) {
 }  // namespace
 
 std::string KeptSchemaFile() { return KeptSchema().Path(); }
+
+bool CopyKeptSchema(const std::string& path) {
+  if (KeptFilesFolder().empty()) return false;
+  // A copy that fails is the new file's fault (its disk, its limits), not
+  // the kept one's: it raises rather than have the schema built again.
+  return KeptSchema().Use(
+      [&path](const std::string& kept) {
+        std::error_code failed;
+        if (!std::filesystem::copy_file(kept, path, failed))
+          throw Exception("cannot write the schema into " + path + ": " + failed.message());
+        return true;
+      },
+      WriteKeptSchema);
+}
 
 PackageRegistry& TestPackages() {
   static PackageRegistry& registry = [](PackageRegistry& r) -> PackageRegistry& {

@@ -75,6 +75,12 @@ class TestDatabase {
 // every program and every link of one.
 std::string KeptSchemaFile();
 
+// Where the tests keep their files (VORTA_CACHE_DIR), writes the kept schema
+// (loaded first when there is none yet) into the new database file at
+// `path`, so that a database built from it starts with the schema loaded;
+// false elsewhere, and the caller loads the schema itself.
+bool CopyKeptSchema(const std::string& path);
+
 // The registry the test databases use: the global one with the frame's
 // stand-ins registered.
 PackageRegistry& TestPackages();

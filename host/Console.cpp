@@ -1,6 +1,10 @@
 #include "host/Console.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -17,6 +21,7 @@ const char* const kHostUsage =
     R"(usage: vorta-host [--db FILE | --demo [FILE]] [--user NAME] [--language N]
                   [--company N] [--create-user] [--script FILE]
                   LIBRARY EXPORT [--modal | --no-modal]
+                  [--notes KEY[,KEY...] [--property ID]]
 
 Loads the plug-in LIBRARY (PatchVendas, ... or a path to a .so), hands it the
 connection to the database, calls the screen EXPORT and lets you work the
@@ -62,16 +67,22 @@ Commands on a form (CONTROL is a name the form prints; rows count from 1,
                             on one row (also a list view's or planner's item)
   tick GRID N [COLUMN]      flip the tick box of row N ([x] / [ ]): ticked
                             rows are the ones a button works on when the
-                            screen acts on several (also a list view's box)
+                            screen acts on several (also a list view's box);
+                            in a grid that chooses several rows without a
+                            tick box, a Ctrl-click on row N (chosen: *)
   cell GRID N COLUMN TEXT   type TEXT into the cell of row N
                             COLUMN: the column's title as the grid shows it,
                             its field or its name; quote a title with
                             blanks ("Valor Unitário")
   header GRID COLUMN        click a column's title
   insert GRID               Ins in the grid: a new row (new)
-  post GRID                 store the row being typed or inserted
+  post GRID                 store the row being typed or inserted (leaving
+                            the row for another stores it too)
   cancel GRID               give up the row being typed or inserted (Esc)
   move PLANNER N DATE [POS] drag a planner's item N to another day
+  wait [MS]                 wait MS milliseconds (1000 when not given): the
+                            screen's timers fire as they fall due (at the
+                            terminal they also fire while you think)
   close                     close the form
   help                      this list
 TEXT is typed as it stands; quoted ("...") it keeps blanks at either end,
@@ -89,6 +100,9 @@ Blank lines and lines starting with # are skipped.
 )";
 
 namespace {
+
+// How often the terminal's idle console lets the screen's timers fire.
+constexpr int kIdleMs = 250;
 
 const char* const kButtonNames[] = {"yes",    "no",  "ok",      "cancel",   "abort", "retry",
                                     "ignore", "all", "notoall", "yestoall", "help",  "close"};
@@ -192,6 +206,8 @@ std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
     ThrowIfInterrupted();
     if (InterruptRequested()) return std::nullopt;
     if (!script_) out_ << "> " << std::flush;
+    if (!script_ && form) idleUntilInput(*form);
+    if (form && !driver_->Showing(form)) return std::string();  // a timer closed it
     if (!std::getline(in_, line)) {
       ThrowIfInterrupted();
       return std::nullopt;
@@ -204,6 +220,27 @@ std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
     }
     if (script_) out_ << "> " << (form ? driver_->Echo(*form, trimmed) : trimmed) << "\n";
     return trimmed;
+  }
+}
+
+// At the terminal the screen's timers fire while the person thinks, as
+// they would at the screen; what they change is shown again. A script's
+// screen sees the time pass only with `wait`, so that a replay does what
+// its commands say whatever time it takes.
+void ConsoleInteraction::idleUntilInput(TForm& form) {
+  if (&in_ != &std::cin) return;
+  std::string shown;
+  for (;;) {
+    if (in_.rdbuf()->in_avail() > 0 || InterruptRequested()) return;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, kIdleMs) != 0) return;  // input, its end, or a signal: the read takes it
+    if (shown.empty()) shown = driver_->Describe(form);
+    driver_->Execute(form, "wait 0");
+    if (!driver_->Showing(&form) || form.ModalResult() != mrNone) return;
+    if (std::string now = driver_->Describe(form); now != shown) {
+      out_ << "\n" << now << "> " << std::flush;
+      shown = now;
+    }
   }
 }
 

@@ -42,6 +42,8 @@ class ConsoleInteraction : public Interaction {
   };
   // The next command; a script's is echoed, as `form` would show it.
   std::optional<std::string> nextCommand(TForm* form = nullptr);
+  // Lets the form's timers fire until the person types (the terminal only).
+  void idleUntilInput(TForm& form);
   // Reads until an answer comes; other commands are refused meanwhile.
   // Nothing at the end of input (the console is then ending).
   std::optional<Answer> readAnswer(const std::string& waitingFor);

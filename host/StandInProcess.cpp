@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include "platform/core/Exceptions.h"
@@ -92,9 +93,20 @@ std::unique_ptr<StandInProcess> StandInProcess::Start(const std::string& program
 }
 
 StandInProcess::~StandInProcess() {
+  // Asked to stop, the program ends at once (its own checks at exit
+  // included); one that has not within a few seconds is stopped outright,
+  // so that whoever started it is never held at its end.
   kill(pid_, SIGTERM);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int status = 0;
-  waitpid(pid_, &status, 0);
+  for (pid_t r; (r = waitpid(pid_, &status, WNOHANG)) == 0 || (r < 0 && errno == EINTR);) {
+    if (std::chrono::steady_clock::now() > limite) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      return;
+    }
+    usleep(1000);
+  }
 }
 
 }  // namespace vorta

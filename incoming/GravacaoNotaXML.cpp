@@ -169,14 +169,33 @@ void GravacaoNotaXML<Form>::ConfereTitulos(Form& f, const std::string& Mensagem)
 
 template <class Form>
 void GravacaoNotaXML<Form>::GravaNaTransacao(Form& f) {
-  NaTransacao(*DataModule_Library->Database1, [&] {
-    for (TMemTable* t : {f.RxMemoryData, f.RxMDistribuicaoCusto})
-      if (t->Editing()) t->Post();
-    std::vector<Linha> linhas = f.LeLinhas();
-    f.ConfereNaTransacao(linhas);
-    f.GravaNota(linhas);
-    if (f.GravaComNota) f.GravaComNota();
-  });
+  for (TMemTable* t : {f.RxMemoryData, f.RxMDistribuicaoCusto})
+    if (t->Editing()) t->Post();
+  // The distribution rows the save proposes (from the orders, the Multi
+  // CT-e settings, the freight) are the save's own: a save that fails takes
+  // them back, so that the next press proposes them once, as this one did.
+  TMemTable& distribuicao = *f.RxMDistribuicaoCusto;
+  const bool filtrada = distribuicao.Filtered();
+  distribuicao.SetFiltered(false);
+  const int proprias = distribuicao.RecordCount();
+  distribuicao.SetFiltered(filtrada);
+  try {
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      std::vector<Linha> linhas = f.LeLinhas();
+      f.ConfereNaTransacao(linhas);
+      f.GravaNota(linhas);
+      if (f.GravaComNota) f.GravaComNota();
+    });
+  } catch (...) {
+    if (distribuicao.Editing()) distribuicao.Cancel();
+    distribuicao.SetFiltered(false);
+    while (distribuicao.RecordCount() > proprias) {
+      distribuicao.Last();
+      distribuicao.Delete();
+    }
+    distribuicao.SetFiltered(filtrada);
+    throw;
+  }
 }
 
 template <class Form>

@@ -1,7 +1,9 @@
 // The header rules of an incoming note's record (see the header).
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
@@ -607,6 +609,38 @@ void NumeraNotaPropria(TDataSet& n, const TContextoCabecalhoNota& c, bool devolu
 }
 
 }  // namespace
+
+void RecusaAlteracaoNotaTravada(TDataSet& n) {
+  if (n.State() != dsEdit) return;
+  TField* situacao = n.FindField("SITUACAO");
+  if (!situacao) return;
+  const std::string antes = Trim(situacao->OldValue().AsString());
+  const char* descricao = antes == "F"   ? "fechada"
+                          : antes == "C" ? "cancelada"
+                          : antes == "R" ? "denegada"
+                          : antes == "O" ? "aguardando análise"
+                                         : nullptr;
+  if (!descricao) return;
+  // What closing, reopening, the write-off and the analysis change.
+  static const std::vector<std::string> kSituacao = {"SITUACAO",
+                                                     "SITUACAO_NOTA",
+                                                     "DESCRICAO_SITUACAO",
+                                                     "USUARIO_BAIXA_DIVERGENCIA",
+                                                     "DATA_BAIXA_DIVERGENCIA",
+                                                     "JUSTIFICATIVA_BAIXA_DIVERGEN",
+                                                     "IMPORTADA"};
+  for (int i = 0; i < n.FieldCount(); ++i) {
+    TField* f = n.Fields(i);
+    if (f->FieldKind() != TFieldKind::fkData) continue;
+    if (std::find(kSituacao.begin(), kSituacao.end(), UpperCase(f->FieldName())) != kSituacao.end())
+      continue;
+    if (f->OldValue() == f->Value()) continue;
+    Recusa("Operação não permitida! A Nota de Entrada " +
+               TextoRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA") + " está " + descricao +
+               ", portanto não pode ser alterada.",
+           mtError);
+  }
+}
 
 void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) {
   const bool inserindo = n.State() == dsInsert;

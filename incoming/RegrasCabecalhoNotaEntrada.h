@@ -84,6 +84,11 @@ struct TContextoCabecalhoNota {
   bool municipiosFreteEmAberto = false;
 };
 
+// A note stored closed, cancelled, denied or awaiting analysis is posted
+// only as its closing, reopening and divergence steps change it: any other
+// column changed is refused, whichever road reached the record.
+void RecusaAlteracaoNotaTravada(TDataSet& nota);
+
 // The checks before a post, in order; the own numbering comes last.
 void VerificaCabecalhoNotaEntrada(TDataSet& nota, const TContextoCabecalhoNota& contexto);
 

@@ -1,6 +1,7 @@
 #include "incoming/RotinasImportacaoXML.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
@@ -392,12 +393,31 @@ std::string SituacaoTresDigitos(const std::string& Codigo) {
   return Codigo.size() >= 3 ? Codigo : CompletaZeros(Codigo, 3);
 }
 
+namespace {
+
+// A line names an order when it reads as the order's year and number
+// joined by a slash, as those columns join into text; a document number
+// written otherwise names none (and never reaches a number conversion).
+bool NomeiaOrdemCompra(const std::string& Linha) {
+  const std::size_t barra = Linha.find('/');
+  if (barra == std::string::npos) return false;
+  auto numero = [](const std::string& parte) {
+    if (parte.empty() || (parte.size() > 1 && parte[0] == '0')) return false;
+    return std::all_of(parte.begin(), parte.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  return numero(Linha.substr(0, barra)) && numero(Linha.substr(barra + 1));
+}
+
+}  // namespace
+
 void ListaOrdensCompraXML(const std::vector<std::string>& Linhas) {
   LimpaClausulaIn(kChaveOrdens);
   std::vector<std::string> vistas;
   for (const std::string& linha : Linhas) {
     const std::string chave = Trim(linha);
-    if (chave.empty() || std::find(vistas.begin(), vistas.end(), chave) != vistas.end()) continue;
+    if (!NomeiaOrdemCompra(chave) || std::find(vistas.begin(), vistas.end(), chave) != vistas.end())
+      continue;
     vistas.push_back(chave);
     InsereClausulaIn(kChaveOrdens, Variant(chave));
   }
@@ -525,14 +545,14 @@ Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double 
 }
 
 std::string PesquisaOrdensCompraXML(const std::string& CnpjEmitente, const Variant& Entrada,
-                                    double Empresa) {
+                                    double Empresa, int Coluna) {
   TQuery* q = F_PesquisaGlobal->Query;
   q->Close();
   q->SQL.SetText(kSqlPesquisaOrdensCompra);
   q->ParamByName("FORNECEDOR").SetValue(Variant(CnpjEmitente));
   q->ParamByName("DATA_EMISSAO").SetValue(Entrada);
   q->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa));
-  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->ResultField = Coluna;
   F_PesquisaGlobal->WordSearch = false;
   F_PesquisaGlobal->Width = 750;
   const Variant escolha = F_PesquisaGlobal->Open();

@@ -42,7 +42,9 @@ std::string SituacaoTresDigitos(const std::string& Codigo);
 // ---- The purchase orders a mapping form links: they travel to its
 // statements as key 0 of VORTA.CLAUSULA_IN, one "year/number" each, so
 // nothing the clerk picked reaches a statement's text.
-// Lists each order of Linhas once (blank lines left out).
+// Lists each order of Linhas once; a line that is not an order's
+// "year/number" (a blank one, a document number written otherwise) names
+// no order.
 void ListaOrdensCompraXML(const std::vector<std::string>& Linhas);
 // Whether the first listed order is a direct order (0 without any).
 int OrdemCompraDiretaXML();
@@ -85,9 +87,10 @@ Variant SequencialNotaRemessaXML(const Variant& Nota, double Fornecedor, double 
 
 // The supplier's pending orders (those of the issuer's CNPJ family), valued
 // by their index on the entry date, offered in the shared search; the
-// picked order's year "/" number, or the empty text.
+// picked order's column `Coluna`: 1 its year "/" number, 2 its document
+// number (NUMERO_ORDEM); the empty text when none is picked.
 std::string PesquisaOrdensCompraXML(const std::string& CnpjEmitente, const Variant& Entrada,
-                                    double Empresa);
+                                    double Empresa, int Coluna = 1);
 
 // ---- The searches of the mapping grids. Kinds: 0 material (of the listed
 // orders first when ComOrdens), 1 entry CFOP of the direction (or of the

@@ -584,7 +584,11 @@ void CarregaUFsPlaca(TQuery* Q_UF, TStrings& Itens);
 // What an order-export routine named in VORTA_VEN.ARQUIVO_FATURAMENTO.COMANDO
 // is called with: the hand-over row set positioned on one invoiced order
 // (COMANDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DIRETORIO, SITUACAO_NOTA,
-// GERA_LOG). The routine must not move the row set.
+// GERA_LOG). The routine must not move the row set. The library exports
+// screens and print layouts of other shapes beside them, so only an export
+// whose name begins with kPrefixoExportacaoPedido is taken for one: any
+// other name is not found.
 using TRotinaExportacaoPedido = void(TQuery* Dados);
+inline constexpr const char* kPrefixoExportacaoPedido = "ex_exportacao_pedido_";
 
 }  // namespace vorta

@@ -182,6 +182,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TEdit* edtArmazem{};             // "Armazém"
   TcxGrid* grdArmazemPedidos{};
   TcxGridDBTableView* grdArmazemPedidosDBTableView1{};
+  TDBEdit* DBEdit_ArmazemPesoTotal{};   // "Peso Total"
+  TDBEdit* DBEdit_ArmazemValorTotal{};  // "Valor Total"
   TcxGrid* grdInconsistencias{};
   TcxGridDBTableView* grdInconsistenciasDBTableView1{};
   TTabSheet* tbsTransporte{};
@@ -498,6 +500,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void btn_AdicionaClick(TObject* Sender);
   virtual void btn_excluirClick(TObject* Sender);
   virtual void DBGrid2ColExit(TObject* Sender);
+  // Leaving the grid keeps a typed number and opens no new row, so that a
+  // button pressed from the grid acts on the row the clerk chose.
+  virtual void DBGrid2Exit(TObject* Sender);
   virtual void Q_CertificadoNewRecord(TDataSet& DataSet);
   virtual void Q_CertificadoBeforePost(TDataSet& DataSet);
   virtual void Q_CertificadoAfterPost(TDataSet& DataSet);

@@ -709,6 +709,14 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
     // its notes are generated with no titles, as a print would. The titles
     // are the released document's: rows merely ticked beside it would be
     // charged now and again when their own turn came.
+    // The release keeps the title data of the last dialog; a due date that
+    // no dialog has set yet starts from the server's date, as a print's
+    // does, and not from day zero of 1899.
+    if (vencimento_pagar.Value == 0 || vencimento_receber.Value == 0) {
+      const TDateTime hoje = DataHoraServidor();
+      if (vencimento_pagar.Value == 0) vencimento_pagar = hoje;
+      if (vencimento_receber.Value == 0) vencimento_receber = hoje;
+    }
     if (!PreparaTitulos()) return;
     if (!GeraNotaFrete(false, {id})) return;
     auto libera = NovaQuery(kLiberaEmissao);
@@ -828,7 +836,11 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo, const std::vector<Variant>& 
     if (pagar) {
       param("objeto_custo_pagar").SetValue(numero(objeto_custo));
       param("objeto_custo_pagar").SetDataType(ftFloat);
-      param("empenho_pagar").SetAsFloat(StrToFloat(empenho_pagar));
+      // The payable account's field is hidden when the cargo nature takes
+      // no payable title: left empty it is no account (0); a text that is
+      // not a number still stops here.
+      param("empenho_pagar")
+          .SetAsFloat(Trim(empenho_pagar).empty() ? 0 : StrToFloat(empenho_pagar));
       param("vencimento_pagar").SetAsDateTime(configurado ? vencimento_pagar : hoje);
       param("observacao").SetAsString(observacao);
     } else {

@@ -13,6 +13,7 @@
 #include "database/ContentKeys.h"
 #include "database/KeptFile.h"
 #include "database/Schema.h"
+#include "database/TestDatabase.h"
 #include "database/Users.h"
 #include "database/demo/DemoBoletos.h"
 #include "database/demo/DemoBancos.h"
@@ -143,19 +144,25 @@ INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (1, 'Traseiro bovi
 INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (2, 'Dianteiro bovino');
 INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (3, 'Costela bovina');
 -- Products are shipped in boxes of about 25 kg; a box's packaging weighs
--- PESO_EMBALAGEM, which a closing adds to the net weight for the gross.
+-- PESO_EMBALAGEM, which a closing adds to the net weight for the gross. The
+-- product's packaging (ID_EMBALAGEM) is that same box, so every screen that
+-- weighs the packaging finds the one weight.
+INSERT INTO VORTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)
+  VALUES (1, 'Caixa de papelão 25 kg', 0.6);
+INSERT INTO VORTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)
+  VALUES (2, 'Caixa de papelão costela', 0.4);
 INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,
-  DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM,
+  DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM, ID_EMBALAGEM,
   LOCAL_EMBARQUE, SEQUENCIAL_GRUPO_ICMS) VALUES (1, 101, 'Traseiro Bovino',
-  'CARNE BOVINA TRASEIRO', 1, 'KG', 1, 0.6, 2, 1);
+  'CARNE BOVINA TRASEIRO', 1, 'KG', 1, 0.6, 1, 2, 1);
 INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,
-  DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM,
+  DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM, ID_EMBALAGEM,
   LOCAL_EMBARQUE, SEQUENCIAL_GRUPO_ICMS) VALUES (2, 102, 'Dianteiro Bovino',
-  'CARNE BOVINA DIANTEIRO', 2, 'KG', 1, 0.6, 2, 1);
+  'CARNE BOVINA DIANTEIRO', 2, 'KG', 1, 0.6, 1, 2, 1);
 INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,
-  DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM,
+  DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM, ID_EMBALAGEM,
   LOCAL_EMBARQUE, SEQUENCIAL_GRUPO_ICMS) VALUES (3, 103, 'Costela Bovina',
-  'CARNE BOVINA COSTELA', 3, 'KG', 1, 0.4, 1, 1);
+  'CARNE BOVINA COSTELA', 3, 'KG', 1, 0.4, 2, 1, 1);
 -- The ICMS of the beef group for sales of the home market: inside the
 -- plant's region (Minas Gerais, São Paulo) and to the Centre-West (Goiás).
 INSERT INTO VORTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO_ICMS, DESCRICAO)
@@ -324,13 +331,14 @@ INSERT INTO VORTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('38010000', 'Avenida Leopold
 // An order item of :KG kilograms, sold by weight, in boxes of about 25 kg,
 // shipped (:X 1) or still to be expedited (:X 0). Its gross weight is what a
 // closing computes: the net weight plus the packaging of each box; the boxes
-// are what it invoices, valued by their kilograms.
+// are what it invoices, valued by their kilograms. The quantity ordered is
+// also kept as the original one, which an item no longer missing returns to.
 constexpr const char* kItemPedido = R"sql(
 INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,
-  SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO,
+  SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO,
   QUANTIDADE_PESO_BRUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE,
   TIPO_UNIDADE_MEDIDA)
-  SELECT :I, :P, :PR, :KG, :X * ROUND(:KG / 25), :X * :KG,
+  SELECT :I, :P, :PR, :KG, :KG, :X * ROUND(:KG / 25), :X * :KG,
   :X * (:KG + ROUND(:KG / 25) * NVL(PESO_EMBALAGEM, 0)), :X * ROUND(:KG / 25), :U, :X, 'B', 'P'
   FROM VORTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :PR)sql";
 
@@ -813,8 +821,8 @@ INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, SI
   UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL) VALUES (902, 'Saco plástico 60x90', 'UN', 'D', 901, 'N', 'M');
 INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (901, 901, 1);
 INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (902, 901, 1);
-INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPRESA,
-  CODIGO_FORNECEDOR, DATA_EMISSAO) VALUES (1, 2026, 1, 901, SYSDATE);
+INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM,
+  CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO) VALUES (1, 2026, '2026/1', 1, 901, SYSDATE);
 INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE)
   VALUES (1, 2026, 901, 1000);
 INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, ESPECIE, SITUACAO,
@@ -1264,6 +1272,9 @@ void BuildDemoDatabase(const std::string& path) {
       },
       [](const std::string& file) {
         BuildDemoDatabase(file, {});
+        // Each copy writes its own files beside it; the kept one needs none.
+        std::error_code ignored;
+        std::filesystem::remove_all(DemoFilesFolder(file), ignored);
         return true;
       });
   if (copied)
@@ -1280,8 +1291,11 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
   options.User = kDemoUser;
   options.Packages = &packages;
   options.Sysdate = sysdate;
+  // Loading the schema statement by statement is most of the build: where
+  // the tests keep their files the demo starts from the schema they keep.
+  const bool schemaCopied = CopyKeptSchema(path);
   Connection connection(path, options);
-  LoadSchema(connection);
+  if (!schemaCopied) LoadSchema(connection);
   connection.StartTransaction();
   try {
     RunScript(connection, kDemoRows, "demo rows");

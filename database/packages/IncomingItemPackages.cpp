@@ -649,8 +649,9 @@ Variant ValorAbertoReceber(Connection& c, Args& args) {
 // ---- closing ----------------------------------------------------------------------
 
 // The note's open findings are found again; resolved ones stay. A note whose
-// items do not add up to its products and services cannot close; payables
-// that do not add up to its total are a warning.
+// items do not add up to its products and services cannot close, nor one
+// whose payables do not add up to what it pays the supplier: its total less
+// what it retains at source.
 constexpr const char* kSqlApagaDivergencias = R"sql(
 DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NVL(SITUACAO, ' ') <> 'R'
@@ -671,6 +672,37 @@ INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
   (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO,
    DESCRICAO, VALOR_A, VALOR_B)
 VALUES (:ID, :NOTA, :TIPO, 'NF', 'A', :DESCRICAO, :VALOR_A, :VALOR_B)
+)sql";
+
+// The note's payables to the supplier (the retained taxes' own titles left
+// out): its own titles, and the part of the titles shared with other notes
+// that counts for it.
+constexpr const char* kSqlTitulosNota = R"sql(
+SELECT (SELECT NVL(SUM(T.VALOR), 0) FROM VORTA_FIN.TITULO_PAGAR T
+         WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+           AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL
+           AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.VENCIMENTOS_NOTA V
+                            WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+                              AND V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))
+     + (SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM VORTA_MAT.VENCIMENTOS_NOTA V, VORTA_FIN.TITULO_PAGAR T
+         WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+           AND T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
+           AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL) TITULOS,
+       (SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR T
+         WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+           AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL)
+     + (SELECT COUNT(*) FROM VORTA_MAT.VENCIMENTOS_NOTA V
+         WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) QUANTIDADE_TITULOS,
+       NVL(N.VALOR_TOTAL, 0)
+     - (SELECT NVL(SUM(TE.IMPOSTO_CREDITADO), 0)
+          FROM VORTA_MAT.TRIBUTACAO_ENTRADA TE, VORTA_FIS.TIPO_IMPOSTO TI
+         WHERE TE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+           AND TI.CODIGO_TIPO_IMPOSTO = TE.CODIGO_TIPO_IMPOSTO
+           AND TI.RETENCAO_FONTE = 1
+           AND ((TI.GERA_TITULO_PAGAR = 1 AND TI.CONSIDERA_VALOR_FINANCEIRO = 1)
+                OR TI.GERA_TITULO_PAGAR = 0)) A_PAGAR
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA
 )sql";
 
 void Divergencia(Connection& c, const Variant& nota, const char* tipo, const char* descricao,
@@ -697,6 +729,14 @@ void ValidarNota(Connection& c, Args& args) {
   else if (produtos != itens)
     Divergencia(c, nota, "O", "Total dos itens diferente do total de produtos e serviços da nota",
                 produtos, itens);
+  // In cents: payables a cent apart are payables that do not add up.
+  const Records titulos = Rows(c, kSqlTitulosNota, {{"NOTA", nota}});
+  if (titulos.empty() || titulos.front()["QUANTIDADE_TITULOS"].AsFloat() == 0) return;
+  const double aPagar = RoundHalfEven(titulos.front()["A_PAGAR"].AsFloat(), 2);
+  const double pagos = RoundHalfEven(titulos.front()["TITULOS"].AsFloat(), 2);
+  if (std::llround(aPagar * 100) != std::llround(pagos * 100))
+    Divergencia(c, nota, "O", "Total dos títulos a pagar diferente do valor total da nota", aPagar,
+                pagos);
 }
 
 // What the tax authority answers for a key: the situations a test or the

@@ -69,6 +69,65 @@ TEST(Schema, DeclaredTypesReachTheResultColumns) {
   EXPECT_EQ(types, expected);
 }
 
+// Money and weights are kept as the columns declare them: what a sum of
+// floats leaves beyond the cent (or the gram) is not stored.
+TEST(Schema, MoneyAndWeightColumnsKeepTheirScale) {
+  TestDatabase db;
+  db.exec("INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR) VALUES (1)");
+  db.exec("INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA) VALUES (1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
+      "SEQUENCIAL_TITULO_PAGAR) VALUES (1, 1)");
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA) "
+      "VALUES (1, 1)");
+  db.exec("INSERT INTO VORTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO) VALUES (1)");
+  db.exec("INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR) VALUES (1)");
+  // A title of 850,00 with a fee of 8,21 paid by 512,06 and 346,15.
+  const double resto = (850 + 8.21) - (512.06 + 346.15);
+  struct Caso {
+    const char* tabela;
+    const char* coluna;
+    double gravado;
+    double lido;
+  };
+  for (const Caso& c : {
+           Caso{"VORTA_FIN.TITULO_PAGAR", "VALOR_CARTEIRA", resto, 0},
+           Caso{"VORTA_FIN.TITULO_PAGAR", "VALOR", 8.21 + resto, 8.21},
+           Caso{"VORTA_FIN.TITULO_PAGAR", "VALOR_PAGO", 8.21 + resto, 8.21},
+           Caso{"VORTA_FIN.TITULO_PAGAR", "TAXA_BOLETO", 8.21 + resto, 8.21},
+           Caso{"VORTA_FIN.TITULO_PAGAR", "VALOR_DOCUMENTO", 8.21 + resto, 8.21},
+           Caso{"VORTA_FIN.TITULO_PAGAR", "DESPESAS", 8.21 + resto, 8.21},
+           Caso{"VORTA_FIN.TITULO_PAGAR", "ABATIMENTO", 8.21 + resto, 8.21},
+           Caso{"VORTA_FIN.TITULO_PAGAR", "VALOR_JUROS", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "VALOR_TOTAL", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "TOTAL_PRODUTOS", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "DESCONTOS", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "DESPESAS_ACESSORIAS", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "FRETE", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "VALOR_IPI", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "VALOR_SERVICO", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "SUBSTITUICAO_ICMS", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.VENCIMENTOS_NOTA", "VALOR_PAGO", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "VALOR_ICMS", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.NOTA_ENTRADA", "VALOR_IMPOSTO_IMPORTACAO", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.ITEM_ENTRADA", "VALOR_FRETE", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.ITEM_ENTRADA", "VALOR_ICMS_ST", 8.21 + resto, 8.21},
+           Caso{"VORTA_MAT.ITEM_ENTRADA", "VALOR_IMPOSTO_IMPORTACAO", 8.21 + resto, 8.21},
+           Caso{"VORTA_PEC.ORDEM_COMPRA_GADO", "VALOR_TOTAL", 8.21 + resto, 8.21},
+           Caso{"VORTA_PEC.NOTA_FISCAL_PRODUTOR", "VALOR_TOTAL", 8.21 + resto, 8.21},
+           // A weighing of 1 050,003 kg against 1 000 kg shipped.
+           Caso{"VORTA_VEN.ROMANEIO", "DIFERENCA_PESO", 1050.003 - 1000, 50.003},
+       }) {
+    SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna);
+    const std::string coluna = c.coluna;
+    db.exec("UPDATE " + std::string(c.tabela) + " SET " + coluna + " = :V",
+            {{"V", Variant(c.gravado)}});
+    EXPECT_EQ(db.value("SELECT " + coluna + " FROM " + c.tabela).AsFloat(), c.lido);
+  }
+}
+
 TEST(Schema, HandOverListIsPrivateToEachSession) {
   TestDatabase db;
   db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 10)");

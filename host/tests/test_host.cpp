@@ -550,6 +550,11 @@ TEST(HostTest, UsageAndMissingPieces) {
   };
   const Case cases[] = {
       {{"--help"}, 0, "cell GRID N COLUMN TEXT"},
+      {{"--help"},
+       0,
+       "LIBRARY EXPORT [--modal | --no-modal]\n"
+       "                  [--notes KEY[,KEY...] [--property ID]]\n"},
+      {{"--help"}, 0, "  wait [MS]  "},
       {{"--demo", "PatchVendas"}, 1, "LIBRARY and EXPORT are needed"},
       {{"PatchVendas", "executa_faturamento"}, 1, "--db FILE or --demo is needed"},
       // The person learns where the host looked and what it could call.

@@ -18,8 +18,10 @@ namespace vorta {
 
 namespace {
 
+// The order the document names by year and number gives its document
+// number.
 constexpr const char* kSqlOrdemCompraCompra = R"sql(
-SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
+SELECT NUMERO_ORDEM
   FROM VORTA_MAT.ORDEM_COMPRA
  WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
    AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
@@ -190,9 +192,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaItensOrdemCompra() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*) {
   TDateTime entrada{};
+  // The memo lists the orders by their document numbers.
   const std::string escolha = PesquisaOrdensCompraXML(
       CNPJEmitente, TryStrToDate(edt_Data->Text(), entrada) ? Variant(entrada) : Variant(),
-      CodigoEmpresa);
+      CodigoEmpresa, 2);
   if (escolha.empty()) return;
   Memo_OrdemCompra->Lines.Add(escolha);
   atualizaItensOrdemCompra();
@@ -208,8 +211,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdem(
   auto q = AbreQuery(kSqlOrdemCompraCompra, {{"ANO_ORDEM_COMPRA", Variant(ano)},
                                              {"NUMERO_ORDEM_COMPRA", Variant(numero)}});
   if (q->IsEmpty()) return {};
-  return q->FieldByName("ANO_ORDEM_COMPRA")->AsString() + "/" +
-         q->FieldByName("NUMERO_ORDEM_COMPRA")->AsString();
+  return q->FieldByName("NUMERO_ORDEM")->AsString();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaOrdensCompraXML() {

@@ -81,9 +81,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     b_conferir_nota->Caption = "&Reabrir Nota";
     FecharNota1->Caption = "Reabrir Nota";
   }
-  // 2.
+  // 2. The value block is the header's, drawn under the pages.
   for (TWinControl* grupo : std::initializer_list<TWinControl*>{
-           Panel1, Panel7, GroupBox2, grd_ItensEntrada, Panel8, grd_Tributacao, Panel13,
+           Panel1, pnValores, Panel7, GroupBox2, grd_ItensEntrada, Panel8, grd_Tributacao, Panel13,
            grd_OutrosImpostos, Panel12, grd_FreteNota, panelFrete, pnDistribuicaoFinanceiraTopo,
            Panel16, grd_DistribuicaoCusto, grd_Titulo_Pagar})
     HabilitaControles(grupo, status);
@@ -143,10 +143,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     if (contratoEditavel) b_add_ordem->SetEnabled(true);
     // The screen serves every note of the list: what an imported note
     // locked is free again on the next note, as on a note opened first.
-    // The other panels of that lock follow their own rules (situation,
-    // transport by model).
-    for (TWinControl* painel :
-         std::initializer_list<TWinControl*>{pnlPeso, pnlContabil, pnlEnergia})
+    // The weights belong to the value block and follow the situation; the
+    // other panels of that lock follow their own rules (transport by
+    // model).
+    HabilitaControles(pnlPeso, status);
+    for (TWinControl* painel : std::initializer_list<TWinControl*>{pnlContabil, pnlEnergia})
       HabilitaControles(painel, true);
   } else {
     for (TWinControl* painel : std::initializer_list<TWinControl*>{

@@ -400,7 +400,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
   TQuery* n = Nota();
-  Verifica_Divergencia();
+  // A note closed, cancelled or denied is saved as it stands: the database
+  // check would give it the situation of an open note's closing (a
+  // cancelled note turned closed).
+  const std::string guardada = Texto(n, "SITUACAO");
+  if (guardada != "F" && guardada != "C" && guardada != "R") Verifica_Divergencia();
   const std::string situacao = Texto(n, "SITUACAO");
   if (situacao != "F" && situacao != "C" && situacao != "R") {
     if (GroupBox1->Visible() && panel_Solicitante->Visible() && Vazio(Q_Ordem_Compra_Entregue) &&

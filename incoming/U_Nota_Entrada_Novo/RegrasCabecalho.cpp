@@ -27,6 +27,7 @@ TRetornoNFOrigem TF_Nota_Entrada_Novo::BuscaNFOrigem(const TRetornoNFOrigem& not
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) { RegrasAoGravar(DataSet); }
 
 void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
+  RecusaAlteracaoNotaTravada(n);
   TContextoCabecalhoNota c;
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
   if (d) {

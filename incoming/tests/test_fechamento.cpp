@@ -69,7 +69,8 @@ class FechamentoTest : public IncomingTest {
   void NaNota(const std::function<void(Detalhe&)>& acao) {
     if (!lista) {
       AbreLista();
-      for (TCheckBox* c : {lista->CkbFechadas, lista->CkbDivergentes, lista->CkbAdvertencia})
+      for (TCheckBox* c : {lista->CkbFechadas, lista->CkbDivergentes, lista->CkbAdvertencia,
+                           lista->CkbCanceladas, lista->CkbDenegadas})
         c->SetChecked(true);
     }
     lista->btnLocaliza->userClick();
@@ -373,6 +374,38 @@ TEST_F(FechamentoTest, AFailureWhileClosingWritesNothingAndLeavesReplicationOff)
     EXPECT_FALSE(db.connection().InTransaction());
     sqlite3_exec(db.connection().Native(), "DROP TRIGGER OBS_PRESA", nullptr, nullptr, nullptr);
     sqlite3_exec(db.connection().Native(), "DROP TRIGGER NOTA_PRESA", nullptr, nullptr, nullptr);
+  }
+}
+
+// A value that reaches the record of a note stored closed, cancelled,
+// denied or awaiting analysis (a control the situation left unlocked) is
+// refused by the save the clerk presses, or by the one the tab change makes,
+// and the note stays as stored.
+TEST_F(FechamentoTest, ASaveOfALockedNoteRefusesWhatTheScreenLetThrough) {
+  struct Caso {
+    const char* situacao;
+    const char* descricao;
+  };
+  const Caso casos[] = {
+      {"F", "fechada"}, {"C", "cancelada"}, {"R", "denegada"}, {"O", "aguardando análise"}};
+  NotaComItem();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.situacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = '" + std::string(c.situacao) + "'");
+    NaNota([&](Detalhe& d) {
+      TQuery* n = d.Nota();
+      if (n->State() != dsEdit) n->Edit();
+      n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(999.0));
+      ui.expectDlg(mtError, "Operação não permitida! A Nota de Entrada 101 está " +
+                                std::string(c.descricao) + ", portanto não pode ser alterada.");
+      if (d.B_Grava->Enabled())
+        d.B_Grava->userClick();
+      else
+        d.PageControl1->userSelect(d.TabSheetCusto);
+      n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(100.0));
+    });
+    EXPECT_EQ(Situacao(), c.situacao);
+    EXPECT_EQ(Coluna("SELECT TOTAL_PRODUTOS FROM VORTA_MAT.NOTA_ENTRADA").AsFloat(), 100);
   }
 }
 

@@ -181,9 +181,10 @@ class MapeamentoV2Test : public IncomingTest {
              "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
              "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES "
              "(1, 51, 1001, 'CX-100')",
-             // Order 2024/15, whose document number is not its year and number.
+             // Order 2024/15, its document number written as its year and
+             // number, as the plant writes it.
              "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
-             "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM) VALUES (15, 2024, 1, 51, 'OC-77')",
+             "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM) VALUES (15, 2024, 1, 51, '2024/15')",
          })
       db.exec(sql);
     F_Dados_XML_Novo = dialogo = make<TF_Dados_XML_Novo>(&Application(), "F_Dados_XML_Novo");
@@ -582,13 +583,13 @@ TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
 // a customer's return alike; only a complementary note, which may carry
 // value alone, takes it, as an item of no quantity worth its whole value.
 TEST_F(MapeamentoV2Test, ALineWithoutQuantityIsTakenOnlyOnAComplementaryNote) {
-  const std::string nfe = NFe310(703,
-                                 {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000",
-                                   "1000.00", "", kTributadoV2}},
-                                 "1000.00", "");
+  const std::string nfe = NFe310(
+      703, {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", kTributadoV2}},
+      "1000.00", "");
   // The packaging supplier also buys from the plant, so it may return goods.
-  db.exec("INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF) "
-          "VALUES (61, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF) "
+      "VALUES (61, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG')");
   const std::string recusa =
       "Importação não realizada!\r\r - Atenção! Existem itens sem quantidade informada!\r\nPara "
       "gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!";
@@ -642,10 +643,9 @@ TEST_F(MapeamentoV2Test, ALineWithoutQuantityIsTakenOnlyOnAComplementaryNote) {
 // category the clerk chose and then cleared is no category, and the note is
 // not saved under the one chosen before.
 TEST_F(MapeamentoV2Test, TheDatesAndTheCategoryAreCheckedAsTheScreenShowsThem) {
-  const std::string nfe = NFe310(704,
-                                 {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000",
-                                   "1000.00", "", kTributadoV2}},
-                                 "1000.00", "");
+  const std::string nfe = NFe310(
+      704, {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", kTributadoV2}},
+      "1000.00", "");
   struct Caso {
     const char* nome;
     const char* entrada;
@@ -1694,7 +1694,7 @@ TEST_F(MapeamentoV2LinhasTest, F3AndTheUnitAndWarehouseButtonsSearchWhatTheMater
 TEST_F(MapeamentoV2LinhasTest, ANoteLinkingTwoOrdersIsReceivedOnThemOnce) {
   for (const char* sql : {
            "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
-           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM) VALUES (16, 2024, 1, 51, 'OC-78')",
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM) VALUES (16, 2024, 1, 51, '2024/16')",
            "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
            "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, ID_ITEM_COMPRA) VALUES "
            "(15, 2024, 1002, 700, 0, 601), (16, 2024, 1002, 700, 0, 602)",
@@ -1840,12 +1840,12 @@ TEST_F(MapeamentoV2LinhasTest, TheDANFERulesAndOrderSearchesOpenFromTheForm) {
   delete F_Nota_Entrada_Detalhe_Item_RegrasImposto;
   F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
 
-  // The supplier family's open orders; the pick joins the list by year and
-  // number.
+  // The supplier family's open orders; the pick joins the list by its
+  // document number, however the plant wrote it.
   for (const char* sql : {
            "UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51",
            "UPDATE VORTA_MAT.ORDEM_COMPRA SET ENVIADA = 1, APROVADO = 'S', VALOR_TOTAL = 60, "
-           "DATA_EMISSAO = DATE '2024-03-01'",
+           "DATA_EMISSAO = DATE '2024-03-01', NUMERO_ORDEM = 'OC-77'",
            "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
            "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, ENVIADA, APROVADO) VALUES "
            "(17, 2024, 1, 51, 'OC-79', 1, 'N'), (18, 2024, 2, 51, 'OC-80', 1, 'S')",
@@ -1862,7 +1862,7 @@ TEST_F(MapeamentoV2LinhasTest, TheDANFERulesAndOrderSearchesOpenFromTheForm) {
     p.DBGrid1DblClick(p.DBGrid1);
   });
   f->B_OrdemCompra->userClick();
-  EXPECT_EQ(f->Memo_OrdemCompra->Lines.Items(), std::vector<std::string>{"2024/15"});
+  EXPECT_EQ(f->Memo_OrdemCompra->Lines.Items(), std::vector<std::string>{"OC-77"});
 }
 
 }  // namespace vorta

@@ -1,6 +1,7 @@
 # The document model decides the transport tab of an earlier incoming note
 # and its freight: a transport document (57) shows the tab with the freight
-# type and transport modality its category imposes, written into the note;
+# type and transport modality its category imposes (their panels disabled),
+# written into the note;
 # going back to a model that carries no transport hides the tab and lets go
 # of both, the modality's id included, so that the stored note keeps
 # neither; the second pass sets them again.
@@ -32,7 +33,7 @@ function(aba_transporte depois out)
   set(${out} "${tela}" PARENT_SCOPE)
 endfunction()
 set(com_transporte
-  "PageControl2:  <Transporte>\n[^\n]*Transportadora: \"904\"\n[^\n]*\n[^\n]*\"Rodoviário Triângulo Ltda\"\n[^\n]*Modalidade Frete: \"1 - Contratação do Frete por conta do Destinatário \\(FOB\\)\"[^\n]*\n[^\n]*Modalidade Transporte: \"1\"\n[^\n]*\n[^\n]*DBTextModalidade: \"Rodoviário\"")
+  "PageControl2:  <Transporte>\n[^\n]*Transportadora: \"904\"\n[^\n]*\n[^\n]*\"Rodoviário Triângulo Ltda\"\n[^\n]*Modalidade Frete \\(disabled\\): \"1 - Contratação do Frete por conta do Destinatário \\(FOB\\)\"[^\n]*\n[^\n]*Modalidade Transporte \\(disabled\\): \"1\"\n[^\n]*\n[^\n]*DBTextModalidade \\(disabled\\): \"Rodoviário\"")
 
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 aba_transporte("> type Categoria 1\n> leave\n> show\n" categoria)

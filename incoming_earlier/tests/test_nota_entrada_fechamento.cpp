@@ -71,8 +71,8 @@ TEST_F(NotaEntradaFechamentoTest, AWeightLossNotAdjustedInStockStopsTheClose) {
   for (const char* sql : {
            "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1",
            "UPDATE VORTA_VEN.PARAMETROS SET LIMITE_QUEBRA_PESO = 5 WHERE CODIGO_EMPRESA = 1",
-           "INSERT INTO VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (ID_MOTIVO_DEVOLUCAO_VENDA, "
-           "CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO, QUEBRA_PESO) VALUES (3, 3, 'QUEBRA', 1)",
+           "INSERT INTO VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, "
+           "DESCRICAO, QUEBRA_PESO) VALUES (3, 'QUEBRA', 1)",
        })
     db.exec(sql);
   // The item is on the note and nothing was received: a unit to adjust.

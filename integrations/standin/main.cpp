@@ -10,22 +10,17 @@
 // With VORTA_PARES_DIARIO naming a file, every request and every problem
 // the peers find in one is added to it as it comes. Pathfind releases a
 // route as soon as its release is asked.
-#include <signal.h>
-#include <unistd.h>
+#include <sys/types.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "integrations/standin/ParesIntegracao.h"
+#include "platform/net/tests/ProgramaStandIn.h"
 
 namespace {
-volatile sig_atomic_t parar = 0;
-void Para(int) { parar = 1; }
-
 // The variable's value, taken out of the environment; false when unset.
 bool Toma(const std::string& nome, std::string& valor) {
   const char* v = std::getenv(nome.c_str());
@@ -68,17 +63,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  signal(SIGTERM, Para);
-  signal(SIGINT, Para);
   vorta::pares::ParesIntegracao pares(porta);
   Contas(pares);
   pares.Pathfind().LiberaAoPedir = true;
   if (const char* diario = std::getenv("VORTA_PARES_DIARIO")) pares.Servidor().Diario(diario);
-  std::cout << "porta=" << pares.Servidor().Porta() << std::endl;
-  while (!parar) {
-    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
+  vorta::ServeAteInterromper(pares.Servidor().Porta(), static_cast<pid_t>(pid));
   for (const std::string& p : pares.Servidor().Problemas()) std::cerr << "problema: " << p << "\n";
   return 0;
 }

@@ -87,6 +87,21 @@ UPDATE /*PRG#4407*/ VORTA_VEN.ITEM_PEDIDO
  WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO
 )sql";
 
+// At the conclusion an item not yet shipped takes the amounts the grid
+// shows for it (the sold ones while nothing is stored). An item shipped
+// before keeps what was stored for it, a zero too, unless the clerk
+// corrects it now (the correction itself is written at once).
+constexpr const char* kSqlExpedeItemNaoExpedido = R"sql(
+UPDATE VORTA_VEN.ITEM_PEDIDO
+   SET QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO,
+       QUANTIDADE_FATURAR = :QUANTIDADE_EXPEDIDO,
+       QUANTIDADE_PESO = :QUANTIDADE_PESO,
+       QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO,
+       NUMERO_LOTE_PRODUTO = :NUMERO_LOTE_PRODUTO
+ WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+   AND NVL(EXPEDIDO, 0) = 0
+)sql";
+
 // Concluding an expedition ships every item of the order, and the order
 // with them: the romaneio tab lists only orders whose own flag is set, which
 // in the system the sales-order screens set with the second statement; those
@@ -284,19 +299,20 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
   // The items and the order are shipped together or not at all.
   const Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   NaTransacao(*Q_Pedido->Database(), [&] {
-    // An item the clerk left untouched shows the sold amounts until a
-    // shipped amount is stored: what is shipped is what the grid shows.
+    // An item the clerk left untouched on its first expedition shows the
+    // sold amounts until a shipped amount is stored: it ships what the grid
+    // shows.
     if (Q_Item_Pedido->Active())
       for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof(); Q_Item_Pedido->Next())
-        ExecutaSQL(kSqlGravaItemPedido,
-                   {{"QUANTIDADE_EXPEDIDO", Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->Value()},
-                    {"QUANTIDADE_PESO", Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->Value()},
-                    {"QUANTIDADE_PESO_BRUTO",
-                     Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->Value()},
-                    {"NUMERO_LOTE_PRODUTO",
-                     Q_Item_Pedido->FieldByName("NUMERO_LOTE_PRODUTO")->Value()},
-                    {"OLD_SEQUENCIAL_ITEM_PEDIDO",
-                     Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
+        ExecutaSQL(
+            kSqlExpedeItemNaoExpedido,
+            {{"QUANTIDADE_EXPEDIDO", Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->Value()},
+             {"QUANTIDADE_PESO", Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->Value()},
+             {"QUANTIDADE_PESO_BRUTO",
+              Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->Value()},
+             {"NUMERO_LOTE_PRODUTO", Q_Item_Pedido->FieldByName("NUMERO_LOTE_PRODUTO")->Value()},
+             {"SEQUENCIAL_ITEM_PEDIDO",
+              Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
     ExecutaSQL(kSqlConcluiExpedicao, {{"SEQUENCIAL_PEDIDO", pedido}});
     ExecutaSQL(kSqlPedidoExpedido, {{"SEQUENCIAL_PEDIDO", pedido}});
   });

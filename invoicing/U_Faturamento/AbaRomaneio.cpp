@@ -335,11 +335,16 @@ select /*PRG#4407*/ t.Razao_Social "Razão Social", t.Sequencial_Transportadora 
  where e.id_entidade = t.id_entidade and t.razao_social like :wordsearch
  order by t.razao_social
 )sql";
+// Each vehicle with its default driver and whether it is the plant's own.
 constexpr const char* kPesquisaVeiculo = R"sql(
-select substr(e.descricao, 1, 30) "Descrição", e.codigo_equipamento "Código",
-       replace(e.numero_placa, '-', ' ') "Placa"
-  from vorta_fro.equipamento e
- where nvl(e.ativo_inativo, 'A') = 'A' and e.descricao like :wordsearch order by e.descricao
+select substr(vorta_fro.descricao_equipamento(e.codigo_equipamento), 1, 30) "Descrição",
+       e.codigo_equipamento "Código", replace(e.numero_placa, '-', ' ') "Placa",
+       f.nome "Motorista", decode(e.condicao, 'P', 'Próprio', 'Terceiro') "Transporte"
+  from vorta_fro.equipamento e, vorta_ven.parametro_equipamento pe, vorta_rh.funcionario f
+ where nvl(e.ativo_inativo, 'A') = 'A' and e.descricao like :wordsearch
+   and pe.codigo_equipamento (+) = e.codigo_equipamento
+   and f.codigo_funcionario (+) = pe.codigo_motorista
+ order by e.descricao
 )sql";
 constexpr const char* kPesquisaFuncionario = R"sql(
 select f.nome "Nome", f.codigo_funcionario "Código"
@@ -424,6 +429,12 @@ void TF_Faturamento::CriaAbaRomaneio() {
     for (const char* campo : {"QTDE_VAZODAZO", "QUANTIA_ITENS", "COUNT_EXPEDIDO"})
       d.Add(campo, ftFloat);
   }
+  Q_Pedido_RomaneioTMP->AfterOpen = [](TDataSet& ds) {
+    Formata(ds, "DATA_EMISSAO", "dd/mm/yyyy");
+    Formata(ds, "DATA_ENTREGA", "dd/mm/yyyy");
+    Formata(ds, "VALOR_TOTAL", ",0.00;(-,0.00)");
+    Formata(ds, "PESO_TOTAL_PEDIDO", "###,###,##0.000");
+  };
   DS_Pedido_RomaneioTMP = FonteDe(this, "DS_Pedido_RomaneioTMP", Q_Pedido_RomaneioTMP);
 
   Q_RomaneioTMP = make<TMemTable>(this, "Q_RomaneioTMP");

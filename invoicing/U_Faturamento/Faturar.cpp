@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "edocs/console/U_eDoc.h"
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "finance/boletos/U_EdocImpressaoBoleto.h"
 #include "frame/RotinasAuditoria.h"
@@ -719,11 +720,6 @@ void TF_Faturamento::faturar() {
   const TDateTime dia = DataFaturamento();
   const Variant data = dia.Value == 0 ? Variant() : Variant(dia);
   const double quantidadeBoletos = Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat();
-  // The reclassification webhook is told first, with no transaction open
-  // (its document reads the orders' lots, which invoicing leaves as they
-  // are): its refusal stops the invoice with nothing written, and no
-  // writer of the plant waits on the service.
-  EnviaWebhookReclassificacao(numero, "I");
   // The invoice is one piece of work: any failure takes back the notes,
   // titles and lines written so far. Inside a caller's transaction it joins
   // it and leaves the commit to the caller.
@@ -790,6 +786,22 @@ void TF_Faturamento::faturar() {
         ExecutaSQL(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
     }
   });
+
+  // The reclassification service hears of the invoice only once every step
+  // of it has succeeded and it is committed: a package, boleto or MDF-e
+  // refusal must not leave a reclassification booked outside for an
+  // invoice that does not exist. No request goes out while the plant's
+  // writers would wait on this transaction, so a refusal of the service
+  // cannot take the invoice back: it is shown, the invoice stands and the
+  // exchange stays pending in the integration log.
+  try {
+    EnviaWebhookReclassificacao(numero, "I");
+  } catch (const std::exception&) {
+    LblMensagem->Hide();
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    throw;
+  }
 
   LblMensagem->Caption = "Processamento Concluído!";
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK}, 0);
@@ -883,15 +895,26 @@ void TF_Faturamento::GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Roma
   }
   Q_Documentos_Financeiros->Close();
   Q_Documentos_Financeiros->Open();
-  if (Q_Notas->IsEmpty() || !ContasBoletoHomologadas()) return;
   // The boletos join the invoice's transaction: numbers, files and lines
-  // stand or fall with the notes. Nothing prints here; the console prints
-  // and e-mails them once the notes are authorised.
+  // stand or fall with the notes. Nothing is sent or printed here (a
+  // boleto already stored is only loaded again); the console prints and
+  // e-mails them once the notes are authorised.
   Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
-  gerador->Empresa = Q_Notas->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  gerador->Empresa = Q_Documentos_Financeiros->IsEmpty()
+                         ? 0
+                         : Q_Documentos_Financeiros->FieldByName("CODIGO_EMPRESA")->AsFloat();
   gerador->Faturamento = 1;
   gerador->SetEnviaBoletoApenasSeNaoExistir(0);
-  gerador->GerenciarGeracaoBoleto(opEnviar, false, SomenteLinhaDigitavel);
+  if (Q_Notas->IsEmpty()) return;
+  // The generator works with a console: a hidden one of its own (gone with
+  // it, F_eDoc too) unless the invoice runs from an open one.
+  Owned<TF_eDoc> console;
+  if (!F_eDoc) {
+    console = Create<TF_eDoc>();
+    F_eDoc = console.get();
+  }
+  if (!ContasBoletoHomologadas()) return;
+  gerador->GerenciarGeracaoBoleto(opVisualizar, false, SomenteLinhaDigitavel);
 }
 
 // Every charge kind and account of the titles of the notes listed under key 7
@@ -955,9 +978,12 @@ void TF_Faturamento::GeraArquivosExportacaoPedido(double Romaneio) {
   q->Open();
   for (q->First(); !q->Eof(); q->Next()) {
     try {
-      // Only the library's own exports can be named here.
-      auto* rotina =
-          ExportPorNome<TRotinaExportacaoPedido>(Trim(q->FieldByName("COMANDO")->AsString()));
+      // Only the library's own exports of the order-export kind can be
+      // named here: calling a screen or a layout with this row set would
+      // end the session.
+      const std::string comando = Trim(q->FieldByName("COMANDO")->AsString());
+      if (comando.rfind(kPrefixoExportacaoPedido, 0) != 0) throw ErroCarregandoDll();
+      auto* rotina = ExportPorNome<TRotinaExportacaoPedido>(comando);
       rotina(q.get());
     } catch (const ErroCarregandoDll&) {
       MessageDlg("Não foi possível gerar os arquivos de Exportação de Pedido!", mtError, {mbOK}, 0);

@@ -348,6 +348,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreTipoCarga() {
 void TF_Faturamento_Detalhe_Romaneio::ExibePedidoCTe(bool visivel) {
   lblPedidoCTe->SetVisible(visivel);
   DBEdit_PedidoCTe->SetVisible(visivel);
+  b_PedidoCTe->SetVisible(visivel);
 }
 
 bool TF_Faturamento_Detalhe_Romaneio::TransportadoraGeraMDFe(const Variant& empresa,
@@ -682,6 +683,8 @@ void TF_Faturamento_Detalhe_Romaneio::b_PedidoCTeClick(TObject*) {
   Variant pedido = PesquisaGlobal2(
       SqlPesquisaPedidoCTe(campo("CODIGO_EMPRESA"), campo("SEQUENCIAL_TRANSPORTADORA")), 1,
       pgWordSearch, 1, 1);
+  // A cancelled search leaves the order as it was.
+  if (pedido.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("ID_CTE_PEDIDO")->SetValue(pedido);
 }

@@ -53,8 +53,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCertificados() {
   btn_excluir->OnClick = [this](TObject* s) { btn_excluirClick(s); };
   DBGrid2 = make<TDBGrid>(this, "DBGrid2", tbsCertificado);
   DBGrid2->PopupMenu = PopupMenu2;
-  // One column: leaving the grid is leaving its column.
-  DBGrid2->OnExit = [this](TObject* s) { DBGrid2ColExit(s); };
+  DBGrid2->OnColExit = [this](TObject* s) { DBGrid2ColExit(s); };
+  DBGrid2->OnExit = [this](TObject* s) { DBGrid2Exit(s); };
   Adiciona1->OnClick = [this](TObject* s) { btn_AdicionaClick(s); };
   Exclui1->OnClick = [this](TObject* s) { btn_excluirClick(s); };
 
@@ -102,6 +102,12 @@ void TF_Faturamento_Detalhe_Romaneio::DBGrid2ColExit(TObject*) {
     Q_Certificado->Post();
   if (Q_Certificado->State() != dsInsert) Q_Certificado->Append();
   DBGrid2->SetSelectedIndex(0);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBGrid2Exit(TObject*) {
+  if (EmEdicao(Q_Certificado) &&
+      !Trim(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty())
+    Q_Certificado->Post();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoNewRecord(TDataSet& DataSet) {

@@ -216,6 +216,9 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreRomaneio() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
+  // Grava and Ctrl+S take no focus: the value just typed reaches the
+  // record (and passes its field's exit) before the checks read it.
+  ExecutaOnExit();
   ConsisteMonitoramentoViagem();
   TQuery* romaneio = MainTable;
   // The modality as it stands on the screen, also when the clerk changed it.
@@ -243,6 +246,11 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
   }
   if (PageControl1->ActivePage() == tbsPedidosSemLeitor && EmEdicao(Q_Item_Pedido))
     Q_Item_Pedido->Post();
+  // A refused row of the Ulvenor list is posted again: its refusal keeps
+  // the screen open with the clerk's typing.
+  if (PageControl1->ActivePage() == tbsPedidoSemLeitorUlvenor && EmEdicao(Q_ItensSemLeitorUlvenor))
+    Q_ItensSemLeitorUlvenor->Post();
+  AtualizaItensSemLeitorUlvenor();
 
   TF_DetailGrid2::B_GravaClick(Sender);
 }

@@ -4,10 +4,13 @@
 // Armazém" page with its inconsistencies, and the export lots of the
 // "Remessa Formação Lote" page.
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -348,13 +351,37 @@ void TF_Faturamento_Detalhe_Romaneio::CriaImportacoes() {
   edtNumeroNotaRetorno = exibe("edtNumeroNotaRetorno");
   edtEmissaoNotaRetorno = exibe("edtEmissaoNotaRetorno");
   edtArmazem = exibe("edtArmazem");
+  RotulaCampos(this, {{edtNumeroNotaRetorno, "Número"},
+                      {edtEmissaoNotaRetorno, "Data Emissão"},
+                      {edtArmazem, "Armazém"}});
 
-  // The orders of the romaneio, as the item list holds them.
+  // The romaneio's items, as the item list holds them, grouped by order,
+  // with the romaneio's totals: what the reception file put into the orders.
   std::tie(grdArmazemPedidos, grdArmazemPedidosDBTableView1) =
       detalhe_romaneio::Grade(this, "grdArmazemPedidos", tbsPedidos, DS_Item_Pedido);
-  grdArmazemPedidosDBTableView1->OptionsData.Editing = false;
-  Coluna(grdArmazemPedidosDBTableView1, "grdArmazemPedidosNUMERO_PEDIDO", "NUMERO_PEDIDO", "Pedido")
-      ->SetGroupIndex(0);
+  TcxGridDBTableView* v = grdArmazemPedidosDBTableView1;
+  v->OptionsData.Editing = false;
+  v->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
+  TcxGridDBColumn* pedido = Coluna(v, "grdArmazemPedidosNUMERO_PEDIDO", "NUMERO_PEDIDO", "Pedido");
+  pedido->Visible = false;
+  pedido->SetGroupIndex(0);
+  for (auto [campo, titulo] :
+       {std::pair{"CODIGO_PRODUTO", "Produto"}, std::pair{"DESCRICAO", "Descrição"},
+        std::pair{"NUMERO_LOTE_PRODUTO", "Nr. Lote"},
+        std::pair{"QUANTIDADE_EXPEDIDO", "Quantidade"}, std::pair{"QUANTIDADE_PESO", "Peso"},
+        std::pair{"CODIGO_UNIDADE_MEDIDA", "Und"},
+        std::pair{"QUANTIDADE_PESO_BRUTO", "Peso Bruto"}})
+    Coluna(v, std::string("grdArmazemPedidos") + campo, campo, titulo);
+  auto total = [this](const char* nome, const char* campo, const char* titulo) {
+    auto* e = make<TDBEdit>(this, nome, tbsPedidos);
+    e->bind(DS_TotalItem, campo);
+    e->ReadOnly = true;
+    e->TabStop = false;
+    RotuloDe(this, std::string("lbl") + nome, e, titulo);
+    return e;
+  };
+  DBEdit_ArmazemPesoTotal = total("DBEdit_ArmazemPesoTotal", "QUANTIDADE_QUILOS", "Peso Total");
+  DBEdit_ArmazemValorTotal = total("DBEdit_ArmazemValorTotal", "VALOR_TOTAL", "Valor Total");
 
   Q_Pedidos = QueryDaTela(this, "Q_Pedidos", kSqlPedidos);
   Q_Ins_ItemPedidoLote = QueryDaTela(this, "Q_Ins_ItemPedidoLote", kSqlInsereLote);
@@ -404,7 +431,9 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*) {
     const double pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
     const std::string numero = FormatFloat("000000", pedido);
     const std::string nome = numero + ".EXP";
-    const std::string caminho = Folders::TempFolder() + nome;
+    // The weighing station leaves its box files in the workstation's
+    // temporary folder.
+    const std::string caminho = Folders::SystemTempFolder() + nome;
     if (!FileExists(caminho)) {
       lblProgresso->Caption = "Erro na Busca de Arquivos...";
       Recusa("Arquivo: (" + numero + ".EXP) para importação não Encontrado!!!", mtError);

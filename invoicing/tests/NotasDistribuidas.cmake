@@ -60,7 +60,7 @@ host_flow_expect_rows("The first note with its seal"
   "SELECT NOTA_SAIDA, VALOR_TOTAL, SELO_FISCAL_NUMERO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8 ORDER BY 1" [=[
 NOTA_SAIDA | VALOR_TOTAL | SELO_FISCAL_NUMERO
 -----------+-------------+-------------------
-       202 |        5475 | 12345678
+       202 |        5475 | 1234567 8
        402 |      2198.3 |
 (2 rows)
 ]=])

@@ -4,8 +4,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 host_flow_run()
 foreach(refusal
-    "> cell grdItens 2 Quantidade -1\n<< warning: A \"quantidade\" não pode ser menor que zero!\n"
-    "> cell grdItens 3 Peso -2\n<< warning: O \"peso\" não pode ser menor zero!\n"
+    "> cell grdItens 2 Quantidade -1\n> post grdItens\n<< warning: A \"quantidade\" não pode ser menor que zero!\n"
+    "> cell grdItens 3 Peso -2\n> post grdItens\n<< warning: O \"peso\" não pode ser menor zero!\n"
     "> type Quantidade -1\n> click Grava\n<< warning: Quantidade Informada deve ser maior que zero!\n"
     "> click Grava\n<< warning: O \"valor unitário\" não pode ser menor que zero!\n")
   string(FIND "${console}" "${refusal}" at)

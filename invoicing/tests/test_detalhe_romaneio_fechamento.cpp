@@ -321,15 +321,15 @@ TEST_F(FechamentoRomaneio, CertificateNumbersAreKeptWithTheRomaneio) {
   NaTela([&](Detalhe& d) {
     EXPECT_TRUE(d.tbsCertificado->TabVisible);
     d.PageControl1->SetActivePage(d.tbsCertificado);
-    d.btn_Adiciona->userClick();
-    // Typing a number and leaving the grid stores it and opens the next row;
+    // Typing a number and leaving the grid stores it, opening no new row;
     // the same number twice is stored twice.
     for (int i = 0; i < 2; ++i) {
+      d.btn_Adiciona->userClick();
       csn(d)->SetAsString("CSN-1");
       d.DBEdit2->SetFocus();
-      EXPECT_EQ(d.Q_Certificado->State(), dsInsert);
-      d.DBGrid2->SetFocus();
+      EXPECT_EQ(d.Q_Certificado->State(), dsBrowse);
     }
+    d.btn_Adiciona->userClick();
     EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_CERTIFICADO",
                        "SEQUENCIAL_ROMANEIO = 3001 AND CERTIFICADO_SANITARIO_NACIONAL = 'CSN-1'"),
               2);

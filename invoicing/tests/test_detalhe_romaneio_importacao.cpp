@@ -40,7 +40,8 @@ class ImportacaoRomaneio : public InvoicingTest {
     Romaneio(3, Estado::Pendente);
     db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 9, MODO_EMBARQUE = 'B'");
     db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0");
-    caixas_ = Folders::TempFolder() + "000030.EXP";
+    // Where the weighing station leaves it, not a folder of this process.
+    caixas_ = Folders::SystemTempFolder() + "000030.EXP";
   }
   ~ImportacaoRomaneio() override { DeleteFile(caixas_); }
 

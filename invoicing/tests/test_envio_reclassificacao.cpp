@@ -81,40 +81,48 @@ TEST_F(EnvioReclassificacao, PostsTheRomaneiosDocumentAndInvoicesOnTheServicesOK
       << r.Body;
 }
 
-TEST_F(EnvioReclassificacao, AnyAnswerButTheServicesOKUndoesTheInvoice) {
-  struct Caso {
-    int status;
-    std::string corpo, mensagem;
-  };
-  const Caso casos[] = {
-      {200, R"({"status":"Erro","mensagem":"Documento inválido"})", "Documento inválido"},
-      {200, R"({"ok":true})", "Atenção Json fora do padrão esperado pelo Corvella ERP!"},
-      {500, "falha interna", "falha interna"},
-      {403, "", "403 : Permissão negada"},
-      // A service that echoes what it was sent: the credentials are not shown.
-      {401, "Basic " + CodificaBase64("erp:segredo") + " (segredo) recusado", "recusado"},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.corpo);
-    LocalHttpServer srv(LocalHttpServer::Answer(c.status, c.corpo));
-    db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_API");
-    Registra(srv.Url("/webhooks"));
-    ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
-    Fatura();
-    EXPECT_EQ(srv.Wait().Target, "/webhooks/Reclassificacao");
-    auto erros = takeErrors();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].Raw.rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros[0].Raw;
-    EXPECT_NE(erros[0].Raw.find(c.mensagem), std::string::npos) << erros[0].Raw;
-    for (const std::string& segredo : {std::string("segredo"), CodificaBase64("erp:segredo")})
-      EXPECT_EQ((erros[0].Shown + erros[0].Raw).find(segredo), std::string::npos) << erros[0].Raw;
-    EXPECT_EQ(Notas(), 0);
-    F_Faturamento->Free();
-    F_Faturamento = nullptr;
-  }
+// The service hears of the invoice once it is committed: any answer but its
+// OK is shown, without the credentials, and the invoice stands with the
+// exchange left pending in the log for the next one.
+struct RespostaRecusada {
+  int status;
+  std::string corpo, mensagem;
+};
+
+class RecusaReclassificacao : public EnvioReclassificacao,
+                              public ::testing::WithParamInterface<RespostaRecusada> {};
+
+TEST_P(RecusaReclassificacao, IsShownAndTheInvoiceStandsWithTheExchangePending) {
+  const RespostaRecusada& c = GetParam();
+  LocalHttpServer srv(LocalHttpServer::Answer(c.status, c.corpo));
+  Registra(srv.Url("/webhooks"));
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  Fatura();
+  EXPECT_EQ(srv.Wait().Target, "/webhooks/Reclassificacao");
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Raw.rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros[0].Raw;
+  EXPECT_NE(erros[0].Raw.find(c.mensagem), std::string::npos) << erros[0].Raw;
+  for (const std::string& segredo : {std::string("segredo"), CodificaBase64("erp:segredo")})
+    EXPECT_EQ((erros[0].Shown + erros[0].Raw).find(segredo), std::string::npos) << erros[0].Raw;
+  EXPECT_EQ(Notas(), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601' AND RESOLVE_INTEGRACAO = 1"), 1);
 }
 
-TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedUndoesTheInvoiceWithoutShowingTheToken) {
+INSTANTIATE_TEST_SUITE_P(
+    Respostas, RecusaReclassificacao,
+    ::testing::Values(RespostaRecusada{200, R"({"status":"Erro","mensagem":"Documento inválido"})",
+                                       "Documento inválido"},
+                      RespostaRecusada{200, R"({"ok":true})",
+                                       "Atenção Json fora do padrão esperado pelo Corvella ERP!"},
+                      RespostaRecusada{500, "falha interna", "falha interna"},
+                      RespostaRecusada{403, "", "403 : Permissão negada"},
+                      // A service that echoes what it was sent: the credentials are not shown.
+                      RespostaRecusada{
+                          401, "Basic " + CodificaBase64("erp:segredo") + " (segredo) recusado",
+                          "recusado"}));
+
+TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedIsShownWithoutTheTokenAfterTheInvoice) {
   int porta;
   {
     LocalHttpServer livre(LocalHttpServer::Answer(200, ""));
@@ -127,7 +135,7 @@ TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedUndoesTheInvoiceWithoutS
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].Raw.find("/webhooks/Reclassificacao"), std::string::npos) << erros[0].Raw;
   EXPECT_EQ(erros[0].Raw.find("segredo"), std::string::npos) << erros[0].Raw;
-  EXPECT_EQ(Notas(), 0);
+  EXPECT_EQ(Notas(), 1);
 }
 
 }  // namespace

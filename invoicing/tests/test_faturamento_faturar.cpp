@@ -449,8 +449,9 @@ class Webhook : public Faturar {
     // The order goes to boletos on an account homologated for them, so the
     // invoice writes the boletos' digitable lines for the note print.
     Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE", "1");
-    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, CODIGO_CARTEIRA) "
-            "VALUES (2, 'CO', '17')");
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, CODIGO_CARTEIRA) "
+        "VALUES (2, 'CO', '17')");
     db.exec(
         "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
         "NUMERO_CONTA, DIGITO, CODIGO_EMPRESA_BANCO) VALUES (4, 1, '4567', '8', '1234567')");
@@ -478,7 +479,7 @@ class Webhook : public Faturar {
   pares::ParesIntegracao pares;
 };
 
-TEST_F(Webhook, PostedBeforeTheInvoiceWhichIsMadeOnlyWhenItSucceeds) {
+TEST_F(Webhook, PostedOnceTheInvoiceIsCommitted) {
   TF_Faturamento& f = AbreTodos();
   ConfirmaEConclui();
   Fatura(f, 601);
@@ -500,7 +501,36 @@ TEST_F(Webhook, PostedBeforeTheInvoiceWhichIsMadeOnlyWhenItSucceeds) {
   EXPECT_EQ(Reclassificacao, nullptr);
 }
 
-TEST_F(Webhook, AFailedPostLeavesTheDatabaseAsBeforeInvoicing) {
+// The MDF-e step refuses after the package has run: the invoice is taken
+// back and the service never hears of it; the second attempt, once the
+// refusal is cleared, is the romaneio's one reclassification.
+TEST_F(Webhook, NotPostedWhenAStepAfterThePackageRefuses) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, "
+      "SERIE, SITUACAO_MDFE, FORMA_EMISSAO) VALUES (50, 1, 601, 50, '1', 'D', 1)");
+  TF_Faturamento& f = AbreTodos();
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  Fatura(f, 601);
+  ASSERT_EQ(takeErrors().size(), 1u);
+  EXPECT_TRUE(Posts().empty());
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
+  EXPECT_EQ(Notas(601), 0);
+
+  db.exec("DELETE FROM VORTA_FIS.MDFE");
+  f.Free();
+  F_Faturamento = nullptr;
+  TF_Faturamento& outra = AbreTodos();
+  ConfirmaEConclui();
+  Fatura(outra, 601);
+  EXPECT_EQ(Notas(601), 1);
+  EXPECT_EQ(Posts().size(), 1u);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601'"), 1);
+}
+
+// No request goes out with the invoice's transaction open, so a service
+// that refuses cannot take the committed invoice back: the clerk is told,
+// and the exchange waits in the log for the next one.
+TEST_F(Webhook, AFailedPostIsShownAndTheInvoiceStandsWithTheExchangePending) {
   pares.Servidor().Programa("POST /webhooks/Reclassificacao",
                             pares::Comportamento::Erro(500, "falha interna"));
   TF_Faturamento& f = AbreTodos();
@@ -512,15 +542,12 @@ TEST_F(Webhook, AFailedPostLeavesTheDatabaseAsBeforeInvoicing) {
             std::string::npos)
       << erros[0].Raw;
   EXPECT_EQ(Posts().size(), 1u);
-  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
-  EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 0);
-  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
-  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
-  EXPECT_EQ(SituacaoPedido(6010), "A");
-  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 7 AND NUMERO = 123"), 1);
-  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 9"), 0);
+  EXPECT_EQ(Notas(601), 1);
+  EXPECT_EQ(SituacaoPedido(6010), "F");
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601' AND RESOLVE_INTEGRACAO = 1"), 1);
   EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
-  EXPECT_EQ(EstadoListado(f, 601), "A");
+  EXPECT_EQ(EstadoListado(f, 601), "F");
   EXPECT_EQ(Reclassificacao, nullptr);
 }
 
@@ -551,14 +578,17 @@ TEST_F(Webhook, NotPostedWhenTheResourceIsOffOrNothingIsReclassified) {
 
 void RotinaQueFalha(TQuery*) { throw Exception("disco cheio"); }
 void RotinaQueDesiste(TQuery*) { Abort(); }
+// A print layout the library exports beside them, of another shape.
+void RotinaDeOutroTipo(TQuery*) { ADD_FAILURE() << "an export of another kind was called"; }
 
 class Exportacao : public Faturar {
  protected:
   Exportacao() {
     static const ExportEntry tabela[] = {
-        {"ExportaPedidoTexto", reinterpret_cast<void*>(&ExportaPedidoTexto)},
-        {"RotinaQueFalha", reinterpret_cast<void*>(&RotinaQueFalha)},
-        {"RotinaQueDesiste", reinterpret_cast<void*>(&RotinaQueDesiste)}};
+        {"ex_exportacao_pedido_texto", reinterpret_cast<void*>(&ExportaPedidoTexto)},
+        {"ex_exportacao_pedido_falha", reinterpret_cast<void*>(&RotinaQueFalha)},
+        {"ex_exportacao_pedido_desiste", reinterpret_cast<void*>(&RotinaQueDesiste)},
+        {"ex_impressao_de_outro_tipo", reinterpret_cast<void*>(&RotinaDeOutroTipo)}};
     ExportsDaBiblioteca(tabela);
 
     // Romaneio 801 has an order invoiced before (8010) and one to invoice.
@@ -593,7 +623,7 @@ class Exportacao : public Faturar {
 };
 
 TEST_F(Exportacao, InvoicedOrdersAreExportedByTheNamedRoutineWholeInTheTemporaryFolder) {
-  Comando("  ExportaPedidoTexto ");
+  Comando("  ex_exportacao_pedido_texto ");
   TF_Faturamento& f = AbreTodos();
   ConfirmaEConclui();
   Fatura(f, 801);
@@ -616,12 +646,15 @@ TEST_F(Exportacao, AnExportProblemIsShownAndInvoicingGoesOn) {
   const Caso casos[] = {
       // Only this library's exports: a name of the process or of another
       // library is not found.
-      {"ExportaPedidoTextoX", mtError,
+      {"ex_exportacao_pedido_textoX", mtError,
        "Não foi possível gerar os arquivos de Exportação de Pedido!"},
       {"system", mtError, "Não foi possível gerar os arquivos de Exportação de Pedido!"},
-      {"RotinaQueFalha", mtError, "disco cheio"},
+      // An export of another kind is never called with the row set.
+      {"ex_impressao_de_outro_tipo", mtError,
+       "Não foi possível gerar os arquivos de Exportação de Pedido!"},
+      {"ex_exportacao_pedido_falha", mtError, "disco cheio"},
       // A routine that gives up silently shows nothing.
-      {"RotinaQueDesiste", mtError, nullptr},
+      {"ex_exportacao_pedido_desiste", mtError, nullptr},
   };
   int romaneio = 810;
   for (const Caso& c : casos) {
@@ -718,7 +751,10 @@ TEST_F(Faturar, WeighingDifferenceOutsideTheTolerancesIsKeptAndStopsInvoicing) {
     double liquido;
     double diferenca;  // kept on the romaneio
   };
-  for (Caso c : {Caso{1050, 0}, Caso{970, 0}, Caso{1051, 51}, Caso{969, -31}}) {
+  // The scale reads grams: a difference the floats leave at 50.0029999... is
+  // 50,003 kg.
+  for (Caso c :
+       {Caso{1050, 0}, Caso{970, 0}, Caso{1051, 51}, Caso{969, -31}, Caso{1050.003, 50.003}}) {
     SCOPED_TRACE(c.liquido);
     db.exec("UPDATE VORTA_PEC.PESAGEM SET PESO_LIQUIDO = :L", {{"L", Variant(c.liquido)}});
     bool liberacao = false;

@@ -112,7 +112,8 @@ const char* const kNavigatorButtons[] = {"First",  "Prior", "Next", "Last",   "I
 // or the focused control's own use of it (typing, Tab, Enter and Esc on the
 // default and cancel buttons).
 bool KeyTaken(TForm& form, Word key, TShiftState shift) {
-  TWinControl* target = form.ActiveControl() ? form.ActiveControl() : &form;
+  TWinControl* active = form.ActiveControl();
+  TWinControl* target = active && active->Showing() && active->EnabledChain() ? active : &form;
   const TShortCut shortCut = ShortCut(key, shift);
   for (TControl* c = target; c; c = c->Parent())
     if (c->PopupMenu && c->PopupMenu->Items().FindShortCut(shortCut)) return true;
@@ -145,11 +146,16 @@ class Driver : public FormDriver {
     // The person's action is the library's own: the exports it reaches
     // (a layout printed by name) let their errors through to it.
     LibraryEntry entry;
+    std::string error;
     try {
-      return run(form, line);
+      error = run(form, line);
     } catch (const ScriptFailure& e) {
-      return e.what();
+      error = e.what();
     }
+    // What the command released (a form closed to be freed) is gone before
+    // the person's next command, as the screen's message loop frees it.
+    Application().FreeReleasedForms();
+    return error;
   }
 
   std::string DialogText(TForm& form) override {
@@ -270,6 +276,18 @@ class Driver : public FormDriver {
     return "";
   }
 
+  // A grid whose rows the person chooses by Ctrl-clicking them, having no
+  // tick box to flip: a table of several chosen rows, or a view of the grid
+  // pack of several chosen rows without a tick column it can change.
+  static bool ChoosesRows(TControl* control, TcxGridDBTableView* view) {
+    if (auto* db = dynamic_cast<TDBGrid*>(control)) return db->MultiSelect;
+    if (!view || !view->OptionsSelection.MultiSelect) return false;
+    for (int i = 0; i < view->ColumnCount(); ++i)
+      if (view->Columns(i)->Properties.CheckBox && console::Editable(*view, *view->Columns(i)))
+        return false;
+    return true;
+  }
+
   static std::string rowOf(TControl* control, TcxGridDBTableView* view, const std::string& name,
                            int row, bool dbl) {
     if (view) {
@@ -343,14 +361,15 @@ class Driver : public FormDriver {
       return refusal;
     int row = 0;
     if (!ParseRow(a[1], row, error)) return error;
+    const std::string columnName = console::Unquoted(a[2]);
     if (view) {
       TDataSet* ds = view->DataController.DataSet();
       if (row == kNewRow && !Inserting(ds)) return NoNewRow(a[0]);
       if (row != kNewRow && row > view->RowCount()) return NoRow(a[0], row, view->RowCount());
-      TcxGridDBColumn* column = console::FindColumn(*view, a[2], error);
+      TcxGridDBColumn* column = console::FindColumn(*view, columnName, error);
       if (!error.empty()) return error;
       if (!column)
-        return "no column " + Quoted(a[2]) + " in " + a[0] +
+        return "no column " + Quoted(columnName) + " in " + a[0] +
                " (columns: " + console::ColumnList(*view, false) + ")";
       const int index = row == kNewRow ? TcxGridDBTableView::kRowInserting : row - 1;
       if (console::HasButton(*column)) {
@@ -370,7 +389,7 @@ class Driver : public FormDriver {
     if (row == kNewRow ? !Inserting(ds) : row > count)
       return row == kNewRow ? NoNewRow(a[0]) : NoRow(a[0], row, count);
     std::string title;
-    const int index = DBColumn(*db, a[2], a[0], title, error);
+    const int index = DBColumn(*db, columnName, a[0], title, error);
     if (index < 0) return error;
     if (row != kNewRow) db->userClickRow(row);
     db->userSelectColumn(index);
@@ -462,9 +481,7 @@ class Driver : public FormDriver {
     if (a.size() < 2) return "usage: click CONTROL";
     // The last word takes the rest of the line: a name with blanks needs
     // no quotes here.
-    const std::string name = a[1].size() > 1 && a[1].front() == '"' && a[1].back() == '"'
-                                 ? a[1].substr(1, a[1].size() - 2)
-                                 : a[1];
+    const std::string name = console::Unquoted(a[1]);
     if (auto* item = dynamic_cast<TMenuItem*>(form.FindComponent(name))) return pickMenu(*item);
     ScreenNames names(form);
     std::string error;
@@ -530,6 +547,7 @@ class Driver : public FormDriver {
   std::string menu(TForm& form, const std::string& line) {
     std::vector<std::string> a = Words(line, 3);
     if (a.size() < 3) return "usage: menu CONTROL ENTRY";
+    a[2] = console::Unquoted(a[2]);
     ScreenNames names(form);
     std::string error;
     TControl* c = SameText(a[1], form.Name()) ? &form : names.Find(form, a[1], error);
@@ -612,6 +630,7 @@ class Driver : public FormDriver {
   std::string rowOrTick(TForm& form, const std::string& cmd, const std::string& line) {
     std::vector<std::string> a = Words(line, 4);
     if (a.size() < 3) return "usage: " + cmd + " GRID ROW" + (cmd == "tick" ? " [COLUMN]" : "");
+    if (a.size() > 3) a[3] = console::Unquoted(a[3]);
     std::string error;
     int row = 0;
     if (!ParseRow(a[2], row, error)) return error;
@@ -619,11 +638,20 @@ class Driver : public FormDriver {
     TcxGridDBTableView* view = nullptr;
     TControl* control = grid(form, names, a[1], view, error);
     if (!control) return error;
-    if (std::string refusal = console::Refusal(*control, names, cmd == "tick"); !refusal.empty())
+    // A Ctrl-click that chooses rows changes nothing the grid holds: a
+    // read-only grid of several chosen rows takes it.
+    const bool choosesRows = cmd == "tick" && a.size() <= 3 && ChoosesRows(control, view);
+    if (std::string refusal = console::Refusal(*control, names, cmd == "tick" && !choosesRows);
+        !refusal.empty())
       return refusal;
     if (cmd == "row" || cmd == "dblclick")
       return rowOf(control, view, a[1], row, cmd == "dblclick");
     if (row == kNewRow) return "tick a row by its number";
+    if (choosesRows && view) {
+      if (row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
+      view->userClickRow(row - 1, ssCtrl);
+      return "";
+    }
     if (auto* list = dynamic_cast<TListView*>(control)) {
       if (!list->Checkboxes) return a[1] + " shows no check boxes";
       if (row > list->Count()) return NoRow(a[1], row, list->Count());
@@ -686,19 +714,18 @@ class Driver : public FormDriver {
     if (!console::Editable(*view, *column))
       return "the column " + Quoted(console::ColumnTitle(*column)) + " of " + a[1] +
              " cannot be edited";
-    // The row being inserted takes its cells one by one; it is posted when
-    // the person leaves it (post GRID). A row already there is posted as
-    // its cell is left.
-    if (row == kNewRow)
-      view->userTypeCell(TcxGridDBTableView::kRowInserting, column, text, false);
-    else
-      view->userTypeCell(row - 1, column, text);
+    // A row takes its cells one by one, the row being inserted as a row
+    // already there: the row is posted when the person leaves it (another
+    // row, post GRID), as the grid stores its row.
+    view->userTypeCell(row == kNewRow ? TcxGridDBTableView::kRowInserting : row - 1, column, text,
+                       false);
     return "";
   }
 
   std::string header(TForm& form, const std::string& line) {
     std::vector<std::string> a = Words(line, 3);
     if (a.size() < 3) return "usage: header GRID COLUMN";
+    a[2] = console::Unquoted(a[2]);
     ScreenNames names(form);
     TcxGridDBTableView* view = nullptr;
     std::string error;
@@ -729,6 +756,7 @@ class Driver : public FormDriver {
   std::string dblclick(TForm& form, const std::string& line) {
     std::vector<std::string> a = Words(line, 2);
     if (a.size() < 2) return "usage: dblclick CONTROL [ROW]";
+    a[1] = console::Unquoted(a[1]);
     ScreenNames names(form);
     std::string error;
     // A grid, list or planner and a row of it, else a control by its name.
@@ -770,6 +798,7 @@ class Driver : public FormDriver {
   std::string focus(TForm& form, const std::string& line) {
     std::vector<std::string> a = Words(line, 2);
     if (a.size() < 2) return "usage: focus CONTROL";
+    a[1] = console::Unquoted(a[1]);
     ScreenNames names(form);
     std::string error;
     TControl* c = names.Find(form, a[1], error);
@@ -826,11 +855,20 @@ class Driver : public FormDriver {
     if (cmd == "insert" || cmd == "post" || cmd == "cancel") {
       std::vector<std::string> a = Words(line, 2);
       if (a.size() < 2) return "usage: " + cmd + " GRID";
+      a[1] = console::Unquoted(a[1]);
       ScreenNames names(form);
       if (cmd == "insert") return insertRow(form, names, a[1]);
       return endRow(form, names, a[1], cmd == "post");
     }
     if (cmd == "move") return move(form, line);
+    if (cmd == "wait") {
+      // The person waits: the screen's timers fire as they fall due.
+      std::vector<std::string> a = Words(line, 2);
+      const int ms = a.size() < 2 ? 1000 : StrToIntDef(a[1], -1);
+      if (ms < 0) return "usage: wait [MS] (milliseconds, 1000 when not given)";
+      Application().Wait(ms);
+      return "";
+    }
     if (cmd == "close") {
       Application().Dispatch([&] { form.Close(); }, &form);
       return "";

@@ -47,6 +47,13 @@ std::vector<std::string> Words(const std::string& line, int maxWords) {
   return words;
 }
 
+std::string Unquoted(const std::string& word) {
+  std::string text, error;
+  if (word.size() >= 2 && word.front() == '"' && word.back() == '"' && TypedText(word, text, error))
+    return text;
+  return word;
+}
+
 std::string WithoutAccelerator(const std::string& caption) {
   std::string s;
   for (size_t i = 0; i < caption.size(); ++i) {
@@ -364,7 +371,7 @@ TControl* ScreenNames::Find(TForm& form, const std::string& name, std::string& e
 std::string ControlLabel(const TControl& c, const ScreenNames& names) {
   std::string s = names.Shown(c);
   if (s.empty()) s = c.Name().empty() ? c.ClassName() : c.Name();
-  if (!c.Enabled()) s += " (disabled)";
+  if (!c.EnabledChain()) s += " (disabled)";
   return s;
 }
 
@@ -372,7 +379,7 @@ namespace {
 
 std::string ControlLabel(const TControl& c) {
   std::string s = c.Name().empty() ? c.ClassName() : c.Name();
-  if (!c.Enabled()) s += " (disabled)";
+  if (!c.EnabledChain()) s += " (disabled)";
   return s;
 }
 
@@ -770,7 +777,7 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth, const Scre
       // A caption or a picture that opens what it names when clicked.
       out << indent << "<" << names.Read(c) << ">"
           << (names.Shown(c) == names.Read(c) ? "" : " [" + c.Name() + "]")
-          << (c.Enabled() ? "" : " (disabled)") << "\n";
+          << (c.EnabledChain() ? "" : " (disabled)") << "\n";
       break;
     case Kind::Decoration:
       break;
@@ -785,7 +792,7 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth, const Scre
       else
         out << indent << "[" << shown << "]"
             << (names.Shown(c) == shown ? "" : " [" + c.Name() + "]")
-            << (c.Enabled() ? "" : " (disabled)") << down << "\n";
+            << (c.EnabledChain() ? "" : " (disabled)") << down << "\n";
       break;
     }
     case Kind::CheckBox: {

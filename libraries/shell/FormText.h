@@ -26,6 +26,10 @@ namespace console {
 // line, blanks included; a word before it may be quoted to hold blanks
 // ("Valor Unitário").
 std::vector<std::string> Words(const std::string& line, int maxWords);
+// A name that stands last on its command line, where Words leaves it as
+// typed: quoted to hold blanks (`focus "Entregador 2"`, `tick grdItens 1
+// "Em Falta"`), it is read without its quotes, as a name before it is.
+std::string Unquoted(const std::string& word);
 
 // A caption as the screen shows it: "&Faturar" reads "Faturar", "&&" one "&".
 std::string WithoutAccelerator(const std::string& caption);

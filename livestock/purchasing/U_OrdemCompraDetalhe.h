@@ -559,8 +559,8 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   // when the clerk said no; a refused check aborts). They change no field of
   // the row (the caller mirrors the new situation) and need no visible form:
   // the list calls them on a detail it creates hidden. Approving and its
-  // undo post the order's webhook in the same transaction, so a refused post
-  // leaves the approval undone.
+  // undo post the order's webhook once the package has made them, and a
+  // refused post has the package undo them again.
   bool Fechar(TQuery* Query);
   bool Cancelar(TQuery* Query);
   bool Calcular(TQuery* Query);

@@ -1,8 +1,9 @@
 #pragma once
 // "Itens do Acerto Forma de Pagamento": one payment form of the order
 // settlement detail (U_AcertoDetalhe.h). The due date counts from today on
-// the server; the value is the settlement's net value at the percentage
-// while none is typed.
+// the server, dated and locked only by a form that is found; code 99 clears
+// the date's read-only mark but leaves it as enabled as it was. The value
+// is the settlement's net value at the percentage while none is typed.
 #include "livestock/settlement/U_DetalheAcertoFormaPagamento.h"
 
 namespace vorta {
@@ -19,6 +20,8 @@ class TF_AcertoDetalheItem : public TCF_DetalheAcertoFormaPagamento {
   bool CompraTransferencia() override;
   TQuery* Parametros() override;
   Variant Empresa() override;
+  bool HabilitaVencimento99() override { return false; }
+  bool TravaVencimentoSoComForma() override { return true; }
 };
 
 extern TF_AcertoDetalheItem* F_AcertoDetalheItem;

@@ -126,6 +126,13 @@ void TCF_DetalheAcertoFormaPagamento::TravaVencimento(bool Trava) {
   DBEditData->SetEnabled(!Trava);
 }
 
+void TCF_DetalheAcertoFormaPagamento::LiberaVencimento99() {
+  if (HabilitaVencimento99())
+    TravaVencimento(false);
+  else
+    DBEditData->ReadOnly = false;
+}
+
 void TCF_DetalheAcertoFormaPagamento::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   TQuery* linha = Linha();
@@ -138,7 +145,7 @@ void TCF_DetalheAcertoFormaPagamento::FormShow(TObject* Sender) {
     if (NumeroCampo(linha, "CODIGO_FORMA_PAGAMENTO") != 99)
       TravaVencimento(true);
     else
-      DBEditData->ReadOnly = false;
+      LiberaVencimento99();
   }
   plano_contas_unificado =
       static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
@@ -166,10 +173,12 @@ void TCF_DetalheAcertoFormaPagamento::DBEdit1Exit(TObject*) {
     if (!dias->IsEmpty())
       linha->FieldByName("DATA")->SetValue(
           Variant(DateToStr(TDateTime(DateOf(BaseVencimento()) + d))));
-    TravaVencimento(true);
-    if (DBLookupComboBox1->CanFocus()) DBLookupComboBox1->SetFocus();
+    if (!dias->IsEmpty() || !TravaVencimentoSoComForma()) {
+      TravaVencimento(true);
+      if (DBLookupComboBox1->CanFocus()) DBLookupComboBox1->SetFocus();
+    }
   } else {
-    DBEditData->ReadOnly = false;
+    LiberaVencimento99();
   }
   if (!PropoeEmpenho()) return;
   Variant conta;

@@ -64,7 +64,15 @@ class TCF_DetalheAcertoFormaPagamento : public TF_DetailGrid5 {
   virtual Variant Empresa() = 0;
   // Whether the form's code proposes the commitment (cash or term).
   virtual bool PropoeEmpenho() { return true; }
+  // Whether code 99 gives the due date back to the clerk (enabled and
+  // editable), or only clears its read-only mark.
+  virtual bool HabilitaVencimento99() { return true; }
+  // Whether another code dates and locks the due date only when its form is
+  // found, or whatever the code.
+  virtual bool TravaVencimentoSoComForma() { return false; }
   void TravaVencimento(bool Trava);
+  // The due date as code 99 leaves it.
+  void LiberaVencimento99();
 
  private:
   TDataSource* fonte_;

@@ -22,6 +22,7 @@ class TF_DetalheAcertoFormaPagamentoSituacao : public TCF_DetalheAcertoFormaPaga
   TQuery* Parametros() override;
   Variant Empresa() override;
   bool PropoeEmpenho() override { return false; }
+  bool TravaVencimentoSoComForma() override { return true; }
 
  private:
   double valor_anterior = 0;

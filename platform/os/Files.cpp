@@ -54,6 +54,11 @@ std::string Folders::TempFolder() {
   return folder;
 }
 
+std::string Folders::SystemTempFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  return withoutTrailingSlash(tmp && *tmp ? tmp : "/tmp") + "/";
+}
+
 void Folders::RemoveTempFolder() {
   if (tempFolder.empty()) return;
   std::error_code ignored;

@@ -14,6 +14,10 @@ struct Folders {
   // Removes the temporary folder with everything in it, when it was made;
   // the host calls it on the way out.
   static void RemoveTempFolder();
+  // The workstation's temporary folder that its programs share ($TMPDIR, or
+  // /tmp), ending with "/": where another program (a weighing station)
+  // leaves files for the screens to read. Never written by this process.
+  static std::string SystemTempFolder();
   // $XDG_DATA_HOME (or ~/.local/share) + "/Corvella", without a trailing "/";
   // not created here (ForceDirectories does that).
   static std::string AppDataFolder();

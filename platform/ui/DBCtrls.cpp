@@ -3,6 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/Forms.h"
 
 namespace vorta {
@@ -26,12 +27,36 @@ void NamedAs(TField& field, const std::string& label, Write write) {
 
 }  // namespace
 
-void SetFieldText(TField& field, const std::string& text, const std::string& label) {
-  NamedAs(field, label, [&] { field.SetText(text); });
+namespace {
+
+// The text a text field receives through its mask; a date's or a time's
+// mask and the masks of other fields (a number's display format given as
+// its mask) leave the text to the field's own reading.
+std::string ThroughMask(TField& field, const std::string& text, const std::string& label,
+                        const std::string& controlMask) {
+  const std::string& mask = controlMask.empty() ? field.EditMask : controlMask;
+  const TFieldType type = field.DataType();
+  if (mask.empty() || IsDateOrTimeMask(mask) ||
+      (type != ftString && type != ftFixedChar && type != ftWideString))
+    return text;
+  MaskedText masked = TakeThroughMask(mask, text);
+  if (!masked.Fits)
+    throw EConvertError("'" + text + "' não é um valor válido para o campo " +
+                        (label.empty() ? field.DisplayName() : label) + " (máscara " +
+                        mask.substr(0, mask.find(';')) + ")");
+  return masked.Value;
 }
 
-void SetFieldString(TField& field, const std::string& text, const std::string& label) {
-  NamedAs(field, label, [&] { field.SetAsString(text); });
+}  // namespace
+
+void SetFieldText(TField& field, const std::string& text, const std::string& label,
+                  const std::string& mask) {
+  NamedAs(field, label, [&] { field.SetText(ThroughMask(field, text, label, mask)); });
+}
+
+void SetFieldString(TField& field, const std::string& text, const std::string& label,
+                    const std::string& mask) {
+  NamedAs(field, label, [&] { field.SetAsString(ThroughMask(field, text, label, mask)); });
 }
 
 void TcxDateEdit::ValidateEdit() {
@@ -422,7 +447,11 @@ void TDBLookupComboBox::userSelect(const std::string& text) {
         // the key as it is.
         if (ReadOnly || (DataSource() && !link_.Edit())) return;
         keyValue_ = chosen;
+        // The pick is the field's at once, not when the lookup is left: a
+        // button or a shortcut that reads the record right after it (without
+        // leaving the lookup) sees the row picked.
         link_.SetModified();
+        link_.UpdateRecord();
         if (OnCloseUp) OnCloseUp(this);
       },
       this);

@@ -55,9 +55,13 @@ class TFieldDataLink : public TDataLink {
 // Writes what the person typed into a control the screen shows as `label`
 // (an edit's label, a column's caption). A text the field cannot take is
 // refused naming the field as the person reads it: by `label`, unless the
-// screen gave the field a label of its own.
-void SetFieldText(TField& field, const std::string& text, const std::string& label);
-void SetFieldString(TField& field, const std::string& text, const std::string& label);
+// screen gave the field a label of its own. A text field's edit mask (the
+// control's `mask`, else the field's) takes the text first: what the mask
+// cannot hold is refused, and the field receives the masked value.
+void SetFieldText(TField& field, const std::string& text, const std::string& label,
+                  const std::string& mask = {});
+void SetFieldString(TField& field, const std::string& text, const std::string& label,
+                    const std::string& mask = {});
 
 // What every data-aware control offers: DataSource, DataField, Field, bind.
 class TDBControlLink {
@@ -148,8 +152,11 @@ class TDBTextEdit : public Base, public TDBControlLink {
     this->Modified = false;
   }
   void store() {
-    if (TField* field = link_.Field()) SetFieldText(*field, this->Text(), LabelOf(*this));
+    if (TField* field = link_.Field())
+      SetFieldText(*field, this->Text(), LabelOf(*this), ControlEditMask());
   }
+  // The edit's own mask, which takes over from its field's.
+  virtual std::string ControlEditMask() const { return {}; }
   bool loading_ = false;
   // How the text was taken: with the focus (as the field is edited), and
   // under which display format.
@@ -181,7 +188,11 @@ class TDBEdit : public TDBTextEdit<TCustomEdit> {
   VORTA_CLASS(kTDBEdit)
  public:
   using TDBTextEdit::TDBTextEdit;
-  std::string EditMask;  // kept; masks are not enforced
+  // Takes the text typed into the edit as it is left (platform/ui/EditMask.h).
+  std::string EditMask;
+
+ protected:
+  std::string ControlEditMask() const override { return EditMask; }
 };
 
 class TDBMemo : public TDBTextEdit<TCustomMemo> {

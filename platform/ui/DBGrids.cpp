@@ -133,7 +133,9 @@ void TDBGrid::userClickRow(int recNo, TShiftState shift) {
           else
             selected_.push_back(recNo);
         }
-        if (TDataSet* ds = DataSet()) ds->SetRecNo(recNo);
+        // A click in the row being edited stays in it; leaving the row posts it.
+        if (TDataSet* ds = DataSet(); ds && !(ds->State() == dsEdit && ds->RecNo() == recNo))
+          ds->SetRecNo(recNo);
       },
       this);
 }
@@ -445,6 +447,10 @@ void TcxGridDBTableView::SetFocusedRowIndex(int index) {
   focused_ = index;
   if (!row.IsData) return;
   TDataSet* ds = DataController.DataSet();
+  // A click in the row being edited stays in that row: the row is posted
+  // when the person leaves it, not at each of its cells (after a refused
+  // post the person corrects a cell; the refusal is not asked again first).
+  if (ds->State() == dsEdit && ds->RecNo() == row.RecNo) return;
   moving_ = true;
   try {
     ds->SetRecNo(row.RecNo);
@@ -649,7 +655,7 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
         if (p.ListSource)
           field->SetValue(key);
         else
-          SetFieldString(*field, text, column->Caption);
+          SetFieldString(*field, text, column->Caption, column->Properties.EditMask);
         if (column->Properties.OnChange) column->Properties.OnChange(column);
         if (post) ds->Post();
       },

@@ -156,7 +156,7 @@ struct TcxColumnProperties {
   std::string ValueChecked = "1";
   std::string ValueUnchecked = "0";
   bool ReadOnly = false;
-  std::string EditMask;  // the mask an in-place editor applies (stored, not enforced)
+  std::string EditMask;  // takes the text typed into a cell (platform/ui/EditMask.h)
   // What was typed into the in-place editor, before the cell takes it: raising
   // (a refusal) leaves the cell and the row as they were.
   std::function<void(TObject* Sender, const std::string& Text)> OnValidate;

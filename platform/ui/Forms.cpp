@@ -185,6 +185,12 @@ TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
   modal_ = true;
   app.modalStack_.push_back(this);
+  struct InShowModal {
+    std::vector<TForm*>& forms;
+    TForm* form;
+    ~InShowModal() { eraseValue(forms, form); }
+  } inShowModal{app.inShowModal_, this};
+  app.inShowModal_.push_back(this);
   try {
     SetVisible(true);
     BringToFront();
@@ -310,7 +316,11 @@ bool dialogKey(TForm& form, TWinControl* target, Word key) {
 void TForm::pressKey(Word key, TShiftState shift) {
   Application().Dispatch(
       [&] {
-        TWinControl* target = active_ ? active_ : this;
+        // A control that is hidden or disabled (itself or a container of it)
+        // takes no keys, even when it held the focus as the screen switched
+        // it off: the keys go to the form.
+        TWinControl* target =
+            active_ && active_->Showing() && active_->EnabledChain() ? active_ : this;
         TShortCut shortCut = ShortCut(key, shift);
         // A shortcut is an action elsewhere: the focused edit is read as left
         // (or discards its text when the shortcut's item leaves the screen).
@@ -401,11 +411,32 @@ void TApplication::ProcessMessages() {
   freeReleased();
 }
 
+void TApplication::Wait(int ms) {
+  Clock& clock = CurrentClock();
+  constexpr double kMsPerDay = 86400000.0;
+  const double end = clock.Now() + std::max(ms, 0) / kMsPerDay;
+  ProcessMessages();
+  for (double now = clock.Now(); now < end; now = clock.Now()) {
+    // Asleep until the next timer falls due, or the wait ends.
+    double next = end;
+    for (const TTimer* timer : timers_)
+      if (timer->enabled_ && timer->interval_ > 0 && timer->OnTimer)
+        next = std::min(next, timer->start_ + timer->interval_ / kMsPerDay);
+    clock.Sleep(std::max((next - now) * 86400.0, 0.001));
+    ProcessMessages();
+  }
+}
+
 void TApplication::freeReleased() {
-  while (!released_.empty()) {
-    TForm* form = released_.front();
-    released_.erase(released_.begin());
+  for (size_t i = 0; i < released_.size();) {
+    TForm* form = released_[i];
+    if (std::find(inShowModal_.begin(), inShowModal_.end(), form) != inShowModal_.end()) {
+      ++i;
+      continue;
+    }
+    released_.erase(released_.begin() + static_cast<std::ptrdiff_t>(i));
     form->Free();
+    i = 0;  // freeing a form may release or free others
   }
 }
 

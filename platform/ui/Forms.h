@@ -159,6 +159,13 @@ class TApplication : public TComponent {
   // Fires the enabled timers whose interval has elapsed on CurrentClock()
   // (each at most once per call) and frees released forms.
   void ProcessMessages();
+  // The person waits `ms` milliseconds: the time passes on CurrentClock()
+  // (the system clock really waits) and each timer fires as it falls due,
+  // as often as it does meanwhile.
+  void Wait(int ms);
+  // Frees the forms released so far (each is gone once the action that
+  // released it is over), except one whose ShowModal has not returned.
+  void FreeReleasedForms() { freeReleased(); }
   bool Terminated() const { return terminated_; }
   void Terminate() { terminated_ = true; }
   int MessageBox(const std::string& text, const std::string& caption, int flags);
@@ -171,6 +178,9 @@ class TApplication : public TComponent {
   friend class TTimer;
   void freeReleased();
   std::vector<TForm*> modalStack_;
+  // Forms whose ShowModal has not returned yet (closed ones included): one
+  // released meanwhile is freed after its ShowModal returns.
+  std::vector<TForm*> inShowModal_;
   std::vector<TForm*> released_;
   std::vector<TTimer*> timers_;
   bool terminated_ = false;

@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/Forms.h"
 
 namespace vorta {
@@ -165,8 +166,13 @@ void TMaskEdit::ValidateEdit() {
   std::string mask = EditMask.substr(0, EditMask.find(';'));
   mask.erase(0, mask.find_first_not_of("!<>"));
   if (std::count(mask.begin(), mask.end(), '/') != 2 ||
-      mask.find_first_not_of("90#/") != std::string::npos)
-    return;
+      mask.find_first_not_of("90#/") != std::string::npos) {
+    if (EditMask.empty() || IsDateOrTimeMask(EditMask) || TakeThroughMask(EditMask, Text()).Fits)
+      return;
+    throw EConvertError("'" + Text() + "' não é um valor válido para o campo " +
+                        LabelOrName(*this) + " (máscara " + EditMask.substr(0, EditMask.find(';')) +
+                        ")");
+  }
   const std::string text = Trim(Text());
   if (text.find_first_not_of("/ _") == std::string::npos) return;  // no date typed
   // Typed without the mask's slashes: they go where the mask has them.

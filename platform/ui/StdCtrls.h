@@ -198,8 +198,9 @@ class TMaskEdit : public TCustomEdit {
   VORTA_CLASS(kTMaskEdit)
  public:
   using TCustomEdit::TCustomEdit;
-  // Kept, not enforced while typing; a date mask ("!99/99/0000;0;") makes
-  // the edit refuse a text that is no date, as the date edits do.
+  // Taken as the edit is left: a date mask ("!99/99/0000;0;") makes the
+  // edit refuse a text that is no date, as the date edits do; another
+  // refuses what it cannot hold (platform/ui/EditMask.h).
   std::string EditMask;
   void ValidateEdit() override;
 };

@@ -143,8 +143,8 @@ TEST_F(Falhas, AGoodsReturnIsRecordedWholeOrNotAtAll) {
       "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SITUACAO, VALOR_TOTAL, DATA_EMISSAO) "
       "VALUES (5, 55, 1, 10, 50, 'I', 148, 45366)");
   db.exec(
-      "INSERT INTO VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (ID_MOTIVO_DEVOLUCAO_VENDA, "
-      "CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO, ATIVO) VALUES (1, 1, 'AVARIA', 1)");
+      "INSERT INTO VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, "
+      "DESCRICAO, ATIVO) VALUES (1, 'AVARIA', 1)");
   F_DevolucaoMercadoria = make<TF_DevolucaoMercadoria>(&Application(), "F_DevolucaoMercadoria");
   Application().Dispatch([] { F_DevolucaoMercadoria->Show(); });
   Application().ProcessMessages();

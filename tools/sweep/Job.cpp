@@ -570,10 +570,6 @@ void SweepInteraction::work(TForm& form) {
 
 namespace {
 
-// The job's stand-ins, which the job leaves running (see RunJob).
-EdocStandIn* jobManager = nullptr;
-IntegrationStandIn* jobServices = nullptr;
-
 void WriteSession(Connection& connection, const std::string& company, const std::string& path) {
   const std::pair<const char*, std::string> rows[] = {{"LANGUAGE", "1"},
                                                       {"DEFAULT COMPANY", company},
@@ -614,11 +610,11 @@ int RunJob(const ChildContext& context, const Job& job, const std::string& folde
     connection.Run("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", empresa);
     // Stand-ins of its own: a peer's state (the document manager's
     // transmission mode, a trip registered) must not pass from one job to
-    // the next. They are never stopped here, which would wait for each to
-    // wind down: they are in the job's process group, which the scheduler
-    // ends once the job is over.
-    jobManager = EdocStandIn::StartFor(connection, db).release();
-    jobServices = IntegrationStandIn::StartFor(connection, db).release();
+    // the next. They stop as the job ends, as the host's do at the end of
+    // its run.
+    const std::unique_ptr<EdocStandIn> manager = EdocStandIn::StartFor(connection, db);
+    const std::unique_ptr<IntegrationStandIn> services =
+        IntegrationStandIn::StartFor(connection, db);
     auto* dbsync = reinterpret_cast<DBSyncFn*>(dlsym(context.Handle, "DBSync"));
     auto* libExit = reinterpret_cast<LibExitFn*>(dlsym(context.Handle, "LibExit"));
     auto* screen = reinterpret_cast<ScreenExportFn*>(dlsym(context.Handle, job.Export.c_str()));

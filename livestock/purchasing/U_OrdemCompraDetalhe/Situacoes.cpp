@@ -207,12 +207,20 @@ bool TF_OrdemCompraDetalhe::Aprovar(TQuery* Query) {
   const bool desfaz = Query->FieldByName("Situação")->AsString() == "AP";
   if (!Pergunta(desfaz ? "Deseja desfazer aprovação?" : "Deseja aprovar a ordem selecionada?"))
     return false;
-  // The webhook is told first, with no transaction open (its document does
-  // not read the situation): its refusal leaves the order as it was, and no
-  // writer waits on the service.
-  EnviaWebhookOrdemCompraAnimais(numero, desfaz ? "D" : "I");
-  NaTransacao(*Query->Database(),
-              [&] { Executa(desfaz ? kSqlDesfazerAprovar : kSqlAprovar, Query); });
+  // The package may still refuse: the webhook service hears only of an
+  // approval (or an undo) the package made. It is told once the package's
+  // transaction is committed (no writer waits on the service, whose log is
+  // written on a connection of its own); when it cannot be told, the
+  // package's own counterpart undoes what was made, so the order stays as
+  // the service knows it.
+  TDatabase& banco = *Query->Database();
+  NaTransacao(banco, [&] { Executa(desfaz ? kSqlDesfazerAprovar : kSqlAprovar, Query); });
+  try {
+    EnviaWebhookOrdemCompraAnimais(numero, desfaz ? "D" : "I");
+  } catch (const Exception&) {
+    NaTransacao(banco, [&] { Executa(desfaz ? kSqlAprovar : kSqlDesfazerAprovar, Query); });
+    throw;
+  }
   return true;
 }
 

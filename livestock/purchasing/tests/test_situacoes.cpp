@@ -306,8 +306,9 @@ TEST_F(SituacoesOrdem, TheApproverConfirmsAndTheWebhookFollowsEachWay) {
   EXPECT_EQ(nlohmann::json::parse(posts[0].Body)["dados"]["itens"], nlohmann::json::array());
 }
 
-// The approval is one with its webhook: refused by the API, the order stays
-// closed and no history is written.
+// The approval is one with its webhook: refused by the API, the approval
+// the package made is undone, the order stays closed and no history is
+// written.
 TEST_F(SituacoesOrdem, AnApprovalTheWebhookRefusesIsUndone) {
   Aprovador();
   InsereOrdem({101, kHoje, "FE"});
@@ -325,6 +326,39 @@ TEST_F(SituacoesOrdem, AnApprovalTheWebhookRefusesIsUndone) {
   EXPECT_EQ(Situacao(101), "FE");
   EXPECT_EQ(db.count("VORTA_PEC.HISTORICO_APROVACAO_COMPRA"), 0);
   EXPECT_EQ(lista->MainTable->FieldByName("Situação")->AsString(), "FE");
+}
+
+// The package has the first word: an approval it refuses (another clerk
+// cancelled the order meanwhile) is never posted, and the service hears
+// only of the approval made once the order is closed again.
+TEST_F(SituacoesOrdem, AnApprovalThePackageRefusesIsNeverPosted) {
+  Aprovador();
+  InsereOrdem({101, kHoje, "FE"});
+  LocalHttpServer srv(LocalHttpServer::Answer(200, R"({"status":"OK","message":"ok"})"));
+  Webhook(srv.Url("/hooks"));
+  AbreLista();
+  ASSERT_TRUE(Localiza(101));
+  db.exec(
+      "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'CA' WHERE ID_ORDEM_COMPRA_GADO = 101");
+  Confirma({"segredo"});
+  ui.expectDlg(mtConfirmation, "Deseja aprovar a ordem selecionada?").reply(mrYes);
+  lista->SpeedButton4->userClick();
+  std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Shown, "APROVAR: a Ordem de Compra 101 está na situação CA!");
+  EXPECT_EQ(Situacao(101), "CA");
+  EXPECT_EQ(db.count("VORTA_PEC.HISTORICO_APROVACAO_COMPRA"), 0);
+
+  db.exec(
+      "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'FE' WHERE ID_ORDEM_COMPRA_GADO = 101");
+  Confirma({"segredo"});
+  ui.expectDlg(mtConfirmation, "Deseja aprovar a ordem selecionada?").reply(mrYes);
+  lista->SpeedButton4->userClick();
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(Situacao(101), "AP");
+  const auto& posts = srv.WaitAll();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(posts[0].Body)["operacao"], "insert");
 }
 
 // The detail's buttons by situation, for a clerk who may cancel and an

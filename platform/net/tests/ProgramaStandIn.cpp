@@ -1,19 +1,29 @@
 #include "platform/net/tests/ProgramaStandIn.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
 namespace vorta {
 
 namespace {
 
 volatile std::sig_atomic_t parar = 0;
+// Written by the handler, whichever of the program's threads the signal
+// lands on, so that the wait below ends at once rather than at its next
+// look: the host (and each job of a sweep) waits for its stand-ins to end.
+int despertador[2] = {-1, -1};
 
-void Para(int) { parar = 1; }
+void Para(int) {
+  parar = 1;
+  const char c = 0;
+  if (despertador[1] >= 0 && write(despertador[1], &c, 1) < 0) {
+    // Full: the wait is woken already.
+  }
+}
 
 }  // namespace
 
@@ -25,15 +35,22 @@ bool LeOpcoes(int argc, char** argv,
 }
 
 void ServeAteInterromper(int porta, pid_t enquantoPid) {
-  std::signal(SIGINT, Para);
-  std::signal(SIGTERM, Para);
+  if (despertador[0] < 0 && pipe2(despertador, O_CLOEXEC | O_NONBLOCK) != 0)
+    despertador[0] = despertador[1] = -1;
+  struct sigaction acao {};
+  acao.sa_handler = Para;
+  sigemptyset(&acao.sa_mask);
+  sigaction(SIGINT, &acao, nullptr);
+  sigaction(SIGTERM, &acao, nullptr);
   std::printf("porta=%d\n", porta);
   std::fflush(stdout);
   // The process it serves may end without a word: it is gone once this
   // program is no longer its child (a process that ends leaves its children
   // to another at once, before anyone collects it).
-  while (!parar && (enquantoPid == 0 || getppid() == enquantoPid))
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  while (!parar && (enquantoPid == 0 || getppid() == enquantoPid)) {
+    pollfd p{despertador[0], POLLIN, 0};
+    poll(&p, despertador[0] >= 0 ? 1 : 0, 100);
+  }
 }
 
 }  // namespace vorta

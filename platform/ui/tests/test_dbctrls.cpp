@@ -389,9 +389,18 @@ TEST_F(DBControlsTest, ChoicesStoreTheirValuesAndLookupsShowTheListText) {
 
   EXPECT_EQ(lookup->Text(), "Ativo");
   EXPECT_EQ(radio->ItemIndex(), 0);
+  // A pick is the field's at once: a tool-bar button clicked next, which
+  // leaves no control, reads the row picked.
+  std::string seen;
+  form->B_Grava->OnClick = [&](TObject*) {
+    seen = form->Q_Fretes.FieldByName("ATIVO")->AsString();
+  };
   lookup->userSelect("Inativo");
-  EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "S");  // still pending
-  radio->userSelect("Ativo");  // the lookup's exit writes "N" first
+  EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "N");
+  form->B_Grava->userClick();
+  EXPECT_EQ(seen, "N");
+  EXPECT_EQ(lookup->Text(), "Inativo");
+  radio->userSelect("Ativo");
   EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "N");
   EXPECT_EQ(radio->ItemIndex(), 0);  // the person's choice, pending
   form->SetActiveControl(nullptr);

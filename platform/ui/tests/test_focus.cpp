@@ -228,4 +228,16 @@ TEST_F(FocusTest, ClosingEscAndPageChangesByCodeAreNeverBlocked) {
   }
 }
 
+// The screen disables the page the focused edit stands on: its keys go to
+// the form, the edit takes none, and Esc still leaves by the cancel button.
+TEST_F(FocusTest, AnEditInADisabledContainerTakesNoKeys) {
+  edNome->SetFocus();
+  edNome->typeText("Ana");
+  sheet1->SetEnabled(false);
+  pressKey('X', ssShift);
+  EXPECT_EQ(edNome->Text(), "Ana");
+  pressKey(VK_ESCAPE);
+  EXPECT_EQ(count("cancela"), 1);
+}
+
 }  // namespace

@@ -436,6 +436,8 @@ TF_DistribuicaoVazodazoPeso::TF_DistribuicaoVazodazoPeso(TComponent* owner)
   grdProdutoPeso = make<TcxGrid>(this, "grdProdutoPeso", grpProduto);
   grdProdutoPesoView = make<TcxGridDBBandedTableView>(this, "grdProdutoPesoView");
   grdProdutoPesoView->DataController.SetDataSource(DS_Produto);
+  // What is left to distribute is read here, never typed.
+  grdProdutoPesoView->OptionsData.Editing = false;
   grdProdutoPesoView->Bands = {{"", 0, true}, {"Média Peso", 0, true}};
   struct Coluna {
     const char* campo;

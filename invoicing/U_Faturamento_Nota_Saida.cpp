@@ -9,6 +9,7 @@
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasAuditoria.h"
@@ -415,40 +416,6 @@ SELECT SUBSTR(VORTA_VEN.CODIGO_NATUREZA(:N), 1, 20) CODIGO,
   FROM DUAL
 )sql";
 
-// The block commits its own work at once, whatever transaction is open.
-const char* const kGeraTitulo = R"sql(
-Begin
-  VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:sequencial_nota_saida, :agente, :especie, :condicao);
-  Commit;
-End;
-)sql";
-
-// The title species and commitment a collection species gives a title.
-const char* const kEspecieDoTitulo = R"sql(
-SELECT /*PRG# 4406*/ ET.CODIGO_ESPECIE, EC.CODIGO_EMPENHO
-  FROM VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_FIN.ESPECIE_TITULO ET
- WHERE EC.ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
-   AND ET.SEQUENCIAL_ESPECIE_TITULO (+) = EC.SEQUENCIAL_ESPECIE_TITULO
-)sql";
-
-const char* const kTitulos = R"sql(
-SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,
-       T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, T.CODIGO_EMPRESA,
-       T.ID_ESPECIE_COBRANCA, EC.DESCRICAO DESCRICAO_ESPECIE,
-       PD.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,
-       (SELECT COUNT(*) + 1 FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R2
-         WHERE R2.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) CONTADOR
-  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,
-       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_VEN.PEDIDO PD, VORTA_FIN.REPRESENTANTE RP
- WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
-   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida
-   AND NVL(R.SEQUENCIAL_PEDIDO, NVL(:sequencial_pedido, 0)) = NVL(:sequencial_pedido, 0)
-   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA
-   AND PD.SEQUENCIAL_PEDIDO (+) = R.SEQUENCIAL_PEDIDO
-   AND RP.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE
- ORDER BY T.NUMERO_TITULO
-)sql";
-
 }  // namespace
 
 TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_DetailGrid2(owner) {
@@ -480,6 +447,14 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   DBEdit_SeloSerie = edit("DBEdit_SeloSerie", Panel_Cabecalho);
   DBEdit_SeloNumero = edit("DBEdit_SeloNumero", Panel_Cabecalho);
   DBEdit_SeloDigito = edit("DBEdit_SeloDigito", Panel_Cabecalho);
+  RotulaCampos(this, {{DBEdit_Nota, "Número"},
+                      {DBEdit_Especie, "Espécie"},
+                      {DBEdit_Serie, "Série"},
+                      {DBEdit_Pedido, "Pedido"},
+                      {DBEdit_Cliente, "Cliente"},
+                      {DBEdit_Categoria, "Categoria"},
+                      {DBEdit_Emissao, "Emissão"},
+                      {DBEdit_Saida, "Saída"}});
   DBEdit_Pedido->OnExit = [this](TObject* s) { DBEdit_PedidoExit(s); };
   DBEdit_Cliente->OnExit = [this](TObject* s) { DBEdit_ClienteExit(s); };
   DBEdit_Categoria->OnExit = [this](TObject* s) { DBEdit_CategoriaExit(s); };
@@ -583,6 +558,15 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   DBEdit_PesoLiquido = edit("DBEdit_PesoLiquido", TabTransporte);
   DBEdit_PesoBruto = edit("DBEdit_PesoBruto", TabTransporte);
   DBMemo_Observacoes = make<TDBMemo>(this, "DBMemo_Observacoes", TabTransporte);
+  RotulaCampos(this, {{DBEdit_Transportadora, "Transportadora"},
+                      {DBEdit_Frete, "Valor Frete"},
+                      {DBEdit_AliquotaFrete, "Alíquota Frete"},
+                      {DBEdit_Volumes, "Volumes"},
+                      {DBEdit_EspecieVolumes, "Espécie Volumes"},
+                      {DBEdit_Marca, "Marca"},
+                      {DBEdit_PesoLiquido, "Peso Líquido"},
+                      {DBEdit_PesoBruto, "Peso Bruto"},
+                      {DBMemo_Observacoes, "Observações"}});
 
   // Discounts, taxes and totals.
   Q_Desconto_Nota = QueryDaTela(this, "Q_Desconto_Nota", kDescontoNota);
@@ -599,7 +583,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   Q_Desconto_Nota->AfterPost = [this](TDataSet&) {
     Q_Desconto_Nota->ApplyUpdates();
     Q_Desconto_Nota->CommitUpdates();
-    Atualiza_Totais();
+    GravaTotais();
   };
   DS_Desconto_Nota = FonteDe(this, "DS_Desconto_Nota", Q_Desconto_Nota);
   Panel_Desconto = make<TPanel>(this, "Panel_Desconto", TabValores);
@@ -616,20 +600,38 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   Q_Total_Desconto = QueryDaTela(this, "Q_Total_Desconto", kTotalDesconto);
 
   Q_Tributacao_Saida = QueryDaTela(this, "Q_Tributacao_Saida", kTributacaoSaida);
+  Q_Tributacao_Saida->AfterOpen = [](TDataSet& ds) {
+    ds.FieldByName("BASE_CALCULO")->DisplayFormat = "0.00";
+    ds.FieldByName("ALIQUOTA")->DisplayFormat = "0.0000";
+    ds.FieldByName("IMPOSTO_DEBITADO")->DisplayFormat = "0.00";
+  };
   DS_Tributacao_Saida = FonteDe(this, "DS_Tributacao_Saida", Q_Tributacao_Saida);
   DBGrid_Tributacao = make<TDBGrid>(this, "DBGrid_Tributacao", TabValores);
   DBGrid_Tributacao->ReadOnly = true;
   DBGrid_Tributacao->SetDataSource(DS_Tributacao_Saida);
+  for (auto [campo, titulo] : {std::pair{"CODIGO_NATUREZA_OPERACAO", "Natureza"},
+                               {"DESCRICAO_IMPOSTO", "Imposto"},
+                               {"TRIBUTACAO", "Tributação"},
+                               {"BASE_CALCULO", "Base Cálculo"},
+                               {"ALIQUOTA", "Alíquota"},
+                               {"IMPOSTO_DEBITADO", "Valor Imposto"}})
+    DBGrid_Tributacao->AddColumn(campo)->Title.Caption = titulo;
   b_gerar = botao("b_gerar", "Gerar", TabValores, &TF_Faturamento_Nota_Saida::b_gerarClick);
   Q_Totais = QueryDaTela(this, "Q_Totais", kTotais);
-  auto rotulo = [this](const char* name) { return make<TLabel>(this, name, TabValores); };
-  Label_TotalProdutos = rotulo("Label_TotalProdutos");
-  Label_TotalDescontos = rotulo("Label_TotalDescontos");
-  Label_TotalNota = rotulo("Label_TotalNota");
-  Label_TotalDesconto = rotulo("Label_TotalDesconto");
+  // Each figure of the totals under the words that say what it is.
+  auto rotulo = [this](const char* name, const char* texto) {
+    Rotulo(this, std::string("lbl") + name, TabValores, texto);
+    return make<TLabel>(this, name, TabValores);
+  };
+  Label_TotalProdutos = rotulo("Label_TotalProdutos", "Total Produtos");
+  Label_TotalDescontos = rotulo("Label_TotalDescontos", "Total Descontos");
+  Label_TotalNota = rotulo("Label_TotalNota", "Total Nota");
+  Label_TotalDesconto = rotulo("Label_TotalDesconto", "Total Desconto");
 
   // Titles.
-  Q_Titulos = QueryDaTela(this, "Q_Titulos", kTitulos);
+  // The titles take their statement, plain or of a meat-packing company,
+  // when they open.
+  Q_Titulos = QueryDaTela(this, "Q_Titulos", "");
   DS_Titulos = FonteDe(this, "DS_Titulos", Q_Titulos);
   DBGrid_Titulos = make<TDBGrid>(this, "DBGrid_Titulos", TabTitulos);
   DBGrid_Titulos->ReadOnly = true;
@@ -639,7 +641,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
                                {"DATA_VENCIMENTO", "Vencimento"},
                                {"VALOR", "Valor"},
                                {"DESCRICAO_ESPECIE", "Espécie"},
-                               {"CODIGO_REPRESENTANTE", "Empenho"}})
+                               {"CODIGO_EMPENHO", "Empenho"}})
     DBGrid_Titulos->AddColumn(campo)->Title.Caption = titulo;
   DBGrid_Titulos->OnDblClick = [this](TObject* s) {
     if (b_modificartitulo->Enabled()) b_modificartituloClick(s);
@@ -650,6 +652,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   Label_Especie = make<TLabel>(this, "Label_Especie", TabTitulos);
   Label_Agente = make<TLabel>(this, "Label_Agente", TabTitulos);
   Label_Condicao = make<TLabel>(this, "Label_Condicao", TabTitulos);
+  RotulaCampos(
+      this,
+      {{Edit1, "Espécie Cobrança"}, {Edit2, "Agente de Vendas"}, {Edit3, "Condição de Pagamento"}});
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
   Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
   Edit3->OnExit = [this](TObject* s) { Edit3Exit(s); };
@@ -862,30 +867,6 @@ void TF_Faturamento_Nota_Saida::AbreDescontos() {
   Q_Desconto_Nota->FieldByName("VALOR")->DisplayFormat = ",0.00";
   Label_TotalDesconto->Caption =
       FormatFloat(",0.00", Q_Total_Desconto->FieldByName("TOTAL_DESCONTO")->AsFloat());
-}
-
-void TF_Faturamento_Nota_Saida::AbreTitulos() {
-  TQuery* nota = Nota();
-  Q_Titulos->Close();
-  Q_Titulos->ParamByName("sequencial_nota_saida")
-      .SetValue(nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  Q_Titulos->ParamByName("sequencial_pedido")
-      .SetValue(nota->FieldByName("SEQUENCIAL_PEDIDO")->Value());
-  Q_Titulos->Open();
-  const bool semTitulos = Q_Titulos->IsEmpty();
-  if (!semTitulos) {
-    Edit1->SetText(Q_Titulos->FieldByName("ID_ESPECIE_COBRANCA")->AsString());
-    Label_Especie->Caption = Q_Titulos->FieldByName("DESCRICAO_ESPECIE")->AsString();
-    Edit2->SetText(Q_Titulos->FieldByName("CODIGO_REPRESENTANTE")->AsString());
-    Label_Agente->Caption = Q_Titulos->FieldByName("RAZAO_SOCIAL_REPRESENTANTE")->AsString();
-  } else {
-    if (Edit1->Text().empty()) Edit1->SetText("0");
-    if (Edit2->Text().empty()) Edit2->SetText("0");
-  }
-  for (TControl* c : std::initializer_list<TControl*>{Edit1, Edit2, Edit3, B_PesquisaEspecie,
-                                                      B_PesquisaAgente, B_PesquisaCondicao})
-    c->SetEnabled(semTitulos);
-  b_GerarTitulo->SetEnabled(semTitulos);
 }
 
 // ---- header fields -------------------------------------------------------------------
@@ -1112,6 +1093,14 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
   nota->FieldByName("QUANTIDADE_VOLUMES")->SetAsFloat(quantidade);
 }
 
+// An item or a discount is written the moment it changes; the note's totals
+// are written with it, so that a "Não" on leaving drops only what the clerk
+// typed in the header and the stored note always adds up.
+void TF_Faturamento_Nota_Saida::GravaTotais() {
+  Atualiza_Totais();
+  SalvaNota();
+}
+
 // ---- items -------------------------------------------------------------------------
 
 void TF_Faturamento_Nota_Saida::SalvaNota() {
@@ -1150,7 +1139,7 @@ void TF_Faturamento_Nota_Saida::B_AdicionaClick(TObject*) {
   SalvaNota();
   AbreItens();
   F_Faturamento_Nota_Saida_Item->NovoRegistro(Q_Item_Saida);
-  Atualiza_Totais();
+  GravaTotais();
   CalculaPesoB();
 }
 
@@ -1160,7 +1149,7 @@ void TF_Faturamento_Nota_Saida::B_ModificaClick(TObject*) {
   GravaLogAuditoria(Log_Vorta, "update", "F_Faturamento_Nota_Saida");
   SalvaNota();
   F_Faturamento_Nota_Saida_Item->AlteraRegistro(Q_Item_Saida);
-  Atualiza_Totais();
+  GravaTotais();
 }
 
 void TF_Faturamento_Nota_Saida::B_ExcluiClick(TObject*) {
@@ -1175,7 +1164,7 @@ void TF_Faturamento_Nota_Saida::B_ExcluiClick(TObject*) {
     if (Frigorifico() && VazodazoOuDistribuir())
       ExecutaSQL(kLiberaLotes, {{"ITEM", Variant(item_saida)}});
   }
-  Atualiza_Totais();
+  GravaTotais();
   CalculaPesoB();
 }
 
@@ -1269,10 +1258,10 @@ void TF_Faturamento_Nota_Saida::b_exclui_descontoClick(TObject*) {
       throw;
     }
   }
-  Atualiza_Totais();
+  GravaTotais();
 }
 
-// ---- taxes and titles --------------------------------------------------------------
+// ---- taxes ------------------------------------------------------------------------
 
 void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*) {
   if (DBGrid_Tributacao->CanFocus()) DBGrid_Tributacao->SetFocus();
@@ -1287,111 +1276,6 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*) {
   nota->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(natureza->FieldByName("CODIGO")->Value());
   nota->FieldByName("DESCRICAO_NATUREZA_OPERACAO")
       ->SetValue(natureza->FieldByName("DESCRICAO")->Value());
-}
-
-void TF_Faturamento_Nota_Saida::ConfereAgenteEspecie() {
-  if (ValorOuZero(Variant(StrToFloatDef(Edit2->Text(), 0))) == 0) {
-    Recusa("Agente de Vendas deve ser informado!", mtWarning, Edit2);
-  }
-  if (StrToFloatDef(Edit1->Text(), 0) == 0) {
-    Recusa("Espécie de cobrança deve ser informada!", mtWarning, Edit1);
-  }
-}
-
-void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
-  ConfereAgenteEspecie();
-  const std::string codigo = Edit3->Text();
-  if (codigo == "0" || codigo.empty()) {
-    Recusa("Condição de Pagamento deve ser informada!", mtWarning, Edit3);
-  }
-  const Variant condicao =
-      BuscaValorCampo("VORTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
-                      "CODIGO_CONDICAO_PAGAMENTO", Variant(codigo));
-  if (condicao.IsNull()) {
-    Recusa("Condição de Pagamento não cadastrada!", mtWarning, Edit3);
-  }
-  // The title is drawn from the stored note: a header still being typed is
-  // saved first, or the title would miss its total.
-  SalvaNota();
-  ExecutaSQL(kGeraTitulo,
-             {{"sequencial_nota_saida", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
-              {"agente", Variant(StrToFloatDef(Edit2->Text(), 0))},
-              {"especie", Variant(StrToFloatDef(Edit1->Text(), 0))},
-              {"condicao", condicao}});
-  AbreTitulos();
-}
-
-// The receivables list of this note's titles: each title posted there is
-// related to the note and its order, and titles of origin "F" are entered
-// only from here.
-void TF_Faturamento_Nota_Saida::PreparaListaTitulos(TListaTituloReceber& lista) {
-  TF_Titulo_Receber_Novo& l = lista.Lista();
-  TQuery* nota = Nota();
-  l.NotaFaturada = true;
-  l.vNotaFaturada = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-  l.vPedidoFaturado = nota->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  l.FaturamentoNotaSaida = true;
-  TF_Titulo_Receber_Novo_Detalhe& d = lista.Detalhe();
-  d.B_Novo->SetVisible(false);
-  d.Novo1->Visible = false;
-}
-
-void TF_Faturamento_Nota_Saida::b_adicionartituloClick(TObject*) {
-  if (Nota()->State() == dsInsert) SalvaNota();
-  ConfereAgenteEspecie();
-  TQuery* nota = Nota();
-  TListaTituloReceber lista(this);
-  PreparaListaTitulos(lista);
-  TF_Titulo_Receber_Novo& l = lista.Lista();
-  lista.Abre(nota->FieldByName("CODIGO_EMPRESA")->Value(), Variant(-1), "N", "N", "N");
-  TQuery* t = l.Q_Titulo_Receber;
-  t->Insert();
-  const Variant especie = Variant(StrToFloatDef(Edit1->Text(), 0));
-  t->FieldByName("CODIGO_CLIENTE")->SetValue(nota->FieldByName("CODIGO_CLIENTE")->Value());
-  t->FieldByName("CODIGO_EMPRESA")->SetValue(nota->FieldByName("CODIGO_EMPRESA")->Value());
-  t->FieldByName("DATA_EMISSAO")->SetValue(nota->FieldByName("DATA_EMISSAO")->Value());
-  t->FieldByName("ORIGEM")->SetValue(Variant("F"));
-  t->FieldByName("ID_ESPECIE_COBRANCA")->SetValue(especie);
-  t->FieldByName("CODIGO_REPRESENTANTE")->SetValue(Variant(StrToFloatDef(Edit2->Text(), 0)));
-  t->FieldByName("SEQUENCIAL_NOTA_SAIDA")
-      ->SetValue(nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  auto cobranca = AbreQuery(kEspecieDoTitulo, {{"ID_ESPECIE_COBRANCA", especie}});
-  if (!cobranca->IsEmpty()) {
-    t->FieldByName("CODIGO_ESPECIE")->SetValue(cobranca->FieldByName("CODIGO_ESPECIE")->Value());
-    t->FieldByName("CODIGO_EMPENHO")->SetValue(cobranca->FieldByName("CODIGO_EMPENHO")->Value());
-  }
-  const std::string ramo = RamoAtividadeEmpresa(
-      static_cast<int>(ValorOuZero(nota->FieldByName("CODIGO_EMPRESA")->Value())));
-  if (ramo == "FRIG" || ramo == "SOAP") {
-    t->FieldByName("VALOR")->SetValue(nota->FieldByName("VALOR_TOTAL")->Value());
-    const std::string contador = Q_Titulos->Active() && !Q_Titulos->IsEmpty()
-                                     ? Q_Titulos->FieldByName("CONTADOR")->AsString()
-                                     : std::string("1");
-    t->FieldByName("NUMERO_TITULO")
-        ->SetValue(Variant(nota->FieldByName("NOTA_SAIDA")->AsString() + "-" + contador));
-  }
-  TF_Titulo_Receber_Novo_Detalhe& d = lista.Detalhe();
-  d.RuzaviDBRadioGroup1->SetEnabled(false);
-  d.MainTable = t;
-  d.ShowModal();
-  if (t->Editing()) t->Cancel();
-  AbreTitulos();
-}
-
-void TF_Faturamento_Nota_Saida::b_modificartituloClick(TObject*) {
-  if (Q_Titulos->IsEmpty()) return;
-  TListaTituloReceber lista(this);
-  PreparaListaTitulos(lista);
-  lista.Abre(Q_Titulos->FieldByName("CODIGO_EMPRESA")->Value(),
-             Q_Titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value(), "S", "S", "S");
-  TQuery* t = lista.Lista().Q_Titulo_Receber;
-  if (t->IsEmpty()) return;
-  t->Edit();
-  TF_Titulo_Receber_Novo_Detalhe& d = lista.Detalhe();
-  d.MainTable = t;
-  d.ShowModal();
-  if (t->Editing()) t->Cancel();
-  AbreTitulos();
 }
 
 void TF_Faturamento_Nota_Saida::PageControl1Change(TObject*) {

@@ -128,6 +128,8 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   int plano_contas_unificado = 0;
 
   void Atualiza_Totais();
+  // The totals run and written with the item or discount that changed them.
+  void GravaTotais();
   // Reopens the note's items.
   void AbreItens();
 

@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
@@ -108,6 +109,11 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
   DBRadioGroup_Unidade->OnClick = [this](TObject*) { CalculaTotal(); };
   DBEdit_ValorTotal = edit("DBEdit_ValorTotal");
   DBEdit_ValorTotal->ReadOnly = true;
+  RotulaCampos(this, {{DBEdit_Produto, "Produto"},
+                      {DBEdit_Quantidade, "Quantidade"},
+                      {DBEdit_Peso, "Peso"},
+                      {DBEdit_ValorUnitario, "Valor Unitário"},
+                      {DBEdit_ValorTotal, "Valor Total"}});
 
   Q_Item_Lote = QueryDaTela(this, "Q_Item_Lote", kItemLote);
   Upd_Item_Lote = AtualizacaoDaQuery(

@@ -177,6 +177,10 @@ void TConsultaClienteSefaz::consultarClientesRomaneio() {
         Linha("***ERRO NA CONSULTA A SEFAZ***", clRed);
         continue;
       }
+      // Without a return code the registry was never reached (no manager
+      // parameters, no connection, a refused login, a failing service): the
+      // client was not consulted, and is not let through as exempt.
+      if (resultado == -1 && F_SEFAZ->XMLCadastro.SituacaoRetorno.empty()) resultado = 9;
       const std::string resposta = F_SEFAZ->XMLCadastro.XML;
       switch (resultado) {
         case 0:

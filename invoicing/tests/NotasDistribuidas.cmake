@@ -1,4 +1,5 @@
-# The notes of a distributed load: a second note for another customer
+# The notes of a distributed load: distributed by weight, what is left to
+# distribute is only read; a second note for another customer
 # starts with its first item like the first note does; with the fiscal seal
 # the invoiced notes list lets the person type the seal and nothing else;
 # and the document without fiscal validity prints each item's ICMS rate and
@@ -9,7 +10,7 @@ function(sql)
   foreach(statement IN LISTS ARGN)
     list(APPEND args -e "${statement}")
   endforeach()
-  execute_process(COMMAND "${SQL}" --db "${DB}" ${args}
+  execute_process(COMMAND "${SQL}" ${database} ${args}
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
@@ -20,7 +21,17 @@ file(REMOVE_RECURSE "${dados}")
 set(ENV{XDG_DATA_HOME} "${dados}")
 unset(ENV{VORTA_PRINT_COMMAND})
 
-host_flow_run()
+file(REMOVE "${DB}")
+file(REMOVE_RECURSE "${DB}.files")
+set(database --demo "${DB}")
+sql("UPDATE VORTA_VEN.PARAMETROS SET DISTRIBUICAO_VAZODAZO = 'M' WHERE CODIGO_EMPRESA = 1")
+set(database --db "${DB}")
+host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/distribuicao_peso.script")
+host_flow_expect_seen("The list of what is left to distribute by weight can be typed in"
+  "-- A Distribuir --\n    grdProdutoPeso \\(grid\\) \\(read-only\\)\n[^\n]*\n +> +1\\| 101 \\| Traseiro Bovino \\| KG \\| 28 \\| 21,90 \\| 716,80 \\|  \\| 25,60 \\| 25,60 \\|\n")
+sql("UPDATE VORTA_VEN.PARAMETROS SET DISTRIBUICAO_VAZODAZO = 'N' WHERE CODIGO_EMPRESA = 1")
+
+host_flow_run(ON_SAME_DB)
 if(console MATCHES "<< error")
   message(FATAL_ERROR "The second note ended in an error:\n${console}")
 endif()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
@@ -191,6 +192,11 @@ void TImpressaoNotaSaida::ConfiguraPagina() {
 }
 
 void TImpressaoNotaSaida::SelecionaNotas() {
+  // Outside the meat-packing branches the list hands its notes as a text of
+  // keys instead of under key 0: they join key 0, where the statement reads
+  // them.
+  for (const std::string& chave : SeparaTexto(ListaDeNotas(Form().clausula_in), ","))
+    if (!chave.empty()) InsereClausulaIn(0, Variant(StrToFloat(chave)));
   TQuery& q = Nota();
   q.Close();
   q.SQL.Clear();

@@ -19,13 +19,32 @@ DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
 // The ICMS base of the note's items per nature and rate, less the reduction.
+// An item taken from the load's boxes stores neither its line total nor its
+// rates: the line is priced as the note's item lists price it (weight, or
+// quantity for a unit item, at the discounted price), and the nature and
+// rates are the product's ICMS group's for the note's category and the
+// client's region.
 constexpr const char* kSqlBasesIcms = R"sql(
-SELECT CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0) ALIQUOTA,
-       SUM(NVL(VALOR_TOTAL, 0) * (1 - NVL(ALIQUOTA_REDUCAO, 0) / 100)) BASE
-  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
- WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
- GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0)
- ORDER BY CODIGO_NATUREZA_OPERACAO
+SELECT NATUREZA CODIGO_NATUREZA_OPERACAO, ALIQUOTA, SUM(TOTAL * (1 - REDUCAO / 100)) BASE
+  FROM (SELECT NVL(I.CODIGO_NATUREZA_OPERACAO, G.CODIGO_NATUREZA_OPERACAO) NATUREZA,
+               NVL(NVL(I.ALIQUOTA_ICMS, G.ALIQUOTA_ICMS), 0) ALIQUOTA,
+               NVL(NVL(I.ALIQUOTA_REDUCAO, G.REDUCAO_BASE_ICMS), 0) REDUCAO,
+               NVL(I.VALOR_TOTAL,
+                   ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, I.PESO) *
+                         (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2))
+                 TOTAL
+          FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PRODUTO PR,
+               VORTA_FIN.CLIENTE CL, VORTA_MAT.ESTADO ES, VORTA_VEN.ITEM_GRUPO_ICMS G
+         WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA
+           AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+           AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+           AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+           AND ES.UF (+) = CL.UF
+           AND G.SEQUENCIAL_GRUPO_ICMS (+) = PR.SEQUENCIAL_GRUPO_ICMS
+           AND G.SEQUENCIAL_CATEGORIA_PEDIDO (+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+           AND G.DESTINO (+) = ES.CODIGO_REGIAO_UF)
+ GROUP BY NATUREZA, ALIQUOTA
+ ORDER BY NATUREZA
 )sql";
 
 constexpr const char* kSqlInsereTributacao = R"sql(
@@ -55,10 +74,11 @@ SELECT CODIGO_EMPRESA, CODIGO_CLIENTE, NOTA_SAIDA, DATA_EMISSAO, VALOR_TOTAL, SE
 constexpr const char* kSqlInsereTituloNota = R"sql(
 INSERT INTO VORTA_FIN.TITULO_RECEBER
   (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, PARCELA,
-   DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, ID_ESPECIE_COBRANCA, SITUACAO)
+   DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, ID_ESPECIE_COBRANCA, SITUACAO,
+   CODIGO_REPRESENTANTE)
 VALUES
   (:T, :E, :C, :NUMERO, 1,
-   :EMISSAO, :EMISSAO + :DIAS, :EMISSAO + :DIAS, :VALOR, :ESPECIE, 'A')
+   :EMISSAO, :EMISSAO + :DIAS, :EMISSAO + :DIAS, :VALOR, :ESPECIE, 'A', :AGENTE)
 )sql";
 
 constexpr const char* kSqlPesoDaNota = R"sql(
@@ -192,8 +212,8 @@ SELECT N.DESCRICAO
 
 // ---- notes typed by hand ----------------------------------------------------------
 
-// The ICMS lines of a note typed by hand: one per nature of operation and
-// rate of its items, over their stored line totals less the base reduction;
+// The ICMS lines of a note: one per nature of operation and rate of its
+// items, over their line totals less the base reduction;
 // the note takes the nature of its first item. IPI and substitution are not
 // modelled.
 void NoteTaxes(Connection& c, Args& args) {
@@ -213,7 +233,8 @@ void NoteTaxes(Connection& c, Args& args) {
 }
 
 // One title for the note's total, due the condition's days after its issue,
-// numbered after the note and tied to the note and its order.
+// numbered after the note, sold by the agent given and tied to the note and
+// its order.
 void NoteTitle(Connection& c, Args& args) {
   CheckArity(args, 4, 4, "GERA_TITULO");
   Records notas = Rows(c, kSqlNota, {{"NOTA", args[0].Value}});
@@ -229,7 +250,8 @@ void NoteTitle(Connection& c, Args& args) {
         {"EMISSAO", n["DATA_EMISSAO"]},
         {"DIAS", Variant(dias)},
         {"VALOR", n["VALOR_TOTAL"]},
-        {"ESPECIE", args[2].Value}});
+        {"ESPECIE", args[2].Value},
+        {"AGENTE", args[1].Value}});
   RelateTitle(c, Variant(titulo), n["SEQUENCIAL_PEDIDO"], args[0].Value);
 }
 

@@ -1364,6 +1364,27 @@ TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
   EXPECT_EQ(F_Nota_Faturada->extenso, "DUZENTOS E DEZ REAIS");
 }
 
+// A company outside the meat-packing branches gets its notes from the list
+// as the list's text of keys, not under key 0: the forms print and mark
+// every note chosen all the same.
+TEST_F(NotasSaida, NotesOfAnotherBranchPrintFromTheListsTextOfKeys) {
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 1");
+  for (const char* exportacao :
+       {"ex_impressao_nota_saida_gorvane", "ex_impressao_nota_saida_gorvane_continuo"}) {
+    SCOPED_TRACE(exportacao);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = :N", {{"N", Variant(exportacao)}});
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'");
+    F_Nota_Faturada->Q_Nota_Fiscal->Close();
+    F_Nota_Faturada->Q_Nota_Fiscal->Open();
+    StartPrintRecorder();
+    Impressoras(2);
+    Imprime({5000, 5002});
+    EXPECT_EQ(Impressas().size(), 2u);
+    EXPECT_EQ(Notas().substr(0, 6), "5000:I");
+    EXPECT_NE(Notas().find("5001:G:5001 5002:I"), std::string::npos) << Notas();
+  }
+}
+
 // The continuous forms run a long body over pages: the line past the page's
 // limit carries the total of the rows printed so far to the next page, whose
 // first item line brings it; every page but the last has its boxes struck

@@ -280,8 +280,8 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void ConfiguraExportacao();
   void AtualizaQuantidadeExportacao();
   void validaQuantidadeExpIndireta();
-  // The same check when the form closes: it warns and lets the form close.
-  void AvisaQuantidadeExpIndireta();
+  // The same check when the form closes: false keeps the form open.
+  bool ExportacaoFecha();
   void btnIncluiExportacaoClick(TObject* Sender);
   void btnAlteraExportacaoClick(TObject* Sender);
   void btnExcluiExportacaoClick(TObject* Sender);

@@ -367,15 +367,15 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject*) {
       const double pendenteCorte = ValorProdutos(
           AbreQuery(kSqlPendenteDoCorte, {{"SEQUENCIAL_ITEM_PEDIDO", item}}).get(), "PENDENTE");
       if (pendenteCorte <= 0) continue;
-      // Only what stock covers comes back, in the cut's own unit; the rest
-      // stays pending.
+      // The whole pending cut goes back onto the order; stock only decides
+      // how much of it is recorded as rescued, in the cut's own unit (a
+      // weight item keeps kilograms, so a cut brought back in full leaves
+      // the pending list and a later cut lists only itself).
       const bool peso = q->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P";
-      const double medio = ValorProdutos(q, "PESO_MEDIO_ESTOQUE");
       const double resgatado =
           std::min(pendenteCorte, ValorProdutos(q, peso ? "DISPONIVEL_PESO" : "DISPONIVEL_CAIXA"));
-      const double quilos = peso ? resgatado : std::round(resgatado * medio * 1000) / 1000;
-      const double unidades =
-          !peso ? resgatado : (medio > 0 ? std::floor(resgatado / medio + 0.999) : 0);
+      const double quilos = ValorProdutos(q, "PESO_CORTE");
+      const double unidades = ValorProdutos(q, "QTDE_CORTE");
 
       auto destino =
           AbreQuery(kSqlItensDoProduto,
@@ -387,7 +387,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject*) {
             {{"SEQUENCIAL_ITEM_PEDIDO", Variant(ProximoSequencial("VORTA_VEN.SQ_ITEM_PEDIDO"))},
              {"SEQUENCIAL_PRODUTO", q->FieldByName("SEQUENCIAL_PRODUTO")->Value()},
              {"SEQUENCIAL_PEDIDO", pedido},
-             {"QUANTIDADE", Variant(resgatado)},
+             {"QUANTIDADE", Variant(pendenteCorte)},
              {"VALOR_UNITARIO", q->FieldByName("VALOR_UNITARIO")->Value()},
              {"MODO_EMBARQUE", q->FieldByName("MODO_EMBARQUE")->Value()},
              {"VALOR_UNITARIO_TABELA", q->FieldByName("VALOR_UNITARIO_TABELA")->Value()},

@@ -10,9 +10,9 @@
 #include "orders/U_LiberacaoPreco.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Keys.h"
-#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -337,7 +337,8 @@ void TF_LiberacaoPrecoDetalhe::RuzaviDBDateTimeEdit1Exit(TObject*) {
   if (!preco) return;
   Campo("Preço Anterior")->SetAsFloat(preco->Preco);
   Campo("PRECO_CUSTO_ANTERIOR")->SetAsFloat(preco->Custo);
-  Campo("VENDA_LIBERADA")->SetValue(preco->VendaLiberada);
+  // A table row that forces nothing leaves the box unticked, as it is shown.
+  Campo("VENDA_LIBERADA")->SetAsFloat(ValorOuZero(preco->VendaLiberada));
 }
 
 void TF_LiberacaoPrecoDetalhe::DBEdit9Exit(TObject* Sender) { RuzaviDBDateTimeEdit1Exit(Sender); }

@@ -10,6 +10,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -258,6 +259,40 @@ const char* const kAgenteInativoPrecoProduto =
 const char* const kRodapeVendaLiberada =
     "* Forçar Venda Liberada: A Venda para o produto ficará liberada independentemente de estar bloqueada na tabela de preço";
 
+// A sheet row is held to the clerk's ranges joined per kind: the widest
+// bounds of each kind, in order of their minimum, and only the last of them
+// decides. Shows the refusal; sets nothing.
+TFaixaLiberacao FaixaDaPlanilha(double PrecoAnterior, double PrecoLiberado) {
+  const double percentual = Arredonda(2, (PrecoAnterior - PrecoLiberado) / PrecoAnterior * 100);
+  const double valor = Arredonda(2, PrecoAnterior - PrecoLiberado);
+  auto faixas = AbreQuery(
+      R"sql(
+SELECT F.TIPO_FAIXA, MIN(F.PERCENTUAL_MINIMO) PERCENTUAL_MINIMO,
+       MAX(F.PERCENTUAL_MAXIMO) PERCENTUAL_MAXIMO
+  FROM VORTA_VEN.FAIXA_LIBERACAO_PRECO F, VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER U
+ WHERE U.ID_FAIXA_LIBERACAO_PRECO = F.ID_FAIXA_LIBERACAO_PRECO
+   AND TRIM(U.USUARIO) = TRIM(USER)
+ GROUP BY F.TIPO_FAIXA
+ ORDER BY 2
+)sql");
+  if (faixas->IsEmpty()) {
+    if (PermitePrecoForaFaixa()) return TFaixaLiberacao::ForaComPermissao;
+    MessageDlg("Usuário não tem permissão para liberação de preço.", mtWarning, {mbOK});
+    return TFaixaLiberacao::Recusada;
+  }
+  faixas->Last();
+  const std::string tipo = faixas->FieldByName("TIPO_FAIXA")->AsString();
+  const double comparado = tipo == "V" ? valor : percentual;
+  if (faixas->FieldByName("PERCENTUAL_MINIMO")->AsFloat() <= comparado &&
+      comparado <= faixas->FieldByName("PERCENTUAL_MAXIMO")->AsFloat())
+    return TFaixaLiberacao::Dentro;
+  if (PermitePrecoForaFaixa()) return TFaixaLiberacao::ForaComPermissao;
+  MessageDlg("Usuário não tem permissão de liberação de preço de " +
+                 (tipo == "V" ? FormatFloat("R$ ##,###,##0.0000", PrecoLiberado)
+                              : FloatToStr(percentual) + "%"),
+             mtWarning, {mbOK});
+  return TFaixaLiberacao::Recusada;
+}
 }  // namespace
 
 TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Single_Form5(owner) {
@@ -446,11 +481,9 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet& d) {
       !CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco,
                          v_sequencial_condicao_pagamento))
     Recusa(kCondicaoNaoPermitida);
-  // Each row is held to the clerk's ranges as a single release is: the
-  // range that holds the row's reduction accepts it.
   int foraDaAlcada = 0;
   if (num("PRECO_ANTERIOR") > num("PRECO_LIBERADO")) {
-    switch (VerificaFaixaLiberacao(num("PRECO_ANTERIOR"), num("PRECO_LIBERADO"))) {
+    switch (FaixaDaPlanilha(num("PRECO_ANTERIOR"), num("PRECO_LIBERADO"))) {
       case TFaixaLiberacao::Dentro:
         break;
       case TFaixaLiberacao::ForaComPermissao:

@@ -27,6 +27,7 @@
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_LiberacaoPreco.h"
 #include "standalone/note/U_Nota_Avulsa.h"
 #include "standalone/returns/U_AprovacaoTituloPagarDetalhe.h"
 #include "standalone/returns/U_DevolucaoMercadoria.h"
@@ -40,6 +41,13 @@ LIB_EXPORT void executa_faturamento(void*, bool modal) {
 // it for display, so the host's menu reaches it here.
 LIB_EXPORT void executa_digitacao_pedido(void*, bool modal) {
   vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_DigitacaoPedido, modal); });
+}
+
+// The price releases of a company as a list of their own, with the sheet
+// that releases many products at once: the order screen keeps its list
+// hidden, so the host's menu reaches it here.
+LIB_EXPORT void executa_liberacao_preco(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_LiberacaoPreco, modal); });
 }
 
 // The e-Doc console on the company's closed CT-e that wait to be sent or
@@ -200,6 +208,7 @@ const vorta::ExportEntry kOwnExports[] = {
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
+    {"executa_liberacao_preco", reinterpret_cast<void*>(&executa_liberacao_preco)},
     {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
     {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
     {"executa_nota_entrada", reinterpret_cast<void*>(&executa_nota_entrada)},

@@ -223,6 +223,8 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaEdicaoItem() {
           static_cast<TWinControl*>(tabCriterioFaturamento),
           static_cast<TWinControl*>(tabObservacao), static_cast<TWinControl*>(ToolBar1)})
       HabilitaControles(c, pode);
+    // Enabling the tab must not undo the shipped item's lock on its criteria.
+    if (pode) ConfiguraCriterios();
     B_Sair->SetEnabled(true);
     if (det->pnlNotaDevolucao->Visible()) rgModoEmbarque->SetEnabled(false);
   }
@@ -341,7 +343,10 @@ void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TObject* Sender) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action) {
-  AvisaQuantidadeExpIndireta();
+  if (!ExportacaoFecha()) {
+    Action = caNone;
+    return;
+  }
   TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == caNone) return;
   TQuery* it = MainTable;

@@ -247,9 +247,11 @@ void TF_DigitacaoPedidoDetalheProduto::PassoComissao() {
       Txt(Q_Comissao, "COMPOSICAO") != "R" && padrao.IsNull())
     Recusa("Verifique a configuração do Tipo de Comissão do Agente: !");
   if (!EmEdicao(it)) it->Edit();
-  // A new item takes the standard commission; one that has a commission is
-  // judged against the one it had (ComissaoAoMostrar).
-  if (Inserindo() || it->FieldByName("COMISSAO")->IsNull()) {
+  // A new item takes the standard commission when its product is chosen; one
+  // that has a commission is judged against the one it had
+  // (ComissaoAoMostrar). The save passes through the product edit again, and
+  // the commission the clerk typed since then stands.
+  if ((Inserindo() && New_produto != Old_produto) || it->FieldByName("COMISSAO")->IsNull()) {
     it->FieldByName("COMISSAO")->SetValue(padrao);
     OldComissao = ValorOuZero(padrao);
   }

@@ -128,11 +128,14 @@ void TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta() {
   Abort();
 }
 
-// Leaving never keeps the clerk in the form: the difference is told, and
-// the item keeps its notes as they are.
-void TF_DigitacaoPedidoDetalheProduto::AvisaQuantidadeExpIndireta() {
+// An item of an open order whose notes do not add up to its quantity keeps
+// the clerk in the form, as a save would.
+bool TF_DigitacaoPedidoDetalheProduto::ExportacaoFecha() {
   const std::string diferenca = DiferencaExportada(*this);
-  if (!diferenca.empty()) MessageDlg(diferenca, mtWarning, {mbOK}, 0);
+  if (diferenca.empty()) return true;
+  MessageDlg(diferenca, mtError, {mbOK}, 0);
+  FocaEditAposMensagem();
+  return false;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::btnIncluiExportacaoClick(TObject*) {

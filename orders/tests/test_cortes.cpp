@@ -138,7 +138,7 @@ TEST_F(CorteTest, CutsThatTakeTheWholeItemLeaveItEmptyAndShipped) {
 
 // Two cuts of another order of the client: 4 boxes of ALCATRA (2 in stock)
 // and 10.5 kg of PICANHA (none in stock), the order holding PICANHA.
-TEST_F(CorteTest, RecoveryBringsBackOnlyWhatStockCoversInTheCutsUnit) {
+TEST_F(CorteTest, RecoveryBringsBackTheWholeCutAndRecordsWhatStockCovers) {
   db.exec(R"sql(
     INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,
                                   CODIGO_REPRESENTANTE, SITUACAO, FECHADO, DATA_EMISSAO)
@@ -172,10 +172,11 @@ TEST_F(CorteTest, RecoveryBringsBackOnlyWhatStockCoversInTheCutsUnit) {
     f.btnRecuperar->userClick();
     EXPECT_FALSE(f.Modal());
   });
-  // Two of the four boxes come back as a new item of the order, in boxes;
-  // the other two stay pending. PICANHA had no stock: nothing changes.
+  // The four boxes come back as a new item of the order, in boxes; the two
+  // that stock covers are recorded as rescued. PICANHA had no stock:
+  // nothing changes.
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
-                     R"sql(SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 2 AND
+                     R"sql(SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 4 AND
                          TIPO_UNIDADE_MEDIDA = 'U' AND VALOR_UNITARIO = 20 AND EXPEDIDO = 0)sql"),
             1);
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE_RESGATADA", 81), 2);
@@ -184,22 +185,11 @@ TEST_F(CorteTest, RecoveryBringsBackOnlyWhatStockCoversInTheCutsUnit) {
             1);
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE", 71), 5);
 
-  // Stock for the rest: the remaining two boxes join the order's item.
-  Caixa(3, 2, 2.5);
-  Caixa(4, 2, 2.5);
+  // The boxes stock did not cover stay pending on their own.
   NaLista([&](TF_DigitacaoPedidoListaCortesProdutos& f) {
     ASSERT_TRUE(f.Q_Pendentes->Locate("SEQUENCIAL_ITEM_PEDIDO", Variant(81)));
     EXPECT_DOUBLE_EQ(f.Q_Pendentes->FieldByName("QTDE_CORTE")->AsFloat(), 2);
-    f.viewPendentes->userToggleCell(f.viewPendentes->FocusedRowIndex(),
-                                    f.viewPendentes->GetColumnByFieldName("FLAG"));
-    f.btnRecuperar->userClick();
   });
-  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 2"),
-            1);
-  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
-                     "SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 4"),
-            1);
-  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_RESGATADA", 81), 4);
 }
 
 TEST_F(CorteTest, DiscardedCutsLeaveThePendingListForGood) {

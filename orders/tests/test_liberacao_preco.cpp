@@ -309,11 +309,11 @@ class PlanilhaLiberacaoTest : public LiberacaoPrecoTest {
   }
 };
 
-// Each row is held to the one range that holds its reduction: with ranges
-// 0-5 % and 10-15 % a 7 % reduction is refused although it lies between the
-// lowest and the highest bound. A row posted again updates its release, and
-// a row at price 0 writes nothing.
-TEST_F(PlanilhaLiberacaoTest, EachRowIsHeldToTheRangeThatHoldsIt) {
+// Each row is held to the clerk's ranges joined per kind: with ranges 0-5 %
+// and 10-15 % a 7 % reduction lies within 0-15 % and is released, 15,5 % is
+// refused. A row posted again updates its release, and a row at price 0
+// writes nothing.
+TEST_F(PlanilhaLiberacaoTest, EachRowIsHeldToTheRangesJoinedPerKind) {
   db.exec("DELETE FROM VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER WHERE ID_FAIXA_LIBERACAO_PRECO = 2");
   Faixa(3, 10, 15, "P");
   db.exec(
@@ -329,7 +329,8 @@ TEST_F(PlanilhaLiberacaoTest, EachRowIsHeldToTheRangeThatHoldsIt) {
     double gravado;  // the release's price afterwards; 0 when none
   };
   const Caso casos[] = {
-      {"18,6", "Usuário não tem permissão de liberação de preço de 7%", 0},
+      {"18,6", "", 18.6},
+      {"16,9", "Usuário não tem permissão de liberação de preço de 15,5%", 18.6},
       {"17,2", "", 17.2},
       {"19", "", 19},
       {"0", "", 19},

@@ -214,7 +214,7 @@ TEST_F(ReservaTest, ShippingCriteriaOfAUnitItemStayWithinItsUnits) {
 }
 
 // An indirect export: the notes linked must add up to the item's kilos
-// before it is saved; leaving warns and closes.
+// before it is saved or the form left.
 TEST_F(PedidoItemTest, TheNotesOfAnIndirectExportMustAddUpToTheItem) {
   db.exec(
       "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
@@ -234,14 +234,16 @@ TEST_F(PedidoItemTest, TheNotesOfAnIndirectExportMustAddUpToTheItem) {
         ui.expectDlg(mtError, menor);
         f.B_Grava->userClick();
         EXPECT_TRUE(f.Modal());
-        ui.expectDlg(mtWarning, menor);
+        ui.expectDlg(mtError, menor);
+        f.B_Sair->userClick();
+        EXPECT_TRUE(f.Modal());
+        db.exec(
+            "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+            "SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (2, 1, 400, 'RE2')");
         f.B_Sair->userClick();
         EXPECT_FALSE(f.Modal());
       },
       true);
-  db.exec(
-      "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
-      "SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (2, 1, 400, 'RE2')");
   NoItem(
       [&](TF_DigitacaoPedidoDetalheProduto& f) {
         f.B_Grava->userClick();

@@ -25,6 +25,10 @@ class ConsoleInteraction : public Interaction {
   void SetDriver(FormDriver* driver) { driver_ = driver; }
   // Works the forms left open by a non-modal export until none is showing.
   void RunOpenForms();
+  // Raises the script's failure again when one was raised before: a screen
+  // that caught it (as it catches its own errors) must not have the run go
+  // on, or end well, without it.
+  void ThrowIfFailed() const;
 
   TModalResult messageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
                           int helpContext) override;
@@ -63,6 +67,9 @@ class ConsoleInteraction : public Interaction {
   bool ending_ = false;   // the input has ended
   bool closing_ = false;  // the console is closing a form at the end of input
   FormDriver* driver_ = nullptr;
+  // The first failure of the script; from then on every call of the
+  // screens into the console raises it again, and nothing more is read.
+  std::optional<std::string> failure_;
 };
 
 // The usage text of vorta-host, also the summary of the command language.

@@ -174,7 +174,16 @@ std::string Joined(const std::vector<std::string>& names) {
 ConsoleInteraction::ConsoleInteraction(std::istream& in, std::ostream& out, bool script)
     : in_(in), out_(out), script_(script) {}
 
-void ConsoleInteraction::fail(const std::string& message) { throw ScriptFailure(message); }
+// The first failure is the one that broke the script: what a command then
+// reports is mostly that failure handed back, or a consequence of it.
+void ConsoleInteraction::fail(const std::string& message) {
+  if (!failure_) failure_ = message;
+  throw ScriptFailure(*failure_);
+}
+
+void ConsoleInteraction::ThrowIfFailed() const {
+  if (failure_) throw ScriptFailure(*failure_);
+}
 
 void ConsoleInteraction::beginEnding() {
   if (ending_) return;
@@ -203,6 +212,7 @@ int ConsoleInteraction::answerAtEnd(const std::vector<std::string>& names,
 }
 
 std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
+  ThrowIfFailed();
   std::string line;
   for (;;) {
     // After an interrupt nothing more is read: the input has ended.
@@ -301,6 +311,7 @@ int ConsoleInteraction::chooseButton(const std::string& waitingFor,
 
 TModalResult ConsoleInteraction::messageDlg(const std::string& text, TMsgDlgType kind,
                                             TMsgDlgButtons buttons, int) {
+  ThrowIfFailed();
   out_ << "<< " << KindName(kind) << ": " << Shown(text) << "\n";
   std::vector<std::string> names;
   std::vector<int> results;
@@ -317,6 +328,7 @@ TModalResult ConsoleInteraction::messageDlg(const std::string& text, TMsgDlgType
 }
 
 int ConsoleInteraction::messageBox(const std::string& text, const std::string& caption, int flags) {
+  ThrowIfFailed();
   out_ << "<< box \"" << caption << "\": " << Shown(text) << "\n";
   std::vector<int> ids = MessageBoxAnswers(flags);
   std::vector<std::string> names;
@@ -325,12 +337,14 @@ int ConsoleInteraction::messageBox(const std::string& text, const std::string& c
 }
 
 void ConsoleInteraction::showMessage(const std::string& text) {
+  ThrowIfFailed();
   out_ << "<< message: " << Shown(text) << "\n";
   chooseButton("the message \"" + text + "\"", {"ok"}, {mrOk});
 }
 
 bool ConsoleInteraction::inputQuery(const std::string& caption, const std::string& prompt,
                                     std::string& value) {
+  ThrowIfFailed();
   out_ << "<< input \"" << caption << "\": " << Shown(prompt) << " [" << value << "]\n";
   std::optional<Answer> a = readAnswer("the input box \"" + prompt + "\"");
   if (!a) out_ << "> cancel (end of input)\n";
@@ -340,6 +354,7 @@ bool ConsoleInteraction::inputQuery(const std::string& caption, const std::strin
 }
 
 bool ConsoleInteraction::executeDialog(TCommonDialog& dialog) {
+  ThrowIfFailed();
   out_ << "<< " << dialog.ClassName() << (dialog.Title.empty() ? "" : " \"" + dialog.Title + "\"");
   auto* file = dynamic_cast<TOpenDialog*>(&dialog);
   if (file && !file->FileName.empty()) out_ << " [" << file->FileName << "]";
@@ -439,14 +454,19 @@ void ConsoleInteraction::workOn(TForm& form) {
     }
   }
   out_ << "-- " << className << " closed\n";
+  // A failure its last command's screen caught ends the run here, not
+  // after whatever the screen that opened it goes on to do.
+  ThrowIfFailed();
 }
 
 void ConsoleInteraction::runModal(TForm& form) {
+  ThrowIfFailed();
   if (!driver_) fail("no library attached to the console");
   workOn(form);
 }
 
 void ConsoleInteraction::RunOpenForms() {
+  ThrowIfFailed();
   if (!driver_) return;
   while (TForm* form = driver_->ActiveForm()) workOn(*form);
 }

@@ -26,6 +26,10 @@ class ConsoleInteraction : public Interaction {
   void SetDriver(FormDriver* driver) { driver_ = driver; }
   // Works the forms left open by a non-modal export until none is showing.
   void RunOpenForms();
+  // Raises the script's failure again when one was raised before: a screen
+  // that caught it (as it catches its own errors) must not have the run go
+  // on, or end well, without it.
+  void ThrowIfFailed() const;
 
   TModalResult messageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
                           int helpContext) override;
@@ -67,6 +71,9 @@ class ConsoleInteraction : public Interaction {
   // The pop-up menu of the dialog that waits (the error dialog's), worked
   // before the answer with `menu ENTRY`; false once the entry closed it.
   std::function<bool(const std::string& entry)> dialogMenu_;
+  // The first failure of the script; from then on every call of the
+  // screens into the console raises it again, and nothing more is read.
+  std::optional<std::string> failure_;
 };
 
 // The usage text of vorta-host, also the summary of the command language.

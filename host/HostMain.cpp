@@ -427,7 +427,12 @@ int Run(const Options& o) {
         run.CurrentRecord = o.notes.front();
         print(layout, &run);
       }
+      // A broken script that a screen caught, as it catches its own errors,
+      // ends the run as one it let through: before LibExit, which the run
+      // does not reach either when the failure comes out of the export.
+      console.ThrowIfFailed();
       exitLibrary();
+      console.ThrowIfFailed();
     } catch (const Interrupted&) {
       throw;  // the host's own, raised at its console
     } catch (const std::exception& e) {

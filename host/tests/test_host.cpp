@@ -150,6 +150,18 @@ TEST(HostTest, RunsEndInErrorsWithoutAPerson) {
        {"VORTA_PASSWORD=demo"},
        "not an answer here: \"yes\" (ok)"},
       {"UnknownControl", "click B_Nada\n", {"VORTA_PASSWORD=demo"}, "no control B_Nada"},
+      // A screen that catches every error around a dialog the script does
+      // not answer: the command that was meant for the screen is not taken
+      // as the answer and lost, the run ends at the next command, or at the
+      // end when the screen closed itself.
+      {"UnansweredDialogCaughtByTheScreen",
+       "click Imprime\nclick Sair\nclick Sair\n",
+       {"VORTA_PASSWORD=demo"},
+       "vorta-host: the confirmation \"Imprimir a nota?\" waits for an answer"},
+      {"UnansweredDialogCaughtByAScreenThatCloses",
+       "click Imprime e sai\nclose\n",
+       {"VORTA_PASSWORD=demo"},
+       "vorta-host: the confirmation \"Imprimir a nota?\" waits for an answer"},
       {"WrongPassword", "close\n", {"VORTA_PASSWORD=errada"}, "ORA-01017"},
       {"NoPassword", "close\n", {}, "set VORTA_PASSWORD"},
   };

@@ -47,6 +47,24 @@ class TF_Tela_Teste : public TForm {
     B_Executa = make<TButton>(this, "B_Executa", this);
     B_Executa->Caption = "Executa";
     B_Executa->OnClick = [this](TObject*) { ExecutaComoAdministrador(Edit_Nome->Text(), {}); };
+    // As the print screens do: what goes wrong in a print is written into
+    // the progress and the work goes on (or the screen closes).
+    Label_Progresso = make<TLabel>(this, "Label_Progresso", this);
+    B_Imprime = make<TButton>(this, "B_Imprime", this);
+    B_Imprime->Caption = "Imprime";
+    B_Imprime->OnClick = [this](TObject*) { Imprime(false); };
+    B_ImprimeSai = make<TButton>(this, "B_ImprimeSai", this);
+    B_ImprimeSai->Caption = "Imprime e sai";
+    B_ImprimeSai->OnClick = [this](TObject*) { Imprime(true); };
+  }
+
+  void Imprime(bool sai) {
+    try {
+      MessageDlg("Imprimir a nota?", mtConfirmation, mbYesNo, 0);
+    } catch (const std::exception& e) {
+      Label_Progresso->Caption = e.what();
+    }
+    if (sai) Close();
   }
 
   void FormShow(TObject* Sender) override {
@@ -83,6 +101,9 @@ class TF_Tela_Teste : public TForm {
   TDBGrid* Grid{};
   TEdit* Edit_Senha{};
   TButton* B_Executa{};
+  TLabel* Label_Progresso{};
+  TButton* B_Imprime{};
+  TButton* B_ImprimeSai{};
 };
 
 TF_Tela_Teste* F_Tela_Teste = nullptr;

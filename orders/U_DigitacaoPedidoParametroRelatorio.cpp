@@ -5,6 +5,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "frame/U_Preview.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Format.h"
@@ -192,7 +193,9 @@ SELECT PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.CODIGO_EMPRESA,
 // what was shipped once it is expedited; a freight share needs an order
 // whose items are worth something, so an order worth nothing shares none.
 constexpr const char* kSqlItemPedido = R"sql(
-SELECT W.*, W.VALOR_TOTAL + W.VALOR_IPI + W.RATEIO_FRETE TOTAL_ITEM
+SELECT W.*, W.VALOR_TOTAL + W.VALOR_IPI + W.RATEIO_FRETE TOTAL_ITEM,
+       SUM(W.VALOR_IPI) OVER () SOMA_VALOR_IPI,
+       SUM(W.VALOR_TOTAL + W.VALOR_IPI + W.RATEIO_FRETE) OVER () SOMA_TOTAL_ITEM
   FROM (
 SELECT V.*,
        SUM(V.VALOR_TOTAL) OVER () TOTAL_ITEM_GERAL,
@@ -386,6 +389,8 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
   r->Title = "Impressão de Pedidos";
   r->DataPipeline = pedidos;
   r->ShowPrintDialog = false;
+  // Orders on paper are printed, whether sent at once or from the preview.
+  r->AfterPrint = [this] { MarcaImpressos(); };
 
   TReportBand& cabecalho = r->PageHeaderBand();
   cabecalho.Height = 22;
@@ -429,12 +434,15 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
     item.DisplayFormat = formato;
     return item;
   };
-  // A client may be a person: eleven digits print as a CPF.
+  // A client may be a person: eleven digits print as a CPF. The columns
+  // hold the number with or without its punctuation, so the mask is laid
+  // over the digits alone.
   auto cnpj = [](TReportItem& item) {
     item.OnGetText = [](TReportItem&, std::string& texto) {
-      if (texto.empty()) return;
-      texto = FormatMaskText(texto.size() == 11 ? "999.999.999-99;0;_" : "99.999.999/9999-99;0;_",
-                             texto);
+      const std::string digitos = SomenteNumeros(texto);
+      if (digitos.empty()) return;
+      texto = FormatMaskText(digitos.size() == 11 ? "999.999.999-99;0;_" : "99.999.999/9999-99;0;_",
+                             digitos);
     };
   };
   if (Layout == kDistribuicao) {
@@ -537,29 +545,37 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
                {"Valor Total", "VALOR_TOTAL", 157, 25, kDinheiro, "SOMA_VALOR_TOTAL"},
                {"Div", "PROBLEMA_CADASTRAL", 184, 8, "", nullptr}};
   } else {
-    colunas = {{"Item", "ITEM", 0, 8, "00", nullptr},
-               {"Produto", "COD_NOME_PRODUTO", 9, 45, "", nullptr},
-               {"Quantidade", "QUANTIDADE", 55, 16, "#,0.00;(#,0.00)", nullptr},
-               {"", "TIPO_UNIDADE", 72, 8, "", nullptr},
-               {"Valor Un.", "VALOR_UNITARIO", 81, 14, "#,0.00", nullptr},
-               {"Total Produto", "VALOR_TOTAL", 96, 16, kDinheiro, "SOMA_VALOR_TOTAL"},
-               {"ICMS (%)", "ALIQ_ICMS", 113, 10, kDinheiro, nullptr},
-               {"IPI (%)", "ALIQ_IPI", 124, 10, kDinheiro, nullptr},
-               {"Valor IPI", "VALOR_IPI", 135, 13, kDinheiro, nullptr},
-               {"Total Item", "TOTAL_ITEM", 149, 16, kDinheiro, nullptr},
-               {"Peso Bruto", "PESO_BRUTO", 166, 14, kQuantidade, "SOMA_PESO_BRUTO"},
-               {"Peso Líquido", "PESO_LIQUIDO", 181, 14, kQuantidade, "SOMA_PESO_LIQUIDO"},
-               {"Div", "PROBLEMA_CADASTRAL", 196, 5, "", nullptr}};
+    // Thirteen columns share the printable width only in a smaller type.
+    colunas = {{"Item", "ITEM", 0, 7, "00", nullptr},
+               {"Produto", "COD_NOME_PRODUTO", 8, 34, "", nullptr},
+               {"Quantidade", "QUANTIDADE", 43, 16, "#,0.00;(#,0.00)", nullptr},
+               {"", "TIPO_UNIDADE", 60, 8, "", nullptr},
+               {"Valor Un.", "VALOR_UNITARIO", 69, 14, "#,0.00", nullptr},
+               {"Total Produto", "VALOR_TOTAL", 84, 19, kDinheiro, "SOMA_VALOR_TOTAL"},
+               {"ICMS (%)", "ALIQ_ICMS", 104, 12, kDinheiro, nullptr},
+               {"IPI (%)", "ALIQ_IPI", 117, 10, kDinheiro, nullptr},
+               {"Valor IPI", "VALOR_IPI", 128, 13, kDinheiro, "SOMA_VALOR_IPI"},
+               {"Total Item", "TOTAL_ITEM", 142, 15, kDinheiro, "SOMA_TOTAL_ITEM"},
+               {"Peso Bruto", "PESO_BRUTO", 158, 15, kQuantidade, "SOMA_PESO_BRUTO"},
+               {"Peso Líquido", "PESO_LIQUIDO", 174, 17, kQuantidade, "SOMA_PESO_LIQUIDO"},
+               {"Div", "PROBLEMA_CADASTRAL", 192, 5, "", nullptr}};
   }
   TReportItem* precoUnitario = nullptr;
+  const double tamanho = Layout == kModeloB ? 7 : FontSpec().Size;
   for (const ColunaItem& c : colunas) {
-    titulo.AddLabel(std::string("ppLabel") + c.campo, c.titulo, c.x, 0, c.w).Font.Bold = true;
+    TReportItem& rotuloColuna =
+        titulo.AddLabel(std::string("ppLabel") + c.campo, c.titulo, c.x, 0, c.w);
+    rotuloColuna.Font.Bold = true;
+    rotuloColuna.Font.Size = tamanho;
     TReportItem& dado = item.AddDBText(std::string("ppDBText") + c.campo, c.campo, c.x, 0, c.w);
     dado.DisplayFormat = c.formato;
+    dado.Font.Size = tamanho;
     if (std::string(c.campo) == "VALOR_UNITARIO") precoUnitario = &dado;
-    if (c.soma)
-      total.AddDBText(std::string("ppDBCalc") + c.campo, c.soma, c.x, 0, c.w).DisplayFormat =
-          c.formato;
+    if (c.soma) {
+      TReportItem& soma = total.AddDBText(std::string("ppDBCalc") + c.campo, c.soma, c.x, 0, c.w);
+      soma.DisplayFormat = c.formato;
+      soma.Font.Size = tamanho;
+    }
   }
   if (Layout != kDistribuicao && precoUnitario) {
     // The price shows four decimals when any item of the order has three.
@@ -595,11 +611,11 @@ std::unique_ptr<TBandedReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelato
   rodape.BeforeGenerate = [fabricante] {
     fabricante->Caption = Trim(ValorConfiguracao("NOME_FABRICANTE").AsString());
   };
-  rodape.AddSystemVar("ppSystemVarData", TSystemVar::PrintDateTime, 100, 2, 40);
+  rodape.AddSystemVar("ppSystemVarData", TSystemVar::PrintDateTime, 95, 2, 36);
   rodape.AddSystemVar("ppSystemVarPagina", TSystemVar::PageNo, 170, 2, 20);
   if (Layout == kModeloB) {
-    rodape.AddLabel("ppLabelUsuario", "Usuário: ", 120, 2, 18);
-    rodape.AddDBText("ppDBTextUsuario", "USUARIO_DIGITACAO", 138, 2, 30);
+    rodape.AddLabel("ppLabelUsuario", "Usuário: ", 132, 2, 15);
+    rodape.AddDBText("ppDBTextUsuario", "USUARIO_DIGITACAO", 147, 2, 22);
   }
   return r;
 }
@@ -646,7 +662,7 @@ void TF_DigitacaoPedidoParametroRelatorio::B_ImprimeClick(TObject* Sender) {
     relatorio->DeviceType = "Printer";
     relatorio->PrinterName = PrintDialog1->PrinterName;
     relatorio->Copies = PrintDialog1->Copies;
-    if (relatorio->Print()) MarcaImpressos();
+    relatorio->Print();
     return;
   }
   VisualizaRelatorio(*relatorio);

@@ -1,6 +1,8 @@
 #include "database/packages/OrderDetailPackages.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/packages/PackageHelpers.h"
 #include "platform/db/Connection.h"
@@ -41,6 +43,33 @@ DELETE FROM VORTA_VEN.ITEM_PEDIDO
 
 constexpr const char* kApagaPedidosDistribuidos = R"sql(
 DELETE FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P
+)sql";
+
+constexpr const char* kPedidosDistribuidos = R"sql(
+SELECT COUNT(*) QTDE FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P
+)sql";
+
+constexpr const char* kPedidoInteiro = R"sql(
+SELECT * FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P
+)sql";
+
+constexpr const char* kItensInteiros = R"sql(
+SELECT * FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P ORDER BY SEQUENCIAL_ITEM_PEDIDO
+)sql";
+
+constexpr const char* kDistribuicaoDoPedido = R"sql(
+SELECT D.*
+  FROM VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE D
+  JOIN VORTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO
+ WHERE I.SEQUENCIAL_PEDIDO = :P
+ ORDER BY D.ID_PEDIDO_DISTRIBUICAO_REDE
+)sql";
+
+// The distributed order gives way to its stores' orders.
+constexpr const char* kCancelaPedidoDistribuido = R"sql(
+UPDATE VORTA_VEN.PEDIDO
+   SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE, USUARIO_CANCELAMENTO = USER
+ WHERE SEQUENCIAL_PEDIDO = :P
 )sql";
 
 // ---- bulletin re-invoicing ---------------------------------------------------------
@@ -253,6 +282,8 @@ Variant EspecieCobrancaPermitida(Connection& c, Args& args) {
   return Variant(achou.AsFloat() > 0 ? 1 : 0);
 }
 
+double NumeroDetailPackages(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+
 // Empty when the stored order may be closed; else why not.
 Variant ValidarPedido(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "VALIDAR_PEDIDO");
@@ -264,10 +295,61 @@ Variant ValidarPedido(Connection& c, Args& args) {
   return Variant();
 }
 
-// A distributed order becomes its stores' orders once it is approved; a
-// closed order waits for approval, so nothing is generated here.
-void GeraDistribuicao(Connection&, Args& args) {
+// A distributed order becomes its stores' orders once it is approved: one
+// order per store of the distribution with the store's share of each item,
+// derived from this one, which is cancelled. An order still waiting for
+// approval, or whose stores' orders exist, is left as it is.
+void GeraDistribuicao(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "GERA_PEDIDO_DISTRIBUICAO_REDE");
+  const Variant origem = args[0].Value;
+  BindValues chave{{"P", origem}};
+  const StatementResult pedido = c.Run(kPedidoInteiro, chave);
+  if (pedido.Rows.empty()) return;
+  const Record ordem = Records(pedido).front();
+  if (NumeroDetailPackages(ordem["DISTRIBUICAO_REDE"]) != 1 ||
+      !ordem["SEQUENCIAL_PEDIDO_ORIGEM"].IsNull() || ordem["SITUACAO"].AsString() != "A" ||
+      NumeroDetailPackages(One(c, kPedidosDistribuidos, chave)) > 0)
+    return;
+  const StatementResult itens = c.Run(kItensInteiros, chave);
+  const Records linhas(itens);
+  const Records partes = Rows(c, kDistribuicaoDoPedido, chave);
+  for (int slot = 1; slot <= 50; ++slot) {
+    const std::string n = std::to_string(slot);
+    // A slot's store is the first row's that names one.
+    Variant loja;
+    for (const Record parte : partes)
+      if (loja.IsNull()) loja = parte["CODIGO_CLIENTE_" + n];
+    if (loja.IsNull()) continue;
+    std::vector<std::pair<size_t, double>> quantidades;
+    for (size_t i = 0; i < linhas.size(); ++i)
+      for (const Record parte : partes)
+        if (parte["SEQUENCIAL_ITEM_PEDIDO"].AsFloat() ==
+                linhas[i]["SEQUENCIAL_ITEM_PEDIDO"].AsFloat() &&
+            NumeroDetailPackages(parte["QUANTIDADE_" + n]) > 0)
+          quantidades.emplace_back(i, parte["QUANTIDADE_" + n].AsFloat());
+    if (quantidades.empty()) continue;
+    const double novo = NovoSequencialPedido(c, ordem["CODIGO_EMPRESA"]);
+    InsereCopia(c, "VORTA_VEN.PEDIDO", pedido, 0,
+                {{"SEQUENCIAL_PEDIDO", Variant(novo)},
+                 {"NUMERO_PEDIDO", Variant(novo)},
+                 {"CODIGO_CLIENTE", loja},
+                 {"DISTRIBUICAO_REDE", Variant(0)},
+                 {"SEQUENCIAL_PEDIDO_ORIGEM", origem}});
+    for (const auto& [i, q] : quantidades) {
+      // The gross weight goes with the store's share of the item.
+      const double inteira = NumeroDetailPackages(linhas[i]["QUANTIDADE"]);
+      const Variant& bruto = linhas[i]["QUANTIDADE_PESO_BRUTO"];
+      InsereCopia(
+          c, "VORTA_VEN.ITEM_PEDIDO", itens, i,
+          {{"SEQUENCIAL_ITEM_PEDIDO", Variant(Sequence(c, "VORTA_VEN.SQ_ITEM_PEDIDO"))},
+           {"SEQUENCIAL_PEDIDO", Variant(novo)},
+           {"QUANTIDADE", Variant(q)},
+           {"QUANTIDADE_ORIGINAL", Variant(q)},
+           {"QUANTIDADE_PESO_BRUTO",
+            bruto.IsNull() || inteira == 0 ? bruto : Variant(bruto.AsFloat() * q / inteira)}});
+    }
+  }
+  Exec(c, kCancelaPedidoDistribuido, chave);
 }
 
 void DesfazDistribuicao(Connection& c, Args& args) {
@@ -276,8 +358,6 @@ void DesfazDistribuicao(Connection& c, Args& args) {
   Exec(c, kApagaItensDistribuidos, b);
   Exec(c, kApagaPedidosDistribuidos, b);
 }
-
-double NumeroDetailPackages(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 
 // The quantity, weight and gross weight of a bulletin's product still to be
 // invoiced again: what came back less what live re-invoicing orders hold.

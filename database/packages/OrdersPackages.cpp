@@ -1,6 +1,5 @@
 #include "database/packages/OrdersPackages.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -73,10 +72,6 @@ constexpr const char* kSqlItensInteiros = R"sql(
 SELECT * FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO ORDER BY SEQUENCIAL_ITEM_PEDIDO
 )sql";
 
-constexpr const char* kSqlSequenciaPedidoEmpresa = R"sql(
-SELECT SQ_PEDIDO FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA
-)sql";
-
 // Items sold below the table price of the order's table for its product and
 // condition that no release of the order's company, client, table and
 // condition covers on the order's emission day.
@@ -123,27 +118,6 @@ SELECT V.PRECO, NVL(V.PERMITE_DESCONTO, 0) PERMITE_DESCONTO, NVL(V.DESCONTO, 0) 
    AND V.SEQUENCIAL_PRODUTO = :PRODUTO
 )sql";
 
-// Writes a copy of a row with some columns replaced; the column names come
-// from the table itself.
-void InsereCopia(Connection& c, const char* tabela, const StatementResult& origem, size_t linha,
-                 const BindValues& trocas) {
-  std::string colunas, valores;
-  BindValues binds;
-  for (size_t i = 0; i < origem.Columns.size(); ++i) {
-    const std::string& coluna = origem.Columns[i];
-    if (!colunas.empty()) {
-      colunas += ", ";
-      valores += ", ";
-    }
-    colunas += coluna;
-    valores += ":" + coluna;
-    auto troca = trocas.find(coluna);
-    binds[coluna] = troca != trocas.end() ? troca->second : origem.Rows[linha][i];
-  }
-  Exec(c, "INSERT INTO " + std::string(tabela) + " (" + colunas + ") VALUES (" + valores + ")",
-       binds);
-}
-
 // Cancels the order in its company and enters it again, with its items, as
 // a new order of the destination company, off any shipment.
 void MoverPedidoEmpresa(Connection& c, Args& args) {
@@ -153,16 +127,7 @@ void MoverPedidoEmpresa(Connection& c, Args& args) {
   BindValues chave{{"PEDIDO", origem}};
   StatementResult pedido = c.Run(kSqlPedidoInteiro, chave);
   if (pedido.Rows.empty()) throw Exception("Pedido não encontrado!");
-  const Variant sequencia = One(c, kSqlSequenciaPedidoEmpresa, {{"EMPRESA", destino}});
-  std::string nome = sequencia.IsNull() ? std::string() : sequencia.AsString();
-  nome.erase(0, nome.find_first_not_of(' '));
-  nome.erase(nome.find_last_not_of(' ') + 1);
-  // The company names its own sequence; a name that is not one is not run.
-  if (nome.empty()) nome = "VORTA_VEN.SQ_PEDIDO";
-  for (char ch : nome)
-    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '.')
-      throw Exception("Sequence " + nome + " não existe!");
-  const double novo = Sequence(c, nome);
+  const double novo = NovoSequencialPedido(c, destino);
   BindValues trocas{{"SEQUENCIAL_PEDIDO", Variant(novo)}, {"NUMERO_PEDIDO", Variant(novo)},
                     {"CODIGO_EMPRESA", destino},          {"SEQUENCIAL_ROMANEIO", Variant()},
                     {"ORDEM_CARREGAMENTO", Variant(0)},   {"SEQUENCIAL_PEDIDO_ORIGEM", origem}};

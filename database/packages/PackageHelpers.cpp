@@ -55,4 +55,38 @@ double Sequence(Connection& c, std::string_view name) {
   return One(c, "SELECT " + std::string(name) + ".NEXTVAL FROM DUAL").AsFloat();
 }
 
+void InsereCopia(Connection& c, const char* tabela, const StatementResult& origem, size_t linha,
+                 const BindValues& trocas) {
+  std::string colunas, valores;
+  BindValues binds;
+  for (size_t i = 0; i < origem.Columns.size(); ++i) {
+    const std::string& coluna = origem.Columns[i];
+    if (!colunas.empty()) {
+      colunas += ", ";
+      valores += ", ";
+    }
+    colunas += coluna;
+    valores += ":" + coluna;
+    auto troca = trocas.find(coluna);
+    binds[coluna] = troca != trocas.end() ? troca->second : origem.Rows[linha][i];
+  }
+  Exec(c, "INSERT INTO " + std::string(tabela) + " (" + colunas + ") VALUES (" + valores + ")",
+       binds);
+}
+
+double NovoSequencialPedido(Connection& c, const Variant& empresa) {
+  const Variant sequencia =
+      One(c, "SELECT SQ_PEDIDO FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
+          {{"EMPRESA", empresa}});
+  std::string nome = sequencia.IsNull() ? std::string() : sequencia.AsString();
+  nome.erase(0, nome.find_first_not_of(' '));
+  nome.erase(nome.find_last_not_of(' ') + 1);
+  // The company names its own sequence; a name that is not one is not run.
+  if (nome.empty()) nome = "VORTA_VEN.SQ_PEDIDO";
+  for (char ch : nome)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '.')
+      throw Exception("Sequence " + nome + " não existe!");
+  return Sequence(c, nome);
+}
+
 }  // namespace vorta

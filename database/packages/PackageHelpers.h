@@ -119,5 +119,12 @@ Variant One(Connection& c, std::string_view sql, BindValues binds = {});
 long long Exec(Connection& c, std::string_view sql, BindValues binds = {});
 // The next value of a sequence the stand-in names.
 double Sequence(Connection& c, std::string_view name);
+// The key (and number) of a new order of the company, from the sequence the
+// company names, VORTA_VEN.SQ_PEDIDO when it names none.
+double NovoSequencialPedido(Connection& c, const Variant& empresa);
+// Writes a copy of row `linha` of `origem` into `tabela`, the columns named in
+// `trocas` replaced; the column names come from the table itself.
+void InsereCopia(Connection& c, const char* tabela, const StatementResult& origem, size_t linha,
+                 const BindValues& trocas);
 
 }  // namespace vorta

@@ -1,6 +1,7 @@
 // The order print: the banded layouts, the 80-column text print, the
 // printed-orders mark and the items' derived figures.
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
+#include "platform/report/Page.h"
 #include "platform/report/TextDump.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -317,6 +319,59 @@ TEST_F(ImpressaoPedidosTest, ModelBLocksTheChoicesAndPrintsOneOrderPerPage) {
   const std::string texto = DumpTextOnly(paginas);
   EXPECT_NE(texto.find("CASA DO SOFTWARE"), std::string::npos);
   EXPECT_NE(texto.find("Usuário:"), std::string::npos);
+}
+
+// Model "B" crowds thirteen item columns, their totals and a footer with the
+// user into the page: no text may run past its column, into its neighbour or
+// off the printable width.
+TEST_F(ImpressaoPedidosTest, ModelBKeepsEveryTextInsideItsColumnAndThePage) {
+  db.exec(R"sql(UPDATE VORTA_VEN.PARAMETROS SET MODELO_IMPRESSAO_PEDIDO = 'B')sql");
+  Pedido(1, 2, 10);
+  db.exec(R"sql(UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE = 1178.4, QUANTIDADE_PESO_BRUTO = 1178.4
+                 WHERE SEQUENCIAL_ITEM_PEDIDO = 101)sql");
+  db.exec(R"sql(UPDATE VORTA_VEN.PEDIDO SET USUARIO_DIGITACAO = 'VENDEDOR')sql");
+  auto* lista = make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido");
+  lista->Show();
+  lista->B_Localiza->userClick();
+  auto* f = Impressao();
+  ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+  f->B_Visualiza->userClick();
+  const Document& paginas = f->RepModeloB->Pages();
+  ASSERT_EQ(paginas.Pages.size(), 1u);
+  struct Extensao {
+    const TextItem* texto;
+    double esquerda, direita;
+  };
+  std::vector<Extensao> textos;
+  for (const PageItem& i : paginas.Pages[0].Items) {
+    const auto* t = std::get_if<TextItem>(&i);
+    if (!t || t->Text.empty()) continue;
+    const double largura = TextWidth(t->Font, t->Text);
+    if (t->Width > 0) {
+      EXPECT_LE(largura, t->Width + 0.01) << "\"" << t->Text << "\" is cut";
+    }
+    double esquerda = t->X;
+    if (t->Alignment == TReportAlignment::Right) esquerda = t->X + t->Width - largura;
+    if (t->Alignment == TReportAlignment::Center) esquerda = t->X + (t->Width - largura) / 2;
+    textos.push_back({t, esquerda, esquerda + largura});
+  }
+  const double direita = f->RepModeloB->PageWidth() - f->RepModeloB->MarginRight;
+  for (const Extensao& a : textos) {
+    EXPECT_LE(a.direita, direita + 0.01) << "\"" << a.texto->Text << "\" leaves the page";
+    for (const Extensao& b : textos) {
+      if (&a != &b && std::abs(a.texto->Y - b.texto->Y) < 0.5 && a.esquerda <= b.esquerda) {
+        EXPECT_LE(a.direita, b.esquerda + 0.01)
+            << "\"" << a.texto->Text << "\" runs into \"" << b.texto->Text << "\"";
+      }
+    }
+  }
+  // The items' totals hold the value, the IPI, the item total and both
+  // weights, in their three decimals.
+  const std::string texto = DumpTextOnly(paginas);
+  EXPECT_NE(texto.find("\nTOTAL | 11.804,00 | 0,00 | 11.804,00 | 1.178,400 | 1.180,400\n"),
+            std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("Usuário:  | VENDEDOR"), std::string::npos) << texto;
 }
 
 TEST_F(ImpressaoPedidosTest, TheFirstOrdersItemsDecideTheDivergenceUnderEveryOrder) {

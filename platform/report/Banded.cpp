@@ -682,6 +682,7 @@ bool TBandedReport::PrintPages(bool showDialog) {
   job.Pdf = RenderPdf(chosen);
   job.Text = DumpTextOnly(chosen);
   CurrentPrinterSink().Submit(std::move(job));
+  if (AfterPrint) AfterPrint();
   return true;
 }
 

@@ -150,6 +150,9 @@ class TBandedReport {
   int Copies = 1;
   std::string Title;                  // the job's title
   std::function<void()> BeforePrint;  // once, before the pages are generated
+  // Once the pages went to a printer, from Print or from the preview's print
+  // button alike.
+  std::function<void()> AfterPrint;
 
   TReportBand& TitleBand();
   TReportBand& PageHeaderBand();

@@ -511,6 +511,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
                          double PrecoMaximo);
   double LimitePedido();
   void Q_Item_PedidoCalcFields(TDataSet& DataSet);
+  void cxGridItensDBTVCustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
+                                     TcxGridDBColumn* AColumn, TcxCellStyle& Style, bool& ADone);
   // Runs one add, alter or delete of an item in the item form, with the
   // button's click detached meanwhile so that a second click opens nothing.
   void AbreItem(TSpeedButton* Botao,

@@ -673,6 +673,16 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   cxGridItensDBTV->GetColumnByFieldName("QUANTIDADE_ITEM_FATOR")->Visible = false;
   cxGridItensDBTV->GetColumnByFieldName("PRECO_MINIMO")->Visible = false;
   cxGridItensDBTV->GetColumnByFieldName("QUANTIDADE_EXPEDIDO")->Visible = false;
+  cxGridItensDBTV->OptionsView.Footer = true;
+  cxGridItensDBTV->DataController.FooterSummaryItems = {
+      {"PESO_ITEM", skSum, "###,##0.000"},
+      {"VALOR_TOTAL", skSum, "###,##0.00"},
+      {"QUANTIDADE_ITEM", skSum, "###,##0"},
+      {"QUANTIDADE_ORIGINAL", skSum, "###,##0.000"},
+      {"QUANTIDADE_ITEM_FATOR", skSum, ",##0"}};
+  cxGridItensDBTV->OnCustomDrawCell =
+      [this](TcxGridDBTableView* v, int linha, TcxGridDBColumn* coluna, TcxCellStyle& estilo,
+             bool& feito) { cxGridItensDBTVCustomDrawCell(v, linha, coluna, estilo, feito); };
   cxGridItensDBTV->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
   Panel2 = Painel(this, "Panel2", tabProdutos);
   B_Adiciona = Botao(this, "B_Adiciona", Panel2, "Inclui Itens Pedido");

@@ -514,6 +514,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
 // The item reaches the database at once: applied and taken off the cache,
 // inside the item form's save transaction.
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet& ds) {
+  // Applying the cache lets go of the row as it was read: its quantity is
+  // taken first, for the stock the altered item already held.
+  const double quantidadeAnterior = ValorOuZero(ds.FieldByName("QUANTIDADE")->OldValue());
   Q_Item_Pedido->ApplyUpdates();
   Q_Item_Pedido->CommitUpdates();
   vExecutouAtualizacaoLimiteCredCliente = false;
@@ -529,7 +532,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet& ds) {
     if (estoque->Active() && !estoque->IsEmpty())
       disponivel = Num(
           estoque, Txt(&ds, "TIPO_UNIDADE_MEDIDA") == "U" ? "DISPONIVEL_CAIXA" : "DISPONIVEL_PESO");
-    if (modifica_item) disponivel += ValorOuZero(ds.FieldByName("QUANTIDADE")->OldValue());
+    if (modifica_item) disponivel += quantidadeAnterior;
     if (Milesimos(Num(&ds, "QUANTIDADE")) > Milesimos(disponivel))
       MessageDlg(
           "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!",

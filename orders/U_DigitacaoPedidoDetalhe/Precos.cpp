@@ -269,12 +269,49 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
     precosMinimos_[Num(it, "SEQUENCIAL_ITEM_PEDIDO")] =
         Q_PPL_TABELA_PRECO->IsEmpty() ? 0 : Num(Q_PPL_TABELA_PRECO, "PRECO_MINIMO");
   }
+  // Each row came to its figure before it was read: the column is drawn
+  // again from the figures now known.
+  if (atual > 0 && !it->IsEmpty()) it->SetRecNo(atual);
+  it->Resync();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoCalcFields(TDataSet& ds) {
   auto it = precosMinimos_.find(Num(&ds, "SEQUENCIAL_ITEM_PEDIDO"));
   ds.FieldByName("PRECO_MINIMO")
       ->SetAsString(FormatFloat("###,##0.0000", it == precosMinimos_.end() ? 0 : it->second));
+}
+
+// Cancelled and wholly cut items read apart from the live ones; to the
+// clerk who may release prices, an item sold below its minimum reads in red
+// and the note under the grid says why.
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxGridDBTableView* v, int linha,
+                                                              TcxGridDBColumn*,
+                                                              TcxCellStyle& estilo, bool&) {
+  const TcxGridRow& r = v->Rows(linha);
+  if (!r.IsData) return;
+  TQuery* it = Q_Item_Pedido;
+  auto valor = [&](const char* campo) {
+    return it->RowValue(r.RecNo, it->FieldByName(campo)->Index());
+  };
+  estilo.TextColor = clBlack;
+  if (valor("ROTULO").AsString() == "CANCELADO") estilo.TextColor = clRed;
+  if (ValorOuZero(valor("QUANTIDADE")) == 0 && ValorOuZero(valor("QUANTIDADE_CORTE")) > 0)
+    estilo.TextColor = clGreen;
+  if (linha == v->FocusedRowIndex()) {
+    estilo.Color = TColor(6956042);
+    estilo.TextColor = clWhite;
+  }
+  if (!vPERMITE_LIBERAR_PRECO_VENDA || it->Editing()) return;
+  TcxGridDBColumn* unitario = v->GetColumnByFieldName("VALOR_UNITARIO");
+  TcxGridDBColumn* minimo = v->GetColumnByFieldName("PRECO_MINIMO");
+  double preco = 0, precoMinimo = 0;
+  if (!TryStrToFloat(v->CellText(linha, unitario), preco) ||
+      !TryStrToFloat(v->CellText(linha, minimo), precoMinimo))
+    return;
+  if (preco < precoMinimo) {
+    estilo.TextColor = clRed;
+    pnlMensagemGrid->SetVisible(true);
+  }
 }
 
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(TObject*) {

@@ -582,4 +582,45 @@ TEST_F(DetalheTest, AnInvoicedOrderKeepsItsDiscounts) {
   });
 }
 
+// The items grid as it is painted: a cancelled item in red, one cut
+// entirely in green, the focused row white on blue; to the clerk who may
+// release prices, an item below its minimum in red with the note under the
+// grid, which no one else is shown.
+TEST_F(DetalheTest, TheItemsGridPaintsCancelledCutAndBelowMinimumItems) {
+  Item(1, 1, 10, 30, "P");
+  Item(2, 1, 10, 25, "P");
+  Item(3, 1, 10, 30, "P");
+  Item(4, 1, 10, 30, "P");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET ROTULO = 'CANCELADO' WHERE SEQUENCIAL_ITEM_PEDIDO = 3");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE = 0, QUANTIDADE_CORTE = 10 "
+      "WHERE SEQUENCIAL_ITEM_PEDIDO = 4");
+  for (bool libera : {true, false}) {
+    db.exec("UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = :L",
+            {{"L", Variant(libera ? 1 : 0)}});
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      TcxGridDBTableView* v = d.cxGridItensDBTV;
+      ASSERT_EQ(v->RowCount(), 4);
+      EXPECT_FALSE(d.pnlMensagemGrid->Visible());
+      TcxGridDBColumn* minimo = v->GetColumnByFieldName("PRECO_MINIMO");
+      for (int linha = 0; linha < 4; ++linha)
+        EXPECT_EQ(v->CellText(linha, minimo), "27,0000") << linha;
+      auto cor = [&](int linha) {
+        TcxCellStyle estilo;
+        for (int c = 0; c < v->ColumnCount(); ++c) estilo = v->CellStyle(linha, v->Columns(c));
+        return estilo;
+      };
+      const TcxCellStyle focada = cor(0);
+      EXPECT_EQ(focada.Color, TColor(6956042));
+      EXPECT_EQ(focada.TextColor, clWhite);
+      EXPECT_EQ(cor(1).TextColor, libera ? clRed : clBlack) << libera;
+      EXPECT_EQ(cor(2).TextColor, clRed);
+      EXPECT_EQ(cor(3).TextColor, clGreen);
+      EXPECT_EQ(d.pnlMensagemGrid->Visible(), libera);
+      EXPECT_EQ(d.pnlMensagemGrid->Caption,
+                "* Preço unitário venda menor que o preço mínimo permitido");
+    });
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -540,7 +541,8 @@ const Variant& TDataSet::RowValue(int recNo, int fieldIndex) const {
   if (recNo > 0) FetchUntil(static_cast<size_t>(recNo));
   const TField* f = Fields(fieldIndex);
   if (recNo < 1 || recNo > VisibleCount()) return kNull;
-  if (f->kind_ == TFieldKind::fkCalculated) return recNo - 1 == pos_ ? FieldValue(*f) : kNull;
+  if (f->kind_ == TFieldKind::fkCalculated)
+    return recNo - 1 == pos_ ? FieldValue(*f) : OtherRowCalcValue(recNo - 1, *f);
   if (recNo - 1 == pos_ && state_ == dsEdit) return buffer_[f->slot_];
   return RowValues(rows_[RowIndexAt(recNo - 1)])[f->slot_];
 }
@@ -591,6 +593,33 @@ void TDataSet::CalcFields() {
     throw;
   }
   state_ = saved;
+}
+
+// A grid shows the calculated fields of every row it paints, not only the
+// current one: the handler computes them with that row as the current one,
+// no scroll told and the cursor put back. A row being inserted or filtered
+// has no stored row to compute them from.
+const Variant& TDataSet::OtherRowCalcValue(int pos, const TField& field) const {
+  if (!OnCalcFields || state_ == dsInsert || state_ == dsCalcFields || filterRow_) return kNull;
+  auto* self = const_cast<TDataSet*>(this);
+  {
+    std::vector<Variant> current = std::move(self->calc_);
+    const int currentPos = pos_;
+    ScopeExit back([&] {
+      self->rowCalc_ = std::move(self->calc_);
+      self->calc_ = std::move(current);
+      self->pos_ = currentPos;
+    });
+    self->pos_ = pos;
+    self->CalcFields();
+  }
+  return field.slot_ < static_cast<int>(rowCalc_.size()) ? rowCalc_[field.slot_] : kNull;
+}
+
+void TDataSet::Resync() {
+  if (state_ != dsBrowse) return;
+  CalcFields();
+  NotifySources(TDataSource::Event::Changed);
 }
 
 void TDataSet::Scrolled() {

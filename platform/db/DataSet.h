@@ -101,6 +101,9 @@ class TDataSet : public TComponent {
   bool Editing() const { return state_ == dsEdit || state_ == dsInsert; }
   // Reloads the rows and goes back to the same row number.
   virtual void Refresh();
+  // The calculated fields computed again for the rows as they stand (what
+  // they are computed from changed, not the rows), and the controls told.
+  void Resync();
 
   // ---- fields
   int FieldCount() const { return static_cast<int>(fields_.size()); }
@@ -366,6 +369,7 @@ class TDataSet : public TComponent {
   void RebuildView();
   bool Accepts(int rowIndex);
   void CalcFields();
+  const Variant& OtherRowCalcValue(int pos, const TField& field) const;
   void Scrolled();  // after the cursor moved
   void SetState(TDataSetState state);
   void CheckActive() const;
@@ -401,6 +405,7 @@ class TDataSet : public TComponent {
 
   std::vector<Variant> buffer_;         // the row being edited or inserted
   std::vector<Variant> calc_;           // calculated values of the current row
+  std::vector<Variant> rowCalc_;        // those of the last other row a grid read
   const Variant* filterRow_ = nullptr;  // the row a filter is judging
   int insertPos_ = -1;
   int posBeforeInsert_ = -1;

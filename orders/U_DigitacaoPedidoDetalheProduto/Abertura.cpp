@@ -86,6 +86,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   const bool inserindo = Inserindo();
   const bool editando = Editando();
   const bool simplificado = lista->ProcessoSimplificadoExpedicaoManual == 1;
+  // The detail reopens the items after every save, which drops the field's
+  // format: an item opened again must still show its three decimals.
+  if (TField* q = it->FindField("QUANTIDADE")) q->DisplayFormat = "###,###,##0.000";
 
   // The working price table of the item.
   vMultiTabelaAppPedido = ValorOuZero(ValorConfiguracao("MULTI_TABELA_APP_PEDIDO")) == 1;

@@ -18,7 +18,7 @@ host_flow_last_show(listing)
 foreach(visto
     "1\\| 103 \\| Costela Bovina \\|  \\| 300 \\| 300 \\| 300,000 \\| KG \\| 15,9000 \\| 15,9600 \\|"
     "2\\| 101 \\| Traseiro Bovino \\|  \\| 200 \\| 200 \\| 200,000 \\| KG \\| 21,9000 \\| 21,3750 \\|"
-    "\n *footer: Peso 500,000, Total 9.150,00, Quantidade 500, Qtde Original 0,000, Nº Itens 500\n")
+    "\n *footer: Peso 500,000, Total 9.150,00, Quantidade 500, Qtde Original 500,000, Nº Itens 500\n")
   if(NOT listing MATCHES "${visto}")
     message(FATAL_ERROR "The items grid shows ${visto}:\n${listing}")
   endif()

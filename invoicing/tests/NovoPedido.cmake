@@ -16,7 +16,7 @@ endif()
 # Back on the list, the new order is approved and on romaneio 9.
 string(FIND "${lista}" "> show" at REVERSE)
 string(SUBSTRING "${lista}" ${at} -1 listing)
-if(NOT listing MATCHES "\\| 2 \\| 15 \\| Aprovado \\| 1 \\| 9 \\|[^\n]*\\| 13 \\| Boi Gordo \\| 110 \\| 0 \\| 2200 \\|")
+if(NOT listing MATCHES "\\| 2 \\| 15 \\| Aprovado \\| 1 \\| 9 \\|[^\n]*\\| 13 \\| Boi Gordo \\| 110,000 \\| 0,00 \\| 2.200,00 \\|")
   message(FATAL_ERROR "The list does not show order 15 approved on romaneio 9:\n${listing}")
 endif()
 # The romaneio's orders, as "Pe&didos" showed them before it was closed.

@@ -71,6 +71,12 @@ constexpr const char* kFiltroImpressao =
 
 void TF_DigitacaoPedido::MainTableAfterOpen(TDataSet& DataSet) {
   TF_EntryGrid5::MainTableAfterOpen(DataSet);
+  // The rows read as the footer sums them.
+  if (TField* f = DataSet.FindField("PESO")) f->DisplayFormat = ",0.000";
+  for (const char* campo : {"TOTAL_DESCONTOS", "VALOR_TOTAL_GRID"})
+    if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = ",0.00";
+  for (const char* campo : {"DATA_CRIACAO", "DATA_ALTERACAO"})
+    if (TField* f = DataSet.FindField(campo)) f->DisplayFormat = "dd/mm/yyyy hh:mm";
   carregaItensPedidos();
   MainTableAfterScroll(DataSet);
 }

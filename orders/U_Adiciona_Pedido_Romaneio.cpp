@@ -855,13 +855,21 @@ void TF_AdicionaPedidoRomaneio::AtualizaContadores() {
   Label5->Caption = FormatFloat("###,###,##0.000", peso->FieldByName("PESO")->AsFloat()) + " KG";
 }
 
+// Both lists show an order's value in money and its weight in kilograms.
+static void FormataValores(TDataSet& DataSet) {
+  if (TField* f = DataSet.FindField("VALOR_TOTAL")) f->DisplayFormat = ",0.00";
+  if (TField* f = DataSet.FindField("PESO_TOTAL_PEDIDO")) f->DisplayFormat = "###,###0.000";
+}
+
 void TF_AdicionaPedidoRomaneio::Q_PedidosAfterOpen(TDataSet& DataSet) {
+  FormataValores(DataSet);
   const bool tem = !DataSet.IsEmpty();
   b_Adiciona->SetEnabled(tem);
   b_Adiciona_Todos->SetEnabled(tem);
 }
 
 void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen(TDataSet& DataSet) {
+  FormataValores(DataSet);
   const bool tem = !DataSet.IsEmpty();
   b_Remove->SetEnabled(tem);
   b_Remove_Todos->SetEnabled(tem);
@@ -930,9 +938,16 @@ void TF_AdicionaPedidoRomaneio::ValidaRomaneioIntegrado(const std::string& Roman
 
 void TF_AdicionaPedidoRomaneio::HabilitaBotoesCarga() {
   std::string roteirizador;
-  const bool libera = !RomaneioIntegradoBloqueado(sequencial_romaneio, roteirizador);
-  for (TSpeedButton* b : {b_Adiciona, b_Adiciona_Todos, b_Remove, b_Remove_Todos, b_Sobe, b_Desce})
-    b->SetEnabled(libera);
+  if (RomaneioIntegradoBloqueado(sequencial_romaneio, roteirizador)) {
+    for (TSpeedButton* b :
+         {b_Adiciona, b_Adiciona_Todos, b_Remove, b_Remove_Todos, b_Sobe, b_Desce})
+      b->SetEnabled(false);
+    return;
+  }
+  // The lists' own rules decide the rest: an order whose boxes are assigned
+  // keeps its shipment, and the ends of the loading order cannot move on.
+  Q_PedidosAfterOpen(*Q_Pedidos);
+  TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen(*Q_Pedido_Romaneio);
 }
 
 void TF_AdicionaPedidoRomaneio::TelaOcioso() {
@@ -1131,16 +1146,14 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
     for (const Variant& p : sequencialPedidosIncluir)
       GravaOrdemCarregamento(p, ++ordem_carregamento);
   const int incluidos = IncluiPedidosRomaneio();
-  if (criado && incluidos == 0) return DescartaRomaneioCriado();
+  if (criado && incluidos == 0) return MantemRomaneioVazio();
   if (!posicoesAntes) Renumera();
   FimInclusao();
 }
 
-// A shipment this action created for orders that were all refused would
-// stay open and empty, offered to nobody's use: it goes again.
-void TF_AdicionaPedidoRomaneio::DescartaRomaneioCriado() {
-  ExcluiRomaneioVazio();
-  sequencial_romaneio.clear();
+// A shipment this action created for orders that were all refused stays
+// open and empty: the screen goes back to idle, and "Romaneio" offers it.
+void TF_AdicionaPedidoRomaneio::MantemRomaneioVazio() {
   TelaOcioso();
   ReabrePedidos();
   HabilitaBotaoRomaneio();
@@ -1208,7 +1221,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
   if (posicoes == Numera) ordem_carregamento = 0;
   for (const Variant& p : sequencialPedidosIncluir) GravaOrdemCarregamento(p, ++ordem_carregamento);
   const int incluidos = IncluiPedidosRomaneio();
-  if (criado && incluidos == 0) return DescartaRomaneioCriado();
+  if (criado && incluidos == 0) return MantemRomaneioVazio();
   if (posicoes == Numera) Renumera();
   FimInclusao();
 }

@@ -146,7 +146,7 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   void RetiraPedidos(const std::vector<int>& Linhas);
   bool Marchant(TDataSet& Pedidos) const;
   void FimInclusao();
-  void DescartaRomaneioCriado();
+  void MantemRomaneioVazio();
   // Runs the block that moves the order at the cursor one place.
   void MoveOrdem(const char* Bloco);
   // A statement of this screen under the screen's own tag.

@@ -514,7 +514,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::IncluiAposMaior(bool Renumera_) {
   const bool criado = romaneioCriado_;
   ordem_carregamento = MaiorOrdem();
   const int incluidos = IncluiPedidosRomaneio();
-  if (criado && incluidos == 0) return DescartaRomaneioCriado();
+  if (criado && incluidos == 0) return MantemRomaneioVazio();
   if (Renumera_) Renumera();
   FimInclusao();
 }

@@ -1,6 +1,7 @@
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "platform/core/Format.h"
@@ -13,7 +14,9 @@ TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(TCompon
     : TF_Single_Form5(owner) {
   Caption = "Selecione o Romaneio";
   edtRomaneio = make<TEdit>(this, "edtRomaneio", this);
+  RotuloDe(this, "Label1", edtRomaneio, "Romaneio");
   btnPesquisa = make<TSpeedButton>(this, "btnPesquisa", this);
+  btnPesquisa->Hint = "Pesquisar Romaneio";
   btnPesquisa->OnClick = [this](TObject* s) { btnPesquisaClick(s); };
   btnOk = make<TButton>(this, "btnOk", this);
   btnOk->Caption = "&Ok";

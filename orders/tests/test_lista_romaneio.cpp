@@ -180,7 +180,7 @@ TEST_F(ListaRomaneioTest, TheQuestionNamesTheClientAndTheEarliestDueDate) {
   EXPECT_EQ(f->ListaRomaneio.usuarioInclusaoRomaneio, "MARIA");
 }
 
-TEST_F(ListaRomaneioTest, AShipmentCreatedForARefusedOrderDoesNotStayBehind) {
+TEST_F(ListaRomaneioTest, AShipmentCreatedForARefusedOrderStaysOpenAndEmpty) {
   pedido(1);
   db.exec(
       R"sql(INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, DATA_VENCIMENTO, ID_ESPECIE_COBRANCA) VALUES (1, 1, 1, 10, 45300, 1))sql");
@@ -191,10 +191,11 @@ TEST_F(ListaRomaneioTest, AShipmentCreatedForARefusedOrderDoesNotStayBehind) {
     tela.b_Adiciona->userClick();
     EXPECT_FALSE(tela.Q_Pedido_Romaneio->Active());
     EXPECT_EQ(tela.Q_Pedidos->RecordCount(), 1);
+    EXPECT_TRUE(tela.b_Romaneio->Visible());
     tela.B_Sair->userClick();
   });
   f->B_GerarRomaneio->userClick();
-  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "EXPEDIDO = 0"), 1);
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
 }
 

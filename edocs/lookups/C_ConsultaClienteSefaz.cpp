@@ -232,7 +232,9 @@ void GravaOcorrenciaConsultaSefaz(double Cliente, const std::string& Cnpj,
                                   const std::string& Resposta, const std::string& Historico) {
   Variant nome, arquivo;
   if (!Resposta.empty()) {
-    nome = Variant(Cnpj + FormatDateTime("ddmmyyyy", Now()) + ".xml");
+    // The CNPJ's punctuation has no place in a file's name: its "/" would
+    // name a folder.
+    nome = Variant(SomenteNumeros(Cnpj) + FormatDateTime("ddmmyyyy", Now()) + ".xml");
     arquivo = Variant(Resposta);
   }
   ExecutaSQL(kSqlInsereOcorrencia,

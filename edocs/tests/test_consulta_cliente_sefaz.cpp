@@ -86,7 +86,7 @@ TEST_F(ConsultaClienteSefazTest, InvoicingBlocksTheDisabledClientAndEnablesTheOt
                   "AND HISTORICO = 'Consulta Automática Sefaz' AND ARQUIVO LIKE '%<cSit>%'"),
             2);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 10 "
-                  "AND NOME_ARQUIVO = '33.444.555/0001-8115032024.xml'"),
+                  "AND NOME_ARQUIVO = '3344455500018115032024.xml'"),
             1);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE "
                   "CODIGO_CLIENTE = 10 AND TIPO = 'B' AND TIPO_MOTIVO = 7 AND MOTIVO = "

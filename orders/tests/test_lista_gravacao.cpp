@@ -622,7 +622,7 @@ TEST_F(RegistroSefazTest, TheRegistryIsAskedBeforeTheSaveAndItsAnswerSavedWithTh
     EXPECT_EQ(
         db.count(
             "VORTA_FIN.OCORRENCIA_CLIENTE",
-            "CODIGO_CLIENTE = 10 AND TIPO_CONSULTA = 'Z' AND NOME_ARQUIVO = '33.444.555/0001-8115032024.xml'"),
+            "CODIGO_CLIENTE = 10 AND TIPO_CONSULTA = 'Z' AND NOME_ARQUIVO = '3344455500018115032024.xml'"),
         1);
     F_DigitacaoPedidoDetalhe = nullptr;
     d.Close();

@@ -113,6 +113,15 @@ void TF_DigitacaoPedidoMover::exibeDadosPedido() {
 void TF_DigitacaoPedidoMover::B_ConfirmarClick(TObject*) {
   TQuery* pedido = Lista->MainTable;
   const Variant destino = ComboEmpresa->KeyValue();
+  // With no company of his other than the order's, the clerk has nowhere to
+  // move it: the order would be cancelled and entered again in no company.
+  if (destino.IsNull()) {
+    MessageDlg(
+        "Atenção! Não é possível mover este pedido pois nenhuma Empresa Destino foi selecionada! "
+        "Por favor verifique.",
+        mtWarning, {mbOK}, 0);
+    return;
+  }
   if (MessageDlg("O Pedido " + pedido->FieldByName("NUMERO_PEDIDO")->AsString() +
                      " será cancelado na Empresa " +
                      CodigoMover(pedido->FieldByName("CODIGO_EMPRESA")->Value()) +

@@ -124,6 +124,11 @@ void MoverPedidoEmpresa(Connection& c, Args& args) {
   CheckArity(args, 2, 2, "MOVER_PEDIDO_EMPRESA");
   const Variant origem = args[0].Value;
   const Variant destino = args[1].Value;
+  // The order's copy must belong to a company: refused before anything is
+  // written, as the table's constraint refuses it.
+  if (destino.IsNull())
+    throw EDatabaseError(1400,
+                         "ORA-01400: cannot insert NULL into (VORTA_VEN.PEDIDO.CODIGO_EMPRESA)");
   BindValues chave{{"PEDIDO", origem}};
   StatementResult pedido = c.Run(kSqlPedidoInteiro, chave);
   if (pedido.Rows.empty()) throw Exception("Pedido não encontrado!");

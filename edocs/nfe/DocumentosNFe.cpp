@@ -121,18 +121,18 @@ TDocumentosNFe::TDocumentosNFe(TF_eDoc& console) : c_(console) {
   r.PaperName = "A4";
   r.Orientation = TOrientation::Portrait;
   r.DataPipeline = pipelineRelatorio_.get();
-  TReportBand& titulo = r.TitleBand();
-  titulo.Height = 12;
-  titulo.AddLabel("ppLabelCanhotos", "Relação de Canhotos Pendentes", 0, 1, largura, 8).Font.Bold =
-      true;
+  // The title heads every page above the column captions: a title band
+  // would print under the page header.
   TReportBand& cabecalho = r.PageHeaderBand();
-  cabecalho.Height = 7;
-  cabecalho.AddLabel("ppLabelCliente", "Cliente", 0, 1, 80);
-  cabecalho.AddLabel("ppLabelNota", "Nota", 80, 1, 22);
-  cabecalho.AddLabel("ppLabelSerie", "Série", 102, 1, 12);
-  cabecalho.AddLabel("ppLabelEmissao", "Emissão", 114, 1, 22);
-  cabecalho.AddLabel("ppLabelTotal", "Valor", 136, 1, 25);
-  cabecalho.AddLabel("ppLabelRomaneio", "Romaneio", 161, 1, largura - 161);
+  cabecalho.Height = 19;
+  cabecalho.AddLabel("ppLabelCanhotos", "Relação de Canhotos Pendentes", 0, 1, largura, 8)
+      .Font.Bold = true;
+  cabecalho.AddLabel("ppLabelCliente", "Cliente", 0, 13, 80);
+  cabecalho.AddLabel("ppLabelNota", "Nota", 80, 13, 22);
+  cabecalho.AddLabel("ppLabelSerie", "Série", 102, 13, 12);
+  cabecalho.AddLabel("ppLabelEmissao", "Emissão", 114, 13, 22);
+  cabecalho.AddLabel("ppLabelTotal", "Valor", 136, 13, 25);
+  cabecalho.AddLabel("ppLabelRomaneio", "Romaneio", 161, 13, largura - 161);
   TReportBand& detalhe = r.DetailBand();
   detalhe.Height = 5;
   detalhe.AddDBText("ppDBTextCliente", "RAZAO_SOCIAL", 0, 0, 80);

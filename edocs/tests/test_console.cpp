@@ -154,9 +154,12 @@ TEST_F(Console, WithoutTheManagerSendResolveAndCancelAreRefused) {
     f.configurarConexaoManager();
     for (const Botao& b : botoes) {
       ui.expectDlg(mtWarning, b.aviso);
-      (f.*b.botao)->SetEnabled(true);
       (f.*b.botao)->userClick();
     }
+    // What needs no manager still works, and the log stays in sight.
+    EXPECT_TRUE(f.GroupProgresso->Visible());
+    ui.onModal<TF_eDocObservacao>([](TF_eDocObservacao& d) { d.Close(); });
+    f.btnObservacoesRomaneio->userClick();
   });
   EXPECT_EQ(Situacao(notas[0]), "D");
   EXPECT_TRUE(manager.Requisicoes("nfe", "envia").empty());

@@ -52,14 +52,18 @@ TEST_F(Modos, TheStatusIsReadAtMostOnceEveryThreeMinutes) {
   });
 }
 
-TEST_F(Modos, AnExpiredCertificateStopsTheConsole) {
+// The expiry is told in the failure panel over the manager group; the rest
+// of the console stays as it is.
+TEST_F(Modos, AnExpiredCertificateIsToldOverTheManagerGroup) {
   Fatura(1);
   manager.CertificadoVencido("10/03/2024 23:59:59");
   Romaneio(1, [&](TF_eDoc& f) {
     EXPECT_TRUE(f.pnlStatusComunicacaoManager->Visible());
     EXPECT_EQ(f.MemoMensagemFalhaComunicacao->Text(),
               "\r\n\r\nAtenção! CERTIFICADO VENCIDO EM 10/03/2024 23:59:59");
-    EXPECT_FALSE(f.btnEnvia->Enabled());
+    EXPECT_FALSE(f.GroupGerenciador->Visible());
+    EXPECT_TRUE(f.GroupProgresso->Visible());
+    EXPECT_TRUE(f.btnDocumentos->Enabled());
   });
 }
 

@@ -62,8 +62,10 @@ TEST_F(Suporte, TheCommunicationPanelAndTheAuthoritysStoppages) {
   f.exibirFalhaComunicacao(true, std::string(99, 'a'));
   EXPECT_EQ(f.MemoMensagemFalhaComunicacao->Text(), "\r\n\r\n" + std::string(99, 'a'));
   EXPECT_EQ(f.MemoMensagemFalhaComunicacao->Tag, 12);
-  EXPECT_FALSE(f.btnEnvia->Enabled());
-  EXPECT_FALSE(f.GroupProgresso->Visible());
+  // It covers the manager group only; the buttons and the log stay.
+  EXPECT_FALSE(f.GroupGerenciador->Visible());
+  EXPECT_TRUE(f.btnEnvia->Enabled());
+  EXPECT_TRUE(f.GroupProgresso->Visible());
   f.exibirFalhaComunicacao(true, std::string(100, 'a'));
   EXPECT_EQ(f.MemoMensagemFalhaComunicacao->Text(), std::string(100, 'a'));
   EXPECT_EQ(f.MemoMensagemFalhaComunicacao->Tag, 8);

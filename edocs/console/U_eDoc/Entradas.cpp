@@ -250,6 +250,8 @@ void TF_eDoc::FormShow(TObject* Sender) {
     exibirFalhaComunicacao(
         true, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
   }
+  // A stand-alone note's authorised document ('A') goes with its sanitary
+  // certificates and transit permits.
   const bool paginaNFe = PageControl1->ActivePage() == TabSheetNFe;
   btnCertificados->SetVisible(paginaNFe && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
                               Q_NFe->FieldByName("ORIGEM")->AsString() == "A" &&

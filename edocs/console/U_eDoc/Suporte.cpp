@@ -124,9 +124,9 @@ std::string Texto(const char* sql, const std::vector<std::pair<std::string, Vari
 // ---- manager communication ----------------------------------------------------------
 
 void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& texto) {
-  // The buttons follow the panel only when it comes or goes, so that a
-  // status read keeps "Atualiza" off for its pause.
-  const bool mudou = pnlStatusComunicacaoManager->Visible() != exibir;
+  // The panel stands in the manager group's place only: what needs no
+  // manager (the documents, the observations, the log) stays at hand, and
+  // the operations that do refuse on their own.
   pnlStatusComunicacaoManager->SetVisible(exibir);
   if (Length(texto) > 99) {
     MemoMensagemFalhaComunicacao->SetText(ResumoTexto(texto, 500));
@@ -135,9 +135,7 @@ void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& texto) {
     MemoMensagemFalhaComunicacao->SetText("\r\n\r\n" + texto);
     MemoMensagemFalhaComunicacao->Tag = 12;  // centred, size 12, bold
   }
-  GroupProgresso->SetVisible(!exibir);
   GroupGerenciador->SetVisible(!exibir);
-  if (mudou) habilitarBotoes(!exibir);
 }
 
 bool TF_eDoc::verificarCertificadoVencido(const std::string& texto) {

@@ -78,6 +78,10 @@ TF_Visualiza_Impressao::TF_Visualiza_Impressao(TComponent* owner, const PreviewR
   B_Imprime = BotaoToolBar(this, barra, "B_Imprime", "&Imprime", "Imprime as páginas");
   B_Imprime->SetVisible(pedido.PrintButton != TPreviewButton::Invisivel);
   B_Imprime->SetEnabled(pedido.PrintButton == TPreviewButton::Ativo);
+  if (pedido.SetupButton && pedido.Setup) {
+    B_Setup = BotaoToolBar(this, barra, "B_Setup", "&Configura", "Configura a impressora");
+    B_Setup->OnClick = [configura = pedido.Setup](TObject*) { configura(); };
+  }
   B_Primeira = BotaoToolBar(this, barra, "B_Primeira", "Primeira", "Primeira página");
   B_Anterior = BotaoToolBar(this, barra, "B_Anterior", "Anterior", "Página anterior");
   B_Proxima = BotaoToolBar(this, barra, "B_Proxima", "Próxima", "Próxima página");

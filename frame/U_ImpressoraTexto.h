@@ -39,13 +39,15 @@ class TF_Configura_Impressora : public TFilter {
 
 // The preview of a job (the character printer's, a banded report's, a
 // grid's listing): one page at a time as its text,
-// the page buttons, and Imprime (enabled, disabled or hidden as the job
-// says), which ends the preview with the job printed.
+// the page buttons, Imprime (enabled, disabled or hidden as the job
+// says), which ends the preview with the job printed, and, where the job
+// offers its printer set-up, Configura, which opens it.
 class TF_Visualiza_Impressao : public TForm {
  public:
   TF_Visualiza_Impressao(TComponent* owner, const PreviewRequest& pedido);
 
   TSpeedButton* B_Imprime{};
+  TSpeedButton* B_Setup{};  // only where the job offers its set-up
   TSpeedButton* B_Primeira{};
   TSpeedButton* B_Anterior{};
   TSpeedButton* B_Proxima{};

@@ -192,6 +192,8 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
   DBEdit_ValorTotalFrete = edit("DBEdit_ValorTotalFrete", "VALOR_TOTAL_FRETE");
   rotulo("lblCNPJ", "CNPJ da IPEF");
   DBEdit_CNPJ = edit("DBEdit_CNPJ", "CNPJ_EPEF");
+  // The configured CNPJ mask the romaneio screen read, as the toll voucher's.
+  if (romaneio) DBEdit_CNPJ->EditMask = romaneio->MASK_CNPJ;
   DBEdit_CNPJ->OnExit = [this](TObject* s) { DBEdit_CNPJExit(s); };
   rotulo("lblBanco", "Banco");
   DBEdit_Banco = edit("DBEdit_Banco", "CODIGO_BANCO");

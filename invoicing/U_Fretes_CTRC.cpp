@@ -713,7 +713,7 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
     // no dialog has set yet starts from the server's date, as a print's
     // does, and not from day zero of 1899.
     if (vencimento_pagar.Value == 0 || vencimento_receber.Value == 0) {
-      const TDateTime hoje = DataHoraServidor();
+      const TDateTime hoje = DateOf(DataHoraServidor());
       if (vencimento_pagar.Value == 0) vencimento_pagar = hoje;
       if (vencimento_receber.Value == 0) vencimento_receber = hoje;
     }
@@ -826,7 +826,9 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo, const std::vector<Variant>& 
           "Atenção", MB_ICONWARNING);
       return false;
     }
-    const TDateTime hoje = DataHoraServidor();
+    // A title falls due on a day: with the server's time of day it would
+    // drop out of every range of due dates that ends at that day.
+    const TDateTime hoje = DateOf(DataHoraServidor());
     auto numero = [](const std::string& texto) {
       return texto.empty() ? Variant() : Variant(StrToFloat(texto));
     };
@@ -841,24 +843,24 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo, const std::vector<Variant>& 
       // not a number still stops here.
       param("empenho_pagar")
           .SetAsFloat(Trim(empenho_pagar).empty() ? 0 : StrToFloat(empenho_pagar));
-      param("vencimento_pagar").SetAsDateTime(configurado ? vencimento_pagar : hoje);
+      param("vencimento_pagar").SetAsDate(configurado ? vencimento_pagar : hoje);
       param("observacao").SetAsString(observacao);
     } else {
       param("objeto_custo_pagar").SetAsFloat(0);
       param("empenho_pagar").SetAsFloat(0);
-      param("vencimento_pagar").SetAsDateTime(hoje);
+      param("vencimento_pagar").SetAsDate(hoje);
       param("observacao").SetAsString("");
     }
     if (receber) {
       param("objeto_custo_receber").SetValue(numero(objeto_custo_receber));
       param("objeto_custo_receber").SetDataType(ftFloat);
-      param("vencimento_receber").SetAsDateTime(vencimento_receber);
+      param("vencimento_receber").SetAsDate(vencimento_receber);
       param("especie_cobranca_receber").SetAsString(especie_cobranca_receber);
       param("observacao_receber").SetAsString(observacao_receber);
       param("empenho_receber").SetAsString(empenho_receber);
     } else {
       param("objeto_custo_receber").SetAsFloat(0);
-      param("vencimento_receber").SetAsDateTime(hoje);
+      param("vencimento_receber").SetAsDate(hoje);
       param("especie_cobranca_receber").SetAsString("0");
       param("observacao_receber").SetAsString("");
       param("empenho_receber").SetAsString("0");
@@ -900,7 +902,7 @@ void TF_Fretes_CTRC::ImprimeFretes() {
   especie_cobranca_receber.clear();
   observacao_receber.clear();
   empenho_receber.clear();
-  vencimento_pagar = DataHoraServidor();
+  vencimento_pagar = DateOf(DataHoraServidor());
   vencimento_receber = vencimento_pagar;
 
   std::vector<int> linhas = Selecionados();

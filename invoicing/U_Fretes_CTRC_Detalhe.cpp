@@ -11,6 +11,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
@@ -287,9 +288,15 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   // A field with its caption before it (the label a person reads beside it).
   auto edit = [this, ds](const char* name, TWinControl* parent, const char* campo,
                          const char* caption = nullptr) {
-    if (caption) make<TLabel>(this, std::string("lbl") + (name + 7), parent)->Caption = caption;
+    TLabel* rotulo = nullptr;
+    if (caption) {
+      rotulo = make<TLabel>(this, std::string("lbl") + (name + 7), parent);
+      rotulo->Caption = caption;
+    }
     auto* e = make<TDBEdit>(this, name, parent);
     e->bind(ds, campo);
+    // The caption names its field also while both are hidden.
+    if (rotulo) rotulo->FocusControl = e;
     return e;
   };
   auto rotulo = [this](const char* name, TWinControl* parent) {
@@ -478,7 +485,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   DBMemo_Observacao->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
     if (key == VK_F3) {
       key = 0;
-      InsereObservacaoPadrao();
+      if (ObservacaoEditavel()) InsereObservacaoPadrao();
     }
   };
   B_ObservacaoPadrao = make<TButton>(this, "B_ObservacaoPadrao", TabSheet2);
@@ -697,7 +704,7 @@ void TF_Fretes_CTRC_Detalhe::FormKeyDown(TObject* Sender, Word& Key, TShiftState
   TF_DetailGrid2::FormKeyDown(Sender, Key, Shift);
   if (Key == VK_F8) {
     Key = 0;
-    InsereObservacaoPadrao();
+    if (ObservacaoEditavel()) InsereObservacaoPadrao();
   }
 }
 
@@ -840,6 +847,9 @@ void TF_Fretes_CTRC_Detalhe::AplicaPropriedadeRural() {
              "ID_PROPRIEDADE_DESTINATARIO"}}) {
     const bool rural = l.caixa->Checked();
     l.campo->SetVisible(rural);
+    // The field's caption goes with it: alone it would name a missing field.
+    if (auto* rotulo = dynamic_cast<TLabel*>(FindComponent("lbl" + l.campo->Name().substr(7))))
+      rotulo->SetVisible(rural);
     if (auto* botao = dynamic_cast<TSpeedButton*>(FindComponent("SB_" + l.campo->Name())))
       botao->SetVisible(rural);
     if (!rural && MainTable && !Campo(l.coluna)->IsNull()) {
@@ -1128,6 +1138,13 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_AliquotaExit(TObject*) {
         ->SetAsFloat(ArredondaPar(Numero("BASE_CALCULO") * Numero("ALIQUOTA") / 100, 2));
 }
 
+// The remarks take the standard line only where the clerk could type them: a
+// document released for emission shows them locked, and a key must not
+// change what the form shows as locked.
+bool TF_Fretes_CTRC_Detalhe::ObservacaoEditavel() const {
+  return DBMemo_Observacao->AcceptsInput() && !DBMemo_Observacao->ReadOnly;
+}
+
 void TF_Fretes_CTRC_Detalhe::InsereObservacaoPadrao() {
   // F3 and F8 come while the memo may still hold what was just typed: the
   // remark takes it first, so that the standard line is added to it.
@@ -1162,6 +1179,15 @@ void TF_Fretes_CTRC_Detalhe::B_CondicoesEspeciaisClick(TObject*) {
 // ---- checks before the post ----------------------------------------------------------
 
 void TF_Fretes_CTRC_Detalhe::ConfereGravacao() {
+  // Released for emission, the document is the CT-e's source: until it is
+  // released for alteration it is saved as it stands, with nothing written
+  // (not even who altered it), or not at all.
+  if (Fretes()->State() == dsEdit && Numero("LIBERADO") == 1) {
+    if (RegistroAlterado(Fretes()))
+      Recusa("Não é possível Alterar o CTRC, pois o CTRC está liberado para emissão!", nullptr,
+             mtError);
+    return;
+  }
   if (Campo("DATA_RETORNO")->IsNull())
     Campo("DATA_RETORNO")->SetValue(Campo("DATA_EMISSAO")->Value());
   if (Campo("NUMERO_CTRC")->IsNull())

@@ -154,6 +154,7 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void Frete_Natureza_Operacao(double QuemPaga, const std::string& UFRemetente,
                                const std::string& UFDestinatario);
   void InsereObservacaoPadrao();
+  bool ObservacaoEditavel() const;
   // Adds the line below the remarks (as the first line when there are none).
   void AdicionaLinhaObservacao(const std::string& linha);
   virtual void B_CondicoesEspeciaisClick(TObject* Sender);

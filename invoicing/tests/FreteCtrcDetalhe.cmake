@@ -29,6 +29,12 @@ host_flow_expect_seen("The sender's property is not shown"
   "> leave\n> show\n== Detalhes Fretes[^\n]*\n[^=]*--  Remetente  --\n[^-]*\n      Fazenda Santa Rita\n")
 host_flow_expect_seen("Without its property the sender is not shown again"
   "> click CB_RuralRemetente\n> show\n== Detalhes Fretes[^\n]*\n[^=]*--  Remetente  --\n      Entidade \\[DBEdit_Remetente\\]: \"1\"\n      Frigorífico Modelo Ltda\n      MG\n[^-]*\n      Rodovia BR 050, km 10 \n      Uberaba\n      11\\.222\\.333/0001-81\n")
+# A property's caption shows only with its field: while the box is clear,
+# neither group names a field it does not show.
+host_flow_expect_seen("A property's caption shows while its field is hidden"
+  "> click Altera\n== Detalhes Fretes[^\n]*\n[^=]*\\[ \\] Pr\\. Rural \\[CB_RuralRemetente\\]\n      Rodovia BR 050, km 10 \n[^=]*\\[ \\] Pr\\. Rural \\[CB_RuralDestinatario\\]\n      60\\.701\\.190/0001-04\n")
+host_flow_expect_seen("The ticked box does not show the property with its caption"
+  "\\[x\\] Pr\\. Rural \\[CB_RuralRemetente\\]\n      Propriedade: \"601\"\n")
 host_flow_expect_seen("The recipient's group does not show its CNPJ"
   "--  Destinatário  --\n[^-]*60\\.701\\.190/0001-04\n")
 # What the clerk typed stays, the standard remark on the line after it; the

@@ -1,6 +1,7 @@
 # Dialogs of the invoicing screen read by what each figure and field is: the
 # freight payment's component, the weight check and the search of the note
-# a container was invoiced ahead by.
+# a container was invoiced ahead by; the freight payment types its CNPJ
+# through the configured mask.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 function(sql)
   set(args)
@@ -24,6 +25,11 @@ set(database --db "${DB}")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/componente_pagamento_frete.script")
 host_flow_expect_seen("The component dialog does not name its fields"
   "== Detalhes Componentes do Pagamento do Frete \\(TF_Faturamento_Detalhe_RomaneioCompPagFrete\\) ==\n[^=]*\n  Tipo: \"\"  {01 - Frete \\| 02 - Pedágio \\| 99 - Outros}\n  Valor Componente: \"\"\n  Descrição: \"\" \\(read-only\\)\n")
+# The payment institution's CNPJ takes the configured CNPJ mask, as the toll
+# voucher's CNPJ does.
+host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/cnpj_pagamento_frete.script")
+host_flow_expect_seen("The payment institution's CNPJ is not typed through the CNPJ mask"
+  "> show\n== [^\n]*\\(TF_Faturamento_Detalhe_RomaneioPagamentoFrete\\) ==\n[^=]*  CNPJ da IPEF: \"11\\.222\\.333/0001-81\"\n")
 
 # Romaneio 2's truck weighed 8 800 kg net against the 2 301,4 kg shipped.
 sql("INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, DATA_CRIACAO, DATA_PESO_BRUTO, PESO_BRUTO, TARA, PESO_LIQUIDO) VALUES (901, 1, 'QWE4R56', TRUNC(SYSDATE), TRUNC(SYSDATE), 15000, 6200, 8800)"

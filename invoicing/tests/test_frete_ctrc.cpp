@@ -549,6 +549,9 @@ TEST_F(FreteCTRCTest, ReleaseForAlterationStopsAtAnAuthorisedCTe) {
   EXPECT_EQ(estado(3), "I1");
 }
 
+// A document released for emission is looked at, not changed: F8 adds no
+// remark, Grava writes nothing (not even who altered it), and a change that
+// reached the record all the same is refused at the save.
 TEST_F(FreteCTRCTest, ReleasedDocumentOpensReadOnly) {
   Documento(1, 11, "P", 1, 0, "D", 1);
   TF_Fretes_CTRC& f = Abre();
@@ -557,9 +560,31 @@ TEST_F(FreteCTRCTest, ReleasedDocumentOpensReadOnly) {
     EXPECT_FALSE(d.TabSheet2->Enabled());
     EXPECT_FALSE(d.GroupBox_Mercadoria->Enabled());
     EXPECT_FALSE(d.b_AdicionaNota->Enabled());
-    d.B_Sair->userClick();
+    d.pressKey(VK_F8);
+    EXPECT_EQ(d.MainTable->FieldByName("OBSERVACAO")->AsString(), "");
+    d.B_Grava->userClick();
+    EXPECT_FALSE(d.Visible());
   });
   f.B_Altera->userClick();
+  auto gravado = [&] {
+    return db
+        .value(
+            "SELECT NVL(OBSERVACAO, '-') || '/' || NVL(ALTERADO, 0) FROM "
+            "VORTA_PEC.FRETE_CTRC")
+        .AsString();
+  };
+  EXPECT_EQ(gravado(), "-/0");
+
+  ui.onModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& d) {
+    d.MainTable->FieldByName("OBSERVACAO")->SetAsString("TEXTO NAO LIBERADO");
+    ui.expectDlg(mtError, "Não é possível Alterar o CTRC, pois o CTRC está liberado para emissão!")
+        .reply(mrOk);
+    d.B_Grava->userClick();
+    EXPECT_TRUE(d.Visible());
+    Desiste(d);
+  });
+  f.B_Altera->userClick();
+  EXPECT_EQ(gravado(), "-/0");
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(FreteTituloTest, IntraGroupFreightAsksOnlyForTheIncomingNote) {
   EXPECT_EQ(Situacao(1), "I");
   EXPECT_EQ(Pagar(), 1);
   EXPECT_EQ(Receber(), 0);
-  EXPECT_EQ(db.value("SELECT DATA_VENCIMENTO FROM VORTA_FIN.TITULO_PAGAR").AsFloat(), kInicio);
+  // Due on the server's day (the clock reads 10:00), not at its time of day.
+  EXPECT_EQ(db.value("SELECT DATA_VENCIMENTO FROM VORTA_FIN.TITULO_PAGAR").AsFloat(), kHoje);
 }
 
 TEST_F(FreteTituloTest, ConfiguredTitlesNeedTheCollectionKindButPayTheGroupSideOnly) {

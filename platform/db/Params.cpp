@@ -1,5 +1,6 @@
 #include "platform/db/Params.h"
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -69,6 +70,9 @@ Variant TParam::BindValue() const {
     case ftBCD:
       return Variant(value_.AsFloat());
     case ftDate:
+      // A date is the day: a time of day carried by the value would put a
+      // due date past the end of its day, out of every range bounded by days.
+      return Variant(DateOf(value_.AsDateTime()));
     case ftTime:
     case ftDateTime:
       return Variant(value_.AsDateTime());

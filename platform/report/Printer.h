@@ -2,6 +2,7 @@
 // Where finished print jobs go. A job carries everything a printer, a file or
 // a test needs: the rendered PDF, a text dump and, for the character printer,
 // its byte stream. The process has one sink; tests install a recording one.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,11 @@ struct PreviewRequest {
   std::string Title;
   const Document* Pages = nullptr;
   TPreviewButton PrintButton = TPreviewButton::Ativo;
+  // The set-up button shows where the job allows it and offers its set-up:
+  // Setup opens the printer set-up, whose choice the job is then printed
+  // with (true when the clerk confirmed it).
   bool SetupButton = true;
+  std::function<bool()> Setup;
   // The character printer's pages as their text, parted by form feeds;
   // empty for other reports.
   std::string Text;

@@ -400,9 +400,20 @@ void TRDprint::Fechar() {
     req.Pages = &doc;
     req.PrintButton = OpcoesPreview.BotaoImprimir;
     req.SetupButton = OpcoesPreview.MostrarSETUP;
+    // The preview's set-up is the job's own: the printer and the copies
+    // chosen there are the ones a print from the preview goes to. The job
+    // is already in its preview, which the set-up's switch leaves as it is.
+    req.Setup = [this] {
+      const bool previa = OpcoesPreview.Preview;
+      const bool escolheu = Setup();
+      OpcoesPreview.Preview = previa;
+      return escolheu;
+    };
     req.Text = job.Text;
     bool printed = CurrentPrintDialogs().ShowPreview(req);
     if (!printed || OpcoesPreview.BotaoImprimir != TPreviewButton::Ativo) return;
+    job.PrinterName = UsaGerenciadorImpr ? printer_ : PortaComunicacao;
+    job.Copies = copies_;
   }
   job.Device = "Printer";
   CurrentPrinterSink().Submit(std::move(job));

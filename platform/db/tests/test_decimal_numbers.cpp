@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -232,6 +233,58 @@ TEST_F(DecimalNumbers, DatesKeepTheirTimeOfDay) {
   EXPECT_EQ(
       Value("SELECT TO_CHAR(:D + 1 / 24, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL", binds).AsString(),
       "15/03/2024 14:27:31");
+}
+
+// A date parameter is bound as its day, however it was set; a date and time
+// keeps its time of day.
+TEST_F(DecimalNumbers, ADateParameterIsBoundAsItsDay) {
+  const TDateTime tarde = EncodeDateTime(2024, 3, 15, 13, 27, 31, 0);
+  struct Caso {
+    const char* como;
+    std::function<void(TParam&)> define;
+    const char* gravado;
+  } casos[] = {
+      {"as a date", [&](TParam& p) { p.SetAsDate(tarde); }, "15/03/2024 00:00:00"},
+      {"typed as a date, then given a value",
+       [&](TParam& p) {
+         p.SetDataType(ftDate);
+         p.SetValue(Variant(tarde));
+       },
+       "15/03/2024 00:00:00"},
+      {"a day with no time", [&](TParam& p) { p.SetAsDate(EncodeDate(2024, 3, 15)); },
+       "15/03/2024 00:00:00"},
+      {"as a date and time", [&](TParam& p) { p.SetAsDateTime(tarde); }, "15/03/2024 13:27:31"},
+      {"a date and time given as a value", [&](TParam& p) { p.SetValue(Variant(tarde)); },
+       "15/03/2024 13:27:31"},
+      {"a null date",
+       [&](TParam& p) {
+         p.SetDataType(ftDate);
+         p.SetValue(Variant());
+       },
+       ""},
+  };
+  int grupo = 0;
+  for (const Caso& c : casos) {
+    TQuery q;
+    q.SetDatabase(&db_);
+    q.SQL.Add("INSERT INTO VORTA.PARCELA (GRUPO, PARCELA, DATA) VALUES (:G, 1, :D)");
+    q.ParamByName("G").SetAsInteger(++grupo);
+    c.define(q.ParamByName("D"));
+    q.ExecSQL();
+    EXPECT_EQ(Value("SELECT TO_CHAR(DATA, 'DD/MM/YYYY HH24:MI:SS') FROM VORTA.PARCELA WHERE "
+                    "GRUPO = " +
+                    std::to_string(grupo))
+                  .AsString(),
+              c.gravado)
+        << c.como;
+  }
+  // A due date set from the clock falls within the range that ends at its day.
+  TQuery dia;
+  dia.SetDatabase(&db_);
+  dia.SQL.Add("SELECT COUNT(*) FROM VORTA.PARCELA WHERE GRUPO = 1 AND DATA <= :ATE");
+  dia.ParamByName("ATE").SetAsDate(EncodeDate(2024, 3, 15));
+  dia.Open();
+  EXPECT_EQ(dia.Fields(0)->AsInteger(), 1);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace vorta::test {
 struct ScriptedPrintDialogs : PrintDialogs {
   PrinterChoice Choice;                  // answer of the printer dialog
   bool PrintFromPreview = false;         // answer of the preview window
+  bool SetupFromPreview = false;         // the preview's set-up pressed, where it shows
   std::vector<PreviewRequest> Previews;  // the pages pointer lives only during the call
   std::vector<Document> PreviewPages;
 
@@ -26,6 +27,7 @@ struct ScriptedPrintDialogs : PrintDialogs {
   bool ShowPreview(const PreviewRequest& r) override {
     Previews.push_back(r);
     PreviewPages.push_back(r.Pages ? *r.Pages : Document{});
+    if (SetupFromPreview && r.SetupButton && r.Setup) r.Setup();
     return PrintFromPreview;
   }
 };

@@ -178,6 +178,31 @@ TEST(RDprint, PreviewAndSetupFollowTheClerksAnswers) {
   EXPECT_EQ(capture.Sink.Jobs[0].Copies, 2);
 }
 
+// The preview offers the job's own set-up where the job shows it: a print
+// from the preview goes to the printer and copies chosen there, and the job
+// stays one that previews.
+TEST(RDprint, ThePreviewsSetupIsTheJobs) {
+  for (bool mostra : {true, false}) {
+    PrintCapture capture;
+    capture.Dialogs.PrintFromPreview = true;
+    capture.Dialogs.SetupFromPreview = true;
+    capture.Dialogs.Choice = {true, "Laser", 3, 0, 0, false};
+    TRDprint rd;
+    rd.OpcoesPreview.Preview = true;
+    rd.OpcoesPreview.MostrarSETUP = mostra;
+    rd.Abrir();
+    rd.Imp(1, 1, "x");
+    rd.Fechar();
+    ASSERT_EQ(capture.Dialogs.Previews.size(), 1u);
+    EXPECT_EQ(capture.Dialogs.Previews[0].SetupButton, mostra);
+    ASSERT_EQ(capture.Sink.Jobs.size(), 2u);
+    EXPECT_EQ(capture.Sink.Jobs[1].Device, "Printer");
+    EXPECT_EQ(capture.Sink.Jobs[1].PrinterName, mostra ? "Laser" : "") << mostra;
+    EXPECT_EQ(capture.Sink.Jobs[1].Copies, mostra ? 3 : 1) << mostra;
+    EXPECT_TRUE(rd.OpcoesPreview.Preview);
+  }
+}
+
 TEST(RDprint, TextFileAndClosingRules) {
   PrintCapture capture;
   TRDprint rd;

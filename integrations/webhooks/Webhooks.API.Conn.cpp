@@ -125,7 +125,15 @@ class EFalhaWebhook : public Exception {
   std::string Resposta;
 };
 
-// A query of the connector's own connection, its values bound and open.
+// What every request carries.
+HttpHeaders CabecalhosWebhook() {
+  return {{"Content-Type", "application/json"},
+          {"Content-Encoding", "UTF-8"},
+          {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
+          {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+}
+
+// A query of the connector's register, its values bound and open.
 void AbreNaQuery(TQuery& q, const std::vector<std::pair<std::string, Variant>>& valores) {
   q.Close();
   for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
@@ -169,24 +177,31 @@ const char* IdentificadorIntegracao(int Metodo) {
 }
 
 TConexao::TConexao() {
-  idHTTP.Headers = {{"Content-Type", "application/json"},
-                    {"Content-Encoding", "UTF-8"},
-                    {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
-                    {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+  idHTTP.Headers = CabecalhosWebhook();
   DataModuleCreate();
+}
+
+TConexao::TConexao(TDatabase& Transacao) : NaTransacaoDoChamador_(true) {
+  idHTTP.Headers = CabecalhosWebhook();
+  PreparaQueries(Transacao);
 }
 
 void TConexao::DataModuleCreate() {
   Conexao = Create<TDatabase>();
   Conexao->SetName("Conexao");
   ConectaComoSessao(*Conexao, TPreparoSessao::Papel);
+  PreparaQueries(*Conexao);
+}
+
+void TConexao::PreparaQueries(TDatabase& Registro) {
+  Registro_ = &Registro;
   const std::pair<Owned<TQuery>*, const char*> queries[] = {
       {&TDadosAPI, kSqlDadosAPI},
       {&TIntegracaoRecurso, kSqlIntegracaoRecurso},
       {&TIntegracaoLog, kSqlIntegracaoLog}};
   for (const auto& [query, sql] : queries) {
     *query = NovaQuery(sql);
-    (*query)->SetDatabase(Conexao.get());
+    (*query)->SetDatabase(Registro_);
   }
 }
 
@@ -241,7 +256,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
                                   const std::string& AServico, const std::string& Aid_integracao,
                                   const std::string& AJson, int& AStatusCode,
                                   const std::string& AMetodoLog, const std::string& AJsonRetorno) {
-  ExigeSemTransacao();
+  if (!NaTransacaoDoChamador_) ExigeSemTransacao();
   const int metodo = RetornaMetodo(AOperacao);
   const int metodoLog = RetornaMetodo(AMetodoLog);
 
@@ -265,7 +280,9 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
     std::string resposta;
     if (metodo == 0 || metodo == 1 || metodo == 3) {
       pedido.Method = metodo == 0 ? "POST" : metodo == 1 ? "PUT" : "DELETE";
-      HttpResponse r = EnviaRequisicao(pedido);
+      // A post that belongs to the caller's transaction goes out while it is
+      // open: its log is written in it, on no connection that would wait.
+      HttpResponse r = NaTransacaoDoChamador_ ? HttpSend(pedido) : EnviaRequisicao(pedido);
       AStatusCode = r.Status;
       if (r.Status < 200 || r.Status > 299) {
         // The server refused the request: its body is the answer, as it came.
@@ -335,16 +352,17 @@ void TConexao::GravaLog(const std::string& AServico, int Metodo, const std::stri
       {"chave", Variant(Chave)}};
   // Only a clean exchange resolves the document's earlier pending ones: a
   // second failure leaves the first waiting. The row, what it resolves and
-  // the resource's pointer are one transaction.
-  NaTransacao(*Conexao, [&] {
+  // the resource's pointer are one transaction (the caller's, when the post
+  // belongs to it).
+  NaTransacao(*Registro_, [&] {
     bool resolveu = false;
     if (desfecho.Resolve == 0) {
       AbreNaQuery(*TIntegracaoLog, chave);
       resolveu = !TIntegracaoLog->IsEmpty();
-      if (resolveu) ExecutaSQLNaConexao(*Conexao, kSqlResolvePendentes, chave);
+      if (resolveu) ExecutaSQLNaConexao(*Registro_, kSqlResolvePendentes, chave);
     }
     const std::string agora = DateToStr(Now()) + " " + TimeToStr(Now());
-    ExecutaSQLNaConexao(*Conexao, kSqlInsereLog,
+    ExecutaSQLNaConexao(*Registro_, kSqlInsereLog,
                         {{"ID_INTEGRACAO_LOG", id},
                          {"ID_INTEGRACAO_RECURSO", idRecurso},
                          {"TIMESTAMP_LOG", Variant(agora)},
@@ -356,7 +374,7 @@ void TConexao::GravaLog(const std::string& AServico, int Metodo, const std::stri
                          {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
                          {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
     if (!resolveu)
-      ExecutaSQLNaConexao(*Conexao, kSqlPonteiro,
+      ExecutaSQLNaConexao(*Registro_, kSqlPonteiro,
                           {{"PONTEIRO_INTEGRACAO", Variant(agora)},
                            {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
                            {"ID_INTEGRACAO_RECURSO", idRecurso}});

@@ -21,6 +21,13 @@
 // with no transaction open on "Data_Base" (RotinasIntegracao.h): a caller
 // holding one is refused before anything is sent.
 //
+// A post that is a step of the caller's own work (its refusal takes that
+// work back) is made through TConexao(Transacao) instead: the request goes
+// out while the caller's transaction is open, and the register is read and
+// the log written on the caller's database, inside that transaction, so
+// that nothing waits on a second connection and a rollback takes the log
+// row with the rest.
+//
 // The rows of the document's queries become JSON through LinhaJson and
 // LinhasJson: one member per column under its name as the query gives it,
 // numbers as numbers (whole ones without decimals), dates as
@@ -41,6 +48,9 @@ class TConexao {
  public:
   // Opens the connection (DataModuleCreate); its failure is raised.
   TConexao();
+  // Opens no connection: works on Transacao, inside whatever transaction
+  // the caller holds there (see above).
+  explicit TConexao(TDatabase& Transacao);
   // Closes the connection and forgets itself in Conexao, so the global
   // never dangles.
   ~TConexao();
@@ -85,7 +95,8 @@ class TConexao {
   // {"errorCode": "404", "status": "Erro", "message": Mensagem}.
   static std::string RetornaErroJson(const std::string& Mensagem);
 
-  // The connection of its own ("Conexao") and the register's queries on it.
+  // The connection of its own ("Conexao"; none for a connector on the
+  // caller's transaction) and the register's queries on it.
   Owned<TDatabase> Conexao;
   Owned<TQuery> TDadosAPI;
   Owned<TQuery> TIntegracaoRecurso;
@@ -96,6 +107,7 @@ class TConexao {
 
  private:
   void DataModuleCreate();
+  void PreparaQueries(TDatabase& Registro);
   // The kind of a method letter: "I" 0, "U" 1, "G" 2, "D" 3, else 4.
   static int RetornaMetodo(const std::string& Letra);
   std::string RetornaRecurso(const std::string& ANomeApi, const std::string& AServico);
@@ -103,6 +115,10 @@ class TConexao {
   void GravaLog(const std::string& AServico, int Metodo, const std::string& Mensagem,
                 const std::string& ANomeApi, const std::string& Resposta,
                 const std::string& JsonEnvio, const std::string& Chave, int Status);
+  // Where the register is read and the log written: Conexao, or the
+  // caller's database whose transaction the post belongs to.
+  TDatabase* Registro_ = nullptr;
+  bool NaTransacaoDoChamador_ = false;
 };
 extern TConexao* Conexao;
 

@@ -248,7 +248,7 @@ std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclas
                                                    const std::string& AOperacao,
                                                    const std::string& ATipoReclassificacao,
                                                    const std::string& AJsonRetorno) {
-  auto conexao = std::make_unique<TConexao>();
+  auto conexao = Transacao ? std::make_unique<TConexao>(*Transacao) : std::make_unique<TConexao>();
   Conexao = conexao.get();
   if (!Conexao->RecursoHabilitado(kApi, kRecurso)) return "OK";
   try {
@@ -300,13 +300,15 @@ bool RomaneioPossuiReclassificacao(double Romaneio) {
   return !q->IsEmpty();
 }
 
-void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao) {
+void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao,
+                                 TDatabase* Transacao) {
   const double numero = TextoParaValor(Romaneio, 0);
   if (!RomaneioPossuiReclassificacao(numero)) return;
   if (!IntegracaoAtiva(kApi, kRecurso)) return;
   try {
     auto reclassificacao = std::make_unique<TReclassificacao>();
     Reclassificacao = reclassificacao.get();
+    Reclassificacao->Transacao = Transacao;
     const std::string resultado =
         Reclassificacao->Post_Reclassificacao(Romaneio, Operacao, "FAT", "N");
     if (resultado != "OK") throw Exception(resultado);

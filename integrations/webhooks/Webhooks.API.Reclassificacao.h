@@ -17,13 +17,15 @@
 // The document always travels as a POST; "operacao" and the log word tell
 // the caller's operation. The post is an HTTP request: callers make it with
 // no transaction open (before they open theirs, so that a refusal stops
-// their work with nothing written).
+// their work with nothing written), or, when it is a step of their own
+// transaction, name that transaction's database in Transacao.
 #include <string>
 
 #include "platform/core/Classes.h"
 
 namespace vorta {
 
+class TDatabase;
 class TQuery;
 
 class TReclassificacao {
@@ -38,6 +40,10 @@ class TReclassificacao {
   // taken) and its items, by id_reclassificacao and tipo, on "Data_Base".
   Owned<TQuery> TReclassificacao_;
   Owned<TQuery> TItemReclassificacao;
+  // When set, the post is a step of the caller's transaction on it: it goes
+  // out while that is open, and its log row is written in it
+  // (TConexao(TDatabase&)).
+  TDatabase* Transacao = nullptr;
 
   // "OK" when the resource is off, when the id selects no document, or when
   // the API accepted it; otherwise the text of what failed (a document
@@ -58,7 +64,10 @@ bool RomaneioPossuiReclassificacao(double Romaneio);
 // has reclassified goods and the service's resource is on. A refusal or a
 // failure raises "Erro ao comunicar com o WebHooks " + CR + its text, which
 // stops the caller's work. It makes an HTTP request: call it with no
-// transaction open.
-void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao);
+// transaction open, or name in Transacao the database whose open
+// transaction the post belongs to (a rollback there then takes the
+// exchange's log row too).
+void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao,
+                                 TDatabase* Transacao = nullptr);
 
 }  // namespace vorta

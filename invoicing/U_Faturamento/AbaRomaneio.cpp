@@ -38,7 +38,9 @@ namespace {
 // The columns both order grids of the tab show, for orders aliased P. An
 // item weighs its weighed kilograms, or the ordered quantity in kilograms
 // when nothing was weighed; it is worth what was shipped, or what was ordered
-// when nothing was shipped yet, times the price, rounded to cents.
+// when nothing was shipped yet, times the price, rounded to cents. The
+// representative's own orders of a day are counted per sales team, orders
+// without a team as one.
 constexpr const char* kColunasPedidoRomaneio = R"sql(
 SELECT 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO,
        P.DATA_EMISSAO, P.DATA_ENTREGA,
@@ -65,14 +67,17 @@ SELECT 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO,
        P.CODIGO_CLIENTE,
        SUBSTR(VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA),
               1, 60) NOME_CLIENTE,
-       NVL(E.ENDERECO, C.ENDERECO) || ' ,' || NVL(E.CIDADE, C.CIDADE) || '/' ||
-       NVL(E.UF, C.UF) LOCAL_ENTREGA,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL
+            THEN LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE || '/' || LE.UF
+            ELSE NVL(E.ENDERECO, C.ENDERECO) || ' - ' || NVL(E.NUMERO, C.NUMERO) || ' ,' ||
+                 NVL(E.CIDADE, C.CIDADE) || '/' || NVL(E.UF, C.UF) END LOCAL_ENTREGA,
        P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, E.CIDADE, E.BAIRRO,
        P.ORDEM_CARREGAMENTO, TC.COMPOSICAO,
        (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P2, VORTA_FIN.REPRESENTANTE R2,
                VORTA_FIN.TIPO_COMISSAO T2, VORTA_FIN.CLIENTE C2
          WHERE P2.CODIGO_EMPRESA = P.CODIGO_EMPRESA
            AND P2.DATA_EMISSAO = P.DATA_EMISSAO
+           AND NVL(P2.ID_EQUIPE_VENDA, 0) = NVL(P.ID_EQUIPE_VENDA, 0)
            AND R2.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE
            AND T2.ID_TIPO_COMISSAO = R2.ID_TIPO_COMISSAO AND T2.COMPOSICAO = 'R'
            AND C2.CODIGO_CLIENTE = P2.CODIGO_CLIENTE AND C2.ID_ENTIDADE = R2.ID_ENTIDADE
@@ -84,6 +89,7 @@ SELECT 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO,
   FROM VORTA_VEN.PEDIDO P
   LEFT JOIN VORTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
   LEFT JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
+  LEFT JOIN VORTA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA
   LEFT JOIN VORTA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
   LEFT JOIN VORTA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
 )sql";
@@ -1370,11 +1376,13 @@ void TF_Faturamento::DBEdit7Exit(TObject*) {
     return;
   }
   if (!vCodigoVeiculoOld.IsNull() && vCodigoVeiculoOld.AsFloat() == codigo->AsFloat()) return;
-  vCodigoVeiculoOld = codigo->Value();
   auto eq = AbreQuery(kSqlEquipamento, {{"CODIGO", codigo->Value()}});
   if (eq->IsEmpty()) Recusa("Atenção! Veículo não localizado. Verifique!");
   if (eq->FieldByName("ATIVO_INATIVO")->AsString() != "A")
     Recusa("Atenção! Veículo encontra-se Inativo no sistema. Verifique!");
+  // Remembered only once accepted, so that leaving a refused code again
+  // refuses it again.
+  vCodigoVeiculoOld = codigo->Value();
   Q_RomaneioTMP->FieldByName("DESCRICAO_VEICULO")->SetValue(eq->FieldByName("DESCRICAO")->Value());
   Q_RomaneioTMP->FieldByName("CAPACIDADE_CARGA")
       ->SetValue(eq->FieldByName("CAPACIDADE_CARGA")->Value());

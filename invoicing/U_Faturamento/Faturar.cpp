@@ -785,23 +785,14 @@ void TF_Faturamento::faturar() {
       else
         ExecutaSQL(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
     }
-  });
 
-  // The reclassification service hears of the invoice only once every step
-  // of it has succeeded and it is committed: a package, boleto or MDF-e
-  // refusal must not leave a reclassification booked outside for an
-  // invoice that does not exist. No request goes out while the plant's
-  // writers would wait on this transaction, so a refusal of the service
-  // cannot take the invoice back: it is shown, the invoice stands and the
-  // exchange stays pending in the integration log.
-  try {
+    // The reclassification service hears of the invoice after every step
+    // that may still refuse it, so that it never books a reclassification
+    // for an invoice a package, boleto or MDF-e refusal took back; and
+    // before the commit, so that its own refusal takes the invoice back and
+    // the romaneio waits, still ready, for the next attempt.
     EnviaWebhookReclassificacao(numero, "I");
-  } catch (const std::exception&) {
-    LblMensagem->Hide();
-    Q_Romaneio->Close();
-    Q_Romaneio->Open();
-    throw;
-  }
+  });
 
   LblMensagem->Caption = "Processamento Concluído!";
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK}, 0);
@@ -999,9 +990,11 @@ bool TF_Faturamento::RomaneioPossuiReclassificacao(double Romaneio) {
   return vorta::RomaneioPossuiReclassificacao(Romaneio);
 }
 
+// A step of the invoice's transaction: the exchange's log row is written in
+// it, so that a rollback takes it with the notes.
 void TF_Faturamento::EnviaWebhookReclassificacao(const std::string& Romaneio,
                                                  const std::string& Operacao) {
-  vorta::EnviaWebhookReclassificacao(Romaneio, Operacao);
+  vorta::EnviaWebhookReclassificacao(Romaneio, Operacao, Q_Romaneio->Database());
 }
 
 bool TF_Faturamento::GeraLogVorta(double Romaneio) {

@@ -7,6 +7,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -303,7 +304,11 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTransporte() {
   DBEdit_DescProduto =
       CampoRomaneio(this, "DBEdit_DescProduto", tbsProdutoPredominante, "DESC_PRODUTO");
   DBEdit_DescProduto->SetEnabled(false);
+  RotulaCampos(this,
+               {{DBLookupTipoCarga, "Tipo Carga"}, {DBEProdPredominante, "Produto Predominante"}});
+  Rotulo(this, "lblTituloNCM", tbsProdutoPredominante, "NCM");
   lblNCM = Rotulo(this, "lblNCM", tbsProdutoPredominante, "-");
+  Rotulo(this, "lblTituloGTIN", tbsProdutoPredominante, "GTIN");
   lblGTIN = Rotulo(this, "lblGTIN", tbsProdutoPredominante, "");
 
   auto botao = [this](const char* nome, TWinControl* pai, TNotifyEvent clique) {

@@ -63,7 +63,6 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCertificados() {
                                        {.InsertSQL = kSqlInsereCertificado,
                                         .ModifySQL = kSqlAlteraCertificado,
                                         .DeleteSQL = kSqlExcluiCertificado});
-  Q_Certificado->OnNewRecord = [this](TDataSet& ds) { Q_CertificadoNewRecord(ds); };
   Q_Certificado->BeforePost = [this](TDataSet& ds) { Q_CertificadoBeforePost(ds); };
   Q_Certificado->AfterPost = [this](TDataSet& ds) { Q_CertificadoAfterPost(ds); };
   DS_Certificado = FonteDe(this, "DS_Certificado", Q_Certificado);
@@ -110,6 +109,9 @@ void TF_Faturamento_Detalhe_Romaneio::DBGrid2Exit(TObject*) {
     Q_Certificado->Post();
 }
 
+// A new row gets its key and romaneio as it is stored, not as it is
+// appended: a row the clerk leaves untouched stays unchanged, so that
+// moving to another row drops it and lands where the clerk clicked.
 void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoNewRecord(TDataSet& DataSet) {
   DataSet.FieldByName("ID_ROMANEIO_CERTIFICADO")
       ->SetValue(Variant(ProximoSequencial("VORTA_VEN.SQ_ROMANEIO_CERTIFICADO")));
@@ -118,9 +120,11 @@ void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoNewRecord(TDataSet& DataSet) 
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoBeforePost(TDataSet& DataSet) {
-  if (!Trim(DataSet.FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty()) return;
-  DataSet.Cancel();
-  Abort();
+  if (Trim(DataSet.FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty()) {
+    DataSet.Cancel();
+    Abort();
+  }
+  if (DataSet.State() == dsInsert) Q_CertificadoNewRecord(DataSet);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoAfterPost(TDataSet&) {

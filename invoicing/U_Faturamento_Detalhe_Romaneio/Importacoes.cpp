@@ -56,6 +56,14 @@ VALUES
    :PESO_EMBALAGEM)
 )sql";
 
+// A box is on its item once: a file imported again brings nothing new.
+constexpr const char* kSqlCaixaImportada = R"sql(
+SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO_LOTE
+ WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+   AND ID_LOTE = :ID_LOTE
+   AND NUMERO_CAIXA = :NUMERO_CAIXA
+)sql";
+
 constexpr const char* kSqlProdutoPorCodigo = R"sql(
 SELECT SEQUENCIAL_PRODUTO FROM VORTA_VEN.PRODUTO
  WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO
@@ -478,10 +486,31 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*) {
     }
   }
 
-  // Every order's boxes, or none.
+  // Every order's boxes, or none. A box already on its item before this
+  // import (the button pressed again, a file imported twice) is not stored
+  // again, or the item would ship and be invoiced at its weight twice; the
+  // lines of one file are all stored, as the station wrote them.
+  int importadas = 0, repetidas = 0;
   auto grava = [&] {
+    importadas = repetidas = 0;
+    std::vector<std::vector<bool>> jaImportadas;
     for (const Arquivo& arquivo : arquivos) {
-      for (const LinhaCaixa& l : arquivo.linhas) {
+      std::vector<bool>& marcas = jaImportadas.emplace_back();
+      for (const LinhaCaixa& l : arquivo.linhas)
+        marcas.push_back(!AbreQuery(kSqlCaixaImportada, {{"SEQUENCIAL_ITEM_PEDIDO", l.item},
+                                                         {"ID_LOTE", Variant(l.idLote)},
+                                                         {"NUMERO_CAIXA", Variant(l.numeroCaixa)}})
+                              ->IsEmpty());
+    }
+    for (size_t a = 0; a < arquivos.size(); ++a) {
+      const Arquivo& arquivo = arquivos[a];
+      for (size_t n = 0; n < arquivo.linhas.size(); ++n) {
+        const LinhaCaixa& l = arquivo.linhas[n];
+        if (jaImportadas[a][n]) {
+          ++repetidas;
+          continue;
+        }
+        ++importadas;
         TParams& p = Q_Ins_ItemPedidoLote->Params;
         p.ParamByName("SEQUENCIAL_ITEM_PEDIDO").SetValue(l.item);
         p.ParamByName("ID_LOTE").SetAsString(l.idLote);
@@ -502,6 +531,11 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*) {
   ExecutaEFinaliza([&] { NaTransacao(*Q_Ins_ItemPedidoLote->Database(), grava); },
                    [this] { lblProgresso->Caption = ""; });
   ReabreItens();
+  std::string resultado = "Pesos importados: " + std::to_string(importadas) + " caixa(s).";
+  if (repetidas > 0)
+    resultado += "\r" + std::to_string(repetidas) +
+                 " caixa(s) já importada(s) anteriormente não foram gravadas novamente.";
+  MessageDlg(resultado, mtInformation, {mbOK});
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ImportaPesosPedidos() {

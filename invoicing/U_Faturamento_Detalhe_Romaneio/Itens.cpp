@@ -154,6 +154,16 @@ SELECT /*PRG#4407*/ NVL(SUM(ROUND()sql") +
  WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
 
+// What the item is worth in its order as the database holds it now.
+const std::string kSqlValorItemFechamento = std::string(R"sql(
+SELECT /*PRG#4407*/ NVL(ROUND()sql") + kValorFechamento +
+                                            R"sql(, 2), 0) VALOR
+  FROM VORTA_VEN.ITEM_PEDIDO IP
+  LEFT JOIN VORTA_VEN.PRODUTO PR
+    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+ WHERE IP.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+)sql";
+
 constexpr const char* kSqlPesoBrutoItem = R"sql(
 SELECT /*PRG#4407*/ VORTA_VEN.PESO_BRUTO_PRODUTO(:sequencial_produto, :peso,
                                                  :quantidade_peca, :quantidade_caixa) PESO_BRUTO
@@ -685,10 +695,21 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(TDataSet& DataSet)
                                            : campo("QUANTIDADE_PESO")->AsFloat());
   TField* valorItem = campo("VALOR_ITEM_PEDIDO_FECHAMENTO");
   TField* valorPedido = campo("VALOR_TOTAL_PEDIDO_FECHAMENTO");
+  // What the post adds to the order is measured against the order and the
+  // item as the database holds them, not against the values the row was
+  // read or last posted with: those drift by the rounding of each post (and
+  // the row's order total counts only the items listed), so a second write
+  // of an unchanged item, the closing's and then the reopening's, would
+  // seem to raise the order and meet the credit limit.
+  const double totalAtual = valorPedido->AsFloat();
+  const double itemAtual =
+      AbreQuery(kSqlValorItemFechamento,
+                {{"SEQUENCIAL_ITEM_PEDIDO", campo("SEQUENCIAL_ITEM_PEDIDO")->Value()}})
+          ->Fields(0)
+          ->AsFloat();
   if (valor > 0) valorItem->SetAsFloat(Arredonda(2, valor));
-  valorPedido->SetAsFloat(valorPedido->AsFloat() + valor - ValorOuZero(valorItem->OldValue()));
-  const double valorPendente =
-      Arredonda(2, valorPedido->AsFloat() - ValorOuZero(valorPedido->OldValue()));
+  valorPedido->SetAsFloat(totalAtual + valor - itemAtual);
+  const double valorPendente = Arredonda(2, valorPedido->AsFloat() - totalAtual);
   if (DataSet.State() != dsInsert && valorPendente <= 0) return;
 
   Q_Credito_Cliente->Close();

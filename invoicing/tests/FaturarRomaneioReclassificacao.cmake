@@ -1,7 +1,8 @@
-# The reclassification service hears of a romaneio's invoice only once the
-# invoice stands: a refusal after the package (an MDF-e the romaneio
-# already has) sends nothing, and the invoice made afterwards is the one
-# reclassification the service takes.
+# The reclassification service hears of a romaneio's invoice as its last
+# step: a refusal after the package (an MDF-e the romaneio already has)
+# sends nothing; a service that cannot be reached takes the invoice back,
+# with nothing logged, and leaves the romaneio ready; the invoice made
+# afterwards is the one reclassification the service takes.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 
 faturamento_prepara(
@@ -46,11 +47,44 @@ TROCAS
 (1 row)
 ]=])
 
-execute_process(COMMAND "${SQL}" --db "${DB}" -e "DELETE FROM VORTA_FIS.MDFE WHERE ID_MDFE = 2"
-                RESULT_VARIABLE status ERROR_VARIABLE erros)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "The MDF-e could not be removed:\n${erros}")
-endif()
+function(executa sql)
+  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
+                  RESULT_VARIABLE status ERROR_VARIABLE erros)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${sql}:\n${erros}")
+  endif()
+endfunction()
+
+# Nobody listens at the service's address now: the host starts no stand-in
+# for it.
+executa("DELETE FROM VORTA_FIS.MDFE WHERE ID_MDFE = 2")
+executa("UPDATE VORTA_MAT.INTEGRACAO_API SET URL = 'http://localhost:1/webhooks' WHERE ID_INTEGRACAO_API = 15")
+host_flow_run(ON_SAME_DB)
+host_flow_expect_seen("The service out of reach is not shown"
+  "<< error: Erro ao comunicar com o WebHooks[^\n]*\n[^\n]*localhost:1/webhooks/Reclassificacao")
+host_flow_expect_rows("The invoice the service did not hear of is taken back" "${notas}" [=[
+NOTAS
+-----
+    0
+(1 row)
+]=])
+host_flow_expect_rows("The exchange is taken back with it"
+  "SELECT COUNT(*) TROCAS FROM VORTA_MAT.INTEGRACAO_LOG" [=[
+TROCAS
+------
+     0
+(1 row)
+]=])
+host_flow_expect_rows("Romaneio 2's orders are still approved"
+  "SELECT SEQUENCIAL_PEDIDO, SITUACAO FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 2 ORDER BY 1" [=[
+SEQUENCIAL_PEDIDO | SITUACAO
+------------------+---------
+                2 | A
+                3 | A
+(2 rows)
+]=])
+
+executa("UPDATE VORTA_MAT.INTEGRACAO_API SET URL = 'http://127.0.0.1:1/webhooks' WHERE ID_INTEGRACAO_API = 15")
 host_flow_run(ON_SAME_DB)
 host_flow_expect_seen("The second invoice is not concluded" "<< information: Processamento Conclu")
 recebidas(segunda)

@@ -1,6 +1,7 @@
 # The box files a weighing station leaves in the workstation's temporary
 # folder are found and imported: one lot row per box on its order's item,
-# the items shipped with the units and kilograms of their boxes.
+# the items shipped with the units and kilograms of their boxes. Imported
+# again, the same boxes are not stored twice, and the clerk is told so.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 
 set(estacao "${DB}.estacao")
@@ -23,6 +24,10 @@ host_flow_run()
 if(console MATCHES "<< error")
   message(FATAL_ERROR "The import was refused:\n${console}")
 endif()
+host_flow_expect_seen("The first import does not tell its boxes"
+  "<< information: Pesos importados: 5 caixa\\(s\\)\\.")
+host_flow_expect_seen("The second import does not tell the boxes it left"
+  "<< information: Pesos importados: 0 caixa\\(s\\)\\.[^<]*5 caixa\\(s\\) já importada\\(s\\) anteriormente não foram gravadas novamente")
 host_flow_expect_rows("The boxes imported on their orders' items"
   "SELECT SEQUENCIAL_ITEM_PEDIDO ITEM, NUMERO_CAIXA, PESO, QUANTIDADE FROM VORTA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO BETWEEN 15 AND 18 ORDER BY ID_ITEM_PEDIDO_LOTE" [=[
 ITEM | NUMERO_CAIXA | PESO   | QUANTIDADE

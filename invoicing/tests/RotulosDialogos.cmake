@@ -1,7 +1,7 @@
 # Dialogs of the invoicing screen read by what each figure and field is: the
-# freight payment's component, the weight check and the search of the note
-# a container was invoiced ahead by; the freight payment types its CNPJ
-# through the configured mask.
+# romaneio's transport page, the freight payment's component, the weight
+# check and the search of the note a container was invoiced ahead by; the
+# freight payment types its CNPJ through the configured mask.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 function(sql)
   set(args)
@@ -23,6 +23,8 @@ set(database --demo "${DB}")
 sql("UPDATE VORTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 1")
 set(database --db "${DB}")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/componente_pagamento_frete.script")
+host_flow_expect_seen("The transport page does not name its cargo type, product, NCM and GTIN"
+  "\n +Tipo Carga: \"\"  {01 - Granel sólido [^\n]*\n +Produto Predominante: \"\"\n +\\[\\] B_ProdPredominante\n +DBEdit_DescProduto \\(disabled\\): \"\"\n +NCM\n +-\n +GTIN\n")
 host_flow_expect_seen("The component dialog does not name its fields"
   "== Detalhes Componentes do Pagamento do Frete \\(TF_Faturamento_Detalhe_RomaneioCompPagFrete\\) ==\n[^=]*\n  Tipo: \"\"  {01 - Frete \\| 02 - Pedágio \\| 99 - Outros}\n  Valor Componente: \"\"\n  Descrição: \"\" \\(read-only\\)\n")
 # The payment institution's CNPJ takes the configured CNPJ mask, as the toll

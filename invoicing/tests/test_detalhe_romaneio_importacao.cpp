@@ -101,11 +101,17 @@ class ImportacaoRomaneio : public InvoicingTest {
 TEST_F(ImportacaoRomaneio, BoxFileBecomesLotsAndShippedWeights) {
   WriteFileText(caixas_, LinhaCaixa("12345678", "  12,345") + "\r\n" +
                              LinhaCaixa("00000000", "  12,345") + "\r\n");
-  NoDetalhe([](Detalhe& d) {
+  NoDetalhe([this](Detalhe& d) {
     EXPECT_FALSE(d.btnImportarPesos->Enabled());
     d.chkImportarPesos->userClick();
     EXPECT_TRUE(d.btnImportarPesos->Enabled());
     EXPECT_FALSE(d.grdItensDBTableView1->OptionsData.Editing);
+    ui.expectDlg(mtInformation, "Pesos importados: 2 caixa(s).");
+    d.btnImportarPesos->userClick();
+    // Pressed again, the same boxes are not stored twice.
+    ui.expectDlg(mtInformation,
+                 "Pesos importados: 0 caixa(s).\r2 caixa(s) já importada(s) anteriormente não "
+                 "foram gravadas novamente.");
     d.btnImportarPesos->userClick();
   });
   EXPECT_TRUE(takeErrors().empty());
@@ -249,7 +255,10 @@ TEST_F(ImportacaoRomaneio, ImportsJoinATransactionTheCallerHoldsOpen) {
   };
   const Caso casos[] = {
       {"box weights", [](Detalhe& d) { d.chkImportarPesos->userClick(); },
-       [](Detalhe& d) { d.btnImportarPesos->userClick(); },
+       [this](Detalhe& d) {
+         ui.expectDlg(mtInformation, "Pesos importados: 1 caixa(s).");
+         d.btnImportarPesos->userClick();
+       },
        [&] { return db.count("VORTA_VEN.ITEM_PEDIDO_LOTE"); }},
       {"reception file", [](Detalhe&) {}, importaRecepcao, importado},
       {"undoing the reception file", importaRecepcao,

@@ -81,9 +81,9 @@ TEST_F(EnvioReclassificacao, PostsTheRomaneiosDocumentAndInvoicesOnTheServicesOK
       << r.Body;
 }
 
-// The service hears of the invoice once it is committed: any answer but its
-// OK is shown, without the credentials, and the invoice stands with the
-// exchange left pending in the log for the next one.
+// The service hears of the invoice as its last step before the commit: any
+// answer but its OK is shown, without the credentials, and takes the invoice
+// back with the exchange's log row, the romaneio still ready to invoice.
 struct RespostaRecusada {
   int status;
   std::string corpo, mensagem;
@@ -92,7 +92,7 @@ struct RespostaRecusada {
 class RecusaReclassificacao : public EnvioReclassificacao,
                               public ::testing::WithParamInterface<RespostaRecusada> {};
 
-TEST_P(RecusaReclassificacao, IsShownAndTheInvoiceStandsWithTheExchangePending) {
+TEST_P(RecusaReclassificacao, IsShownAndTakesTheInvoiceBack) {
   const RespostaRecusada& c = GetParam();
   LocalHttpServer srv(LocalHttpServer::Answer(c.status, c.corpo));
   Registra(srv.Url("/webhooks"));
@@ -105,8 +105,9 @@ TEST_P(RecusaReclassificacao, IsShownAndTheInvoiceStandsWithTheExchangePending) 
   EXPECT_NE(erros[0].Raw.find(c.mensagem), std::string::npos) << erros[0].Raw;
   for (const std::string& segredo : {std::string("segredo"), CodificaBase64("erp:segredo")})
     EXPECT_EQ((erros[0].Shown + erros[0].Raw).find(segredo), std::string::npos) << erros[0].Raw;
-  EXPECT_EQ(Notas(), 1);
-  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601' AND RESOLVE_INTEGRACAO = 1"), 1);
+  EXPECT_EQ(Notas(), 0);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO = 601 AND SITUACAO = 'A'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                           401, "Basic " + CodificaBase64("erp:segredo") + " (segredo) recusado",
                           "recusado"}));
 
-TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedIsShownWithoutTheTokenAfterTheInvoice) {
+TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedIsShownWithoutTheTokenAndNoInvoice) {
   int porta;
   {
     LocalHttpServer livre(LocalHttpServer::Answer(200, ""));
@@ -135,7 +136,7 @@ TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedIsShownWithoutTheTokenAf
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].Raw.find("/webhooks/Reclassificacao"), std::string::npos) << erros[0].Raw;
   EXPECT_EQ(erros[0].Raw.find("segredo"), std::string::npos) << erros[0].Raw;
-  EXPECT_EQ(Notas(), 1);
+  EXPECT_EQ(Notas(), 0);
 }
 
 }  // namespace

@@ -479,7 +479,7 @@ class Webhook : public Faturar {
   pares::ParesIntegracao pares;
 };
 
-TEST_F(Webhook, PostedOnceTheInvoiceIsCommitted) {
+TEST_F(Webhook, PostedWithTheInvoice) {
   TF_Faturamento& f = AbreTodos();
   ConfirmaEConclui();
   Fatura(f, 601);
@@ -527,28 +527,37 @@ TEST_F(Webhook, NotPostedWhenAStepAfterThePackageRefuses) {
   EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601'"), 1);
 }
 
-// No request goes out with the invoice's transaction open, so a service
-// that refuses cannot take the committed invoice back: the clerk is told,
-// and the exchange waits in the log for the next one.
-TEST_F(Webhook, AFailedPostIsShownAndTheInvoiceStandsWithTheExchangePending) {
-  pares.Servidor().Programa("POST /webhooks/Reclassificacao",
-                            pares::Comportamento::Erro(500, "falha interna"));
+// The post is the invoice's last step before its commit: a service that
+// refuses takes the invoice back with the exchange's log row, the clerk is
+// told, and the romaneio, still ready, is invoiced once the service takes
+// it.
+TEST_F(Webhook, AFailedPostTakesTheInvoiceBackForAnotherAttempt) {
+  pares.Webhooks().Recusa("Reclassificacao", "Documento fora de hora");
   TF_Faturamento& f = AbreTodos();
   ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
   Fatura(f, 601);
   auto erros = takeErrors();
   ASSERT_EQ(erros.size(), 1u);
-  EXPECT_NE(erros[0].Raw.find("Erro ao comunicar com o WebHooks \rfalha interna"),
+  EXPECT_NE(erros[0].Raw.find("Erro ao comunicar com o WebHooks \rDocumento fora de hora"),
             std::string::npos)
       << erros[0].Raw;
   EXPECT_EQ(Posts().size(), 1u);
-  EXPECT_EQ(Notas(601), 1);
-  EXPECT_EQ(SituacaoPedido(6010), "F");
-  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 1);
-  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601' AND RESOLVE_INTEGRACAO = 1"), 1);
+  EXPECT_EQ(Notas(601), 0);
+  EXPECT_EQ(SituacaoPedido(6010), "A");
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
   EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
-  EXPECT_EQ(EstadoListado(f, 601), "F");
   EXPECT_EQ(Reclassificacao, nullptr);
+
+  f.Free();
+  F_Faturamento = nullptr;
+  TF_Faturamento& outra = AbreTodos();
+  ConfirmaEConclui();
+  Fatura(outra, 601);
+  EXPECT_EQ(Posts().size(), 2u);
+  EXPECT_EQ(Notas(601), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601' AND RESOLVE_INTEGRACAO = 0"), 1);
+  EXPECT_EQ(EstadoListado(outra, 601), "F");
 }
 
 TEST_F(Webhook, NotPostedWhenTheResourceIsOffOrNothingIsReclassified) {

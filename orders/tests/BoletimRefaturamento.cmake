@@ -69,4 +69,10 @@ PEDIDOS | ITENS | VINCULOS
       0 |     0 |        0
 (1 row)
 ]=])
+file(REMOVE "${DB}")
+file(COPY_FILE "${demo}" "${DB}")
+host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/boletim_refaturamento_nenhum.script"
+              EXPORT executa_refaturamento_boletim)
+host_flow_expect_seen("Without a bulletin waiting the clerk is told so"
+  "^<< information: Nenhum Boletim de Ocorrência aguardando refaturamento!\n")
 fim_dos_casos()

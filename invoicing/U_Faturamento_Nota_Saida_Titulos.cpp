@@ -36,15 +36,15 @@ SELECT /*PRG# 4406*/ ET.CODIGO_ESPECIE, EC.CODIGO_EMPENHO
 )sql";
 
 // The note's titles, each with its own agent: a wholesaler's order often
-// carries none, while the titles made for its notes do.
+// carries none, while the titles made for its notes do. The titles are read
+// from {TITULOS}, and {CONTADOR} numbers the next title after them.
 const char* const kTitulosNotaSaida = R"sql(
 SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,
        T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, T.VALOR_RECEBIDO, T.CODIGO_EMPRESA,
        T.ID_ESPECIE_COBRANCA, EC.DESCRICAO DESCRICAO_ESPECIE, IX.MASCARA, T.CODIGO_EMPENHO,
        T.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,
-       (SELECT COUNT(*) + 1 FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R2
-         WHERE R2.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) CONTADOR
-  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,
+       {CONTADOR} CONTADOR
+  FROM {TITULOS} T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,
        VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_FIN.INDICE IX, VORTA_FIN.REPRESENTANTE RP
  WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
    AND NVL(R.SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida
@@ -55,31 +55,26 @@ SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,
  ORDER BY T.NUMERO_TITULO
 )sql";
 
-// The same titles for a meat-packing company, read through the receivables
-// view; the counter numbers the next title after them.
-const char* const kTitulosNotaSaidaFrigorifico = R"sql(
-SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,
-       T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, T.VALOR_RECEBIDO, T.CODIGO_EMPRESA,
-       T.ID_ESPECIE_COBRANCA, EC.DESCRICAO DESCRICAO_ESPECIE, IX.MASCARA, T.CODIGO_EMPENHO,
-       T.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,
-       COUNT(*) OVER () + 1 CONTADOR
-  FROM VORTA_FIN.V_TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,
-       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_FIN.INDICE IX, VORTA_FIN.REPRESENTANTE RP
- WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
-   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida
-   AND NVL(R.SEQUENCIAL_PEDIDO, NVL(:sequencial_pedido, 0)) = NVL(:sequencial_pedido, 0)
-   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA
-   AND IX.CODIGO_INDICE (+) = T.CODIGO_INDICE
-   AND RP.CODIGO_REPRESENTANTE (+) = T.CODIGO_REPRESENTANTE
- ORDER BY T.NUMERO_TITULO
-)sql";
+// The titles of the table, numbered on after the note's relationships.
+const char* const kTitulosDaTabela = "VORTA_FIN.TITULO_RECEBER";
+const char* const kContadorDaTabela =
+    R"sql((SELECT COUNT(*) + 1 FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R2 WHERE R2.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida))sql";
+
+// A meat-packing company reads them through the receivables view, numbered
+// on after the titles found.
+const char* const kTitulosFrigorifico = "VORTA_FIN.V_TITULO_RECEBER";
+const char* const kContadorFrigorifico = "COUNT(*) OVER () + 1";
 
 }  // namespace
 
 void TF_Faturamento_Nota_Saida::AbreTitulos() {
   TQuery* nota = Nota();
   Q_Titulos->Close();
-  Q_Titulos->SQL.SetText(Frigorifico() ? kTitulosNotaSaidaFrigorifico : kTitulosNotaSaida);
+  const bool frigorifico = Frigorifico();
+  Q_Titulos->SQL.SetText(StringReplace(
+      StringReplace(kTitulosNotaSaida, "{TITULOS}",
+                    frigorifico ? kTitulosFrigorifico : kTitulosDaTabela, true, false),
+      "{CONTADOR}", frigorifico ? kContadorFrigorifico : kContadorDaTabela, true, false));
   Q_Titulos->ParamByName("sequencial_nota_saida")
       .SetValue(nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   Q_Titulos->ParamByName("sequencial_pedido")

@@ -285,6 +285,13 @@ extern TF_DigitacaoPedido* F_DigitacaoPedido;
 // edits it as a shipment's order. Both forms are gone when it returns.
 void EditaPedidoDoRomaneio(double Empresa, double SequencialPedido, TDateTime Emissao);
 
+// The re-invoicing order of the session company's latest occurrence bulletin that
+// waits for re-invoicing, as the bulletin's screen enters it: the order
+// detail in origin "BO" on a new order for the bulletin's client, with the
+// bulletin's box. Says so when no bulletin waits. Both forms are gone when
+// it returns.
+void RefaturaPedidoDoBoletim();
+
 // The first and last day (time cut) of a period of the period box, counted
 // from `hoje`; weeks start on Monday.
 struct PeriodoPedido {

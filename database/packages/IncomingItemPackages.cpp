@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "database/packages/FramePackages.h"
 #include "database/packages/PackageHelpers.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 
 namespace vorta {
@@ -716,6 +718,51 @@ void Divergencia(Connection& c, const Variant& nota, const char* tipo, const cha
         {"VALOR_B", Variant(b)}});
 }
 
+// The items of a note whose category posts to accounting that the online
+// accounting cannot post: each goes to its material group's stock-expense
+// account of the note's company, and a group without one has nowhere to go.
+constexpr const char* kSqlItensSemConta = R"sql(
+SELECT N.CODIGO_EMPRESA, N.DATA_ENTRADA, N.SEQUENCIAL_NOTA_ENTRADA, N.ESPECIE, N.NOTA_ENTRADA,
+       N.SERIE, I.CODIGO_MATERIAL, M.NOME
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C, VORTA_MAT.ITEM_ENTRADA I,
+       VORTA_MAT.MATERIAL M
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND C.CONTABILIZAR = 1
+   AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.GRUPO_CONTA_CONTABIL G
+                    WHERE G.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+                      AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+                      AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+                      AND G.CONTA_DESPESA_ESTOQUE IS NOT NULL)
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+// The online accounting of a note that would close: every item it cannot
+// post is recorded for the session as an inconsistency, and the note is
+// refused with the accounting's marker, which the library answers with the
+// list of what was recorded.
+std::string TextoDe(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+
+void ContabilizaNotaEntrada(Connection& c, const Variant& nota) {
+  const Records itens = Rows(c, kSqlItensSemConta, {{"NOTA", nota}});
+  if (itens.empty()) return;
+  for (const Record item : itens) {
+    std::string documento = TextoDe(item["NOTA_ENTRADA"]);
+    if (!TextoDe(item["SERIE"]).empty()) documento += "/" + TextoDe(item["SERIE"]);
+    AddPendingInconsistency(
+        c, InconsistenciaContabil{
+               item["CODIGO_EMPRESA"], item["DATA_ENTRADA"],
+               TextoDe(item["SEQUENCIAL_NOTA_ENTRADA"]), TextoDe(item["ESPECIE"]), documento,
+               "Material " + TextoDe(item["CODIGO_MATERIAL"]) + " - " + TextoDe(item["NOME"]) +
+                   ": grupo sem conta contábil de despesa/estoque na empresa " +
+                   TextoDe(item["CODIGO_EMPRESA"]) + "."});
+  }
+  throw Exception("ORA-20100: CTB_ONLINE - Nota " + TextoDe(itens.front()["NOTA_ENTRADA"]) +
+                  " não contabilizada: há inconsistências na contabilização.");
+}
+
 void ValidarNota(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "VALIDAR_NOTA");
   const Variant nota = args[0].Value;
@@ -724,19 +771,27 @@ void ValidarNota(Connection& c, Args& args) {
   if (totais.empty()) return;
   const double produtos = RoundHalfEven(totais.front()["PRODUTOS"].AsFloat(), 2);
   const double itens = RoundHalfEven(totais.front()["ITENS"].AsFloat(), 2);
+  bool divergente = true;
   if (totais.front()["QUANTIDADE_ITENS"].AsFloat() == 0)
     Divergencia(c, nota, "O", "Nota sem itens", produtos, 0);
   else if (produtos != itens)
     Divergencia(c, nota, "O", "Total dos itens diferente do total de produtos e serviços da nota",
                 produtos, itens);
+  else
+    divergente = false;
   // In cents: payables a cent apart are payables that do not add up.
   const Records titulos = Rows(c, kSqlTitulosNota, {{"NOTA", nota}});
-  if (titulos.empty() || titulos.front()["QUANTIDADE_TITULOS"].AsFloat() == 0) return;
-  const double aPagar = RoundHalfEven(titulos.front()["A_PAGAR"].AsFloat(), 2);
-  const double pagos = RoundHalfEven(titulos.front()["TITULOS"].AsFloat(), 2);
-  if (std::llround(aPagar * 100) != std::llround(pagos * 100))
-    Divergencia(c, nota, "O", "Total dos títulos a pagar diferente do valor total da nota", aPagar,
-                pagos);
+  if (!titulos.empty() && titulos.front()["QUANTIDADE_TITULOS"].AsFloat() != 0) {
+    const double aPagar = RoundHalfEven(titulos.front()["A_PAGAR"].AsFloat(), 2);
+    const double pagos = RoundHalfEven(titulos.front()["TITULOS"].AsFloat(), 2);
+    if (std::llround(aPagar * 100) != std::llround(pagos * 100)) {
+      Divergencia(c, nota, "O", "Total dos títulos a pagar diferente do valor total da nota",
+                  aPagar, pagos);
+      divergente = true;
+    }
+  }
+  // Only a note that closes is posted.
+  if (!divergente) ContabilizaNotaEntrada(c, nota);
 }
 
 // What the tax authority answers for a key: the situations a test or the

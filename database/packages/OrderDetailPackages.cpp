@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/packages/PackageHelpers.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Connection.h"
 
 namespace vorta {
@@ -298,7 +299,11 @@ Variant ValidarPedido(Connection& c, Args& args) {
 // A distributed order becomes its stores' orders once it is approved: one
 // order per store of the distribution with the store's share of each item,
 // derived from this one, which is cancelled. An order still waiting for
-// approval, or whose stores' orders exist, is left as it is.
+// approval, or whose stores' orders exist, is left as it is. A store's item
+// is its own to ship: it starts with nothing shipped, whatever the
+// distributed order had, and takes its share of the gross weight to the
+// gram, the last store of an item wholly distributed taking what the others
+// left.
 void GeraDistribuicao(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "GERA_PEDIDO_DISTRIBUICAO_REDE");
   const Variant origem = args[0].Value;
@@ -313,40 +318,65 @@ void GeraDistribuicao(Connection& c, Args& args) {
   const StatementResult itens = c.Run(kItensInteiros, chave);
   const Records linhas(itens);
   const Records partes = Rows(c, kDistribuicaoDoPedido, chave);
+  // Each slot's store (the first row's that names one) and its share of
+  // each item.
+  struct Loja {
+    Variant cliente;
+    std::vector<std::pair<size_t, double>> quantidades;
+  };
+  std::vector<Loja> lojas;
+  std::vector<double> distribuido(linhas.size(), 0);
   for (int slot = 1; slot <= 50; ++slot) {
     const std::string n = std::to_string(slot);
-    // A slot's store is the first row's that names one.
-    Variant loja;
+    Loja loja;
     for (const Record parte : partes)
-      if (loja.IsNull()) loja = parte["CODIGO_CLIENTE_" + n];
-    if (loja.IsNull()) continue;
-    std::vector<std::pair<size_t, double>> quantidades;
+      if (loja.cliente.IsNull()) loja.cliente = parte["CODIGO_CLIENTE_" + n];
+    if (loja.cliente.IsNull()) continue;
     for (size_t i = 0; i < linhas.size(); ++i)
       for (const Record parte : partes)
         if (parte["SEQUENCIAL_ITEM_PEDIDO"].AsFloat() ==
                 linhas[i]["SEQUENCIAL_ITEM_PEDIDO"].AsFloat() &&
-            NumeroDetailPackages(parte["QUANTIDADE_" + n]) > 0)
-          quantidades.emplace_back(i, parte["QUANTIDADE_" + n].AsFloat());
-    if (quantidades.empty()) continue;
+            NumeroDetailPackages(parte["QUANTIDADE_" + n]) > 0) {
+          loja.quantidades.emplace_back(i, parte["QUANTIDADE_" + n].AsFloat());
+          distribuido[i] += parte["QUANTIDADE_" + n].AsFloat();
+        }
+    if (!loja.quantidades.empty()) lojas.push_back(std::move(loja));
+  }
+  std::vector<double> restante(linhas.size(), 0), brutoRestante(linhas.size(), 0);
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    restante[i] = distribuido[i];
+    brutoRestante[i] = NumeroDetailPackages(linhas[i]["QUANTIDADE_PESO_BRUTO"]);
+  }
+  for (const Loja& loja : lojas) {
     const double novo = NovoSequencialPedido(c, ordem["CODIGO_EMPRESA"]);
     InsereCopia(c, "VORTA_VEN.PEDIDO", pedido, 0,
                 {{"SEQUENCIAL_PEDIDO", Variant(novo)},
                  {"NUMERO_PEDIDO", Variant(novo)},
-                 {"CODIGO_CLIENTE", loja},
+                 {"CODIGO_CLIENTE", loja.cliente},
                  {"DISTRIBUICAO_REDE", Variant(0)},
                  {"SEQUENCIAL_PEDIDO_ORIGEM", origem}});
-    for (const auto& [i, q] : quantidades) {
-      // The gross weight goes with the store's share of the item.
+    for (const auto& [i, q] : loja.quantidades) {
       const double inteira = NumeroDetailPackages(linhas[i]["QUANTIDADE"]);
       const Variant& bruto = linhas[i]["QUANTIDADE_PESO_BRUTO"];
-      InsereCopia(
-          c, "VORTA_VEN.ITEM_PEDIDO", itens, i,
-          {{"SEQUENCIAL_ITEM_PEDIDO", Variant(Sequence(c, "VORTA_VEN.SQ_ITEM_PEDIDO"))},
-           {"SEQUENCIAL_PEDIDO", Variant(novo)},
-           {"QUANTIDADE", Variant(q)},
-           {"QUANTIDADE_ORIGINAL", Variant(q)},
-           {"QUANTIDADE_PESO_BRUTO",
-            bruto.IsNull() || inteira == 0 ? bruto : Variant(bruto.AsFloat() * q / inteira)}});
+      restante[i] = RoundHalfEven(restante[i] - q, 3);
+      Variant parteBruto = bruto;
+      if (!bruto.IsNull() && inteira != 0) {
+        const bool ultima = restante[i] <= 0 && RoundHalfEven(distribuido[i] - inteira, 3) == 0;
+        const double peso =
+            ultima ? brutoRestante[i] : RoundHalfEven(bruto.AsFloat() * q / inteira, 3);
+        brutoRestante[i] = RoundHalfEven(brutoRestante[i] - peso, 3);
+        parteBruto = Variant(RoundHalfEven(peso, 3));
+      }
+      InsereCopia(c, "VORTA_VEN.ITEM_PEDIDO", itens, i,
+                  {{"SEQUENCIAL_ITEM_PEDIDO", Variant(Sequence(c, "VORTA_VEN.SQ_ITEM_PEDIDO"))},
+                   {"SEQUENCIAL_PEDIDO", Variant(novo)},
+                   {"QUANTIDADE", Variant(q)},
+                   {"QUANTIDADE_ORIGINAL", Variant(q)},
+                   {"QUANTIDADE_PESO_BRUTO", parteBruto},
+                   {"EXPEDIDO", Variant(0)},
+                   {"QUANTIDADE_EXPEDIDO", Variant(0)},
+                   {"QUANTIDADE_PESO", Variant(0)},
+                   {"QUANTIDADE_FATURAR", Variant(0)}});
     }
   }
   Exec(c, kCancelaPedidoDistribuido, chave);

@@ -3,32 +3,16 @@
 # listed to the clerk (the list view of the notes left out), and none is
 # stored; once the company's data is mended the same print writes the
 # file and keeps the note's copy.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../invoicing/tests/HostFlow.cmake)
 
 set(pasta "${DB}.nfe")
 file(REMOVE_RECURSE "${pasta}")
 file(MAKE_DIRECTORY "${pasta}")
 
-function(sql)
-  set(args)
-  foreach(statement IN LISTS ARGN)
-    list(APPEND args -e "${statement}")
-  endforeach()
-  execute_process(COMMAND "${SQL}" ${database} ${args}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-  endif()
-endfunction()
-
 # Company 1 writes the text itself (emitter type 2) into the flow's folder;
 # its postcode is one the register does not have.
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-set(database --demo "${DB}")
-sql("UPDATE VORTA_VEN.PARAMETROS SET TIPO_EMISSOR = 2, PASTA_DESTINO_NFE = '${pasta}' WHERE CODIGO_EMPRESA = 1"
+faturamento_prepara("UPDATE VORTA_VEN.PARAMETROS SET TIPO_EMISSOR = 2, PASTA_DESTINO_NFE = '${pasta}' WHERE CODIGO_EMPRESA = 1"
     "UPDATE VORTA_FIS.EMPRESA SET CEP = '99999-999' WHERE CODIGO_EMPRESA = 1")
-set(database --db "${DB}")
 
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/nfe_texto_nao_gerado.script")
 host_flow_expect_seen("The list names the note left out, its series and its customer"
@@ -46,7 +30,7 @@ COPIAS
 (1 row)
 ]=])
 
-sql("UPDATE VORTA_FIS.EMPRESA SET CEP = '38000-000' WHERE CODIGO_EMPRESA = 1")
+faturamento_sql("UPDATE VORTA_FIS.EMPRESA SET CEP = '38000-000' WHERE CODIGO_EMPRESA = 1")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/nfe_texto_gerado.script")
 host_flow_expect_seen("The plant is told where the text went"
   "<< information: Arquivo NFe_202-202_DEMO_[0-9]+\\(Romaneio_8\\)\\.txt gerado com sucesso!\n   Salvo em: ${pasta}\n")

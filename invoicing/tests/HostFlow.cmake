@@ -24,3 +24,17 @@ function(faturamento_prepara)
     endif()
   endforeach()
 endfunction()
+
+# Runs the SQL statements given, in one vorta-sql run, on the database an
+# earlier run or faturamento_prepara left.
+function(faturamento_sql)
+  set(args)
+  foreach(statement IN LISTS ARGN)
+    list(APPEND args -e "${statement}")
+  endforeach()
+  execute_process(COMMAND "${SQL}" --db "${DB}" ${args}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
+  endif()
+endfunction()

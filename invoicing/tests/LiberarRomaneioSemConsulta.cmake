@@ -2,26 +2,10 @@
 # exempt: the romaneio is invoiced only once the person asks to release it
 # and a supervisor confirms with the password.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
-function(sql)
-  set(args)
-  foreach(statement IN LISTS ARGN)
-    list(APPEND args -e "${statement}")
-  endforeach()
-  execute_process(COMMAND "${SQL}" ${database} ${args}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-  endif()
-endfunction()
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-
 # Company 1's manager named where nothing listens (the host points only the
 # managers of 127.0.0.1 at its stand-in).
-set(database --demo "${DB}")
-sql("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_PEDIDO = 2"
+faturamento_prepara("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_PEDIDO = 2"
     "UPDATE VORTA_NFE.PARAMETROS SET EDOC_HOST = 'localhost', EDOC_PORTA = 1 WHERE CODIGO_EMPRESA = 1")
-set(database --db "${DB}")
 host_flow_run(ON_SAME_DB)
 
 host_flow_expect_seen("The client the registry could not be asked about passed as exempt"

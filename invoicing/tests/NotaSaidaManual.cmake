@@ -5,20 +5,9 @@
 # wholesaler's order carries no agent; and a discount or a deleted item
 # leaves the stored note adding up, whatever the person answers on leaving.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
-function(sql)
-  set(args)
-  foreach(statement IN LISTS ARGN)
-    list(APPEND args -e "${statement}")
-  endforeach()
-  execute_process(COMMAND "${SQL}" --db "${DB}" ${args}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-  endif()
-endfunction()
 
 host_flow_run()
-sql("UPDATE VORTA.CONFIG_VORTA SET FATURAMENTO_MANUAL = 1"
+faturamento_sql("UPDATE VORTA.CONFIG_VORTA SET FATURAMENTO_MANUAL = 1"
     "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL")
 
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/titulos_nota_manual.script")

@@ -5,31 +5,16 @@
 # and the document without fiscal validity prints each item's ICMS rate and
 # line total.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
-function(sql)
-  set(args)
-  foreach(statement IN LISTS ARGN)
-    list(APPEND args -e "${statement}")
-  endforeach()
-  execute_process(COMMAND "${SQL}" ${database} ${args}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-  endif()
-endfunction()
 set(dados "${DB}.dados")
 file(REMOVE_RECURSE "${dados}")
 set(ENV{XDG_DATA_HOME} "${dados}")
 unset(ENV{VORTA_PRINT_COMMAND})
 
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-set(database --demo "${DB}")
-sql("UPDATE VORTA_VEN.PARAMETROS SET DISTRIBUICAO_VAZODAZO = 'M' WHERE CODIGO_EMPRESA = 1")
-set(database --db "${DB}")
+faturamento_prepara("UPDATE VORTA_VEN.PARAMETROS SET DISTRIBUICAO_VAZODAZO = 'M' WHERE CODIGO_EMPRESA = 1")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/distribuicao_peso.script")
 host_flow_expect_seen("The list of what is left to distribute by weight can be typed in"
   "-- A Distribuir --\n    grdProdutoPeso \\(grid\\) \\(read-only\\)\n[^\n]*\n +> +1\\| 101 \\| Traseiro Bovino \\| KG \\| 28 \\| 21,90 \\| 716,80 \\|  \\| 25,60 \\| 25,60 \\|\n")
-sql("UPDATE VORTA_VEN.PARAMETROS SET DISTRIBUICAO_VAZODAZO = 'N' WHERE CODIGO_EMPRESA = 1")
+faturamento_sql("UPDATE VORTA_VEN.PARAMETROS SET DISTRIBUICAO_VAZODAZO = 'N' WHERE CODIGO_EMPRESA = 1")
 
 host_flow_run(ON_SAME_DB)
 if(console MATCHES "<< error")
@@ -52,7 +37,7 @@ NOTA_SAIDA | CLIENTE | VALOR_TOTAL | ITENS
 (2 rows)
 ]=])
 
-sql("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1")
+faturamento_sql("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/selo_fiscal_notas.script")
 host_flow_expect_seen("The invoiced notes list lets more than the seal be typed"
   "cxGrid1 \\(grid\\)\n[^\n]*\n[^\n]*\n[^\n]*\n    editable: \"Selo Fiscal\"\n")
@@ -65,7 +50,7 @@ NOTA_SAIDA | VALOR_TOTAL | SELO_FISCAL_NUMERO
 (2 rows)
 ]=])
 
-sql("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 0"
+faturamento_sql("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 0"
     "UPDATE VORTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1"
     "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/documento_sem_validade.script")

@@ -3,25 +3,9 @@
 # check and the search of the note a container was invoiced ahead by; the
 # freight payment types its CNPJ through the configured mask.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
-function(sql)
-  set(args)
-  foreach(statement IN LISTS ARGN)
-    list(APPEND args -e "${statement}")
-  endforeach()
-  execute_process(COMMAND "${SQL}" ${database} ${args}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-  endif()
-endfunction()
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-
 # The carrier of romaneio 7 issues the trip's MDF-e, so the romaneio has its
 # transport page.
-set(database --demo "${DB}")
-sql("UPDATE VORTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 1")
-set(database --db "${DB}")
+faturamento_prepara("UPDATE VORTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 1")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/componente_pagamento_frete.script")
 host_flow_expect_seen("The transport page does not name its cargo type, product, NCM and GTIN"
   "\n +Tipo Carga: \"\"  {01 - Granel sólido [^\n]*\n +Produto Predominante: \"\"\n +\\[\\] B_ProdPredominante\n +DBEdit_DescProduto \\(disabled\\): \"\"\n +NCM\n +-\n +GTIN\n")
@@ -34,7 +18,7 @@ host_flow_expect_seen("The payment institution's CNPJ is not typed through the C
   "> show\n== [^\n]*\\(TF_Faturamento_Detalhe_RomaneioPagamentoFrete\\) ==\n[^=]*  CNPJ da IPEF: \"11\\.222\\.333/0001-81\"\n")
 
 # Romaneio 2's truck weighed 8 800 kg net against the 2 301,4 kg shipped.
-sql("INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, DATA_CRIACAO, DATA_PESO_BRUTO, PESO_BRUTO, TARA, PESO_LIQUIDO) VALUES (901, 1, 'QWE4R56', TRUNC(SYSDATE), TRUNC(SYSDATE), 15000, 6200, 8800)"
+faturamento_sql("INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, DATA_CRIACAO, DATA_PESO_BRUTO, PESO_BRUTO, TARA, PESO_LIQUIDO) VALUES (901, 1, 'QWE4R56', TRUNC(SYSDATE), TRUNC(SYSDATE), 15000, 6200, 8800)"
     "UPDATE VORTA_VEN.ROMANEIO SET ID_PESAGEM = 901 WHERE SEQUENCIAL_ROMANEIO = 2")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/verificacao_pesos.script")
 host_flow_expect_seen("The weight check shows figures without saying what they are"
@@ -42,7 +26,7 @@ host_flow_expect_seen("The weight check shows figures without saying what they a
 
 # Without its weighing, romaneio 2 carries order 3's container, invoiced
 # ahead; customer 12's note 1 is authorised.
-sql("UPDATE VORTA_VEN.ROMANEIO SET ID_PESAGEM = NULL, DIFERENCA_PESO = NULL WHERE SEQUENCIAL_ROMANEIO = 2"
+faturamento_sql("UPDATE VORTA_VEN.ROMANEIO SET ID_PESAGEM = NULL, DIFERENCA_PESO = NULL WHERE SEQUENCIAL_ROMANEIO = 2"
     "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, FATURAMENTO_ANTECIPADO) VALUES (1, 3, 'MSCU1234565', 1)"
     "UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = (SELECT ID_NOTA_FISCAL FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1)")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/faturamento_antecipado.script")

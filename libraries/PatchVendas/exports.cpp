@@ -43,6 +43,13 @@ LIB_EXPORT void executa_digitacao_pedido(void*, bool modal) {
   vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_DigitacaoPedido, modal); });
 }
 
+// The re-invoicing order of an occurrence bulletin, as the bulletin's screen
+// opens it: no screen of the library holds a bulletin, so the host's menu
+// reaches the company's bulletin that waits for re-invoicing here.
+LIB_EXPORT void executa_refaturamento_boletim(void*, bool) {
+  vorta::RunExport([&] { vorta::RefaturaPedidoDoBoletim(); });
+}
+
 // The price releases of a company as a list of their own, with the sheet
 // that releases many products at once: the order screen keeps its list
 // hidden, so the host's menu reaches it here.
@@ -209,6 +216,7 @@ const vorta::ExportEntry kOwnExports[] = {
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
     {"executa_liberacao_preco", reinterpret_cast<void*>(&executa_liberacao_preco)},
+    {"executa_refaturamento_boletim", reinterpret_cast<void*>(&executa_refaturamento_boletim)},
     {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
     {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
     {"executa_nota_entrada", reinterpret_cast<void*>(&executa_nota_entrada)},

@@ -23,4 +23,10 @@ std::string Txt(const TDataSet* ds, const char* campo);
 // (an inserted record counts as changed).
 bool Mudou(const TDataSet* ds, const char* campo);
 
+// Opens the list, never shown, on one order of a day (none for key 0),
+// whatever the list would filter: the hand-over of an order to a screen
+// that edits it on its own.
+void AbreListaNoPedido(TF_DigitacaoPedido& Lista, double Empresa, double SequencialPedido,
+                       TDateTime Emissao);
+
 }  // namespace vorta::pedido_lista

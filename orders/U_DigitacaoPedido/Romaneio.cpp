@@ -8,6 +8,7 @@
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
+
+using namespace pedido_lista;
 
 namespace {
 
@@ -134,13 +137,11 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*) {
   B_LocalizaClick(this);
 }
 
-void EditaPedidoDoRomaneio(double Empresa, double SequencialPedido, TDateTime Emissao) {
-  Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
-  ScopeExit esquece([] { F_DigitacaoPedido = nullptr; });
-  lista->origem = "CA";
-  TQuery* pedidos = lista->MainTable;
+void pedido_lista::AbreListaNoPedido(TF_DigitacaoPedido& Lista, double Empresa,
+                                     double SequencialPedido, TDateTime Emissao) {
+  TQuery* pedidos = Lista.MainTable;
   pedidos->Close();
-  pedidos->SQL.SetText(lista->MainTableOriginal);
+  pedidos->SQL.SetText(Lista.MainTableOriginal);
   SubstituiNoSQL(pedidos, "/*FILTRO_DATA*/", kFiltroDataDoRomaneio);
   SubstituiNoSQL(pedidos, "/*FILTRO_PEDIDO*/", kFiltroPedidoDoRomaneio);
   for (const char* nenhum :
@@ -150,6 +151,14 @@ void EditaPedidoDoRomaneio(double Empresa, double SequencialPedido, TDateTime Em
   pedidos->ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(SequencialPedido);
   pedidos->ParamByName("DATA").SetValue(Variant(DateOf(Emissao)));
   pedidos->Open();
+}
+
+void EditaPedidoDoRomaneio(double Empresa, double SequencialPedido, TDateTime Emissao) {
+  Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+  ScopeExit esquece([] { F_DigitacaoPedido = nullptr; });
+  lista->origem = "CA";
+  AbreListaNoPedido(*lista, Empresa, SequencialPedido, Emissao);
+  TQuery* pedidos = lista->MainTable;
   // An order the user may not see in the list is not edited: the detail
   // would take the empty list for a new order.
   if (pedidos->IsEmpty()) {

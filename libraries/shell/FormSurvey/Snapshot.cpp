@@ -1,0 +1,150 @@
+// The form as the person sees it, as text, and what changed between two
+// such texts.
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "libraries/shell/FormSurvey/Common.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+
+namespace vorta {
+namespace survey {
+
+namespace {
+
+constexpr int kSnapshotRows = 20;
+
+class Snapshotter {
+ public:
+  explicit Snapshotter(TForm& form) : form_(form) {}
+  std::string Run() {
+    walk(form_);
+    return out_.str();
+  }
+
+ private:
+  void walk(TWinControl& parent) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+      TControl& c = *parent.Controls(i);
+      if (!c.Visible()) continue;
+      if (auto* sheet = dynamic_cast<TTabSheet*>(&c))
+        if (sheet->PageControl() && sheet->PageControl()->ActivePage() != sheet) continue;
+      line(c);
+      if (auto* win = dynamic_cast<TWinControl*>(&c); win && !dynamic_cast<TCustomEdit*>(win))
+        walk(*win);
+    }
+  }
+
+  static std::string rowsOf(const TcxGridDBTableView& v) {
+    std::string s = std::to_string(v.RowCount()) + " rows";
+    for (int r = 0; r < v.RowCount() && r < kSnapshotRows; ++r) {
+      s += " |";
+      for (int i = 0; i < v.ColumnCount(); ++i)
+        if (v.Columns(i)->Visible) s += " " + v.CellText(r, v.Columns(i)) + ";";
+    }
+    return s;
+  }
+
+  void line(TControl& c) {
+    const std::string path = PathOf(form_, c);
+    if (path.empty()) return;
+    std::string value;
+    if (auto* edit = dynamic_cast<TCustomEdit*>(&c)) {
+      // A data edit by its field's value as it displays: whether the edit
+      // shows it is the shown invariant's to say.
+      auto* link = dynamic_cast<TDBControlLink*>(&c);
+      TField* field =
+          link && !link->DataLink().Modified() && !edit->Modified ? link->Field() : nullptr;
+      TDataSet* ds = field ? field->DataSet() : nullptr;
+      if (edit->PasswordChar)
+        value = "***";
+      else if (field && ds && ds->Active() && !(ds->IsEmpty() && ds->State() == dsBrowse))
+        value = field->DisplayText();
+      else
+        value = edit->Text();
+    } else if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
+      value = combo->Text();
+    } else if (auto* list = dynamic_cast<TCustomListChoice*>(&c)) {
+      value = std::to_string(list->ItemIndex()) + " of " + std::to_string(list->Items.Count());
+    } else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&c)) {
+      value = lookup->Text();
+    } else if (auto* check = dynamic_cast<TCustomCheckBox*>(&c)) {
+      value = check->Checked() ? "[x]" : "[ ]";
+    } else if (auto* radio = dynamic_cast<TRadioButton*>(&c)) {
+      value = radio->Checked() ? "(o)" : "( )";
+    } else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&c)) {
+      value = std::to_string(group->ItemIndex());
+    } else if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
+      value = pages->ActivePage() ? pages->ActivePage()->Caption : "";
+    } else if (auto* grid = dynamic_cast<TcxGrid*>(&c)) {
+      for (int l = 0; l < grid->LevelCount(); ++l)
+        if (grid->LevelVisible(grid->Levels(l))) value += rowsOf(*grid->Levels(l)) + " ";
+    } else if (auto* dbgrid = dynamic_cast<TDBGrid*>(&c)) {
+      TDataSet* ds = dbgrid->DataSet();
+      if (ds && ds->Active()) {
+        value = std::to_string(ds->RecordCount()) + " rows";
+        for (int r = 1; r <= kSnapshotRows && ds->HasRow(r); ++r) {
+          value += " |";
+          for (int i = 0; i < dbgrid->ColumnCount(); ++i)
+            if (TField* f = dbgrid->Columns(i)->Field())
+              value += " " + f->DisplayTextOf(ds->RowValue(r, f->Index())) + ";";
+        }
+      }
+    } else if (auto* listView = dynamic_cast<TListView*>(&c)) {
+      value = std::to_string(listView->Count()) + " items";
+      for (int i = 0; i < listView->Count() && i < kSnapshotRows; ++i)
+        value += " | " + listView->Items(i)->Caption;
+    } else if (IsButton(c) || dynamic_cast<TLabel*>(&c)) {
+      value = c.Caption;
+    }
+    out_ << path << "\t" << c.ClassName() << "\t" << (c.Enabled() ? "" : "disabled") << "\t"
+         << Plain(value) << "\n";
+  }
+
+  TForm& form_;
+  std::ostringstream out_;
+};
+
+}  // namespace
+
+std::string TakeSnapshot(TForm& form) { return Snapshotter(form).Run(); }
+
+// What changed from one snapshot to the other, "" when nothing did.
+std::string DiffSnapshots(const std::string& before, const std::string& after) {
+  auto read = [](const std::string& s) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream in(s);
+    std::string line;
+    while (std::getline(in, line)) {
+      const size_t tab = line.find('\t');
+      lines.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+    }
+    return lines;
+  };
+  const auto a = read(before), b = read(after);
+  std::map<std::string, std::string> ma(a.begin(), a.end()), mb(b.begin(), b.end());
+  std::vector<std::string> changes;
+  auto shown = [](const std::string& v) {
+    std::string value = v.substr(v.rfind('\t') + 1);
+    const std::string state = v.substr(v.find('\t') + 1, v.rfind('\t') - v.find('\t') - 1);
+    return Quote(value) + (state.empty() ? "" : " (" + state + ")");
+  };
+  for (const auto& [path, v] : a) {
+    auto it = mb.find(path);
+    if (it == mb.end())
+      changes.push_back(path + " " + shown(v) + " is gone");
+    else if (it->second != v)
+      changes.push_back(path + " " + shown(v) + " -> " + shown(it->second));
+  }
+  for (const auto& [path, v] : b)
+    if (!ma.count(path)) changes.push_back(path + " " + shown(v) + " is new");
+  std::string text;
+  for (size_t i = 0; i < changes.size() && i < 6; ++i) text += (i ? "; " : "") + changes[i];
+  if (changes.size() > 6) text += "; and " + std::to_string(changes.size() - 6) + " more";
+  return text;
+}
+
+}  // namespace survey
+
+}  // namespace vorta

@@ -129,6 +129,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TDialogoFiltro(owner) {
   DBNavigator1 = make<TDBNavigator>(this, "DBNavigator1", this);
   DBNavigator1->DataSource = DS_Criterio;
   DBNavigator1->ConfirmDelete = false;
+  DBNavigator1->VisibleButtons = {nbInsert, nbDelete};
   DBCtrlGrid1 = make<TDBCtrlGrid>(this, "DBCtrlGrid1", this);
   DBCtrlGrid1->DataSource = DS_Criterio;
   DBCtrlGrid1->RowCount = 8;

@@ -201,7 +201,9 @@ void TF_PesquisaGlobal5Report::FormShow(TObject* Sender) {
   chkAtivos->SetChecked(true);
   chkInativos->SetChecked(false);
   mostrando_ = false;
-  B_LocalizaClick(Sender);
+  // The box keeps the last search's text: a single row found here must not
+  // be taken at once, or every later opening would close unseen on it.
+  Pesquisa();
 }
 
 void TF_PesquisaGlobal5Report::FormClose(TObject* Sender, TCloseAction& Action) {
@@ -210,10 +212,14 @@ void TF_PesquisaGlobal5Report::FormClose(TObject* Sender, TCloseAction& Action) 
 }
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject* Sender) {
+  if (Pesquisa() && Query->RecordCount() == 1) B_OKClick(Sender);
+}
+
+bool TF_PesquisaGlobal5Report::Pesquisa() {
   const std::string& campoAtivo = parametrosPesquisa.nomeCampoAtivo;
   if (pnlAtivo->Visible() && !chkAtivos->Checked() && !chkInativos->Checked()) {
     MessageDlg("Informe uma das situações, \"Ativo\" ou \"Inativo\" !", mtInformation, {mbOK});
-    return;
+    return false;
   }
   TCursorTemporario cursor;
   MontaQuery();
@@ -227,7 +233,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject* Sender) {
   }
   Query->Close();
   Query->Open();
-  if (Query->RecordCount() == 1) B_OKClick(Sender);
+  return true;
 }
 
 void TF_PesquisaGlobal5Report::Word_SearchChange(TObject*) {

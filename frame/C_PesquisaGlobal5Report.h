@@ -73,6 +73,8 @@ class TF_PesquisaGlobal5Report : public TDialogoPesquisaColuna {
 
  private:
   void MontaQuery();
+  // Runs the search; false when the active filter has no situation ticked.
+  bool Pesquisa();
   void MarcaLinhas(int Como);  // 1 tick, 0 untick, -1 invert
   bool mostrando_ = false;
 };

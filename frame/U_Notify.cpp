@@ -5,6 +5,7 @@
 
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/FonteDados.h"
+#include "frame/RotinasArquivos.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/os/Files.h"
-#include "platform/os/Shell.h"
 
 namespace vorta {
 
@@ -525,8 +525,8 @@ void TF_Notify::lvAnexosDblClick(TObject*) {
   if (!item) return;
   const int indice = listaAnexos->IndexOf(item->Caption);
   if (indice < 0) return;
-  // The path goes to the opener as one argument, never through a shell.
-  Shell::Open(listaAnexos->Objects(indice)->caminhoArquivo.AsString());
+  // Told when it cannot be opened, and where the file is.
+  AbreArquivo(listaAnexos->Objects(indice)->caminhoArquivo.AsString());
 }
 
 // ---- sending -----------------------------------------------------------------------------

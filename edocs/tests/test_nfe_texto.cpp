@@ -559,7 +559,8 @@ TEST_F(ConferenciaNFe, TwoNotesAreShownForCheckingAndYesOpensTheWebEmitter) {
   EXPECT_EQ(vezes("15/03/2024"), 6);  // issue, exit and due date of each note
   EXPECT_EQ(vezes("1-1 "), 1);
   EXPECT_EQ(vezes("2-1 "), 1);
-  EXPECT_EQ(vezes("CARNE BOVINA DESOSSADA CONGELADA"), 2);
+  // The description's column holds no more of it than this.
+  EXPECT_EQ(vezes("CARNE BOVINA DESOSSADA CONGELA"), 2);
   EXPECT_EQ(vezes("0202.30.00"), 2);
   EXPECT_EQ(vezes("12,50"), 1);
   EXPECT_EQ(vezes("262,50"), 1);

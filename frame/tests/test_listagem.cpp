@@ -93,7 +93,7 @@ TEST_F(Listagem, WideGridTurnsLandscapeOnceAndDropsWhatStillDoesNotFit) {
   column("CODIGO_ENTIDADE", "Código", 300);
   column("NOME", "Razão Social", 300);  // ends at 921: past portrait's 718
   column("E_MAIL", "Endereço", 300);    // ends at 1231: past landscape's 1047
-  column("NOME", "Nome curto", 50);     // still tried, and fits
+  column("NOME", "Curto", 50);          // still tried, and fits
   TF_Listagem listagem;
   listagem.CriaRelatorio(grid);
   ASSERT_TRUE(listagem.ExportaPdf(pdf));
@@ -106,7 +106,7 @@ TEST_F(Listagem, WideGridTurnsLandscapeOnceAndDropsWhatStillDoesNotFit) {
   EXPECT_NE(info().find("841.89 x 595.276"), std::string::npos) << info();
   std::string t = text();
   EXPECT_EQ(t.find("Endereço"), std::string::npos);
-  EXPECT_NE(t.find("Nome curto"), std::string::npos);
+  EXPECT_NE(t.find("Curto"), std::string::npos);
 }
 
 TEST_F(Listagem, ColumnsTakenByGeneration) {

@@ -240,6 +240,7 @@ TEST_F(LinksFaturamento, DeliveryOrderPrintsAPagePerClientWithItsAddressAndItems
   ASSERT_NE(quebra, std::string::npos) << texto;
   const auto primeira = Linhas(texto.substr(0, quebra));
   const auto segunda = Linhas(texto.substr(quebra + 1));
+  // The unit's column holds "QUILOGRAM" of "QUILOGRAMA".
   for (const char* esperado :
        {"Ordem de Entrega",
         "Nº 4001",
@@ -258,7 +259,7 @@ TEST_F(LinksFaturamento, DeliveryOrderPrintsAPagePerClientWithItsAddressAndItems
         "Transportador:",
         "Motorista: JOAO DA SILVA",
         "Placa: ABC1234",
-        "40010 CARNE 1.250,500 QUILOGRAMA",
+        "40010 CARNE 1.250,500 QUILOGRAM",
         "2 VOLUME(S)",
         "Declaro para os devidos fins, que retirei os produtos acima discriminados",
         "DOURADOS, 15 de Março de 2024",
@@ -267,7 +268,7 @@ TEST_F(LinksFaturamento, DeliveryOrderPrintsAPagePerClientWithItsAddressAndItems
   EXPECT_FALSE(TemLinha(primeira, "CLIENTE ONZE"));
   // The other client's note: its own page, at the client's own address.
   for (const char* esperado : {"Nº 4001", "Cliente: CLIENTE ONZE", "Endereço: AV DO ONZE",
-                               "Cidade: PONTA PORA", "40011 CARNE 3,000 QUILOGRAMA"})
+                               "Cidade: PONTA PORA", "40011 CARNE 3,000 QUILOGRAM"})
     EXPECT_TRUE(TemLinha(segunda, esperado)) << esperado << "\n" << texto;
 }
 

@@ -523,6 +523,7 @@ class Driver : public FormDriver {
       return refusal;
     std::string list;
     for (int b = nbFirst; b <= nbRefresh; ++b) {
+      if (!navigator.VisibleButtons.Contains(static_cast<TNavigateBtn>(b))) continue;
       if (SameText(button, kNavigatorButtons[b])) {
         navigator.userBtnClick(static_cast<TNavigateBtn>(b));
         return "";

@@ -888,7 +888,10 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth, const Scre
     }
     case Kind::Navigator: {
       out << indent << ControlLabel(c) << ":";
-      for (const char* button : kNavigatorButtons) out << " [" << button << "]";
+      auto& navigator = static_cast<TDBNavigator&>(c);
+      for (int b = nbFirst; b <= nbRefresh; ++b)
+        if (navigator.VisibleButtons.Contains(static_cast<TNavigateBtn>(b)))
+          out << " [" << kNavigatorButtons[b] << "]";
       out << "\n";
       break;
     }

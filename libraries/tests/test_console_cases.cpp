@@ -477,6 +477,12 @@ TEST_F(ConsoleCases, RecordsNavigatorsAndLampsAreShownAndWorked) {
   EXPECT_EQ(Run("click DBNavigator1 Fim"),
             "no button \"Fim\" on DBNavigator1 (buttons: First, Prior, Next, Last, Insert, Delete, "
             "Edit, Post, Cancel, Refresh)");
+  // A navigator that shows some of its buttons offers only those.
+  navegador->VisibleButtons = {nbInsert, nbDelete};
+  Seen({"  DBNavigator1: [Insert] [Delete]\n"});
+  EXPECT_EQ(Run("click DBNavigator1 Next"),
+            "no button \"Next\" on DBNavigator1 (buttons: Insert, Delete)");
+  EXPECT_EQ(produtos->RecNo(), 1);
 }
 
 // ---- what no control takes -----------------------------------------------------------

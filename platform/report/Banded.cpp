@@ -523,6 +523,13 @@ class Layout {
     }
   }
 
+  // A data text, and a label that does not size itself, show no more than
+  // their box holds.
+  static bool clipped(const TReportItem& it) {
+    const bool cut = it.Kind == TItemKind::DBText || (it.Kind == TItemKind::Label && !it.AutoSize);
+    return cut && it.Width > 0;
+  }
+
   // True when the text or shape from `y` down to `y + h` runs past the
   // page's bottom where moving on would help (not at the top of a page).
   bool overflows(const Pos& at, double h) const {
@@ -563,15 +570,8 @@ class Layout {
         } else {
           if (pushed && overflows(at, it.Height)) at = onNextPage(at.page);
           end = {at.page, at.y + it.Height};
-          doc_.Pages[at.page].Items.push_back(TextItem{x,
-                                                       at.y,
-                                                       it.Width,
-                                                       it.Height,
-                                                       t,
-                                                       it.Font,
-                                                       it.Alignment,
-                                                       it.Kind == TItemKind::DBText && it.Width > 0,
-                                                       {}});
+          doc_.Pages[at.page].Items.push_back(
+              TextItem{x, at.y, it.Width, it.Height, t, it.Font, it.Alignment, clipped(it), {}});
         }
       } else if (it.Kind == TItemKind::SubReport) {
         // Runs from its place; where it ends is where it left the run.

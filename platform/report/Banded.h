@@ -56,6 +56,9 @@ class TReportItem {
   bool Visible = true;
   FontSpec Font;
   TReportAlignment Alignment = TReportAlignment::Left;
+  // Labels: on, the caption shows whole past the width; off, it is cut at
+  // the item's box, as a data text always is.
+  bool AutoSize = true;
   std::string Caption;                     // labels and memos
   std::string DataField;                   // data texts and data memos
   ReportPipeline* DataPipeline = nullptr;  // nullptr: the report's pipeline

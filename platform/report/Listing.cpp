@@ -71,6 +71,8 @@ bool TListingReport::AddColumn(const std::string& caption, const std::string& fi
   int left = ColumnHeaderBand1.NextLeft();
   TQRItem& label = ColumnHeaderBand1.Add(TQRKind::Label, "", left, 2, width, 17);
   label.Caption = caption;
+  // A title wider than its column stops at the column, not over the next.
+  label.AutoSize = false;
   label.Font.Bold = true;
   label.Alignment = labelAlignment;
   TQRItem& data = DetailBand1.Add(TQRKind::DBText, "", left, 0, width, 17);
@@ -108,6 +110,7 @@ void TListingReport::buildReport(TBandedReport& out) {
       TReportItem& it = to.Add(kind, q.Name, mmListing(left), mmListing(top + q.Top),
                                mmListing(q.Width), mmListing(q.Height));
       it.Caption = q.Caption;
+      it.AutoSize = q.AutoSize;
       it.DataField = q.DataField;
       it.Alignment = q.Alignment;
       it.Font = q.Font;

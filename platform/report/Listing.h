@@ -33,6 +33,7 @@ struct TQRItem {
   bool AlignToBand = false;  // right-aligned items then end at the band's edge
   bool Enabled = true;
   bool Transparent = true;
+  bool AutoSize = true;  // labels: off keeps the caption inside the width
   FontSpec Font{"Arial", 8};
   RgbImage Picture;  // images are stretched to their box
   int Tag = 0;

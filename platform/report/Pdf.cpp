@@ -126,6 +126,17 @@ struct Renderer {
     double baseline = y(t.Y) - HPDF_Font_GetAscent(font) * t.Font.Size / 1000.0;
     bool clip = t.Clip && t.Width > 0;
     if (clip) {
+      // Only the characters that show in the box go on the page, so that the
+      // PDF's text (a search, a copy, a reader) is what the clerk sees.
+      const double boxLeft = x(t.X), boxRight = x(t.X + t.Width);
+      auto charWidth = [&](size_t i) { return widthPt(font, t.Font, text.substr(i, 1)); };
+      size_t first = 0, last = text.size();
+      double start = left, end = left + w;
+      while (first < last && start + charWidth(first) <= boxLeft) start += charWidth(first++);
+      while (last > first && end - charWidth(last - 1) >= boxRight) end -= charWidth(--last);
+      text = text.substr(first, last - first);
+      left = start;
+      w = end - start;
       HPDF_Page_GSave(page);
       double h = t.Height > 0 ? t.Height : LineHeight(t.Font);
       HPDF_Page_Rectangle(page, x(t.X), y(t.Y + h), x(t.Width), x(h));
@@ -133,6 +144,10 @@ struct Renderer {
       HPDF_Page_EndPath(page);
     }
     color(t.Color, true);
+    if (text.empty()) {
+      if (clip) HPDF_Page_GRestore(page);
+      return;
+    }
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(t.Font.Size));
     if (t.Font.Scaling != 100)

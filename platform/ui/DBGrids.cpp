@@ -715,6 +715,7 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
 
 void TDBNavigator::userBtnClick(TNavigateBtn button) {
   requireClickable("button of");
+  if (!VisibleButtons.Contains(button)) throw ScriptFailure(Name() + " does not show that button");
   Application().Dispatch([&] { BtnClick(button); }, this);
 }
 

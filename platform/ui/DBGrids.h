@@ -3,6 +3,7 @@
 // with its table and banded views, and the minimal TDBCtrlGrid and
 // TDBNavigator.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -446,14 +447,28 @@ enum TNavigateBtn {
   nbRefresh
 };
 
+// The buttons a navigator shows.
+class TButtonSet {
+ public:
+  TButtonSet(std::initializer_list<TNavigateBtn> buttons) {
+    for (TNavigateBtn b : buttons) bits_ |= 1u << b;
+  }
+  bool Contains(TNavigateBtn button) const { return bits_ & (1u << button); }
+
+ private:
+  unsigned bits_ = 0;
+};
+
 // Buttons acting on the data source's dataset; delete asks nothing when
-// ConfirmDelete is off.
+// ConfirmDelete is off. Only VisibleButtons are offered to the person.
 class TDBNavigator : public TCustomControl {
   VORTA_CLASS(kTDBNavigator)
  public:
   explicit TDBNavigator(TComponent* owner) : TCustomControl(owner) { TabStop = false; }
   TDataSource* DataSource = nullptr;
   bool ConfirmDelete = true;
+  TButtonSet VisibleButtons{nbFirst,  nbPrior, nbNext, nbLast,   nbInsert,
+                            nbDelete, nbEdit,  nbPost, nbCancel, nbRefresh};
   void BtnClick(TNavigateBtn button);
   void userBtnClick(TNavigateBtn button);
 };

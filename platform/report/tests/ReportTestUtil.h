@@ -52,12 +52,13 @@ inline std::string TempPath(const std::string& name) {
       .string();
 }
 
-// pdftotext -layout of PDF bytes.
-inline std::string PdfToText(const std::string& pdf) {
+// pdftotext -layout (or another mode, -bbox: every word with its box) of
+// PDF bytes.
+inline std::string PdfToText(const std::string& pdf, const std::string& mode = "-layout") {
   static int n = 0;
   std::string in = TempPath(std::to_string(++n) + ".pdf"), out = in + ".txt";
   std::ofstream(in, std::ios::binary) << pdf;
-  std::vector<std::string> argv = {"pdftotext", "-layout", "-enc", "UTF-8", in, out};
+  std::vector<std::string> argv = {"pdftotext", mode, "-enc", "UTF-8", in, out};
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);

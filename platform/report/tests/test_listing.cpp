@@ -39,6 +39,50 @@ TEST(Listing, ColumnsTurnThePageLandscapeOrAreDropped) {
   }
 }
 
+// A title wider than its column stops at the column: printed, no word of
+// the titles' line runs over the next title, and the data under them keep
+// to their columns too.
+TEST(Listing, TitlesWiderThanTheirColumnsStopAtThem) {
+  PrintCapture capture;
+  TMemoryPipeline rows{{"CODIGO", "QUEBRA", "CONFIRMA"}};
+  rows.AddRow({1, "Não", "Sim"});
+  TListingReport listing;
+  listing.DataSet = &rows;
+  listing.QRLabel1->Caption = "Listagem Motivo Devolução";
+  listing.AddColumn("Código", "CODIGO", 64, TReportAlignment::Left, TReportAlignment::Left);
+  listing.AddColumn("Quebra de Peso", "QUEBRA", 64, TReportAlignment::Left, TReportAlignment::Left);
+  listing.AddColumn("Confirmar Motivo", "CONFIRMA", 64, TReportAlignment::Left,
+                    TReportAlignment::Left);
+  const Document& doc = listing.Generate();
+  ASSERT_EQ(doc.Pages.size(), 1u);
+  const std::string boxes = PdfToText(RenderPdf(doc), "-bbox");
+  struct Word {
+    double xMin, yMin, xMax;
+    std::string text;
+  };
+  std::vector<Word> words;
+  const std::regex word(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  for (std::sregex_iterator i(boxes.begin(), boxes.end(), word), end; i != end; ++i)
+    words.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), (*i)[4]});
+  auto first = [&](const std::string& text) {
+    for (const Word& w : words)
+      if (w.text == text) return w;
+    ADD_FAILURE() << text << " is not printed:\n" << boxes;
+    return Word{};
+  };
+  // The titles start where their columns do, the long ones cut at the next.
+  const Word quebra = first("Quebra"), confirmar = first("Confirmar");
+  EXPECT_GT(confirmar.xMin, quebra.xMin);
+  for (const Word& a : words)
+    for (const Word& b : words) {
+      if (&a == &b || a.yMin != b.yMin) continue;
+      EXPECT_FALSE(a.xMin < b.xMax && b.xMin < a.xMax)
+          << '"' << a.text << "\" runs over \"" << b.text << "\"\n"
+          << boxes;
+    }
+}
+
 TEST(Listing, PreviewShowsTheFrameAroundTheRows) {
   PrintCapture capture;
   TMemoryPipeline rows{{"CODIGO", "NOME", "CIDADE", "OBS"}};

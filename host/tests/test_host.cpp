@@ -193,10 +193,13 @@ TEST(HostTest, EndOfInputAtTheConsoleClosesTheForms) {
 // Ctrl-C at the console's prompt: the run ends at once, asks nothing, and
 // the demo it built in the temporary folder goes with it.
 TEST(HostTest, InterruptAtThePromptEndsTheRunAndRemovesItsDemo) {
-  auto demos = [] {
+  // A temporary folder of its own: other runs of the suite build and remove
+  // their demos in the shared one meanwhile.
+  std::string folder = (std::filesystem::temp_directory_path() / "host-interrupt-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  auto demos = [&] {
     int n = 0;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+    for (const auto& e : std::filesystem::directory_iterator(folder))
       n += e.path().filename().string().rfind("vorta-", 0) == 0;
     return n;
   };
@@ -208,8 +211,9 @@ TEST(HostTest, InterruptAtThePromptEndsTheRunAndRemovesItsDemo) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::vector<std::string> envStrings = {"VORTA_PASSWORD=demo"};
-  for (char** e = environ; *e; ++e) envStrings.push_back(*e);
+  std::vector<std::string> envStrings = {"VORTA_PASSWORD=demo", "TMPDIR=" + folder};
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("TMPDIR=", 0) != 0) envStrings.push_back(*e);
   std::vector<char*> envp;
   for (std::string& e : envStrings) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -250,6 +254,7 @@ TEST(HostTest, InterruptAtThePromptEndsTheRunAndRemovesItsDemo) {
   EXPECT_NE(text.find("vorta-host: interrupted"), std::string::npos) << text;
   EXPECT_EQ(text.find("<<"), std::string::npos) << text;  // nothing asked on the way out
   EXPECT_EQ(demos(), 0) << text;
+  std::filesystem::remove_all(folder);
 }
 
 // A run of the host the test interrupts: started with `input` as its

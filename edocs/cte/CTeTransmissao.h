@@ -201,7 +201,6 @@ class TCTeTransmissao : public TOperacoesEdoc {
   TQuery* cartaAtual_ = nullptr;  // the letters the report prints
   bool rascunhoCartaFrete_ = false, logoCartaCarregado_ = false,
        logoAbastecimentoCarregado_ = false;
-  int ordemAbastecimento_ = 0;
   TF_eDoc& c_;
 };
 

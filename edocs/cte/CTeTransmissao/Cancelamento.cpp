@@ -406,7 +406,12 @@ void TCTeTransmissao::exportarXMLCTe(const std::string& chave, const std::string
 void TCTeTransmissao::btnDesfazerFaturamentoCTeClick(TObject*) {
   VerificaPermissaoCTe();
   TQuery& selecao = *selecionarCTe();
-  if (selecao.IsEmpty()) Recusa("Atenção! Selecione um CTe para prosseguir! ");
+  // Only a CT-e still in entry may go back to be changed: an authorised one
+  // is refused before the question, with nothing undone.
+  if (selecao.IsEmpty()) Recusa("Selecione um CTe para prosseguir!");
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    if (selecao.FieldByName("SITUACAO")->AsString() != "D")
+      Recusa("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!");
   if (MessageDlg("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?", mtConfirmation,
                  {mbYes, mbNo}) != mrYes)
     return;

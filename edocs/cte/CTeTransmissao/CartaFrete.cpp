@@ -164,7 +164,8 @@ SELECT A.CODIGO_ORDEM_ABASTECIMENTO, E.RAZAO_SOCIAL EMITENTE_NOME,
             ELSE TO_CHAR(A.QUANTIDADE) || ' LITROS' END QUANTIDADE,
        A.COMBUSTIVEL,
        (SELECT MAX(F.NOME) FROM VORTA_RH.FUNCIONARIO F WHERE F.USERNAME = TRIM(USER)) GERENTE,
-       TRUNC(SYSDATE) DATA_ATUAL
+       TRUNC(SYSDATE) DATA_ATUAL,
+       MOD(ROW_NUMBER() OVER (ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO), 2) PAG_PAR_IMPAR
   FROM VORTA_FIS.CTE C
   JOIN VORTA_FIS.CTE_VIAGEM V ON V.ID_CTE = C.ID_CTE
   JOIN VORTA_FIS.CTE_VIAGEM_ABASTECIMENTO A ON A.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM
@@ -398,7 +399,6 @@ void TCTeTransmissao::previewAbastecimentoViagem(bool p_imprimir) {
   Q_CTE_Viagem_Abastecimento->Close();
   Q_CTE_Viagem_Abastecimento->Open();
   if (Q_CTE_Viagem_Abastecimento->IsEmpty()) Recusa("Não foi Encontrado Dados para a Impressão!");
-  ordemAbastecimento_ = 0;
   if (p_imprimir) {
     Emite(*ppRViagemAbastecimento, true);
     return;
@@ -595,7 +595,10 @@ void TCTeTransmissao::criaCartaFrete() {
     }
     rotulo("ppLblReimpresso" + c, "Reimpresso por:", 0, y + 61);
     campo("ppDBFuncionario" + c, "FUNCINARIO", 24, y + 61, 60);
-    TReportItem& memo = d.Add(TItemKind::Memo, "ppMemo" + n, 100, y + 56, largura - 100, 14);
+    // The first copy's vehicles take both rows across the sheet: its notice
+    // stands under them, beside the driver's licence.
+    TReportItem& memo =
+        d.Add(TItemKind::Memo, "ppMemo" + n, 100, y + (i == 0 ? 61 : 56), largura - 100, 14);
     memo.Font.Size = 8;
     memo.Font.Bold = true;
     TReportItem& semValor = d.AddLabel("pplblSemValor" + n, "Sem Valor", 50, y + 25, 100, 22);
@@ -615,8 +618,10 @@ void TCTeTransmissao::criaCartaFrete() {
   TReportBand& o = a.DetailBand();
   o.Height = 135.8;
   o.BeforeGenerate = [this] {
-    ++ordemAbastecimento_;
-    ppRViagemAbastecimento->FindItem("ppLinhaDivisoria")->Visible = ordemAbastecimento_ % 2 == 1;
+    // Keyed on the order's own place in the list, so that every generation
+    // (the preview's print too) cuts under the same orders.
+    ppRViagemAbastecimento->FindItem("ppLinhaDivisoria")->Visible =
+        ValorOuZero(Q_CTE_Viagem_Abastecimento->FieldByName("PAG_PAR_IMPAR")->Value()) == 1;
   };
   o.Add(TItemKind::Image, "ppImageAbastecimento", 0, 0, 22, 12);
   a.BeforePrint = [this] {

@@ -273,7 +273,6 @@ std::unique_ptr<TBandedReport> TCTeTransmissao::criaRelatorioDacte(bool manual) 
   TReportGroup& linha = r->AddGroup("ID_CTE_MOTORISTA");
   linha.NewPage = true;
   TReportBand& cab = *linha.Header;
-  cab.Height = 150;
   auto rotulo = [](TReportBand& b, const std::string& nome, const std::string& texto, double x,
                    double y, double w = 0) -> TReportItem& {
     TReportItem& l = b.AddLabel(nome, texto, x, y, w, 4);
@@ -419,31 +418,15 @@ std::unique_ptr<TBandedReport> TCTeTransmissao::criaRelatorioDacte(bool manual) 
   campo(cab, "ppDBApolice", "NUMERO_APOLICE", 60, 119, 40);
   rotulo(cab, "ppLabelAverbacao", "NÚM.DA AVERBAÇÃO", 120, 115);
   campo(cab, "ppDBAverbacao", "NUMERO_AVERBACAO", 120, 119, 40);
-  // Values and tax.
+  // The components of the service's value, each on its row under the
+  // captions: the block grows with the rows and the tax block follows it.
   rotulo(cab, "ppLabelComponentes", "COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO", 0, 125);
-  rotulo(cab, "ppLabelValorTotal", "VALOR TOTAL DO SERVIÇO", 120, 129);
-  campo(cab, "ppDBValorTotal", "VALOR_PREST_SERVICO_TOTAL", 160, 129, 30);
-  rotulo(cab, "ppLabelValorReceber", "VALOR A RECEBER", 120, 133);
-  campo(cab, "ppDBValorReceber", "VALOR_PRESTACAO_SERV_RECEBER", 160, 133, 30);
-  rotulo(cab, "ppLabelImposto", "INFORMAÇÕES RELATIVAS AO IMPOSTO", 0, 138);
-  rotulo(cab, "ppLabelCST", "SITUAÇÃO TIRBUTÁRIA", 0, 142);
-  campo(cab, "ppDBCST", "DESCRICAO_CST_ICMS", 0, 146, 60);
-  rotulo(cab, "ppLabelBase", "BASE DE CÁLCULO", 62, 142);
-  campo(cab, "ppDBBase", "ICMS_BASE_CALCULO", 62, 146, 25);
-  rotulo(cab, "ppLabelAliquota", "ALÍQ.ICMS", 89, 142);
-  campo(cab, "ppDBAliquota", "ICMS_ALIQUOTA", 89, 146, 18);
-  rotulo(cab, "ppLabelValorICMS", "VALOR ICMS", 109, 142);
-  campo(cab, "ppDBValorICMS", "ICMS_VALOR", 109, 146, 25);
-  rotulo(cab, "ppLabelReducao", "% RED.BC.CALC.", 136, 142);
-  campo(cab, "ppDBReducao", "ICMS_ALIQUOTA_REDUCAO", 136, 146, 20);
-  rotulo(cab, "ppLabelICMSST", "ICMST ST", 158, 142);
-  campo(cab, "ppDBICMSST", "VALOR_ICMS_ST", 158, 146, 20);
-
-  // The components (and the rate on the manual conhecimento).
-  TReportGroup& componentes = r->AddGroup("ID_CTE_MOTORISTA");
-  TReportBand& banda = *componentes.Header;
-  banda.Height = 1;
-  TReportItem& servicos = banda.Add(TItemKind::SubReport, "ppSubReportServico", 0, 0, 110, 0);
+  rotulo(cab, "ppLabelServicoNome", "NOME", 0, 129);
+  rotulo(cab, "ppLabelServicoValor", "VALOR", 62, 129);
+  cab.Height = 133;
+  TReportBand& componentes = cab.ChildBand();
+  componentes.Height = 0;
+  TReportItem& servicos = componentes.Add(TItemKind::SubReport, "ppSubReportServico", 0, 0, 110, 0);
   servicos.Report->DataPipeline = pipelineServicoDacte_.get();
   TReportBand& servico = servicos.Report->DetailBand();
   servico.Height = 4;
@@ -455,6 +438,31 @@ std::unique_ptr<TBandedReport> TCTeTransmissao::criaRelatorioDacte(bool manual) 
   };
   campo(servico, "ppDBServicoNome", "DESCRICAO_TIPO_DESPESA", 0, 0, 60);
   campo(servico, "ppDBServicoValor", "VALOR", 62, 0, 30).DisplayFormat = "#,0.00";
+
+  // The totals, then the tax.
+  TReportBand& imposto = componentes.ChildBand();
+  imposto.Height = 23;
+  rotulo(imposto, "ppLabelValorTotal", "VALOR TOTAL DO SERVIÇO", 120, 1);
+  campo(imposto, "ppDBValorTotal", "VALOR_PREST_SERVICO_TOTAL", 160, 1, 30);
+  rotulo(imposto, "ppLabelValorReceber", "VALOR A RECEBER", 120, 5);
+  campo(imposto, "ppDBValorReceber", "VALOR_PRESTACAO_SERV_RECEBER", 160, 5, 30);
+  rotulo(imposto, "ppLabelImposto", "INFORMAÇÕES RELATIVAS AO IMPOSTO", 0, 10);
+  rotulo(imposto, "ppLabelCST", "SITUAÇÃO TIRBUTÁRIA", 0, 14);
+  campo(imposto, "ppDBCST", "DESCRICAO_CST_ICMS", 0, 18, 60);
+  rotulo(imposto, "ppLabelBase", "BASE DE CÁLCULO", 62, 14);
+  campo(imposto, "ppDBBase", "ICMS_BASE_CALCULO", 62, 18, 25);
+  rotulo(imposto, "ppLabelAliquota", "ALÍQ.ICMS", 89, 14);
+  campo(imposto, "ppDBAliquota", "ICMS_ALIQUOTA", 89, 18, 18);
+  rotulo(imposto, "ppLabelValorICMS", "VALOR ICMS", 109, 14);
+  campo(imposto, "ppDBValorICMS", "ICMS_VALOR", 109, 18, 25);
+  rotulo(imposto, "ppLabelReducao", "% RED.BC.CALC.", 136, 14);
+  campo(imposto, "ppDBReducao", "ICMS_ALIQUOTA_REDUCAO", 136, 18, 20);
+  rotulo(imposto, "ppLabelICMSST", "ICMST ST", 158, 14);
+  campo(imposto, "ppDBICMSST", "VALOR_ICMS_ST", 158, 18, 20);
+
+  // The road modal closes each row, after its documents.
+  TReportGroup& modal = r->AddGroup("ID_CTE_MOTORISTA");
+  modal.Header->Visible = false;
 
   // The documents.
   TReportBand& documentos = r->DetailBand();
@@ -480,7 +488,7 @@ std::unique_ptr<TBandedReport> TCTeTransmissao::criaRelatorioDacte(bool manual) 
   };
 
   // The road modal, the vehicles, toll voucher and driver.
-  TReportBand& rodo = *componentes.Footer;
+  TReportBand& rodo = *modal.Footer;
   rodo.Height = 60;
   rodo.BeforeGenerate = [this] { ppDetailBand4BeforePrint(); };
   rotulo(rodo, "ppLabelObservacoes", "OBSERVAÇÕES", 0, 1);
@@ -493,14 +501,15 @@ std::unique_ptr<TBandedReport> TCTeTransmissao::criaRelatorioDacte(bool manual) 
   rotulo(rodo, "ppLabelCIOT", "CIOT", 27, 15);
   campo(rodo, "ppDBCIOT", "REGISTRO_CIOT", 27, 19, 30);
   rotulo(rodo, "ppLabelLotacao", "LOTAÇÃO", 59, 15);
-  campo(rodo, "ppDBLotacao", "MRODO_LOTACAO", 59, 19, 15);
-  rotulo(rodo, "ppLabelPrevisao", "DATA PREVISTA DE ENTREGA", 76, 15);
-  campo(rodo, "ppDBPrevisao", "MRODO_DATA_PREVISAO_ENTREGA", 76, 19, 25).DisplayFormat =
+  campo(rodo, "ppDBLotacao", "MRODO_LOTACAO", 59, 19, 12);
+  // The delivery date's caption ends before the legislation notice begins.
+  rotulo(rodo, "ppLabelPrevisao", "DATA PREVISTA DE ENTREGA", 72, 15);
+  campo(rodo, "ppDBPrevisao", "MRODO_DATA_PREVISAO_ENTREGA", 72, 19, 25).DisplayFormat =
       "dd/mm/yyyy";
   rotulo(rodo, "ppLabelLegislacao",
-         "ESSE CONHECIMENTO DE TRANSPORTE ATENDE À LEGISLAÇÃO DE TRANSPORTE", 103, 15,
-         largura - 103);
-  rotulo(rodo, "ppLabelLegislacao2", "RODOVIÁRIO EM VIGOR", 103, 19);
+         "ESSE CONHECIMENTO DE TRANSPORTE ATENDE À LEGISLAÇÃO DE TRANSPORTE", 106, 15,
+         largura - 106);
+  rotulo(rodo, "ppLabelLegislacao2", "RODOVIÁRIO EM VIGOR", 106, 19);
   rotulo(rodo, "ppLabelConjunto", "IDENTIFICAÇÃO DO CONJUTO DO TRANSPORTADOR", 0, 24);
   rotulo(rodo, "ppLabelVeiculoTipo", "TIPO", 0, 28);
   rotulo(rodo, "ppLabelVeiculoPlaca", "PLACA", 20, 28);

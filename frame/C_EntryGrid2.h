@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/C_FiltroGlobal.h"
-#include "frame/RotinasDireitos.h"
+#include "frame/TelaAtual.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frame/BotoesToolBar.h"
+#include "frame/C_FiltroGlobal.h"
 #include "frame/RotinasAuditoria.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDireitos.h"

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_FiltroGlobal.h"
-#include "frame/RotinasDireitos.h"
+#include "frame/TelaAtual.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -28,6 +27,7 @@ class TSpeedButton;
 class TToolBar;
 class TcxGridDBBandedTableView;
 class TcxGridDBTableView;
+struct TParameterValue;  // C_FiltroGlobal.h
 
 class TF_EntryGrid2 : public TForm {
  public:

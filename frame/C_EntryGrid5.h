@@ -6,7 +6,7 @@
 // filters while the screen is open.
 #include <string>
 
-#include "frame/RotinasDireitos.h"
+#include "frame/TelaAtual.h"
 #include "platform/i18n/Translation.h"
 #include "platform/ui/Forms.h"
 

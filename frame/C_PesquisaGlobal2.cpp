@@ -4,6 +4,7 @@
 
 #include "frame/RotinasControles.h"
 #include "frame/RotinasOperadorPesquisa.h"
+#include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
-#include "frame/RotinasTextoSQL.h"
 
 namespace vorta {
 

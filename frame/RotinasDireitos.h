@@ -13,19 +13,6 @@ struct TDireitos {
 };
 TDireitos LeDireitos();
 
-// The screen whose rights the session reads: a list screen tells the
-// database its name when it is shown (VORTA.PKG_VORTA.SET_TELA), and gives
-// the screen that was current before it back when it closes, so that the
-// screen under it reads its own rights again.
-class TTelaAtual {
- public:
-  void Registra(const std::string& NomeForm);
-  void Devolve();
-
- private:
-  bool registrada_ = false;
-  std::string nome_, anterior_;
-};
 // Every action is allowed.
 bool TemPermissao(const std::string& Acao, const std::string& NomeForm);
 

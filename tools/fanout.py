@@ -9,9 +9,13 @@ test program or of a library) compiled as one object counts once, and depends
 on what any of them includes; with -DVORTA_UNITY_LIBS=OFF and
 -DVORTA_UNITY_TESTS=OFF every source is an object of its own.
 
-  tools/fanout.py [--build DIR] [--under frame/] [--max PCT] [--why HEADER]
+  tools/fanout.py [--build DIR] [--under frame/] [--max PCT [--limits FILE]]
+                  [--why HEADER] [--ninja PROGRAM]
 
 --max PCT  exits 1 when a listed header reaches more than PCT % of the objects.
+--limits F a header's own share, for the headers that reach more than PCT %
+           by what they are rather than by who includes them: each line
+           "HEADER<tab>PCT<tab>why"; such a header fails above its own PCT.
 --why H    for the objects that depend on H, which header each one's source
            includes directly brings H in (the first-party includes only),
            to see which include line to change.
@@ -24,9 +28,9 @@ import subprocess
 import sys
 
 
-def read_deps(build, root):
+def read_deps(build, root, ninja="ninja"):
     """{object: set of first-party files it depends on, relative to root}."""
-    out = subprocess.run(["ninja", "-C", build, "-t", "deps"], check=True,
+    out = subprocess.run([ninja, "-C", build, "-t", "deps"], check=True,
                          capture_output=True, text=True).stdout
     deps = {}
     current = None
@@ -105,13 +109,15 @@ def main():
     ap.add_argument("--build", default=None, help="build folder (default ROOT/build)")
     ap.add_argument("--under", action="append", help="folder of the headers to list (frame/)")
     ap.add_argument("--max", type=float, default=None)
+    ap.add_argument("--limits", default=None)
     ap.add_argument("--why", default=None)
+    ap.add_argument("--ninja", default="ninja")
     args = ap.parse_args()
     root = os.path.abspath(args.root)
     build = os.path.abspath(args.build or os.path.join(root, "build"))
     unders = [u.rstrip("/") + "/" for u in (args.under or ["frame/"])]
 
-    deps = read_deps(build, root)
+    deps = read_deps(build, root, args.ninja)
     total = len(deps)
     if total == 0:
         sys.exit("no dependency data in %s: build it first" % build)
@@ -148,15 +154,24 @@ def main():
                 if name.endswith((".h", ".hpp")):
                     counts.setdefault(os.path.relpath(os.path.join(dirpath, name), root), 0)
 
+    limits = {}
+    if args.limits:
+        for line in open(args.limits):
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) >= 2 and not line.startswith("#"):
+                limits[fields[0]] = float(fields[1])
     over = []
     print("%7s %7s  %s   (of %d objects)" % ("objects", "share", "header", total))
     for h, n in sorted(counts.items(), key=lambda kv: (-kv[1], kv[0])):
         share = 100.0 * n / total
-        print("%7d %6.1f%%  %s" % (n, share, h))
-        if args.max is not None and share > args.max:
-            over.append(h)
+        limit = limits.get(h, args.max)
+        print("%7d %6.1f%%  %s%s" % (n, share, h,
+                                    "  (its own limit %.0f%%)" % limit if h in limits else ""))
+        if limit is not None and share > limit:
+            over.append("%s (%.1f%% > %.0f%%)" % (h, share, limit))
     if over:
-        print("over %.1f%%: %s" % (args.max, " ".join(over)), file=sys.stderr)
+        print("over the limit: %s" % ", ".join(over), file=sys.stderr)
+        print("(tools/fanout.py --why HEADER tells through which includes)", file=sys.stderr)
         return 1
     return 0
 

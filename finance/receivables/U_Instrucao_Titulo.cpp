@@ -5,6 +5,7 @@
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/C_EntryGrid2.h"
+#include "frame/C_FiltroGlobal.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"

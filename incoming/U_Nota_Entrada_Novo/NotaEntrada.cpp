@@ -3,6 +3,7 @@
 // datasets the list and the detail screen read beside it.
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_EntryGrid2.h"
+#include "frame/C_FiltroGlobal.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"

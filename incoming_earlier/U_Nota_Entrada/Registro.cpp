@@ -3,6 +3,7 @@
 // rules a post runs, with the small datasets the list and the detail read.
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_EntryGrid2.h"
+#include "frame/C_FiltroGlobal.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"

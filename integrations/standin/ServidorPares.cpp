@@ -155,6 +155,10 @@ ServidorPares::ServidorPares(int porta) {
 
 ServidorPares::~ServidorPares() {
   parar_ = true;
+  // Wakes the acceptor's wait at once: the program ends as soon as it is
+  // asked to, and whoever started it waits for that (each job of a sweep
+  // among them).
+  ::shutdown(escuta_, SHUT_RDWR);
   if (aceitador_.joinable()) aceitador_.join();
   std::vector<std::thread> conexoes;
   {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "frame/C_FiltroGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"

@@ -75,6 +75,7 @@ Commands on a form (CONTROL is a name the form prints; rows count from 1,
                             its field or its name; quote a title with
                             blanks ("Valor Unitário")
   header GRID COLUMN        click a column's title
+  hover GRID ROW COLUMN     rest the mouse over a cell (hover GRID: move it off)
   insert GRID               Ins in the grid: a new row (new)
   post GRID                 store the row being typed or inserted (leaving
                             the row for another stores it too)

@@ -128,7 +128,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // "&Produtos"
   TcxGrid* cxGridItens{};
   TcxGridDBTableView* cxGridItensDBTV{};
-  TPanel* Panel2{};  // item buttons
+  TcxHintStyleController* cxHintStyleController1{};
+  int linhaDicaItens = -1;  // the row whose "Nº Itens" hint is shown
+  TPanel* Panel2{};         // item buttons
   TSpeedButton* B_Adiciona{};
   TSpeedButton* B_Altera{};
   TSpeedButton* B_Exclui{};

@@ -337,18 +337,23 @@ Run Perform(const FaultHarness& h, const FaultedSave& save, long long k, AtFault
       if (count != k) return 0;
       faulted = std::string(sql.substr(0, 400));
       if (action == AtFault::Kill) kill(getpid(), SIGKILL);
+      if (h.Struck) h.Struck();
       return SQLITE_FULL;
     });
     Writer w;
     std::string escaped;
     if (h.Arm) h.Arm();
-    try {
-      save.Save();
-    } catch (const std::exception& e) {
-      escaped = e.what();
-    } catch (...) {
-      escaped = "an exception of no standard kind";
-    }
+    auto attempt = [&escaped](const std::function<void()>& step) {
+      try {
+        step();
+      } catch (const std::exception& e) {
+        if (escaped.empty()) escaped = e.what();
+      } catch (...) {
+        if (escaped.empty()) escaped = "an exception of no standard kind";
+      }
+    };
+    attempt(save.Save);
+    if (k > 0 && h.Leave && escaped.empty()) attempt(h.Leave);
     armed = false;
     Connection::SetStatementProbe(nullptr);
     const bool open = h.TransactionOpen && h.TransactionOpen();

@@ -14,6 +14,16 @@
 // show) and must not have shown `Success`. No run may leave a transaction
 // open or let an exception past the screen.
 //
+// The error dialog that shows the fault is where the clerk learns of it, and
+// the screen it came from may stay up (an error while a form comes up or
+// closes keeps the form). From there on the clerk stops following the
+// save's script, which was written for the faultless run: whatever the
+// screens ask that it did not foresee is answered as a person leaving
+// answers, and a form whose close the fault broke is asked to close once
+// more when the script is done, as the clerk asks again. Only then is the
+// database compared. A run whose screens stray from the script before the
+// error dialog showed the fault still fails.
+//
 // The crash check kills the forked process outright (SIGKILL, as a power
 // cut or `kill -9` would) before a few of the save's statements, on a
 // database file in WAL mode, and then reads the file as the next start
@@ -91,6 +101,11 @@ struct FaultHarness {
   std::function<bool()> TransactionOpen;
   // The rows of a query, each as one text.
   std::function<std::vector<std::string>(const std::string&)> Rows;
+  // The fault struck: the statement it fails is failing now.
+  std::function<void()> Struck;
+  // Once the save's script is done: when the error dialog has shown the
+  // fault, the clerk asks again, once, for the close the fault broke.
+  std::function<void()> Leave;
 };
 
 // Reports each failure to the running test; returns what was covered.

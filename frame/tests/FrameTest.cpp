@@ -38,6 +38,9 @@ FrameTest::FrameTest(const std::string& usuario) : db(Options(usuario)) {
   ui.onModal<TF_Erro>(
       [this](TF_Erro& dialog) {
         errors_.push_back({dialog.Memo1->Text(), dialog.sMensagemTecnica});
+        // The clerk has read the fault the harness injected: what follows
+        // is the clerk leaving, not the save's script (FaultInjection.h).
+        if (struck_) ui.leave();
         if (onError) onError(dialog);
         if (dialog.Modal() && dialog.ModalResult() == mrNone) dialog.SpeedButton1->userClick();
       },
@@ -124,6 +127,8 @@ FaultHarness FrameTest::Harness() {
   h.Arm = [this] {
     errors_.clear();
     logged_ = ui.log().size();
+    struck_ = false;
+    closing_.clear();
   };
   h.Shown = [this] {
     ShownToClerk shown;
@@ -132,6 +137,21 @@ FaultHarness FrameTest::Harness() {
       if (ui.log()[i].text != "TF_Erro") shown.Dialogs.push_back(ui.log()[i].text);
     shown.ScriptFailures = ui.failures();
     return shown;
+  };
+  h.Struck = [this] {
+    struck_ = true;
+    for (TForm* f : Application().ModalStack())
+      if (f->Closing()) closing_.push_back({f, f->ModalResult()});
+  };
+  h.Leave = [this] {
+    if (!ui.leaving()) return;  // the error dialog never showed the fault
+    for (auto at = closing_.rbegin(); at != closing_.rend(); ++at) {
+      TForm* f = at->first;
+      const auto& stack = Application().ModalStack();
+      if (stack.empty() || stack.back() != f || f->ModalResult() != mrNone) continue;
+      const TModalResult asked = at->second;
+      Application().Dispatch([f, asked] { f->SetModalResult(asked); }, f);
+    }
   };
   h.Rows = [this](const std::string& sql) {
     std::vector<std::string> rows;

@@ -38,6 +38,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/TestDatabase.h"
@@ -114,6 +115,9 @@ class FrameTest : public ::testing::Test {
   TestDatabaseOptions Options(const std::string& usuario);
   std::vector<ShownError> errors_;
   size_t logged_ = 0;
+  bool struck_ = false;  // the fault harness's fault struck in this run
+  // The modal forms whose close it struck, with the result they closed with.
+  std::vector<std::pair<TForm*, TModalResult>> closing_;
   bool papelDaSessao_ = false;
 };
 

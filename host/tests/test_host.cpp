@@ -442,23 +442,23 @@ TEST(HostTest, AnEntryThatRefusesToOpenEndsTheRunNormally) {
 
 // A statement that fails while a screen opens (the stand-alone note list
 // reads a column this database lacks) is shown on the library's error
-// dialog, and once the person has read it the run ends normally: the error
-// never unwinds into the host, which would read it from a library that is
-// gone by then.
+// dialog, the screen stays up for the person, and once it is closed the run
+// ends normally: the error never unwinds into the host, which would read it
+// from a library that is gone by then.
 TEST(HostTest, AStatementFailingWhileAScreenOpensIsShownAndTheRunEnds) {
   std::string db = Folders::TempFolder() + "sem_coluna.db";
   ASSERT_EQ(RunProgram({VORTA_SQL_PATH, "--demo", db, "-e",
                         "ALTER TABLE VORTA_VEN.PARAMETROS RENAME COLUMN TIPO_EMISSOR TO EMISSOR"})
                 .status,
             0);
-  std::string script = Script("nota_avulsa.txt", "answer ok\n");
+  std::string script = Script("nota_avulsa.txt", "answer ok\nclose\n");
   RunResult r =
       RunHost({"--db", db, "--company", "2", "--script", script, "PatchVendas", "ex_nota_avulsa"},
               {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
-  ExpectInOrder(r.output,
-                {"<< error: Campo inexistente no banco de dados.", "answers: ok", "> answer ok"});
-  EXPECT_EQ(r.output.find("== "), std::string::npos) << r.output;  // no screen was shown
+  ExpectInOrder(r.output, {"<< error: Campo inexistente no banco de dados.", "answers: ok",
+                           "> answer ok", "== Nota Fiscal de Saída Manual (TF_Nota_Avulsa) ==",
+                           "> close", "-- TF_Nota_Avulsa closed"});
 }
 
 // A start-up that fails in the library (the livestock library cannot clear

@@ -33,7 +33,7 @@ NUMERO_TITULO | AGENTE | VALOR
 
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/totais_nota_manual.script")
 host_flow_expect_seen("The item detail's fields are not named"
-  "== Detalhes Item [^\n]*\n[^=]*  Produto \\(disabled\\): \"101\"\n[^=]*  Quantidade: \"28\"\n  Peso: \"700\"\n  Valor Unitário: \"21,900\"\n[^\n]*\n  Valor Total: \"15\\.330,00\" \\(read-only\\)\n")
+  "== Detalhes Item [^\n]*\n[^=]*  Produto \\(disabled\\): \"101\"\n[^=]*  Quantidade: \"28,000\"\n  Peso: \"700\"\n  Valor Unitário: \"21,900\"\n[^\n]*\n  Valor Total: \"15\\.330,00\" \\(read-only\\)\n")
 host_flow_last_show(listing)
 host_flow_expect_seen("The notes list does not show the note's new total"
   "\\| 202 \\| U \\| 5010 \\| Boi Gordo \\| [0-9/]+ \\| 15\\.229,50 \\| Gerada \\|" "${listing}")

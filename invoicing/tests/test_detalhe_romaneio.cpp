@@ -73,7 +73,7 @@ TEST_F(DetalheRomaneio, ClosingButtonOpensTheTickedRomaneioInClosingMode) {
   EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
 }
 
-// A set-up query that fails is shown; the screen is let go and the
+// A set-up query that fails is shown; the clerk leaves the screen and the
 // invoicing screen goes on with its automatic search.
 TEST_F(DetalheRomaneio, AFailingOpeningIsShownAndTheScreenLetGo) {
   Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1");
@@ -82,6 +82,8 @@ TEST_F(DetalheRomaneio, AFailingOpeningIsShownAndTheScreenLetGo) {
   Application().ProcessMessages();  // the first search comes with the timer
   Marca(f.grdRomaneioDBTableView1, 3001);
   db.exec("DROP TABLE VORTA_VEN.CONTAINER");
+  // The error is shown over the screen, which the clerk then leaves.
+  ui.onModal<Detalhe>([](Detalhe& d) { d.B_Sair->userClick(); });
   f.b_fechamento->userClick();
   const std::vector<ShownError> erros = takeErrors();
   ASSERT_EQ(erros.size(), 1u);

@@ -756,6 +756,39 @@ class Driver : public FormDriver {
     return "";
   }
 
+  // The mouse comes to rest over a cell of a grid, or leaves the grid.
+  std::string hover(TForm& form, const std::string& line) {
+    std::vector<std::string> a = Words(line, 4);
+    if (a.size() != 2 && a.size() != 4)
+      return "usage: hover GRID ROW COLUMN (hover GRID: the mouse leaves the grid)";
+    a[1] = console::Unquoted(a[1]);
+    ScreenNames names(form);
+    TcxGridDBTableView* view = nullptr;
+    std::string error;
+    TControl* control = grid(form, names, a[1], view, error);
+    if (!control) return error;
+    if (std::string refusal = console::Refusal(*control, names, false); !refusal.empty())
+      return refusal;
+    if (!view) return "moving the mouse over " + a[1] + " does nothing";
+    if (a.size() == 2) {
+      if (!view->MouseOver()) return "the mouse is not over " + a[1];
+      view->userMouseLeave();
+      return "";
+    }
+    int row = 0;
+    if (!ParseRow(a[2], row, error)) return error;
+    if (row == kNewRow || row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
+    const std::string columnName = console::Unquoted(a[3]);
+    TcxGridDBColumn* column = console::FindColumn(*view, columnName, error);
+    if (!error.empty()) return error;
+    if (!column || !column->Visible)
+      return "no column " + Quoted(columnName) + " in " + a[1] +
+             " (columns: " + console::ColumnList(*view, false) + ")";
+    if (!view->OnMouseMove) return "moving the mouse over " + a[1] + " does nothing";
+    view->userMouseMove(row - 1, column);
+    return "";
+  }
+
   std::string dblclick(TForm& form, const std::string& line) {
     std::vector<std::string> a = Words(line, 2);
     if (a.size() < 2) return "usage: dblclick CONTROL [ROW]";
@@ -855,6 +888,7 @@ class Driver : public FormDriver {
     if (cmd == "row" || cmd == "tick") return rowOrTick(form, cmd, line);
     if (cmd == "cell") return cell(form, line);
     if (cmd == "header") return header(form, line);
+    if (cmd == "hover") return hover(form, line);
     if (cmd == "insert" || cmd == "post" || cmd == "cancel") {
       std::vector<std::string> a = Words(line, 2);
       if (a.size() < 2) return "usage: " + cmd + " GRID";

@@ -991,6 +991,11 @@ std::string Describe(TForm& form) {
       out << " ... and " << hidden.size() - kMaxHidden << " more";
     out << "\n";
   }
+  // A hint the screen shows where the mouse rests.
+  for (int i = 0; i < form.ComponentCount(); ++i)
+    if (auto* hints = dynamic_cast<TcxHintStyleController*>(form.Components(i));
+        hints && !hints->ShownHint().empty())
+      out << "hint: " << Quoted(hints->ShownHint()) << "\n";
   // A control that is disabled or hidden holds no focus, as on the screen.
   TWinControl* active = form.ActiveControl();
   bool focusable = active && active->Showing() && active->EnabledChain();

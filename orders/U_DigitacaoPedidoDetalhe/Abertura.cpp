@@ -618,13 +618,7 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
 void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   // A check that refuses the close (with its message) keeps the window: the
   // clerk goes on typing, and nothing asks again.
-  bool podeFechar = false;
-  try {
-    podeFechar = FormCloseQuery();
-  } catch (const EAbort&) {
-    podeFechar = false;
-  }
-  if (!podeFechar) {
+  if (!FormCloseQuery()) {
     Action = caNone;
     return;
   }

@@ -684,6 +684,23 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
       [this](TcxGridDBTableView* v, int linha, TcxGridDBColumn* coluna, TcxCellStyle& estilo,
              bool& feito) { cxGridItensDBTVCustomDrawCell(v, linha, coluna, estilo, feito); };
   cxGridItensDBTV->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
+  // Over a "Nº Itens" cell the hint explains the column, once per row.
+  cxHintStyleController1 = make<TcxHintStyleController>(this, "cxHintStyleController1");
+  cxGridItensDBTV->OnMouseMove = [this](TObject*, TShiftState, int X, int Y) {
+    TcxGridHitTest hit = cxGridItensDBTV->GetHitTest(X, Y);
+    if (!hit.IsCell || hit.Item->DataBinding.FieldName != "QUANTIDADE_ITEM_FATOR") {
+      linhaDicaItens = -1;
+      cxHintStyleController1->HideHint();
+    } else if (hit.RowIndex != linhaDicaItens) {
+      linhaDicaItens = hit.RowIndex;
+      cxHintStyleController1->ShowHint(
+          X, Y, "", "Base de calculo para variação de preços por unidade vendida");
+    }
+  };
+  cxGridItensDBTV->OnMouseLeave = [this](TObject*) {
+    linhaDicaItens = -1;
+    cxHintStyleController1->HideHint();
+  };
   Panel2 = Painel(this, "Panel2", tabProdutos);
   B_Adiciona = Botao(this, "B_Adiciona", Panel2, "Inclui Itens Pedido");
   B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };

@@ -23,4 +23,15 @@ foreach(visto
     message(FATAL_ERROR "The items grid shows ${visto}:\n${listing}")
   endif()
 endforeach()
+caso_pedido(dica_itens.script
+  "UPDATE VORTA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = 'P', VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 2"
+  "UPDATE VORTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 1000 WHERE SEQUENCIAL_PEDIDO = 14")
+set(dica "hint: \"Base de calculo para variação de preços por unidade vendida\"")
+string(REGEX MATCHALL "(hint: [^\n]*|> hover [^\n]*|> show)" vistos "${console}")
+set(esperados "> hover cxGridItens 1 \"Nº Itens\"" "> show" "${dica}"
+    "> hover cxGridItens 2 Produto" "> show"
+    "> hover cxGridItens 2 \"Nº Itens\"" "> hover cxGridItens" "> show")
+if(NOT vistos STREQUAL esperados)
+  message(FATAL_ERROR "The \"Nº Itens\" hint follows the mouse (${vistos}):\n${console}")
+endif()
 fim_dos_casos()

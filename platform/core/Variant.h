@@ -22,6 +22,8 @@ class Variant {
   Variant() = default;
   Variant(std::nullptr_t) {}
   Variant(bool v) : v_(v) {}
+  // A pointer is no value: without this it would be taken for a bool.
+  Variant(const void*) = delete;
   Variant(int v) : v_(static_cast<int64_t>(v)) {}
   Variant(long v) : v_(static_cast<int64_t>(v)) {}
   Variant(long long v) : v_(static_cast<int64_t>(v)) {}

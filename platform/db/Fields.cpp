@@ -154,6 +154,57 @@ std::string TNumericField::DisplayTextOf(const Variant& value) const {
   return FormatFloat(DisplayFormat, value.AsFloat());
 }
 
+std::string TNumericField::Text() const {
+  if (IsNull()) return "";
+  const std::string& format = EditFormat.empty() ? DisplayFormat : EditFormat;
+  if (format.empty()) return AsString();
+  return FormatFloat(format, AsFloat());
+}
+
+namespace {
+
+// A number as a format that groups thousands writes it ("-1.234.567,50"):
+// the digits, the decimal comma and the sign without the marks; anything
+// else as it stands.
+std::string WithoutThousandMarks(const std::string& text) {
+  const FormatSettings& fs = DefaultFormatSettings();
+  const std::string t = Trim(text);
+  size_t at = t.empty() || (t[0] != '-' && t[0] != '+') ? 0 : 1;
+  const size_t decimal = t.find(fs.DecimalSeparator);
+  const size_t whole = decimal == std::string::npos ? t.size() : decimal;
+  std::string digits = t.substr(0, at);
+  int group = -1;  // digits in the group being read; -1 before the first mark
+  int lead = 0;
+  for (; at < whole; ++at) {
+    const char c = t[at];
+    if (c == fs.ThousandSeparator) {
+      if ((group < 0 ? lead : group) == 0 || (group < 0 && lead > 3) || (group >= 0 && group != 3))
+        return text;
+      group = 0;
+    } else if (c >= '0' && c <= '9') {
+      digits += c;
+      if (group < 0)
+        ++lead;
+      else
+        ++group;
+    } else {
+      return text;
+    }
+  }
+  if (group != 3) return text;
+  for (size_t i = whole; i < t.size(); ++i)
+    if (i > whole && (t[i] < '0' || t[i] > '9')) return text;
+  return digits + t.substr(whole);
+}
+
+}  // namespace
+
+void TNumericField::SetText(const std::string& text) {
+  const std::string& format = EditFormat.empty() ? DisplayFormat : EditFormat;
+  const bool grouped = format.substr(0, format.find(';')).find(',') != std::string::npos;
+  TField::SetText(grouped ? WithoutThousandMarks(text) : text);
+}
+
 Variant TFloatField::Normalize(const Variant& value) const {
   if (value.IsNull() || blankText(value)) return Variant();
   return Converted(*this, [&] { return value.AsFloat(); });

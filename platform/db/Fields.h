@@ -74,10 +74,11 @@ class TField {
   // The text a grid shows for a value of this field in any row: under a
   // DisplayFormat the same text DisplayText gives on the current row.
   virtual std::string DisplayTextOf(const Variant& value) const { return value.AsString(); }
-  std::string Text() const { return AsString(); }
+  // The text an edit of the field shows while it has the focus.
+  virtual std::string Text() const { return AsString(); }
   // What a person typed: under a time or date mask it must be a real time
   // or date (a mask left blank clears the field).
-  void SetText(const std::string& text);
+  virtual void SetText(const std::string& text);
 
   std::string DisplayFormat;
   // The mask the field's edits apply. A time mask ("!90:00;1;_") or a date
@@ -126,6 +127,12 @@ class TNumericField : public TField {
   using TField::TField;
   std::string DisplayText() const override;
   std::string DisplayTextOf(const Variant& value) const override;
+  // While its edit has the focus the number reads in EditFormat, or in
+  // DisplayFormat when there is none; a text in that format with its
+  // thousands marks ("1.234,500") is read back as the number it shows.
+  std::string EditFormat;
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
 };
 
 class TFloatField : public TNumericField {

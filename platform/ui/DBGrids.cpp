@@ -492,8 +492,9 @@ std::string TcxGridDBTableView::CellText(int rowIndex, TcxGridDBColumn* column) 
 std::string TcxGridDBTableView::TDataController::FooterSummaryText(int index) const {
   const Variant value = FooterSummaryValue(index);
   const TcxFooterSummaryItem& item = FooterSummaryItems.at(index);
-  std::string text = value.IsNull() || item.Format.empty() ? value.AsString()
-                                                           : FormatFloat(item.Format, value.AsFloat());
+  std::string text = value.IsNull() || item.Format.empty()
+                         ? value.AsString()
+                         : FormatFloat(item.Format, value.AsFloat());
   if (item.OnGetText) item.OnGetText(value, text);
   return text;
 }
@@ -542,7 +543,9 @@ void TcxGridDBTableView::userClickCell(int rowIndex, TcxGridDBColumn* column) {
       this);
 }
 
-void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) { clickRow(rowIndex, shift); }
+void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) {
+  clickRow(rowIndex, shift);
+}
 
 bool TcxGridDBTableView::clickRow(int rowIndex, TShiftState shift) {
   bool through = false;
@@ -671,6 +674,54 @@ void TcxGridDBTableView::userClickCellButton(int rowIndex, TcxGridDBColumn* colu
   if (!column->Properties.OnButtonClick) throw ScriptFailure(column->Name() + " has no button");
   if (!through) return;
   Application().Dispatch([&] { column->Properties.OnButtonClick(column, 0); }, this);
+}
+
+TcxGridHitTest TcxGridDBTableView::GetHitTest(int X, int Y) const {
+  TcxGridHitTest hit;
+  if (X < 0 || Y < kRowHeight) return hit;
+  const int row = Y / kRowHeight - 1;
+  if (row >= RowCount() || !Rows(row).IsData) return hit;
+  int left = 0;
+  for (TcxGridDBColumn* c : columns_) {
+    if (!c->Visible) continue;
+    if (X < left + c->Width) {
+      hit.IsCell = true;
+      hit.RowIndex = row;
+      hit.Item = c;
+      return hit;
+    }
+    left += c->Width;
+  }
+  return hit;
+}
+
+void TcxGridDBTableView::userMouseMove(int rowIndex, TcxGridDBColumn* column) {
+  if (rowIndex < 0 || rowIndex >= RowCount())
+    throw ScriptFailure(Name() + " has no row " + std::to_string(rowIndex));
+  if (!column->Visible) throw ScriptFailure(column->Name() + " is not visible");
+  int left = 0;
+  for (TcxGridDBColumn* c : columns_) {
+    if (c == column) break;
+    if (c->Visible) left += c->Width;
+  }
+  const int x = left + column->Width / 2;
+  const int y = (rowIndex + 1) * kRowHeight + kRowHeight / 2;
+  mouseOver_ = true;
+  Application().Dispatch(
+      [&] {
+        if (OnMouseMove) OnMouseMove(this, ssNone, x, y);
+      },
+      this);
+}
+
+void TcxGridDBTableView::userMouseLeave() {
+  if (!mouseOver_) return;
+  mouseOver_ = false;
+  Application().Dispatch(
+      [&] {
+        if (OnMouseLeave) OnMouseLeave(this);
+      },
+      this);
 }
 
 // ---- navigator --------------------------------------------------------------------

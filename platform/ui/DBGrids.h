@@ -243,6 +243,36 @@ struct TcxFooterSummaryItem {
   std::function<void(const Variant& value, std::string& text)> OnGetText = nullptr;
 };
 
+// What lies under a point of a view: a data cell, with its row and column,
+// or nothing.
+struct TcxGridHitTest {
+  bool IsCell = false;
+  int RowIndex = -1;
+  TcxGridDBColumn* Item = nullptr;
+};
+
+// The grid pack's hint window for what a screen explains over a control:
+// the hint it shows, until hidden.
+inline constexpr TClassInfo kTcxHintStyleController{"TcxHintStyleController", &kTComponent};
+
+class TcxHintStyleController : public TComponent {
+  VORTA_CLASS(kTcxHintStyleController)
+ public:
+  explicit TcxHintStyleController(TComponent* owner) : TComponent(owner) {}
+  void ShowHint(int X, int Y, const std::string& caption, const std::string& hint) {
+    (void)X, (void)Y;
+    caption_ = caption;
+    hint_ = hint;
+  }
+  void HideHint() { caption_.clear(), hint_.clear(); }
+  // The hint on the screen; empty when none is.
+  const std::string& ShownHint() const { return hint_; }
+  const std::string& ShownCaption() const { return caption_; }
+
+ private:
+  std::string caption_, hint_;
+};
+
 inline constexpr TClassInfo kTcxCustomGridView{"TcxCustomGridView", &kTComponent};
 inline constexpr TClassInfo kTcxGridTableView{"TcxGridTableView", &kTcxCustomGridView};
 inline constexpr TClassInfo kTcxGridDBTableView{"TcxGridDBTableView", &kTcxGridTableView};
@@ -341,6 +371,14 @@ class TcxGridDBTableView : public TComponent {
   // The style a cell is painted with: the defaults, then OnCustomDrawCell.
   TcxCellStyle CellStyle(int rowIndex, TcxGridDBColumn* column) const;
 
+  // The mouse moved over the view, to a point of it (X, Y), and left it.
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnMouseLeave;
+  // What lies under a point: a header row and then the rows, each
+  // kRowHeight high, across the visible columns, each its Width wide.
+  static constexpr int kRowHeight = 19;
+  TcxGridHitTest GetHitTest(int X, int Y) const;
+
   // Test harness: a click on a row (ssCtrl adds or removes it from the
   // selection, ssShift selects the range from the focused row).
   void userClickRow(int rowIndex, TShiftState shift = ssNone);
@@ -358,6 +396,11 @@ class TcxGridDBTableView : public TComponent {
                     bool post = true);
   // A click on the button of a cell (OnButtonClick of the column's editor).
   void userClickCellButton(int rowIndex, TcxGridDBColumn* column);
+  // The mouse comes to rest over the middle of a cell (OnMouseMove), and
+  // leaves the view (OnMouseLeave, when it was over it).
+  void userMouseMove(int rowIndex, TcxGridDBColumn* column);
+  void userMouseLeave();
+  bool MouseOver() const { return mouseOver_; }
 
  private:
   friend class TcxGridDBColumn;
@@ -382,6 +425,7 @@ class TcxGridDBTableView : public TComponent {
   TcxGridDBColumn* focusedColumn_ = nullptr;
   std::vector<int> selected_;  // row indexes of data rows, in selection order
   bool moving_ = false;
+  bool mouseOver_ = false;
 };
 
 struct TcxGridBand {

@@ -192,8 +192,23 @@ TModalResult TForm::ShowModal() {
   } inShowModal{app.inShowModal_, this};
   app.inShowModal_.push_back(this);
   try {
-    SetVisible(true);
-    BringToFront();
+    // An error of the form's OnShow or OnActivate is shown like any other
+    // and the form stays up for the clerk. An abort stops the showing
+    // itself, silently: the form never comes up. A broken script ends it.
+    auto shown = [&](auto step) {
+      try {
+        step();
+      } catch (const ScriptFailure&) {
+        throw;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        app.HandleException(this, e);
+      }
+    };
+    shown([this] { SetVisible(true); });
+    if (!ActiveControl()) FocusFirstControl();
+    shown([this] { BringToFront(); });
     if (modalResult_ == mrNone)
       app.Dispatch([this] { CurrentInteraction().runModal(*this); }, this);
     EndModalIfRequested();
@@ -225,14 +240,22 @@ void TForm::EndModalIfRequested() {
     ~Closing() { flag = false; }
   };
   bool canClose = true;
-  if (OnCloseQuery) {
-    Closing closing(closeQuerying_);
-    OnCloseQuery(this, canClose);
-  }
-  TCloseAction action = canClose ? caHide : caNone;
-  if (canClose) {
-    Closing closing(closeQuerying_);
-    doClose(action);
+  TCloseAction action = caHide;
+  try {
+    if (OnCloseQuery) {
+      Closing closing(closeQuerying_);
+      OnCloseQuery(this, canClose);
+    }
+    action = canClose ? caHide : caNone;
+    if (canClose) {
+      Closing closing(closeQuerying_);
+      doClose(action);
+    }
+  } catch (...) {
+    // A close check or close that raises keeps the form open: the request
+    // is dropped, so nothing takes the form for ended or asks again.
+    modalResult_ = mrNone;
+    throw;
   }
   if (action == caNone) {
     modalResult_ = mrNone;

@@ -79,6 +79,8 @@ class TForm : public TWinControl {
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult value) { modalResult_ = value; }
   bool Modal() const { return modal_; }
+  // The modal loop is running the form's close check or its close.
+  bool Closing() const { return closeQuerying_; }
 
   void Show();
   TModalResult ShowModal();

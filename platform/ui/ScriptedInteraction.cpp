@@ -32,6 +32,17 @@ const char* typeName(TMsgDlgType type) {
   return names[type];
 }
 
+// The answer of a person leaving, among the buttons offered (ids as the
+// dialog gives them back): No to "save?" (it offers Cancel too), else Yes
+// (a question about leaving), else OK, else Cancel, else the first.
+int leavingAnswer(const std::vector<int>& offered, int yes, int no, int ok, int cancel) {
+  auto has = [&](int id) { return std::find(offered.begin(), offered.end(), id) != offered.end(); };
+  if (has(no) && has(cancel)) return no;
+  for (int id : {yes, ok, cancel, no})
+    if (has(id)) return id;
+  return offered.empty() ? ok : offered.front();
+}
+
 }  // namespace
 
 // ---- expectations ----------------------------------------------------------------
@@ -159,8 +170,15 @@ TModalResult ScriptedInteraction::messageDlg(const std::string& text, TMsgDlgTyp
   auto e = take(DialogKind::MessageDlg, text, [&](const Expectation& x) {
     return (!x.type_ || *x.type_ == kind) && (!x.buttons_ || *x.buttons_ == buttons);
   });
-  if (!e && !okOnly) fail(unexpected(std::string("message dialog ") + typeName(kind), text));
   int answer = mrOk;
+  if (!e && !okOnly) {
+    if (!leaving_) fail(unexpected(std::string("message dialog ") + typeName(kind), text));
+    std::vector<int> offered;
+    for (int b = mbYes; b <= mbClose; ++b)
+      if (buttons.Contains(static_cast<TMsgDlgBtn>(b)))
+        offered.push_back(ModalResultOf(static_cast<TMsgDlgBtn>(b)));
+    answer = leavingAnswer(offered, mrYes, mrNo, mrOk, mrCancel);
+  }
   if (e && e->answer_) {
     answer = *e->answer_;
     bool offered = false;
@@ -182,8 +200,11 @@ int ScriptedInteraction::messageBox(const std::string& text, const std::string& 
   bool okOnly = answers.size() == 1;
   auto e = take(DialogKind::MessageBox, text,
                 [&](const Expectation& x) { return !x.caption_ || *x.caption_ == caption; });
-  if (!e && !okOnly) fail(unexpected("message box", text));
   int answer = IDOK;
+  if (!e && !okOnly) {
+    if (!leaving_) fail(unexpected("message box", text));
+    answer = leavingAnswer(answers, IDYES, IDNO, IDOK, IDCANCEL);
+  }
   if (e && e->answer_) {
     answer = *e->answer_;
     if (std::find(answers.begin(), answers.end(), answer) == answers.end())
@@ -204,6 +225,10 @@ bool ScriptedInteraction::inputQuery(const std::string& caption, const std::stri
                                      std::string& value) {
   auto e = take(DialogKind::InputBox, prompt,
                 [&](const Expectation& x) { return !x.caption_ || *x.caption_ == caption; });
+  if (!e && leaving_) {
+    log_.push_back({DialogKind::InputBox, prompt, caption, 0, {}, false});
+    return false;
+  }
   if (!e) fail(unexpected("input box", prompt));
   if (!e->answer_) fail("no answer scripted for the input box \"" + prompt + "\"");
   bool confirmed = *e->answer_ != 0;
@@ -218,6 +243,10 @@ bool ScriptedInteraction::executeDialog(TCommonDialog& dialog) {
   auto e = take(DialogKind::FileDialog, className, [](const Expectation&) { return true; });
   if (!e && !dialog.Title.empty())
     e = take(DialogKind::FileDialog, dialog.Title, [](const Expectation&) { return true; });
+  if (!e && leaving_) {
+    log_.push_back({DialogKind::FileDialog, className, dialog.Title, 0, {}, false});
+    return false;
+  }
   if (!e) fail(unexpected("file dialog", className + " " + dialog.Title));
   if (!e->answer_) fail("no answer scripted for the " + className);
   bool confirmed = *e->answer_ != 0;
@@ -244,16 +273,28 @@ bool ScriptedInteraction::executeDialog(TCommonDialog& dialog) {
   return confirmed;
 }
 
+bool ScriptedInteraction::closeAsThePerson(TForm& form) {
+  if (!form.Visible()) return true;
+  Application().Dispatch([&form] { form.Close(); }, &form);
+  form.EndModalIfRequested();
+  return !form.Visible();
+}
+
 void ScriptedInteraction::runModal(TForm& form) {
   std::string className = form.ClassName();
   auto it = handlers_.find(className);
-  if (it == handlers_.end() || it->second.empty()) fail(unexpected("modal form", className));
-  ModalHandler handler = it->second.front().fn;
-  if (!it->second.front().always) it->second.pop_front();
-  log_.push_back({DialogKind::ModalForm, className, form.Caption, 0, {}, true});
+  const bool scripted = it != handlers_.end() && !it->second.empty();
+  if (!scripted && !leaving_) fail(unexpected("modal form", className));
+  log_.push_back({DialogKind::ModalForm, className, form.Caption, 0, {}, scripted});
   size_t entry = log_.size() - 1;
-  handler(form);
-  form.EndModalIfRequested();
+  if (scripted) {
+    ModalHandler handler = it->second.front().fn;
+    if (!it->second.front().always) it->second.pop_front();
+    handler(form);
+    form.EndModalIfRequested();
+  }
+  // The person who leaves closes what is left open, once.
+  if (form.Modal() && leaving_) closeAsThePerson(form);
   if (form.Modal()) fail("the handler left the modal form " + className + " open");
   log_[entry].answer = form.ModalResult();
 }

@@ -101,6 +101,21 @@ class ScriptedInteraction : public Interaction {
         always);
   }
 
+  // The person stops following the script and leaves (the fault harness,
+  // once the error dialog has shown the fault it injected): from here on a
+  // dialog nobody scripted is answered as a person leaving answers it (No
+  // to a question to save that also offers Cancel, else Yes, a question
+  // about leaving, else OK, else Cancel), an input box or a file dialog
+  // nobody scripted is cancelled, and a modal form nobody scripted, or one
+  // its handler left open, is closed once as the person closes it. What
+  // was scripted still takes its scripted answer.
+  void leave() { leaving_ = true; }
+  bool leaving() const { return leaving_; }
+  // Closes a form as the person does (its close button): a modal form's
+  // close runs as the modal loop ends it, with its questions answered as
+  // above. Whether the form went.
+  static bool closeAsThePerson(TForm& form);
+
   // Raises ScriptFailure listing what is left or what went wrong.
   void verifyAllConsumed() const;
   const std::vector<DialogRecord>& log() const { return log_; }
@@ -134,6 +149,7 @@ class ScriptedInteraction : public Interaction {
   std::map<std::string, std::deque<Handler>> handlers_;
   std::vector<DialogRecord> log_;
   std::vector<std::string> failures_;
+  bool leaving_ = false;
 };
 
 }  // namespace vorta

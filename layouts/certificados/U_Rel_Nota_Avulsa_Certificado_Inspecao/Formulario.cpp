@@ -433,6 +433,7 @@ std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::NomeFantasiaEmpresa() const
 
 void InstalaCertificadoInspecao() {
   TDocumentosNFe::AbreCertificadoInspecao = [](TComponent* owner) {
+    ListaNotas();  // without the note list the form does not come up
     Owned<TF_Rel_Nota_Avulsa_Certificado_Inspecao> form(
         make<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(owner,
                                                       "F_Rel_Nota_Avulsa_Certificado_Inspecao"));

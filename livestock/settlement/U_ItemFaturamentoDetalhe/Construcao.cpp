@@ -796,6 +796,8 @@ void TF_ItemFaturamentoDetalhe::B_SairClick(TObject* Sender) {
 void TF_ItemFaturamentoDetalhe::FormCloseQuery(TObject*, bool& CanClose) {
   TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
   TQuery* acerto = detalhe->Q_Acerto;
+  // A settlement that could not be read back holds nothing to check.
+  if (!acerto->Active()) return;
   const double id = NumeroCampo(acerto, "ID_ACERTO");
   if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 1) {
     const double N = detalhe->TotalNotasPessoaJuridica(id);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -26,6 +29,22 @@ TEST(Variant, ConversionsUseBrazilianSettings) {
   EXPECT_THROW(Variant("abc").AsFloat(), EConvertError);
   EXPECT_TRUE(Variant(1.0) == Variant(1));
   EXPECT_FALSE(Variant() == Variant(0));
+}
+
+// A pointer is no value: only a text literal, a text or a real bool makes
+// one (a pointer once became the bool true without a word).
+static_assert(!std::is_constructible_v<Variant, const int*>);
+static_assert(!std::is_constructible_v<Variant, Variant*>);
+static_assert(!std::is_constructible_v<Variant, const unsigned char*>);
+static_assert(!std::is_convertible_v<const std::string*, Variant>);
+
+TEST(Variant, ATextLiteralIsTextNotABool) {
+  char buffer[] = "SIM";
+  for (const Variant& v : {Variant("SIM"), Variant(static_cast<char*>(buffer))}) {
+    EXPECT_EQ(v.Type(), VarType::String);
+    EXPECT_EQ(v.AsString(), "SIM");
+  }
+  EXPECT_EQ(Variant(true).Type(), VarType::Bool);
 }
 
 // The three rounding rules, on the values where they part ways. The scaling

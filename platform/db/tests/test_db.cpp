@@ -261,6 +261,61 @@ TEST_F(DbTest, DisplayTextAppliesTheDisplayFormat) {
   EXPECT_EQ(q->FieldByName("NASCIMENTO")->DisplayText(), "");  // Null shows nothing
 }
 
+// While its edit has the focus a number reads in its EditFormat, else in
+// its DisplayFormat, in every numeric kind; a text in that format, its
+// thousands marks included, is read back as the number it shows.
+TEST(NumericFields, AnEditedNumberReadsInItsEditFormatAndIsReadBack) {
+  TMemTable t;
+  t.FieldDefs.Add("F", ftFloat);
+  t.FieldDefs.Add("B", ftBCD);
+  t.FieldDefs.Add("I", ftInteger);
+  t.FieldDefs.Add("C", ftCurrency);
+  t.CreateDataSet();
+  t.Append();
+  struct Case {
+    const char* field;
+    double value;
+    const char* display;
+    const char* edit;
+    const char* text;   // focused
+    const char* shown;  // not focused
+  } cases[] = {
+      {"F", 900, "0.000", "", "900,000", "900,000"},
+      {"F", 1234.5, "#,##0.000", "", "1.234,500", "1.234,500"},
+      {"F", -1234567.5, ",0.00", "", "-1.234.567,50", "-1.234.567,50"},
+      {"F", 1234.5, ",0.00", "0.00", "1234,50", "1.234,50"},
+      {"F", 1234.5, "", "", "1234,5", "1234,5"},
+      {"B", 1234.5, "#,##0.00", "", "1.234,50", "1.234,50"},
+      {"I", 1234, "#,##0", "", "1.234", "1.234"},
+      {"I", 7, "000", "0", "7", "007"},
+      {"C", 12.5, ",0.00", "", "12,50", "12,50"},
+  };
+  for (const Case& c : cases) {
+    auto* f = dynamic_cast<TNumericField*>(t.FieldByName(c.field));
+    ASSERT_NE(f, nullptr) << c.field;
+    f->DisplayFormat = c.display;
+    f->EditFormat = c.edit;
+    f->SetAsFloat(c.value);
+    EXPECT_EQ(f->Text(), c.text) << c.field << " " << c.display;
+    EXPECT_EQ(f->DisplayText(), c.shown) << c.field << " " << c.display;
+    f->Clear();
+    f->SetText(c.text);
+    EXPECT_DOUBLE_EQ(f->AsFloat(), c.value) << c.field << " " << c.text;
+  }
+  TField* f = t.FieldByName("F");
+  f->Clear();
+  EXPECT_EQ(f->Text(), "");
+  // Only a whole grouping is a number: "21.90" is no thousands.
+  f->DisplayFormat = "#,##0.00";
+  for (const char* text : {"21.90", "1.2345", "1..234", ".234"})
+    EXPECT_THROW(f->SetText(text), EConvertError) << text;
+  f->SetText("1234,5");
+  EXPECT_DOUBLE_EQ(f->AsFloat(), 1234.5);
+  // Without grouping in its format the field reads no thousands marks.
+  f->DisplayFormat = "0.000";
+  EXPECT_THROW(f->SetText("1.234,500"), EConvertError);
+}
+
 TEST_F(DbTest, EditingFollowsTheStateMachine) {
   TUpdateSQL upd;
   auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");

@@ -146,10 +146,11 @@ TEST_F(DBControlsTest, ADisplayFormatGivenAfterTheEditShowedItsFieldShows) {
   valor->DisplayFormat = ",0.00";
   EXPECT_EQ(form->DBEdit_Valor->Text(), "1.234,50");
 
+  // Focused, the number reads in the field's format, the one it is read back in.
   form->DBEdit_Valor->SetFocus();
-  EXPECT_EQ(form->DBEdit_Valor->Text(), "1234,5");
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "1.234,50");
   valor->DisplayFormat = "#,##0.000";
-  EXPECT_EQ(form->DBEdit_Valor->Text(), "1234,5");
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "1.234,50");  // the text being edited stays
   form->DBEdit_Valor->typeText("99");
   form->SetActiveControl(nullptr);
   EXPECT_EQ(form->DBEdit_Valor->Text(), "99,000");
@@ -158,6 +159,19 @@ TEST_F(DBControlsTest, ADisplayFormatGivenAfterTheEditShowedItsFieldShows) {
   EXPECT_EQ(form->DBEdit_Valor->Text(), "7");
   form->SetActiveControl(nullptr);
   EXPECT_EQ(form->DBEdit_Valor->Text(), "7,00");
+
+  // What the focused edit shows, and the same typed with its marks, is
+  // taken as the number it shows.
+  valor->DisplayFormat = "#,##0.000";
+  form->DBEdit_Valor->typeText("1.234,500");
+  form->SetActiveControl(nullptr);
+  EXPECT_DOUBLE_EQ(valor->AsFloat(), 1234.5);
+  form->DBEdit_Valor->SetFocus();
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "1.234,500");
+  form->DBEdit_Valor->typeText(form->DBEdit_Valor->Text());
+  form->SetActiveControl(nullptr);
+  EXPECT_DOUBLE_EQ(valor->AsFloat(), 1234.5);
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "1.234,500");
 }
 
 TEST_F(DBControlsTest, TextTheFieldRefusesKeepsTheFocus) {

@@ -353,6 +353,80 @@ TEST_F(FormsTest, ACloseThatOpensAModalFormRunsOnce) {
   EXPECT_TRUE(Application().ModalStack().empty());
 }
 
+// A close check or a close that raises keeps the form open with its error
+// shown; the clerk's next close is asked afresh, once.
+TEST_F(FormsTest, ACloseThatRaisesKeepsTheModalFormOpenAndAsksOnceMore) {
+  struct Case {
+    const char* what;
+    bool fromQuery;
+  };
+  for (const Case& c : {Case{"query", true}, Case{"close", false}}) {
+    auto form = Create<TF_Tela>();
+    int perguntas = 0;
+    auto falha = [&] {
+      if (++perguntas == 1) throw Exception("Pedido sem itens!");
+    };
+    if (c.fromQuery)
+      form->OnCloseQuery = [&](TObject*, bool&) { falha(); };
+    else
+      form->OnClose = [&](TObject*, TCloseAction&) { falha(); };
+    ui.onModal<TF_Tela>([&](TF_Tela& f) {
+      f.B_Sair->userClick();
+      EXPECT_EQ(perguntas, 1) << c.what;
+      EXPECT_TRUE(f.Visible()) << c.what;
+      EXPECT_EQ(f.ModalResult(), mrNone) << c.what;
+      ASSERT_FALSE(ui.log().empty());
+      EXPECT_EQ(ui.log().back().text, "Pedido sem itens!");
+      f.B_Sair->userClick();
+    });
+    EXPECT_EQ(form->ShowModal(), mrCancel) << c.what;
+    EXPECT_EQ(perguntas, 2) << c.what;
+    EXPECT_FALSE(form->Visible()) << c.what;
+    EXPECT_TRUE(Application().ModalStack().empty()) << c.what;
+  }
+}
+
+// An error while a modal form comes up is shown and the form stays up for
+// the clerk, focused on its first control.
+TEST_F(FormsTest, AnErrorWhileAModalFormComesUpIsShownAndTheFormStays) {
+  struct Case {
+    const char* what;
+    bool onShow;
+  };
+  for (const Case& c : {Case{"show", true}, Case{"activate", false}}) {
+    auto form = Create<TF_Tela>();
+    auto falha = [](TObject*) { throw Exception("Cliente bloqueado!"); };
+    if (c.onShow)
+      form->OnShow = falha;
+    else
+      form->OnActivate = falha;
+    size_t antes = ui.log().size();
+    ui.onModal<TF_Tela>([&](TF_Tela& f) {
+      EXPECT_TRUE(f.Visible()) << c.what;
+      EXPECT_EQ(Screen().ActiveForm(), &f) << c.what;
+      EXPECT_EQ(f.ActiveControl(), f.Edit1) << c.what;
+      std::vector<std::string> vistos;
+      for (size_t i = antes; i < ui.log().size(); ++i) vistos.push_back(ui.log()[i].text);
+      EXPECT_EQ(vistos, (std::vector<std::string>{"Cliente bloqueado!", "TF_Tela"})) << c.what;
+      f.B_OK->userClick();
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk) << c.what;
+    EXPECT_TRUE(Application().ModalStack().empty()) << c.what;
+  }
+}
+
+// An abort while a modal form comes up stops the showing silently: no
+// dialog, no form, the abort reaches the code that showed it.
+TEST_F(FormsTest, AnAbortWhileAModalFormComesUpStopsTheShowing) {
+  auto form = Create<TF_Tela>();
+  form->OnShow = [](TObject*) { Abort(); };
+  const size_t antes = ui.log().size();
+  EXPECT_THROW(form->ShowModal(), EAbort);
+  EXPECT_EQ(ui.log().size(), antes);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_TRUE(Application().ModalStack().empty());
+}
+
 TEST_F(FormsTest, KeysGoToPopupShortcutsThenKeyPreviewThenTheControl) {
   auto form = Create<TF_Tela>();
   std::vector<std::string> seen;

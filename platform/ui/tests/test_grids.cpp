@@ -231,6 +231,30 @@ TEST_F(GridTest, HeaderClicksAndCellColoursReachTheirHandlers) {
   EXPECT_EQ(view->CellStyle(2, view->GetColumnByFieldName("CLIENTE")).Color, clWindow);
 }
 
+// The mouse resting over a cell reaches the view's handler at a point that
+// the hit test takes back to that cell (hidden columns take no room); the
+// mouse leaving the view is told once.
+TEST_F(GridTest, TheMouseOverACellReachesTheViewAtThatCell) {
+  view->GetColumnByFieldName("NUMERO")->Visible = false;
+  std::vector<std::string> seen;
+  view->OnMouseMove = [&](TObject* sender, TShiftState, int x, int y) {
+    EXPECT_EQ(sender, view);
+    TcxGridHitTest hit = view->GetHitTest(x, y);
+    seen.push_back(hit.IsCell ? std::to_string(hit.RowIndex) + " " + hit.Item->DataBinding.FieldName
+                              : "none");
+  };
+  view->OnMouseLeave = [&](TObject*) { seen.push_back("left"); };
+  view->userMouseMove(0, view->GetColumnByFieldName("CLIENTE"));
+  view->userMouseMove(3, view->GetColumnByFieldName("PESO"));
+  view->userMouseMove(2, sel);
+  view->userMouseLeave();
+  view->userMouseLeave();  // no longer over it
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 CLIENTE", "3 PESO", "2 SEL", "left"}));
+  EXPECT_FALSE(view->GetHitTest(10, 5).IsCell);                                   // the header row
+  EXPECT_FALSE(view->GetHitTest(10, TcxGridDBTableView::kRowHeight * 6).IsCell);  // below the rows
+  EXPECT_THROW(view->userMouseMove(0, view->GetColumnByFieldName("NUMERO")), ScriptFailure);
+}
+
 TEST_F(GridTest, ADBGridWritesEachRowInTheFontItsScreenChooses) {
   auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
   dbgrid->SetDataSource(&source);

@@ -128,6 +128,39 @@ TEST(ScriptedInteraction, ModalFormsGoToTheHandlerOfTheirClass) {
   EXPECT_TRUE(Application().ModalStack().empty());
 }
 
+// Once the person leaves, what nobody scripted is answered the way out
+// (No to saving, Yes, OK, Cancel) and a form nobody scripted is closed;
+// what was scripted keeps its answer.
+TEST(ScriptedInteraction, APersonWhoLeavesAnswersTheWayOut) {
+  ScriptedInteraction ui;
+  ui.leave();
+  struct Case {
+    const char* text;
+    TMsgDlgButtons buttons;
+    TModalResult answer;
+  } cases[] = {
+      {"Dados alterados. Deseja gravar o registro?", mbYesNoCancel, mrNo},
+      {"Deseja continuar?", mbYesNo, mrYes},
+      {"Tentar de novo?", TMsgDlgButtons{mbOK, mbCancel}, mrOk},
+      {"Abortar?", TMsgDlgButtons{mbAbort, mbRetry, mbCancel}, mrCancel},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MessageDlg(c.text, mtConfirmation, c.buttons), c.answer) << c.text;
+  EXPECT_EQ(Application().MessageBox("Sair sem gravar?", "Atenção", MB_YESNO), IDYES);
+  EXPECT_EQ(InputBox("Filtro", "Valor igual a", "padrão"), "padrão");
+  ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrNo);
+  EXPECT_EQ(MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo), mrNo);
+
+  auto form = Create<TF_Dialogo>();
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_FALSE(form->Visible());
+  // A handler that leaves its form open: the person closes it once more.
+  ui.onModal<TF_Dialogo>([](TF_Dialogo& f) { f.Valor->typeText("10"); });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_TRUE(Application().ModalStack().empty());
+  EXPECT_NO_THROW(ui.verifyAllConsumed());
+}
+
 TEST(ScriptedInteraction, FileAndPrintDialogsTakeTheScriptedChoice) {
   ScriptedInteraction ui;
   auto save = Create<TSaveDialog>();

@@ -31,13 +31,17 @@ SELECT NVL(EDOC_PERMITIR_CANCELAR, 0) PERMITE
  WHERE USERNAME = TRIM(USER)
 )sql";
 
-// The manual key's protocol: the key, when it was applied and the
-// municipality's fixed part.
+// The manual key's protocol: the key, the day it was applied (at midnight:
+// the document manager parses this form) and the municipality's fixed part.
+// A company without its own fixed part keeps the one the manager was set up
+// with.
 constexpr const char* kSqlSufixoProtocolo = R"sql(
 SELECT MAX(P.SUFIXO_PROTOCOLO) SUFIXO
   FROM VORTA_NFE.PARAMETROS_NFSE P
  WHERE P.CODIGO_EMPRESA = VORTA.PKG_VORTA.GET_EMPRESA
 )sql";
+
+constexpr const char* kSufixoProtocoloPadrao = "1_2705101";
 
 }  // namespace
 
@@ -96,13 +100,11 @@ void TF_eDocSetaChaveNFSe::B_OKClick(TObject* Sender) {
           "Funcionário). Por Favor Verifique!");
   }
   Owned<TQuery> sufixo = AbreQuery(kSqlSufixoProtocolo);
-  const std::string fixo = sufixo->FieldByName("SUFIXO")->IsNull()
-                               ? std::string()
-                               : "_" + sufixo->FieldByName("SUFIXO")->AsString();
+  std::string fixo = Trim(sufixo->FieldByName("SUFIXO")->AsString());
+  if (fixo.empty()) fixo = kSufixoProtocoloPadrao;
   abreBanco();
-  const TDateTime agora = Now();
   Q_SetaChave->ParamByName("NPROTOCOLO")
-      .SetValue(Variant(chave + "_" + FormatDateTime("dd/mm/yyyy hh:nn:ss", agora) + fixo));
+      .SetValue(Variant(chave + "_" + FormatDateTime("dd/mm/yyyy", Date()) + " 00:00:00_" + fixo));
   Q_SetaChave->ParamByName("DTAUTORIZACAO").SetValue(Variant(TDateTime(Date())));
   Q_SetaChave->ParamByName("NNOTA").SetValue(Variant(rps));
   Q_SetaChave->ParamByName("NRPS").SetValue(Variant(rps));

@@ -45,7 +45,7 @@ class ChaveNFSe : public EdocsTest {
     db.exec(
         "INSERT INTO VORTA_NFE.PARAMETROS_NFSE (CODIGO_EMPRESA, NOME_CIDADE_MANAGER, "
         "NOME_CIDADE_DESCARTE, SUFIXO_PROTOCOLO) VALUES (1, 'TarveloSP', 'Tarvelo', "
-        "'1_2705101')");
+        "'1_3552205')");
     clock.AdvanceSeconds(37 * 60 + 12);
   }
   ~ChaveNFSe() override {
@@ -86,7 +86,7 @@ TEST_F(ChaveNFSe, ChaveAplicadaNasLinhasRejeitadasDoRPS) {
   EXPECT_EQ(d.ModalResult(), mrOk);
   EXPECT_EQ(Linhas(),
             (std::vector<std::string>{"77 ENVIADA - - X2", "78 REJEITADA - - X3",
-                                      "77 ENVIADA ABCD-XYZW_15/03/2024 10:37:12_1_2705101 77 -"}));
+                                      "77 ENVIADA ABCD-XYZW_15/03/2024 00:00:00_1_3552205 77 -"}));
 }
 
 TEST_F(ChaveNFSe, ChaveCurtaOuUsuarioSemDireitoNaoGravam) {

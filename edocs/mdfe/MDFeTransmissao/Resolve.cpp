@@ -67,7 +67,7 @@ TRetornoManager TMDFeTransmissao::resolverDocumentoMDFe(double id, const std::st
         // The manager keeps nothing it could still authorise: the MDF-e goes
         // back to entry, discarded there unless it is no longer known.
         setarSituacaoMDFeDigitacao(id);
-        if (std::string(e.what()).find("EspdManCTeHandleNotFoundException") == std::string::npos)
+        if (std::string(e.what()).find("EspdManMDFeHandleNotFoundException") == std::string::npos)
           descartarMDFe(chave);
         throw;
       }

@@ -861,6 +861,10 @@ void TDataSet::StartInsert(bool append) {
   // field; else they go on showing the row that was current.
   NotifySources(TDataSource::Event::Changed);
   fire(OnNewRecord, *this);
+  // A new row's defaults are not the clerk's work: a row holding only them
+  // is given up when left, not stored. What comes after (after-insert
+  // handlers, typing) makes it a row to store.
+  modified_ = false;
   fire(AfterInsert, *this);
 }
 
@@ -1035,7 +1039,9 @@ TDataSet::Row* TDataSet::FindRow(long long id, int* index) {
 
 void TDataSet::ApplyUpdates() {
   CheckActive();
-  CheckBrowseMode();
+  // Applying stores the row being typed as it stands, even a new row that
+  // holds only its defaults (leaving such a row gives it up instead).
+  if (state_ == dsEdit || state_ == dsInsert) Post();
   FetchAll();
   for (long long id : changeLog_) {
     int index = 0;

@@ -380,6 +380,25 @@ TEST_F(DbTest, ANewRowLeftWithOnlyItsDefaultsIsGivenUp) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA WHERE CODIGO = 4").AsInteger(),
               c.stored ? 1 : 0);
   }
+
+  // Defaults that fail half-way leave no new row behind to be stored later.
+  conn_->Run("DELETE FROM VORTA.PESSOA WHERE CODIGO >= 4");
+  TUpdateSQL upd;
+  auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+  AttachUpdates(*q, upd);
+  q->Open();
+  q->OnNewRecord = [](TDataSet& ds) {
+    ds.FieldByName("CODIGO")->SetAsFloat(4);
+    ds.FieldByName("NOME")->SetAsString("Novo");
+    throw EDatabaseError("Sequence VORTA.SQ_NADA não existe!");
+  };
+  q->Next();
+  EXPECT_THROW(q->Append(), EDatabaseError);
+  EXPECT_EQ(q->State(), dsBrowse);
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Bruno");
+  q->First();
+  EXPECT_EQ(q->RecordCount(), 3);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA WHERE CODIGO = 4").AsInteger(), 0);
 }
 
 TEST_F(DbTest, CachedUpdatesApplyCancelAndKeepTheCacheOnError) {

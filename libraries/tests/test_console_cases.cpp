@@ -453,6 +453,36 @@ TEST_F(ConsoleCases, ATablesNewRowIsTypedColumnByColumn) {
   EXPECT_EQ(Run("insert DBGrid14"), "DBGrid14 takes no new row (its rows cannot be changed)");
 }
 
+// A new row the person leaves with only the defaults the screen gave it
+// (a row click, the next Ins) is gone; one with a cell typed is stored.
+TEST_F(ConsoleCases, ANewRowLeftUntouchedIsGoneAndATypedOneIsStored) {
+  TcxGridDBTableView* view = Grid();
+  Column(view, "CODIGO", "Código");
+  Column(view, "NOME", "Nome");
+  auto* tabela = make<TDBGrid>(form, "DBGrid14", form);
+  tabela->SetDataSource(fonte);
+  produtos->OnNewRecord = [](TDataSet& ds) {
+    ds.FieldByName("CODIGO")->SetAsFloat(999);
+    ds.FieldByName("MARCA")->SetAsString("0");
+  };
+  for (const char* grid : {"grdProdutos", "DBGrid14"}) {
+    SCOPED_TRACE(grid);
+    const std::string g = grid;
+    EXPECT_EQ(Run("insert " + g), "");
+    EXPECT_EQ(Run("row " + g + " 2"), "");
+    EXPECT_EQ(Run("insert " + g), "");
+    EXPECT_EQ(Run("insert " + g), "");
+    EXPECT_EQ(Run("row " + g + " 1"), "");
+    EXPECT_EQ(produtos->State(), dsBrowse);
+    EXPECT_EQ(Column("NOME"), (std::vector<std::string>{"Traseiro", "Dianteiro"}));
+  }
+  EXPECT_EQ(Run("insert grdProdutos"), "");
+  EXPECT_EQ(Run("cell grdProdutos new Nome Cupim"), "");
+  EXPECT_EQ(Run("row grdProdutos 1"), "");
+  EXPECT_EQ(Column("NOME"), (std::vector<std::string>{"Traseiro", "Cupim", "Dianteiro"}));
+  EXPECT_EQ(Column("CODIGO")[1], "999");
+}
+
 TEST_F(ConsoleCases, RecordsNavigatorsAndLampsAreShownAndWorked) {
   auto* registro = make<TcxDBVerticalGrid>(form, "cxDBVerticalGridICMS", form);
   registro->DataSource = fonte;

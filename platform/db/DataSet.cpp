@@ -860,7 +860,23 @@ void TDataSet::StartInsert(bool append) {
   // The controls show the empty row before its defaults arrive field by
   // field; else they go on showing the row that was current.
   NotifySources(TDataSource::Event::Changed);
-  fire(OnNewRecord, *this);
+  try {
+    fire(OnNewRecord, *this);
+  } catch (...) {
+    // A row whose defaults could not all be given is no row: back to the
+    // row that was current, so that nothing half-filled is stored later.
+    buffer_.clear();
+    modified_ = false;
+    pos_ = std::min(posBeforeInsert_, VisibleCount() - 1);
+    SetState(dsBrowse);
+    CalcFields();
+    NotifySources(TDataSource::Event::Changed);
+    throw;
+  }
+  // A new row's defaults are not the clerk's work: a row holding only them
+  // is given up when left, not stored. What comes after (after-insert
+  // handlers, typing) makes it a row to store.
+  modified_ = false;
   fire(AfterInsert, *this);
 }
 
@@ -1035,7 +1051,9 @@ TDataSet::Row* TDataSet::FindRow(long long id, int* index) {
 
 void TDataSet::ApplyUpdates() {
   CheckActive();
-  CheckBrowseMode();
+  // Applying stores the row being typed as it stands, even a new row that
+  // holds only its defaults (leaving such a row gives it up instead).
+  if (state_ == dsEdit || state_ == dsInsert) Post();
   FetchAll();
   for (long long id : changeLog_) {
     int index = 0;

@@ -392,6 +392,9 @@ TEST_F(Devolucoes, AReturnLineIsSavedWholeOrNotAtAll) {
     FaultedSave save;
     save.Name = "a settlement's return line";
     save.Save = [&] { DigitaDevolucao(i, "1", "1", "5000"); };
+    // A failure while the new line takes its defaults gives the line up, and
+    // the line the clerk then types draws the next number of its sequence.
+    save.IgnoredColumns = {"VORTA_PEC.ACERTO_DEVOLUCAO.ID_ACERTO_DEVOLUCAO"};
     save.Invariants = {
         // a return note without its items
         "SELECT S.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA S WHERE NOT EXISTS (SELECT 1 "

@@ -367,6 +367,95 @@ TEST_F(DbTest, EditingFollowsTheStateMachine) {
   EXPECT_THROW(ro->Edit(), EDatabaseError);
 }
 
+// A new row holding only what OnNewRecord gave it is given up when the
+// dataset leaves it (a scroll, a check for browse mode, the next insert);
+// a value set after that (typed, or by an after-insert handler) stores it.
+// Applying the cached updates stores the row as it stands.
+TEST_F(DbTest, ANewRowLeftWithOnlyItsDefaultsIsGivenUp) {
+  enum class Leave { Scroll, CheckBrowseMode, NextInsert, ApplyUpdates };
+  struct Case {
+    const char* name;
+    bool append;
+    bool afterInsertSets;
+    bool typed;
+    Leave leave;
+    bool stored;
+  } cases[] = {
+      {"insert, defaults only, scroll", false, false, false, Leave::Scroll, false},
+      {"append, defaults only, scroll", true, false, false, Leave::Scroll, false},
+      {"insert, defaults only, browse check", false, false, false, Leave::CheckBrowseMode, false},
+      {"append, defaults only, next insert", true, false, false, Leave::NextInsert, false},
+      {"insert, typed, scroll", false, false, true, Leave::Scroll, true},
+      {"append, typed, browse check", true, false, true, Leave::CheckBrowseMode, true},
+      {"append, after-insert sets, scroll", true, true, false, Leave::Scroll, true},
+      {"insert, after-insert sets, next insert", false, true, false, Leave::NextInsert, true},
+      {"append, defaults only, applied", true, false, false, Leave::ApplyUpdates, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    conn_->Run("DELETE FROM VORTA.PESSOA WHERE CODIGO >= 4");
+    TUpdateSQL upd;
+    auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+    AttachUpdates(*q, upd);  // stores each row as it is posted, unless cached
+    q->CachedUpdates = c.leave == Leave::ApplyUpdates;
+    q->Open();
+    int novo = 4;
+    q->OnNewRecord = [&](TDataSet& ds) {
+      ds.FieldByName("CODIGO")->SetAsFloat(novo++);
+      ds.FieldByName("NOME")->SetAsString("Novo");
+    };
+    if (c.afterInsertSets)
+      q->AfterInsert = [](TDataSet& ds) { ds.FieldByName("UF")->SetAsString("GO"); };
+    q->Next();
+    c.append ? q->Append() : q->Insert();
+    EXPECT_EQ(q->State(), dsInsert);
+    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Novo");
+    EXPECT_EQ(q->Modified(), c.afterInsertSets);
+    if (c.typed) q->FieldByName("UF")->SetAsString("RJ");
+    switch (c.leave) {
+      case Leave::Scroll:
+        q->First();
+        break;
+      case Leave::CheckBrowseMode:
+        q->CheckBrowseMode();
+        break;
+      case Leave::NextInsert:
+        q->OnNewRecord = {};
+        q->AfterInsert = {};
+        q->Insert();
+        q->Cancel();
+        break;
+      case Leave::ApplyUpdates:
+        q->ApplyUpdates();
+        q->CommitUpdates();
+        break;
+    }
+    EXPECT_EQ(q->State(), dsBrowse);
+    EXPECT_EQ(q->RecordCount(), c.stored ? 4 : 3);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA WHERE CODIGO = 4").AsInteger(),
+              c.stored ? 1 : 0);
+  }
+
+  // Defaults that fail half-way leave no new row behind to be stored later.
+  conn_->Run("DELETE FROM VORTA.PESSOA WHERE CODIGO >= 4");
+  TUpdateSQL upd;
+  auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+  AttachUpdates(*q, upd);
+  q->Open();
+  q->OnNewRecord = [](TDataSet& ds) {
+    ds.FieldByName("CODIGO")->SetAsFloat(4);
+    ds.FieldByName("NOME")->SetAsString("Novo");
+    throw EDatabaseError("Sequence VORTA.SQ_NADA não existe!");
+  };
+  q->Next();
+  EXPECT_THROW(q->Append(), EDatabaseError);
+  EXPECT_EQ(q->State(), dsBrowse);
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Bruno");
+  q->First();
+  EXPECT_EQ(q->RecordCount(), 3);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA WHERE CODIGO = 4").AsInteger(), 0);
+}
+
 TEST_F(DbTest, CachedUpdatesApplyCancelAndKeepTheCacheOnError) {
   TUpdateSQL upd;
   auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");

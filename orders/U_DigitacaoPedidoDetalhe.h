@@ -268,6 +268,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   int vExigeInfQtdeAuxiliar = 0;
   bool vValidarCotaEstoqueComercial = false;
   bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+  bool itemAbaixoDoMinimo_ = false;
   double sequencial_linha = 0;
   double old_sequencial_produto = 0;
   bool vRepresentanteDigitando = false;
@@ -451,6 +452,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
                            double Regiao, double Linha, double Condicao, double Cliente,
                            double Empresa, double Produto, double Tabela);
   void AtualizaPrecoMinimoGrade();
+  void MostraNotaPrecoMinimo();
   void edtQuantidadePrevistaExit(TObject* Sender);
   void btnCalcularClick(TObject* Sender);
   static double ArredondaDecimais(int Casas, double Valor);

@@ -389,10 +389,16 @@ void TF_DigitacaoPedido::ValidaCondicoesComerciais() {
   }
 
   if (detalhe) {
-    // 25. Credit and per-order limits.
+    // 25. Credit and per-order limits. Cutting items is how a clerk brings an
+    // order back under the client's credit, so only a rise of its value is
+    // held to the limit.
+    const TField* total = p->FieldByName("VALOR_TOTAL");
+    const Variant totalAnterior = total->OldValue();
+    const bool totalSubiu =
+        total->AsFloat() > (totalAnterior.IsNull() ? 0.0 : totalAnterior.AsFloat());
     if ((inserindo && Num(p, "VALOR_TOTAL") != 0) ||
-        (editando && (Mudou(p, "VALOR_TOTAL") || Mudou(p, "CODIGO_CLIENTE") ||
-                      Mudou(p, "SEQUENCIAL_CATEGORIA_PEDIDO")))) {
+        (editando &&
+         (totalSubiu || Mudou(p, "CODIGO_CLIENTE") || Mudou(p, "SEQUENCIAL_CATEGORIA_PEDIDO")))) {
       if (detalhe->UltrapassouLimiteCredito(false, 0))
         Advertencia("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
     }

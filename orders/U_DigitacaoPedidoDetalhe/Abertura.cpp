@@ -424,6 +424,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   BloqueiaPedidoTransferencia();
   AtualizaQuantidadePrevista();
   vPERMITE_LIBERAR_PRECO_VENDA = Num(funcionario.get(), "PERMITE_LIBERAR_PRECO_VENDA") == 1;
+  MostraNotaPrecoMinimo();
   bool variacao = Num(pedido, "VARIACAO_UNIDADE_VENDIDA") > 0;
   cxGridItensDBTV->GetColumnByFieldName("QUANTIDADE_ITEM_FATOR")->Visible = variacao;
   cxGridItensDBTV->GetColumnByFieldName("PRECO_MINIMO")->Visible = variacao;

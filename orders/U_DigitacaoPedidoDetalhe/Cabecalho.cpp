@@ -65,9 +65,13 @@ namespace {
 // ---- search texts: the dialog takes no bound values, so the codes read from
 // the order are written into them (SQLComCodigos) -------------------------------
 
+// The agent's categories; "Principal" and "Tipo" only tell the agent's rows
+// from the client's where both are listed.
+constexpr const char* kSqlCategoriasRepresentanteColunas = R"sql(
+SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO "Código", CP.DESCRICAO "Descrição", L."DEFAULT" "Padrão")sql";
+constexpr const char* kSqlCategoriasRepresentanteOrigem = R"sql(,
+       CP.CATEGORIA_DEFAULT "Principal", 'R' "Tipo")sql";
 constexpr const char* kSqlCategoriasRepresentante = R"sql(
-SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO "Código", CP.DESCRICAO "Descrição", L."DEFAULT" "Padrão",
-       CP.CATEGORIA_DEFAULT "Principal", 'R' "Tipo"
   FROM VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L
  WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
    AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
@@ -380,7 +384,10 @@ void TF_DigitacaoPedidoDetalhe::HabilitaAbasCategoria() {
 void TF_DigitacaoPedidoDetalhe::B_CategoriaClick(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
   TQuery* p = MainTable;
-  const std::string rep = SQLComCodigos(kSqlCategoriasRepresentante,
+  const bool comCliente = vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3;
+  const std::string rep = SQLComCodigos(std::string(kSqlCategoriasRepresentanteColunas) +
+                                            (comCliente ? kSqlCategoriasRepresentanteOrigem : "") +
+                                            kSqlCategoriasRepresentante,
                                         {{":CODIGO_REPRESENTANTE", Num(p, "CODIGO_REPRESENTANTE")},
                                          {":CODIGO_EMPRESA", Num(p, "CODIGO_EMPRESA")}});
   const std::string cli =
@@ -683,10 +690,11 @@ void TF_DigitacaoPedidoDetalhe::PreencheDefaultsCliente() {
   if (EmEdicao(p)) {
     // The exit judges the kind by the client's kinds of this condition.
     especie_pagamento_cliente = especiesCondicao()->RecordCount();
-    Owned<TQuery> lista = AbreQuery(
-        kSqlEspeciesListaCliente, {{"CLIENTE", p->FieldByName("CODIGO_CLIENTE")->AsVariant()}});
+    Owned<TQuery> lista = AbreQuery(kSqlEspeciesListaCliente,
+                                    {{"CLIENTE", p->FieldByName("CODIGO_CLIENTE")->AsVariant()}});
     auto digita = [this, p](TQuery* q) {
-      p->FieldByName("ID_ESPECIE_COBRANCA")->SetValue(q->FieldByName("ID_ESPECIE_COBRANCA")->AsVariant());
+      p->FieldByName("ID_ESPECIE_COBRANCA")
+          ->SetValue(q->FieldByName("ID_ESPECIE_COBRANCA")->AsVariant());
       DBEdit11Exit(DBEdit11);
       HabilitaCampoBotao(DBEdit11, B_EspeciePagamento, false);
     };

@@ -546,8 +546,19 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet& ds) {
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet& ds) {
   if (!EmEdicao(MainTable)) MainTable->Edit();
-  MainTable->FieldByName("VALOR_TOTAL")
-      ->SetAsFloat(Num(MainTable, "VALOR_TOTAL") - Num(&ds, "VALOR_TOTAL"));
+  TField* total = MainTable->FieldByName("VALOR_TOTAL");
+  const double totalAntes = Num(MainTable, "VALOR_TOTAL");
+  total->SetAsFloat(totalAntes - Num(&ds, "VALOR_TOTAL"));
+  // The lowered total is saved before the item goes, so the order never
+  // carries a pending total the next save would have to judge; a refused
+  // save keeps the item and the order as they were.
+  try {
+    GravaEVoltaEdicao();
+  } catch (...) {
+    if (!EmEdicao(MainTable)) MainTable->Edit();
+    total->SetAsFloat(totalAntes);
+    throw;
+  }
   const Variant item = ds.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsVariant();
   Executa(kSqlExcluiExportacao, {{"sequencial_item_pedido", item}});
   Executa(kSqlExcluiDistribuicao, {{"SEQUENCIAL_ITEM_PEDIDO", item}});

@@ -246,8 +246,8 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
   TQuery* p = MainTable;
   TQuery* it = Q_Item_Pedido;
   if (Num(p, "FECHADO") > 0 || !it->Active()) return;
-  if (Num(p, "VARIACAO_UNIDADE_VENDIDA") > 0) pnlMensagemGrid->SetVisible(false);
   const int atual = it->RecNo();
+  itemAbaixoDoMinimo_ = false;
   ScopeExit volta([&] {
     if (atual > 0 && it->Active() && !it->IsEmpty()) it->SetRecNo(atual);
   });
@@ -266,13 +266,23 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
                         Num(it, "SEQUENCIAL_LINHA"), Num(p, "SEQUENCIAL_CONDICAO_PAGAMENTO"),
                         Num(p, "CODIGO_CLIENTE"), Num(p, "CODIGO_EMPRESA"),
                         Num(it, "SEQUENCIAL_PRODUTO"), tabela);
-    precosMinimos_[Num(it, "SEQUENCIAL_ITEM_PEDIDO")] =
+    const double minimo =
         Q_PPL_TABELA_PRECO->IsEmpty() ? 0 : Num(Q_PPL_TABELA_PRECO, "PRECO_MINIMO");
+    precosMinimos_[Num(it, "SEQUENCIAL_ITEM_PEDIDO")] = minimo;
+    if (R4(Num(it, "VALOR_UNITARIO")) < R4(minimo)) itemAbaixoDoMinimo_ = true;
   }
+  MostraNotaPrecoMinimo();
   // Each row came to its figure before it was read: the column is drawn
   // again from the figures now known.
   if (atual > 0 && !it->IsEmpty()) it->SetRecNo(atual);
   it->Resync();
+}
+
+// The note is the grid's own state, not a side effect of drawing it: it
+// tells the clerk who may release prices that some item sells below its
+// minimum, whether or not the grid has been painted yet.
+void TF_DigitacaoPedidoDetalhe::MostraNotaPrecoMinimo() {
+  pnlMensagemGrid->SetVisible(vPERMITE_LIBERAR_PRECO_VENDA && itemAbaixoDoMinimo_);
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoCalcFields(TDataSet& ds) {
@@ -283,7 +293,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoCalcFields(TDataSet& ds) {
 
 // Cancelled and wholly cut items read apart from the live ones; to the
 // clerk who may release prices, an item sold below its minimum reads in red
-// and the note under the grid says why.
+// (the note under the grid is decided with the minimums).
 void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxGridDBTableView* v, int linha,
                                                               TcxGridDBColumn*,
                                                               TcxCellStyle& estilo, bool&) {
@@ -308,10 +318,7 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxGridDBTableView
   if (!TryStrToFloat(v->CellText(linha, unitario), preco) ||
       !TryStrToFloat(v->CellText(linha, minimo), precoMinimo))
     return;
-  if (preco < precoMinimo) {
-    estilo.TextColor = clRed;
-    pnlMensagemGrid->SetVisible(true);
-  }
+  if (preco < precoMinimo) estilo.TextColor = clRed;
 }
 
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(TObject*) {

@@ -102,7 +102,7 @@ void AbreComissao(TF_DigitacaoPedidoDetalheProduto& f) {
 constexpr const char* kSqlTabelasDoItemInicio = R"sql(
 SELECT TMP.* FROM ()sql";
 constexpr const char* kSqlTabelasDoItemFim = R"sql() TMP
- WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA
+ WHERE NVL(TMP.VARIACAO_UNIDADE_VENDIDA, 0) = :VARIACAO_UNIDADE_VENDIDA
 )sql";
 constexpr const char* kSqlTabelasDoItemTipo =
     R"sql(   AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA
@@ -135,30 +135,32 @@ void TF_DigitacaoPedidoDetalheProduto::PreparaTabelasPreco() {
   if (variacao) sql += kSqlTabelasDoItemTipo;
   Q_TabelaPreco->Close();
   Q_TabelaPreco->SQL.SetText(sql);
+  // A table or order without a stored variation has none.
   Q_TabelaPreco->ParamByName("VARIACAO_UNIDADE_VENDIDA")
-      .SetValue(p->FieldByName("VARIACAO_UNIDADE_VENDIDA")->AsVariant());
+      .SetValue(Variant(Num(p, "VARIACAO_UNIDADE_VENDIDA")));
   if (variacao)
     Q_TabelaPreco->ParamByName("TIPO_QTDE_NEGOCIADA")
         .SetValue(p->FieldByName("TIPO_QTDE_NEGOCIADA")->AsVariant());
   Q_TabelaPreco->Open();
+  bool posicionada = false;
   if (Inserindo()) {
     cbTabelaPreco->SetEnabled(true);
-    Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO",
-                          p->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsVariant());
-    if (!Q_TabelaPreco->IsEmpty())
-      it->FieldByName("SEQUENCIAL_TABELA_PRECO")
-          ->SetValue(Q_TabelaPreco->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsVariant());
+    // A new item starts on the order's table; when the list does not hold
+    // it, the item still keeps the order's table rather than whichever row
+    // the list happens to be on, until the clerk picks one.
+    const Variant tabelaPedido = p->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsVariant();
+    posicionada = Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO", tabelaPedido);
+    it->FieldByName("SEQUENCIAL_TABELA_PRECO")->SetValue(tabelaPedido);
   } else {
     cbTabelaPreco->SetEnabled(false);
     // An existing item is priced from its own table, not from whichever
     // table the list shows first.
-    Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO",
-                          it->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsVariant());
+    posicionada = Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO",
+                                        it->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsVariant());
   }
-  vSequencialTabelaPreco =
-      !Q_TabelaPreco->IsEmpty() && Num(Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO") != 0
-          ? Num(Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO")
-          : Num(p, "SEQUENCIAL_TABELA_PRECO");
+  vSequencialTabelaPreco = posicionada && Num(Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO") != 0
+                               ? Num(Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO")
+                               : Num(p, "SEQUENCIAL_TABELA_PRECO");
 }
 
 void TF_DigitacaoPedidoDetalheProduto::cbTabelaPrecoCloseUp(TObject*) {

@@ -601,7 +601,8 @@ TEST_F(DetalheTest, TheItemsGridPaintsCancelledCutAndBelowMinimumItems) {
     NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
       TcxGridDBTableView* v = d.cxGridItensDBTV;
       ASSERT_EQ(v->RowCount(), 4);
-      EXPECT_FALSE(d.pnlMensagemGrid->Visible());
+      // The note is there before any painting.
+      EXPECT_EQ(d.pnlMensagemGrid->Visible(), libera);
       TcxGridDBColumn* minimo = v->GetColumnByFieldName("PRECO_MINIMO");
       for (int linha = 0; linha < 4; ++linha)
         EXPECT_EQ(v->CellText(linha, minimo), "27,0000") << linha;

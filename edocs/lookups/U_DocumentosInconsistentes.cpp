@@ -12,15 +12,19 @@ namespace {
 
 // One row per invoiced note of the company. The counts and dates are over
 // the whole list: the notes of the listed notes' orders and the printed
-// ones among them, and the listed shipments' first and last day.
+// ones among them, and the listed shipments' first and last day. An invoiced
+// note's record leaves its species, model and recipient to the outgoing note
+// and its customer, as the console's own list reads them.
 const char* const kSqlDocumentosInconsistentes = R"sql(
 SELECT TMP.*
-  FROM (SELECT NVL(MD.CODIGO, MC.CODIGO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,
+  FROM (SELECT NVL(MD.CODIGO, NVL(MC.CODIGO, NF.MODELO)) MODELO, NVL(NF.ESPECIE, N.ESPECIE) ESPECIE,
+               NF.SERIE, NF.NUMERO_DOCUMENTO,
                RO.SEQUENCIAL_ROMANEIO,
                SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
                SUBSTR(VORTA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,
                DECODE(NVL(PD.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA,
-               ED.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST, NF.NOME_DEST, NF.DATA_EMISSAO,
+               ED.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST, NVL(NF.NOME_DEST, ED.NOME) NOME_DEST,
+               NF.DATA_EMISSAO,
                SUM((SELECT COUNT(*)
                       FROM VORTA_MAT.NOTA_SAIDA N2
                      WHERE N2.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
@@ -48,7 +52,9 @@ SELECT TMP.*
             ON MD.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD
           LEFT JOIN VORTA_FIS.MODELO_DOCUMENTO_EFD MC
             ON MC.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD
-          LEFT JOIN VORTA_VEN.ENTIDADE ED ON ED.ID_ENTIDADE = NF.ID_ENTIDADE_DEST
+          LEFT JOIN VORTA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+          LEFT JOIN VORTA_VEN.ENTIDADE ED
+            ON ED.ID_ENTIDADE = NVL(NF.ID_ENTIDADE_DEST, CL.ID_ENTIDADE)
          WHERE N.ORIGEM = 'A'
            AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
            /*CRITERIO-DATA-SAIDA(I)*/ AND N.DATA_SAIDA = :DATA_FATURAMENTO /*CRITERIO-DATA-SAIDA(F)*/

@@ -179,8 +179,9 @@ const char* const kDinheiro = "#,##0.00";
 const char* const kPeso = "#,##0.000";
 
 // The item rows of a page are printed in a fixed height so that both copies
-// of a page take the same room whatever the number of lines.
-constexpr double kTopoItens = 45, kAlturaItem = 4.4, kLinhasPagina = 13;
+// of a page take the same room whatever the number of lines. The column
+// heads sit under the shipment and plate line (y 39), clear of it.
+constexpr double kTopoItens = 48, kAlturaItem = 4.2, kLinhasPagina = 13;
 constexpr double kTopoRodapeVia = kTopoItens + kLinhasPagina * kAlturaItem + 1;
 
 }  // namespace
@@ -212,6 +213,15 @@ void TComprovantesEntrega::criaComprovante() {
   r.Title = "Comprovante de Entrega";
   r.DataPipeline = vias_.get();
   r.ShowPrintDialog = false;
+
+  // Each note starts a sheet of its own, and its totals are read once the
+  // previous note's last sheet is done: the sheet's "RECIBO" is printed when
+  // the sheet is left, and must still be the receipt of the note on it.
+  TReportGroup& nota = r.AddGroup("ID_NOTA_FISCAL");
+  nota.NewPage = true;
+  nota.Header->Height = 0;
+  nota.Header->BeforePrint = [this] { ppGroupHeaderNotaBeforePrint(); };
+  nota.Footer->Height = 0;
 
   TReportBand& d = r.DetailBand();
   d.Height = 128;  // two copies a sheet
@@ -514,11 +524,6 @@ void TComprovantesEntrega::ppDetailBand8BeforePrint() {
   Q_Comprovante->ParamByName("INICIO").SetValue(vias_->FieldValue("INICIO_SELECAO"));
   Q_Comprovante->ParamByName("FIM").SetValue(vias_->FieldValue("FIM_SELECAO"));
   Q_Comprovante->Open();
-  for (TQuery* q : {Q_ComprovanteTitulos, Q_ComprovanteTotal}) {
-    q->Close();
-    q->ParamByName("ID_NOTA_FISCAL").SetValue(nota);
-    q->Open();
-  }
   ppComprovante->PageFooterBand().Visible = true;
   // The traceability pages read the printed orders here.
   if (ValorOuZero(vias_->FieldValue("VIA")) == 1 && quebra == 1 && !Q_ComprovanteTotal->IsEmpty() &&
@@ -529,6 +534,15 @@ void TComprovantesEntrega::ppDetailBand8BeforePrint() {
   for (TReportItem* it : totais_) it->Visible = ultima;
   lblVia_->Caption = ValorOuZero(vias_->FieldValue("VIA")) == 1 ? "1a. Via" : "2a. Via";
   lblPagina_->Caption = "Pag. " + FloatToStr(quebra) + "/" + FloatToStr(quebraFinal);
+}
+
+void TComprovantesEntrega::ppGroupHeaderNotaBeforePrint() {
+  const Variant nota = vias_->FieldValue("ID_NOTA_FISCAL");
+  for (TQuery* q : {Q_ComprovanteTitulos, Q_ComprovanteTotal}) {
+    q->Close();
+    q->ParamByName("ID_NOTA_FISCAL").SetValue(nota);
+    q->Open();
+  }
 }
 
 void TComprovantesEntrega::ppSummaryBand5BeforePrint() {

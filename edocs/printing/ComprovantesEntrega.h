@@ -41,6 +41,7 @@ class TComprovantesEntrega {
   void criaComprovante();
   void criaCanhotos();
   void ppDetailBand8BeforePrint();
+  void ppGroupHeaderNotaBeforePrint();
   void ppSummaryBand5BeforePrint();
   void carregaLogotipo(TReportItem* imagem, bool& carregado);
 

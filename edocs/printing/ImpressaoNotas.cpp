@@ -27,7 +27,8 @@ namespace vorta {
 // stored XML never reach one. The amount in words follows the currency of the
 // order's price table; a condition without instalment days gives its total
 // days as the term; an export order's net value is the total less the advance
-// its buyer paid.
+// its buyer paid. The recipient's tax id is its digits with a hyphen before
+// the last, whether the register keeps it formatted or bare.
 const char* const kNotaFiscalLayout = R"sql(
 SELECT NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.SITUACAO, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO,
        NF.MODELO, NF.SERIE, NF.NUMERO, NF.NUMERO_DOCUMENTO, NF.ESPECIE, NF.DATA_EMISSAO,
@@ -38,9 +39,9 @@ SELECT NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.SITUACAO, NF.FORMA_EMISSAO, NF.C
        NF.MOTIVO_CANCELAMENTO, NF.DATA_CONTINGENCIA, NF.JUSTIFICATIVA_CONTINGENCIA,
        V.NUMERO_DOCUMENTO NUMERO_NOTA, V.SERIE SERIE_NOTA, V.ESPECIE ESPECIE_NOTA,
        V.NOME_DEST NOME_DESTINATARIO, V.DATA_EMISSAO EMISSAO, V.DATA_SAIDA_ENTRADA SAIDA,
-       CASE WHEN LENGTH(EN.CNPJ_CPF) > 1
-            THEN SUBSTR(EN.CNPJ_CPF, 1, LENGTH(EN.CNPJ_CPF) - 1) || '-' ||
-                 SUBSTR(EN.CNPJ_CPF, LENGTH(EN.CNPJ_CPF), 1)
+       CASE WHEN LENGTH(VORTA.SO_NUMERO(EN.CNPJ_CPF)) > 1
+            THEN SUBSTR(VORTA.SO_NUMERO(EN.CNPJ_CPF), 1, LENGTH(VORTA.SO_NUMERO(EN.CNPJ_CPF)) - 1) ||
+                 '-' || SUBSTR(VORTA.SO_NUMERO(EN.CNPJ_CPF), LENGTH(VORTA.SO_NUMERO(EN.CNPJ_CPF)), 1)
             ELSE EN.CNPJ_CPF END CNPJ_DESTINATARIO,
        EN.ENDERECO ENDERECO_DESTINATARIO, EN.CIDADE CIDADE_DESTINATARIO, EN.UF UF_DESTINATARIO,
        TO_CHAR(V.VALOR_TOTAL, 'FM999999990D00') VALOR_TOTAL_NOTA,

@@ -1,6 +1,7 @@
 #include "edocs/dialogs/C_Inutilizacao.h"
 
 #include "frame/AtualizacaoQuery.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasTransacao.h"
@@ -58,6 +59,10 @@ TInutilizacao::TInutilizacao(TComponent* owner, const char* sqlEntrada, const ch
   edtMotivo = Campo(this, pnlDados, "edtMotivo", DS_Inutilizacao, "MOTIVO");
   // The entry query reads the reason cut to 60 characters: no more is typed.
   edtMotivo->MaxLength = 60;
+  RotulaCampos(this, {{edtSerie, "Série"},
+                      {edtNumeroInicial, "Número Inicial"},
+                      {edtNumeroFinal, "Número Final"},
+                      {edtMotivo, "Justificativa"}});
 
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1DBTableView1 = make<TcxGridDBTableView>(this, "cxGrid1DBTableView1");

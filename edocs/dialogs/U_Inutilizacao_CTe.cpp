@@ -1,6 +1,7 @@
 #include "edocs/dialogs/U_Inutilizacao_CTe.h"
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -121,6 +122,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* owner)
   btnPesquisaEmitente = make<TSpeedButton>(this, "btnPesquisaEmitente", pnlDados);
   btnPesquisaEmitente->OnClick = [this](TObject* s) { btnPesquisaEmitenteClick(s); };
   lblEmitente = make<TLabel>(this, "lblEmitente", pnlDados);
+  RotulaCampos(this, {{cbEmpresa, "Empresa"}, {edtEmitente, "Emitente"}});
 }
 
 void TF_Inutilizacao_CTe::FormShow(TObject* Sender) {

@@ -1,5 +1,6 @@
 #include "edocs/dialogs/U_Inutilizacao_eDoc.h"
 
+#include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
@@ -62,6 +63,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner)
   cbOperacao->Items.Add("0 - Entrada");
   cbOperacao->Items.Add("1 - Saída");
   cbOperacao->SetItemIndex(1);
+  RotuloDe(this, "lblcbOperacao", cbOperacao, "Operação");
   TcxGridDBColumn* operacao = cxGrid1DBTableView1->CreateColumn("cxGrid1DBTableView1Operacao");
   operacao->DataBinding.FieldName = "INDICADOR_OPERACAO";
   operacao->Caption = "Operação";

@@ -204,6 +204,9 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* owner)
     cxGridDocumentosFocusedRecordChanged(s);
   };
   cxGridDocumentos->AddLevel(cxGridDocumentosDBTableView1);
+  cxGridDocumentos->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    cxGridDocumentosKeyDown(s, k, sh);
+  };
   auto coluna = [this](const char* nome, const char* campo, const char* titulo, bool edita) {
     TcxGridDBColumn* c = cxGridDocumentosDBTableView1->CreateColumn(nome);
     c->DataBinding.FieldName = campo;
@@ -604,6 +607,20 @@ void TF_eDocCancelamento::colPedidoDestinoChange(TObject*) {
     destinoAceito_.emplace_back(nota, novo);
   else
     aceito->second = novo;
+}
+
+// The clerk types the notes' receptions or destinations down the column:
+// Enter goes on to the next row's cell. The value was checked (and an
+// earlier transfer undone) as the cell changed.
+void TF_eDocCancelamento::cxGridDocumentosKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key != VK_RETURN || !selecaoAberta()) return;
+  TcxGridDBColumn* editavel = rdbDesistenciaVenda->Checked() ? colRecepcaoFisica : colPedidoDestino;
+  TcxGridDBTableView* vista = cxGridDocumentosDBTableView1;
+  if (vista->FocusedColumn() != editavel) return;
+  const int linha = vista->FocusedRowIndex();
+  if (linha >= 0 && linha + 1 < vista->RowCount()) vista->SetFocusedRowIndex(linha + 1);
+  vista->SetFocusedColumn(editavel);
+  Key = 0;
 }
 
 void TF_eDocCancelamento::CampoKeyDown(TObject* Sender, Word& Key, TShiftState) {

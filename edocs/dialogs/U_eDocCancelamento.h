@@ -120,6 +120,7 @@ class TF_eDocCancelamento : public TF_Single_Form5 {
   virtual void spBtnPesquisaPedidoDestinoClick(TObject* Sender);
   virtual void btnTranferenciaExpedicaoClick(TObject* Sender);
   virtual void CampoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void cxGridDocumentosKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   // The grid: the reception and destination cells typed (and left with
   // Enter), their search buttons, the transfer button of a row.
   virtual void colRecepcaoFisicaChange(TObject* Sender);

@@ -18,6 +18,12 @@ namespace vorta::nfe_texto {
 
 namespace {
 
+// A missing date prints nothing: the text goes to the tax authority, and a
+// NULL read as a number would be day zero of the calendar.
+std::string DataOuVazio(const Variant& data) {
+  return data.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", data.AsFloat());
+}
+
 // The requested settlement notes. The payment indicator comes from the
 // days of the settlement's payment forms (none: 2, all at sight: 0, else 1),
 // for a note without settlement from its condition's instalments, and is 2
@@ -278,8 +284,8 @@ std::string InformacoesFaturamentoEntrada(const TDataSet& nf) {
   if (!npr->IsEmpty()) {
     t += " Desdobramento da(s) NPR(s).:";
     for (npr->First(); !npr->Eof(); npr->Next())
-      t += " Vlr.: " + ValorTexto(ValorOuZero(npr->FieldByName("VALOR")->Value())) + " Venc.: " +
-           FormatDateTime("dd/mm/yyyy", npr->FieldByName("DATA_VENCIMENTO")->AsFloat()) + ";";
+      t += " Vlr.: " + ValorTexto(ValorOuZero(npr->FieldByName("VALOR")->Value())) +
+           " Venc.: " + DataOuVazio(npr->FieldByName("DATA_VENCIMENTO")->Value()) + ";";
   }
   return t;
 }
@@ -303,17 +309,18 @@ std::string InfCplFaturamentoEntrada(const TDataSet& nf, const Parametros&) {
   auto nfp = AbreQuery(kNotasProdutor, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
   if (!nfp->IsEmpty()) {
     std::vector<std::string> numeros;
-    double ultimaData = 0;
+    Variant ultimaData;
     for (nfp->First(); !nfp->Eof(); nfp->Next()) {
       numeros.push_back(
           FormatFloat("0", ValorOuZero(nfp->FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")->Value())));
-      if (!nfp->FieldByName("DATA_EMISSAO")->IsNull())
-        ultimaData = std::max(ultimaData, nfp->FieldByName("DATA_EMISSAO")->AsFloat());
+      const Variant data = nfp->FieldByName("DATA_EMISSAO")->Value();
+      if (!data.IsNull() && (ultimaData.IsNull() || data.AsFloat() > ultimaData.AsFloat()))
+        ultimaData = data;
     }
     t += "NFP n. " + numeros.front();
     if (numeros.size() == 2) t += " e " + numeros.back();
     if (numeros.size() > 2) t += " a " + numeros.back();
-    t += " de " + FormatDateTime("dd/mm/yyyy", ultimaData);
+    if (!ultimaData.IsNull()) t += " de " + DataOuVazio(ultimaData);
     if (ValorOuZero(Col(nf, "ENTRADA_PARCIAL")) == 1) t += " ENTRADA PARCIAL";
     t += "; ";
   }

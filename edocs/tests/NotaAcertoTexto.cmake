@@ -1,0 +1,32 @@
+# The NF-e text of a cattle settlement's incoming note: the settlement's
+# payments and its producer's note have no date, and the note's additional
+# information names no day for them instead of the calendar's day zero.
+include(${CMAKE_CURRENT_LIST_DIR}/../../invoicing/tests/HostFlow.cmake)
+
+set(pasta "${DB}.nfe")
+file(REMOVE_RECURSE "${pasta}")
+file(MAKE_DIRECTORY "${pasta}")
+set(ENV{XDG_DATA_HOME} "${DB}.dados")
+
+host_flow_run(EXPORT Ex_F_Faturamento
+              SCRIPT "${CMAKE_CURRENT_LIST_DIR}/../../livestock/settlement/tests/acerto_pecuarista.script")
+# Company 1 writes the text itself; the producer's note of order 7 belongs
+# to the settlement's note but carries no issue date.
+faturamento_sql(
+  "UPDATE VORTA_VEN.PARAMETROS SET TIPO_EMISSOR = 2, PASTA_DESTINO_NFE = '${pasta}' WHERE CODIGO_EMPRESA = 1"
+  "UPDATE VORTA_PEC.NOTA_FISCAL_PRODUTOR SET DATA_EMISSAO = NULL, SEQUENCIAL_NOTA_ENTRADA = (SELECT A.SEQUENCIAL_NOTA_ENTRADA FROM VORTA_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 7) WHERE NUMERO_NOTA_FISCAL_PRODUTOR = 4521")
+host_flow_run(ON_SAME_DB EXPORT Ex_F_NotaEntrada SCRIPT "${CMAKE_CURRENT_LIST_DIR}/nota_acerto_texto.script")
+host_flow_expect_seen("The text was written" "Arquivo NFe_1-1_DEMO_[0-9]+\\.txt gerado com sucesso!")
+file(GLOB escritos "${pasta}/NFe_1-1_DEMO_*.txt")
+list(LENGTH escritos quantos)
+if(NOT quantos EQUAL 1)
+  message(FATAL_ERROR "One text was to be written, got: ${escritos}")
+endif()
+file(READ "${escritos}" texto)
+string(REPLACE "\r" "\n" texto "${texto}")
+if(texto MATCHES "1899")
+  message(FATAL_ERROR "A missing date printed as day zero:\n${texto}")
+endif()
+host_flow_expect_seen("The note's additional information"
+  "NFP n\\. 4521; [^\n]*Desdobramento da\\(s\\) NPR\\(s\\)\\.: Vlr\\.: 23\\.445,25 Venc\\.: ; Vlr\\.: 23\\.445,25 Venc\\.: ;\\|"
+  "${texto}")

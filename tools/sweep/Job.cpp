@@ -891,13 +891,7 @@ void SweepInteraction::lockedItems(TForm& form, const std::string& states) {
     start = end == std::string::npos ? states.size() : end + 1;
     if (line.rfind("pair\t", 0) != 0) continue;
     // pair, button's path, its class, the item's path, its caption
-    std::vector<std::string> f;
-    for (size_t a = 0;;) {
-      size_t b = line.find('\t', a);
-      f.push_back(line.substr(a, b == std::string::npos ? b : b - a));
-      if (b == std::string::npos) break;
-      a = b + 1;
-    }
+    std::vector<std::string> f = Fields(line);
     if (f.size() < 5 || !context_->Driver->Showing(&form) || form.ModalResult() != mrNone) break;
     context_->Survey->Probe(form, "show\t" + f[3]);
     const std::string before = context_->Survey->Snapshot(form);
@@ -956,13 +950,7 @@ void SweepInteraction::probe(TForm& form, const std::string& from) {
       size_t end = listed.find('\n', start);
       const std::string line = listed.substr(start, end - start);
       start = end + 1;
-      std::vector<std::string> f;
-      for (size_t a = 0;;) {
-        size_t b = line.find('\t', a);
-        f.push_back(line.substr(a, b == std::string::npos ? b : b - a));
-        if (b == std::string::npos) break;
-        a = b + 1;
-      }
+      std::vector<std::string> f = Fields(line);
       f.resize(std::max<size_t>(f.size(), 5));
       const std::string& cl = f[3];
       const bool button =
@@ -988,13 +976,7 @@ void SweepInteraction::probe(TForm& form, const std::string& from) {
       size_t end = lines.find('\n', start);
       std::string line = lines.substr(start, end - start);
       start = end + 1;
-      std::vector<std::string> f;
-      for (size_t a = 0;;) {
-        size_t b = line.find('\t', a);
-        f.push_back(line.substr(a, b == std::string::npos ? b : b - a));
-        if (b == std::string::npos) break;
-        a = b + 1;
-      }
+      std::vector<std::string> f = Fields(line);
       if (f[0] == "zero" && f.size() >= 5) typed.push_back({true, f[1], f[2], f[3], "0", f[4]});
       if (f[0] == "typed" && f.size() >= 7) typed.push_back({false, f[1], f[2], f[3], f[4], f[6]});
       if (f[0] == "typed" && f.size() >= 6) own = "," + f[5] + ",";

@@ -94,18 +94,6 @@ bool Toggles(const std::vector<std::string>& act) {
   return act[3] == "TCheckBox" || act[3] == "TDBCheckBox" || act[3] == "TRadioButton";
 }
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> f;
-  size_t start = 0;
-  for (;;) {
-    size_t end = line.find('\t', start);
-    f.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return f;
-}
-
 std::string Joined(const std::vector<std::string>& f, size_t from, size_t count) {
   std::string s;
   for (size_t i = from; i < from + count && i < f.size(); ++i) s += (i > from ? "\t" : "") + f[i];
@@ -1327,6 +1315,19 @@ int Sweep::Run() {
 }
 
 }  // namespace
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> f;
+  size_t start = 0;
+  for (;;) {
+    size_t end = line.find('\t', start);
+    f.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return f;
+}
+
 }  // namespace vorta::sweep
 
 int main(int argc, char** argv) {

@@ -72,6 +72,9 @@ struct ChildContext {
 
 // Runs the job in this (child) process and writes its report to `report`;
 // returns the exit status.
+// The tab-separated fields of one line of the survey's answers.
+std::vector<std::string> Fields(const std::string& line);
+
 int RunJob(const ChildContext& context, const Job& job, const std::string& folder,
            const std::string& report);
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/printing/U_ImprimeDocumento.h"
+#include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "frame/U_Library.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "integrations/freight_payment/WS_PamCard.h"
@@ -61,6 +63,18 @@ LIB_EXPORT void executa_liberacao_preco(void*, bool modal) {
 // resolved, as the CT-e screens hand them over (key 15); always modal.
 LIB_EXPORT void executa_edoc_cte(void*, bool) {
   vorta::RunExport([&] { vorta::GerenciaCTePendentes(); });
+}
+
+// The note print layouts, their list and detail: the e-Doc console only
+// creates the list unshown for its paper, so the host's menu reaches it here.
+LIB_EXPORT void executa_layout_nota_fiscal(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_LayoutNotaFiscal, modal); });
+}
+
+// The document models, picked and filled on their own screen: the console
+// prints its commitment term without it, so the host's menu reaches it here.
+LIB_EXPORT void executa_imprime_documento(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_ImprimeDocumento, modal); });
 }
 
 // The unified incoming-note list, as the ERP's menu opens it; the list
@@ -217,6 +231,8 @@ const vorta::ExportEntry kOwnExports[] = {
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
     {"executa_liberacao_preco", reinterpret_cast<void*>(&executa_liberacao_preco)},
     {"executa_refaturamento_boletim", reinterpret_cast<void*>(&executa_refaturamento_boletim)},
+    {"executa_layout_nota_fiscal", reinterpret_cast<void*>(&executa_layout_nota_fiscal)},
+    {"executa_imprime_documento", reinterpret_cast<void*>(&executa_imprime_documento)},
     {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
     {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
     {"executa_nota_entrada", reinterpret_cast<void*>(&executa_nota_entrada)},

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/lookups/U_CEP.h"
+#include "edocs/lookups/U_SEFAZ.h"
 #include "edocs/printing/U_ImprimeDocumento.h"
 #include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "frame/U_Library.h"
@@ -75,6 +77,19 @@ LIB_EXPORT void executa_layout_nota_fiscal(void*, bool modal) {
 // prints its commitment term without it, so the host's menu reaches it here.
 LIB_EXPORT void executa_imprime_documento(void*, bool modal) {
   vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_ImprimeDocumento, modal); });
+}
+
+// A CNPJ asked at the taxpayer registry on its own dialog, with the reported
+// postcode checked; no screen of the library opens the dialog, so the
+// host's menu reaches it here. Always modal.
+LIB_EXPORT void executa_consulta_novo_cnpj(void*, bool) {
+  vorta::RunExport([&] { vorta::ExecutaConsultaNovoCNPJ(); });
+}
+
+// A postcode looked up by its address; no screen of the library opens the
+// search, so the host's menu reaches it here. Always modal.
+LIB_EXPORT void executa_pesquisa_cep(void*, bool) {
+  vorta::RunExport([&] { vorta::ExecutaPesquisaCep(); });
 }
 
 // The unified incoming-note list, as the ERP's menu opens it; the list
@@ -233,6 +248,8 @@ const vorta::ExportEntry kOwnExports[] = {
     {"executa_refaturamento_boletim", reinterpret_cast<void*>(&executa_refaturamento_boletim)},
     {"executa_layout_nota_fiscal", reinterpret_cast<void*>(&executa_layout_nota_fiscal)},
     {"executa_imprime_documento", reinterpret_cast<void*>(&executa_imprime_documento)},
+    {"executa_consulta_novo_cnpj", reinterpret_cast<void*>(&executa_consulta_novo_cnpj)},
+    {"executa_pesquisa_cep", reinterpret_cast<void*>(&executa_pesquisa_cep)},
     {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
     {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
     {"executa_nota_entrada", reinterpret_cast<void*>(&executa_nota_entrada)},

@@ -29,6 +29,7 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
+#include "layouts/notas_entrada/U_Nota_Entrada_Impressao.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -336,6 +337,16 @@ void InstalaTelas() {
   vorta::InstalaBoletosNotaFaturada();
   // A receivable title's detail opens the return detail of its order.
   vorta::InstalaDetalhesDevolucao();
+  // The incoming-note list's "Imprime Nota" asks the print layouts' dialog.
+  vorta::TF_Nota_Entrada_Novo::DialogoImpressao = [](vorta::TF_Nota_Entrada_Novo& lista,
+                                                     double& propriedade) {
+    vorta::Owned<vorta::TF_Nota_Entrada_Impressao> dialogo(
+        vorta::make<vorta::TF_Nota_Entrada_Impressao>(&lista, "F_Nota_Entrada_Impressao", nullptr,
+                                                      lista.DS_Nota_Entrada));
+    dialogo->ShowModal();
+    propriedade = dialogo->id_propriedade;
+    return dialogo->Confirmado;
+  };
   // The outside SOAP services are described to the SOAP client once.
   vorta::RegistraWSIntegracaoRavex();
   vorta::RegistraWS_PamCard();

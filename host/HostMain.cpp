@@ -19,6 +19,7 @@
 #include "database/Users.h"
 #include "database/demo/Demo.h"
 #include "database/packages/AllPackages.h"
+#include "host/CepStandIn.h"
 #include "host/Console.h"
 #include "host/EdocStandIn.h"
 #include "host/IntegrationStandIn.h"
@@ -390,6 +391,8 @@ int Run(const Options& o) {
   std::unique_ptr<EdocStandIn> manager = EdocStandIn::StartFor(*connection, path);
   // And their integrations reach the stand-ins of the outside services.
   std::unique_ptr<IntegrationStandIn> services = IntegrationStandIn::StartFor(*connection, path);
+  // And their postcode lookups the stand-in of the postcode service.
+  std::unique_ptr<CepStandIn> postcodes = CepStandIn::StartFor(path);
 
   std::ifstream scriptFile;
   if (!o.script.empty()) {

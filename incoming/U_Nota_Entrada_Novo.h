@@ -21,6 +21,8 @@
 //                         mapping screen; checks then raise instead of asking.
 //
 // The source lives in U_Nota_Entrada_Novo/, one file per concern.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/C_EntryGrid2.h"
@@ -34,6 +36,7 @@
 namespace vorta {
 
 class TRichEdit;
+class TRDprint;
 
 extern bool NotaGeradaImportacao;
 extern bool ImportacaoMultiCTe;
@@ -59,6 +62,14 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   TMenuItem* ImportaXML1{};       // "Importa XML": the search
   TMenuItem* eDoc1{};             // "eDoc"
   TMenuItem* ExecutaConsulta1{};  // "Executa Consulta" (F9), no action
+  // "Imprime &Nota": the current note as its NF-e text, or on the plant's
+  // form (Impressao.cpp).
+  TSpeedButton* b_imprime_nota{};
+  TMenuItem* ImprimeNota1{};  // "Imprime Nota"
+  // The printer component handed to the incoming-note layouts.
+  TRDprint* RDprint{};
+  // The rural property chosen in the print dialog, which the layouts read.
+  double id_propriedade = 0;
 
   // ---- search bar, common to the three tabs ----
   TPanel* pnlPesquisa{};
@@ -175,6 +186,11 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   void B_ExcluiClick(TObject* Sender) override;
   virtual void B_NovoClick(TObject* Sender);
   virtual void BtneDocClick(TObject* Sender);
+  virtual void b_imprime_notaClick(TObject* Sender);
+  // The print dialog "Impressão" on the list's current note, which the
+  // library installs (it lives with the print layouts): true when the clerk
+  // confirmed, with the rural property he chose in `Propriedade`.
+  static std::function<bool(TF_Nota_Entrada_Novo& Lista, double& Propriedade)> DialogoImpressao;
   virtual void btn_ExportaExcelNotaEntradaClick(TObject* Sender);
   virtual void pgPrincipalChange(TObject* Sender);
   virtual void Combo_EmpresaCloseUp(TObject* Sender);
@@ -297,6 +313,7 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   std::string SQLOriginalMultiCTE;
   std::string pesquisaValor_;  // the bound value of the last search clause
   bool pesquisaNumero_ = false;
+  std::unique_ptr<TRDprint> impressora_;
 };
 
 extern TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo;

@@ -1,5 +1,6 @@
 #include "edocs/lookups/C_ConsultaClienteSefaz.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "edocs/lookups/U_SEFAZ.h"
@@ -289,7 +290,10 @@ bool TConsultaClienteSefaz::LiberaOperacao(double romaneio) {
 bool TConsultaClienteSefaz::LiberaPedidos(double romaneio, const std::vector<double>& pedidos) {
   if (!SqlPedido()) throw std::logic_error("this registry check has no form for single orders");
   romaneioConsulta = romaneio;
+  // The orders are checked in the order the shipment's own query lists
+  // them, whatever order the caller holds them in.
   pedidosConsulta_ = pedidos;
+  std::sort(pedidosConsulta_.begin(), pedidosConsulta_.end());
   bloqueado = false;
   qtdeNaoConsultado = 0;
   // Orders of categories without the check leave nothing to ask.

@@ -10,7 +10,9 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Library.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
@@ -18,6 +20,7 @@
 #include "platform/os/Environment.h"
 #include "platform/os/KeyStore.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/Menus.h"
 
 namespace vorta {
@@ -52,8 +55,12 @@ std::string Hifeniza(const std::string& cep) {
   return cep.size() > 5 ? cep.substr(0, 5) + "-" + cep.substr(5) : cep;
 }
 
-TEdit* Campo(TF_CEP* form, const char* nome) {
+// An entry of the search, read by its label.
+TEdit* Campo(TF_CEP* form, const char* nome, const char* rotulo) {
+  auto* l = make<TLabel>(form, std::string("lbl") + (nome + 3), form);
+  l->Caption = rotulo;
   TEdit* e = make<TEdit>(form, nome, form);
+  l->FocusControl = e;
   return e;
 }
 
@@ -61,11 +68,11 @@ TEdit* Campo(TF_CEP* form, const char* nome) {
 
 TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
   Caption = "Pesquisa CEP";
-  edtEnd = Campo(this, "edtEnd");
-  edtBairro = Campo(this, "edtBairro");
-  edtMunic = Campo(this, "edtMunic");
-  edtUf = Campo(this, "edtUf");
-  spnLimite = Campo(this, "spnLimite");
+  edtEnd = Campo(this, "edtEnd", "Endereço");
+  edtBairro = Campo(this, "edtBairro", "Bairro");
+  edtMunic = Campo(this, "edtMunic", "Município");
+  edtUf = Campo(this, "edtUf", "UF");
+  spnLimite = Campo(this, "spnLimite", "Limitar ao máximo");
   spnLimite->SetText("30");
   B_Localiza = BotaoToolBar(this, ToolBar1, "B_Localiza", "&Localizar", "Localizar");
   B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
@@ -201,5 +208,28 @@ void TF_CEP::B_OKClick(TObject*) { SetModalResult(mrOk); }
 void TF_CEP::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
 
 void TF_CEP::Sair1Click(TObject* Sender) { B_CancelaClick(Sender); }
+
+void ExecutaPesquisaCep() {
+  auto* cep = make<TF_CEP>(ShellApplication(), "F_CEP");
+  ScopeExit libera([cep] { cep->Free(); });
+  switch (cep->Pesquisa()) {
+    case 0: {
+      const TDadosCEP& d = cep->Dados;
+      MessageDlg(d.CEP + "\r" + d.Endereco + " " + d.Bairro + " " + d.Municipio + "-" + d.UF,
+                 mtInformation, {mbOK});
+      break;
+    }
+    case -1:
+      MessageDlg("CEP não encontrado!", mtWarning, {mbOK});
+      break;
+    case 9:
+      MessageDlg(
+          "Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.",
+          mtWarning, {mbOK});
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace vorta

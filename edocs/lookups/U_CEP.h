@@ -60,4 +60,8 @@ class TF_CEP : public TF_Single_Form5 {
   static std::string InformacaoInstalacao();
 };
 
+// The search on its own: the address of the postcode the clerk chose (now
+// in the city and postcode tables) is shown to him, or why there is none.
+void ExecutaPesquisaCep();
+
 }  // namespace vorta

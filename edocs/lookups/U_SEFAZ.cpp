@@ -4,11 +4,14 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
@@ -107,7 +110,10 @@ TF_SEFAZ::TF_SEFAZ(TComponent* owner) : TF_Single_Form5(owner) {
   Height = 320;
   lblDocumento = make<TLabel>(this, "lblDocumento", this);
   lblNumeroDocumento = make<TLabel>(this, "lblNumeroDocumento", this);
+  auto* lblUF = make<TLabel>(this, "lblUF", this);
+  lblUF->Caption = "UF";
   cmbUF = make<TComboBox>(this, "cmbUF", this);
+  lblUF->FocusControl = cmbUF;
   cmbUF->Style = csDropDownList;
   for (const char* uf :
        {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
@@ -387,6 +393,19 @@ void TF_SEFAZ::b_confirmarClick(TObject*) {
     XMLCadastro.Numero.clear();
   }
   SetModalResult(mrOk);
+}
+
+void ExecutaConsultaNovoCNPJ() {
+  std::string cnpj;
+  if (!InputQuery("Consulta Cadastro", "CNPJ", cnpj) || SomenteNumeros(cnpj).empty()) return;
+  auto* sefaz = make<TF_SEFAZ>(ShellApplication(), "F_SEFAZ");
+  ScopeExit libera([sefaz] { sefaz->Free(); });
+  sefaz->ConsultaNovoCNPJ(EmpresaAtual().AsFloat(), SomenteNumeros(cnpj));
+  if (sefaz->ModalResult() != mrOk) return;
+  const TXMLCadastro& c = sefaz->XMLCadastro;
+  MessageDlg(c.Nome + "\r" + Trim(c.Endereco + " " + c.Numero) + " " + c.Bairro + " " + c.Cidade +
+                 "-" + c.UF + "\r" + c.CEP,
+             mtInformation, {mbOK});
 }
 
 }  // namespace vorta

@@ -70,4 +70,8 @@ class TF_SEFAZ : public TF_Single_Form5 {
   void ExibeCadastro();
 };
 
+// The dialog on a CNPJ the clerk types, for the session's company: once he
+// confirms, the registry's name and the address he chose are shown to him.
+void ExecutaConsultaNovoCNPJ();
+
 }  // namespace vorta

@@ -3,6 +3,7 @@
 #include "frame/RotinasCodificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/net/Http.h"
+#include "platform/os/Environment.h"
 #include "platform/os/KeyStore.h"
 
 namespace vorta {
@@ -102,7 +103,11 @@ class TClienteCep : public ISDMCep {
 
 }  // namespace
 
+// A run that brings its own postcode service (the demo's, on loopback)
+// names it in VORTA_CEP_URL; otherwise the workstation's setting holds it.
 std::string EnderecoServicoCep() {
+  const std::string daExecucao = Environment::GetEnv("VORTA_CEP_URL");
+  if (!daExecucao.empty()) return daExecucao;
   return KeyStore().ReadString(kChaveConfiguracaoWSCEP, "Endereco", "");
 }
 

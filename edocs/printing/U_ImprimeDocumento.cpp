@@ -196,6 +196,8 @@ void TF_ImprimeDocumento::criaParametros() {
     rotulo->Left = 0;
     rotulo->Width = 100;
     rotulo->Top = topo;
+    // The clerk reads the input by its label.
+    rotulo->FocusControl = dynamic_cast<TWinControl*>(controle);
     controle->Left = 104;
     controle->Top = topo;
     controle->Width = largura;

@@ -48,6 +48,8 @@ TF_LayoutNotaFiscal::TF_LayoutNotaFiscal(TComponent* owner) : TF_EntryGrid5(owne
   B_Print->SetVisible(false);
   auto* grid = make<TDBGrid>(this, "DBGrid1", this);
   grid->SetDataSource(DS_MainTable);
+  // A layout is changed on its detail, not in the list.
+  grid->ReadOnly = true;
   grid->AddColumn("ID_LAYOUT_NOTA_FISCAL")->Title.Caption = "Código";
   grid->AddColumn("DESCRICAO")->Title.Caption = "Descrição";
   grid->OnDblClick = [this](TObject*) { B_AlteraClick(B_Altera); };

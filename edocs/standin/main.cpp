@@ -7,6 +7,11 @@
 // its access key, "<key>-procNFe.xml"), prints "porta=<port>" once it
 // listens on 127.0.0.1 and serves until it is interrupted or, with
 // --enquanto-pid, until that process (its parent) is gone.
+//
+// With --servico cep it is the postcode service instead (the SOAP interface
+// ISDMCep), knowing the addresses of its --endereco options, each
+// "cod_munic|cep|endereco|uf|nome_munic|bairro" (the postcode's eight
+// digits); it needs no account.
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "edocs/standin/ServicoCepStandIn.h"
 #include "platform/net/tests/ProgramaStandIn.h"
 #include "platform/os/Files.h"
 
@@ -29,7 +35,10 @@ int Uso() {
                "uso: vorta-edoc-manager --cnpj CNPJ [--cnpj CNPJ ...] --grupo GRUPO\n"
                "                        --usuario USUARIO [--porta N] [--delimitador D]\n"
                "                        [--xml ARQUIVO ...] [--enquanto-pid PID]\n"
-               "  a senha das contas vem da variável de ambiente VORTA_EDOC_SENHA\n");
+               "       vorta-edoc-manager --servico cep [--endereco ENDERECO ...] [--porta N]\n"
+               "                        [--enquanto-pid PID]\n"
+               "  a senha das contas vem da variável de ambiente VORTA_EDOC_SENHA;\n"
+               "  ENDERECO: cod_munic|cep|endereco|uf|nome_munic|bairro\n");
   return 2;
 }
 
@@ -40,12 +49,42 @@ std::string ChaveDoArquivo(const std::string& caminho) {
   return nome.substr(0, nome.find_first_of("-."));
 }
 
+// "cod_munic|cep|endereco|uf|nome_munic|bairro" as the service's address.
+bool LeEndereco(const std::string& texto, vorta::CepStruct& c) {
+  std::vector<std::string> partes(1);
+  for (char ch : texto)
+    if (ch == '|')
+      partes.emplace_back();
+    else
+      partes.back() += ch;
+  if (partes.size() != 6) return false;
+  c = {partes[0], partes[1], partes[2], partes[3], partes[4], partes[5]};
+  return true;
+}
+
+// The postcode service until interrupted (or its parent is gone).
+int ServicoCep(int porta, const std::vector<vorta::CepStruct>& enderecos, pid_t pai) {
+  if (porta != 0) return Uso();
+  try {
+    vorta::ServicoCepStandIn servico;
+    for (const vorta::CepStruct& c : enderecos) servico.Endereco(c);
+    vorta::ServeAteInterromper(servico.Porta(), pai);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vorta-edoc-manager: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vorta::edoc::ManagerEdocStandIn::Opcoes opcoes;
   vorta::edoc::ManagerEdocStandIn::Conta conta;
   std::vector<std::string> cnpjs, xmls;
+  std::string servico;
+  std::vector<vorta::CepStruct> enderecos;
+  bool enderecosLidos = true;
   pid_t pai = 0;
   const bool lidas = vorta::LeOpcoes(argc, argv, [&](const std::string& a, const std::string& v) {
     if (a == "--porta")
@@ -62,11 +101,19 @@ int main(int argc, char** argv) {
       xmls.push_back(v);
     else if (a == "--enquanto-pid")
       pai = static_cast<pid_t>(std::atoi(v.c_str()));
-    else
+    else if (a == "--servico")
+      servico = v;
+    else if (a == "--endereco") {
+      vorta::CepStruct c;
+      enderecosLidos = LeEndereco(v, c) && enderecosLidos;
+      enderecos.push_back(c);
+    } else
       return false;
     return true;
   });
-  if (!lidas) return Uso();
+  if (!lidas || !enderecosLidos) return Uso();
+  if (servico == "cep") return ServicoCep(opcoes.Porta, enderecos, pai);
+  if (!servico.empty() || !enderecos.empty()) return Uso();
   const char* senha = std::getenv("VORTA_EDOC_SENHA");
   if (cnpjs.empty() || conta.Grupo.empty() || conta.Usuario.empty() || !senha || !*senha)
     return Uso();

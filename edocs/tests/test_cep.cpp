@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "edocs/lookups/U_CEP.h"
+#include "edocs/standin/ServicoCepStandIn.h"
 #include "edocs/tests/EdocsTest.h"
-#include "edocs/tests/ServicoCepStandIn.h"
 #include "frame/RotinasCodificacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/db/MemTable.h"

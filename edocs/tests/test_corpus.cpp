@@ -70,10 +70,11 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 // Units of the area's folders that hold no screen of their own: routines,
 // and the bases of the two registry checks and of the two voiding dialogs.
 const std::set<std::string> kSemTela = {
-    "ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao", "ManagerEdocStandIn", "WS_CEP",
-    "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe", "SupplierPayNFe", "C_Inutilizacao",
-    "NFCeTransmissao", "NFSeTX2", "NFSeTransmissao", "ImpressaoNotas", "ComprovantesEntrega",
-    "ArquivoExpedicao", "ModeloOffice", "FontesModelo", "TransmissaoEdoc", "ComprovanteRetencao",
+    "ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao", "ManagerEdocStandIn",
+    "ServicoCepStandIn", "WS_CEP", "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",
+    "SupplierPayNFe", "C_Inutilizacao", "NFCeTransmissao", "NFSeTX2", "NFSeTransmissao",
+    "ImpressaoNotas", "ComprovantesEntrega", "ArquivoExpedicao", "ModeloOffice", "FontesModelo",
+    "TransmissaoEdoc", "ComprovanteRetencao",
     // its one statement runs on the document manager's own database
     "U_eDocSetaChaveNFSe"};
 

@@ -4,6 +4,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/report/RDprint.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Keys.h"
 
@@ -25,11 +26,19 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
   btn_ExportaExcelNotaEntrada->OnClick = [this](TObject* s) {
     btn_ExportaExcelNotaEntradaClick(s);
   };
+  b_imprime_nota = BotaoToolBar(this, ToolBar1, "b_imprime_nota", "Imprime &Nota",
+                                "Imprime a nota de entrada selecionada");
+  b_imprime_nota->OnClick = [this](TObject* s) { b_imprime_notaClick(s); };
+  impressora_ = std::make_unique<TRDprint>();
+  RDprint = impressora_.get();
+  RDprint->Titulo = "Notas Entrada";
   B_Print->Hide();
   Imprime1->Visible = false;
   ImportaXML1 = ItemMenu(this, PopupMenu1, "ImportaXML1", "Importa XML", "",
                          [this](TObject* s) { btnLocalizaClick(s); });
   eDoc1 = ItemMenu(this, PopupMenu1, "eDoc1", "eDoc", "", [this](TObject* s) { BtneDocClick(s); });
+  ImprimeNota1 = ItemMenu(this, PopupMenu1, "ImprimeNota1", "Imprime Nota", "",
+                          [this](TObject* s) { b_imprime_notaClick(s); });
   ExecutaConsulta1 = ItemMenu(this, PopupMenu1, "ExecutaConsulta1", "Executa Consulta", "F9");
 
   CriaDatasets();

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/lookups/U_CEP.h"
+#include "edocs/lookups/U_SEFAZ.h"
+#include "edocs/printing/U_ImprimeDocumento.h"
+#include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "frame/U_Library.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "integrations/freight_payment/WS_PamCard.h"
@@ -25,6 +29,7 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Nestavo.h"
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
+#include "layouts/notas_entrada/U_Nota_Entrada_Impressao.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -61,6 +66,31 @@ LIB_EXPORT void executa_liberacao_preco(void*, bool modal) {
 // resolved, as the CT-e screens hand them over (key 15); always modal.
 LIB_EXPORT void executa_edoc_cte(void*, bool) {
   vorta::RunExport([&] { vorta::GerenciaCTePendentes(); });
+}
+
+// The note print layouts, their list and detail: the e-Doc console only
+// creates the list unshown for its paper, so the host's menu reaches it here.
+LIB_EXPORT void executa_layout_nota_fiscal(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_LayoutNotaFiscal, modal); });
+}
+
+// The document models, picked and filled on their own screen: the console
+// prints its commitment term without it, so the host's menu reaches it here.
+LIB_EXPORT void executa_imprime_documento(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_ImprimeDocumento, modal); });
+}
+
+// A CNPJ asked at the taxpayer registry on its own dialog, with the reported
+// postcode checked; no screen of the library opens the dialog, so the
+// host's menu reaches it here. Always modal.
+LIB_EXPORT void executa_consulta_novo_cnpj(void*, bool) {
+  vorta::RunExport([&] { vorta::ExecutaConsultaNovoCNPJ(); });
+}
+
+// A postcode looked up by its address; no screen of the library opens the
+// search, so the host's menu reaches it here. Always modal.
+LIB_EXPORT void executa_pesquisa_cep(void*, bool) {
+  vorta::RunExport([&] { vorta::ExecutaPesquisaCep(); });
 }
 
 // The unified incoming-note list, as the ERP's menu opens it; the list
@@ -217,6 +247,10 @@ const vorta::ExportEntry kOwnExports[] = {
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
     {"executa_liberacao_preco", reinterpret_cast<void*>(&executa_liberacao_preco)},
     {"executa_refaturamento_boletim", reinterpret_cast<void*>(&executa_refaturamento_boletim)},
+    {"executa_layout_nota_fiscal", reinterpret_cast<void*>(&executa_layout_nota_fiscal)},
+    {"executa_imprime_documento", reinterpret_cast<void*>(&executa_imprime_documento)},
+    {"executa_consulta_novo_cnpj", reinterpret_cast<void*>(&executa_consulta_novo_cnpj)},
+    {"executa_pesquisa_cep", reinterpret_cast<void*>(&executa_pesquisa_cep)},
     {"ex_nota_avulsa", reinterpret_cast<void*>(&ex_nota_avulsa)},
     {"executa_devolucao_mercadoria", reinterpret_cast<void*>(&executa_devolucao_mercadoria)},
     {"executa_nota_entrada", reinterpret_cast<void*>(&executa_nota_entrada)},
@@ -303,6 +337,16 @@ void InstalaTelas() {
   vorta::InstalaBoletosNotaFaturada();
   // A receivable title's detail opens the return detail of its order.
   vorta::InstalaDetalhesDevolucao();
+  // The incoming-note list's "Imprime Nota" asks the print layouts' dialog.
+  vorta::TF_Nota_Entrada_Novo::DialogoImpressao = [](vorta::TF_Nota_Entrada_Novo& lista,
+                                                     double& propriedade) {
+    vorta::Owned<vorta::TF_Nota_Entrada_Impressao> dialogo(
+        vorta::make<vorta::TF_Nota_Entrada_Impressao>(&lista, "F_Nota_Entrada_Impressao", nullptr,
+                                                      lista.DS_Nota_Entrada));
+    dialogo->ShowModal();
+    propriedade = dialogo->id_propriedade;
+    return dialogo->Confirmado;
+  };
   // The outside SOAP services are described to the SOAP client once.
   vorta::RegistraWSIntegracaoRavex();
   vorta::RegistraWS_PamCard();

@@ -1,4 +1,4 @@
-#include "edocs/tests/ServicoCepStandIn.h"
+#include "edocs/standin/ServicoCepStandIn.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #pragma once
-// The postcode service on loopback, for the tests: it answers the SOAP
-// operations ConsultaCep and ConsultaEndereco of the interface ISDMCep
-// (rpc style, SOAP encoding) from the addresses it was told, or with a SOAP
-// fault when told to fail; it keeps every request it read.
+// The postcode service on loopback, for the tests (in-process) and the demo
+// (vorta-edoc-manager --servico cep): it answers the SOAP operations
+// ConsultaCep and ConsultaEndereco of the interface ISDMCep (rpc style, SOAP
+// encoding) from the addresses it was told, or with a SOAP fault when told
+// to fail; it keeps every request it read.
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -24,6 +25,7 @@ class ServicoCepStandIn {
   ServicoCepStandIn& operator=(const ServicoCepStandIn&) = delete;
 
   std::string Url() const { return servidor_.Url(); }
+  int Porta() const { return servidor_.Porta(); }
   void Endereco(CepStruct c);
   // Every call answers a SOAP fault while set.
   void Falha(bool falhar) { falhar_ = falhar; }

@@ -1,6 +1,8 @@
 # The NF-e text of a cattle settlement's incoming note: the settlement's
-# payments and its producer's note have no date, and the note's additional
-# information names no day for them instead of the calendar's day zero.
+# payments, half at sight and half at 30 days, are listed with the due dates
+# the settlement gave them and make the note a term purchase; its producer's
+# note has no date, and the text names no day for it instead of the
+# calendar's day zero.
 include(${CMAKE_CURRENT_LIST_DIR}/../../invoicing/tests/HostFlow.cmake)
 
 set(pasta "${DB}.nfe")
@@ -27,6 +29,20 @@ string(REPLACE "\r" "\n" texto "${texto}")
 if(texto MATCHES "1899")
   message(FATAL_ERROR "A missing date printed as day zero:\n${texto}")
 endif()
+# The due dates the settlement stored, earliest first.
+execute_process(
+  COMMAND "${SQL}" --db "${DB}" -e "SELECT TO_CHAR(AFP.DATA, 'DD/MM/YYYY') VENCIMENTO FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO AFP WHERE AFP.ID_ACERTO = (SELECT A.ID_ACERTO FROM VORTA_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 7) ORDER BY AFP.DATA"
+  RESULT_VARIABLE status OUTPUT_VARIABLE vencimentos ERROR_VARIABLE errors)
+string(REGEX MATCHALL "[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]" vencimentos "${vencimentos}")
+list(LENGTH vencimentos quantos)
+if(NOT status EQUAL 0 OR NOT quantos EQUAL 2)
+  message(FATAL_ERROR "The settlement was to hold two payments with their dates:\n${errors}${vencimentos}")
+endif()
+list(GET vencimentos 0 primeiro)
+list(GET vencimentos 1 segundo)
 host_flow_expect_seen("The note's additional information"
-  "NFP n\\. 4521; [^\n]*Desdobramento da\\(s\\) NPR\\(s\\)\\.: Vlr\\.: 23\\.445,25 Venc\\.: ; Vlr\\.: 23\\.445,25 Venc\\.: ;\\|"
+  "NFP n\\. 4521; [^\n]*Desdobramento da\\(s\\) NPR\\(s\\)\\.: Vlr\\.: 23\\.445,25 Venc\\.: ${primeiro}; Vlr\\.: 23\\.445,25 Venc\\.: ${segundo};\\|"
   "${texto}")
+# A settlement paid partly at 30 days is a term purchase (indPag 1).
+host_flow_expect_seen("The note's payment indicator"
+  "\nB\\|[0-9]+\\|[0-9]+\\|[^|\n]*\\|1\\|55\\|" "\n${texto}")

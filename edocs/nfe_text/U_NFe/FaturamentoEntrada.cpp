@@ -46,7 +46,7 @@ SELECT NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL, NE.CODIGO_
                               WHEN SUM(NVL(FP.DIAS, 0)) = 0 THEN 0 ELSE 1 END
                     FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO AFP
                     LEFT JOIN VORTA_MAT.FORMA_PAGAMENTO FP
-                      ON FP.ID_FORMA_PAGAMENTO = AFP.ID_FORMA_PAGAMENTO
+                      ON FP.CODIGO_FORMA_PAGAMENTO = AFP.CODIGO_FORMA_PAGAMENTO
                    WHERE AFP.ID_ACERTO = AC.ID_ACERTO)
             ELSE (SELECT CASE WHEN COUNT(*) = 0 THEN 2
                               WHEN SUM(NVL(PC.QUANTIDADE_DIAS, 0)) = 0 THEN 0 ELSE 1 END
@@ -259,12 +259,12 @@ SELECT NFP.NUMERO_NOTA_FISCAL_PRODUTOR, NFP.DATA_EMISSAO
  ORDER BY NFP.NUMERO_NOTA_FISCAL_PRODUTOR
 )sql";
 
-// The settlement's payments by due date.
+// The settlement's payments by due date, which the settlement keeps in DATA.
 const char* const kNPR = R"sql(
-SELECT AFP.VALOR, AFP.DATA_VENCIMENTO
+SELECT AFP.VALOR, AFP.DATA
   FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO AFP
  WHERE AFP.ID_ACERTO = :ID_ACERTO
- ORDER BY AFP.DATA_VENCIMENTO
+ ORDER BY AFP.DATA
 )sql";
 
 std::string InformacoesFaturamentoEntrada(const TDataSet& nf) {
@@ -285,7 +285,7 @@ std::string InformacoesFaturamentoEntrada(const TDataSet& nf) {
     t += " Desdobramento da(s) NPR(s).:";
     for (npr->First(); !npr->Eof(); npr->Next())
       t += " Vlr.: " + ValorTexto(ValorOuZero(npr->FieldByName("VALOR")->Value())) +
-           " Venc.: " + DataOuVazio(npr->FieldByName("DATA_VENCIMENTO")->Value()) + ";";
+           " Venc.: " + DataOuVazio(npr->FieldByName("DATA")->Value()) + ";";
   }
   return t;
 }

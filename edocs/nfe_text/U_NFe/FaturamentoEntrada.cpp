@@ -242,20 +242,24 @@ SELECT DISTINCT IG.OBSERVACAO
 )sql";
 
 // The producer's notes of the purchase order, the property and this note:
-// their distinct total, and their numbers and dates in order.
+// their distinct total, and their numbers and dates in order. The settlement
+// ties a producer's note to itself (ID_ACERTO) when it takes it, and so to
+// the note it makes; a note may also name its producer's notes directly.
 const char* const kTotalNFP = R"sql(
 SELECT SUM(N.VALOR_TOTAL) TOTAL
   FROM (SELECT DISTINCT NFP.ID_NOTA_FISCAL_PRODUTOR, NFP.VALOR_TOTAL
           FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR NFP
-         WHERE NFP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+         WHERE NFP.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
            AND NFP.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
-           AND NFP.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO) N
+           AND (NFP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+                OR NFP.ID_ACERTO = :ID_ACERTO)) N
 )sql";
 
 const char* const kNotasProdutor = R"sql(
 SELECT NFP.NUMERO_NOTA_FISCAL_PRODUTOR, NFP.DATA_EMISSAO
   FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR NFP
  WHERE NFP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+    OR NFP.ID_ACERTO = :ID_ACERTO
  ORDER BY NFP.NUMERO_NOTA_FISCAL_PRODUTOR
 )sql";
 
@@ -276,6 +280,7 @@ std::string InformacoesFaturamentoEntrada(const TDataSet& nf) {
   for (grupos->First(); !grupos->Eof(); grupos->Next())
     t += SemQuebras(Txt(*grupos, "OBSERVACAO")) + "; " + " ";
   auto total = AbreQuery(kTotalNFP, {{"SEQUENCIAL_NOTA", nota},
+                                     {"ID_ACERTO", Col(nf, "ID_ACERTO")},
                                      {"ID_PROPRIEDADE_RURAL", Col(nf, "ID_PROPRIEDADE_RURAL")},
                                      {"ID_ORDEM_COMPRA_GADO", Col(nf, "ID_ORDEM_COMPRA_GADO")}});
   const Variant totalNFP = total->FieldByName("TOTAL")->Value();
@@ -306,7 +311,8 @@ std::string InfCplFaturamentoEntrada(const TDataSet& nf, const Parametros&) {
   parte("IRRF: ", "IRRF");
   parte("INSS: ", "INSS");
   parte("CSLL: ", "CSLL");
-  auto nfp = AbreQuery(kNotasProdutor, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
+  auto nfp = AbreQuery(kNotasProdutor, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")},
+                                        {"ID_ACERTO", Col(nf, "ID_ACERTO")}});
   if (!nfp->IsEmpty()) {
     std::vector<std::string> numeros;
     Variant ultimaData;

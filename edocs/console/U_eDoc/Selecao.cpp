@@ -220,10 +220,11 @@ void TF_eDoc::inverterSelecao() {
   } else if (PageControl1->ActivePage() == TabSheetRomaneio) {
     q = Q_Romaneio;
     grid = DBTVRomaneio;
-  } else if (abaNFSeAtiva()) {
-    // The NFS-e page sends its ticked notes, so its ticks turn as the others'.
-    q = Q_NFSe;
-    grid = cxGridNFSeDBTb;
+  } else if (abaCTeAtiva() || abaNFSeAtiva()) {
+    // These pages send their ticked documents, so their ticks turn as the
+    // others'.
+    q = queryAtiva();
+    grid = gridAtiva();
   }
   if (!q || !grid || !q->Active()) return;
   const int id = q->FieldByName("ID_NOTA_FISCAL")->Index();

@@ -26,7 +26,6 @@ class Comprovantes : public EdocsTest {
     db.exec(
         "UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A', FORMA_EMISSAO = 1, CHAVE_ACESSO = "
         "'3124031122233300018155001000000001' || ID_NOTA_FISCAL");
-    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ESPECIE = 'NFe'");
     return notas;
   }
 
@@ -257,8 +256,9 @@ TEST_F(Comprovantes, AManualNotePrintsItsServiceItems) {
 
 TEST_F(Comprovantes, TheStubListHasOneStubPerNFeByShipment) {
   std::vector<int> notas = Autorizadas(1, 2);
-  // A note of another species is no NF-e: it has no stub.
-  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ESPECIE = 'NF' WHERE ID_NOTA_FISCAL = :N",
+  // The notes keep the species the invoicing gave them; a note of another
+  // model is no NF-e and has no stub.
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET MODELO = '01' WHERE ID_NOTA_FISCAL = :N",
           {{"N", Variant(notas[1])}});
   Romaneio(1, [&](TF_eDoc& f) { Imprime(f, false, true); });
   std::vector<PrintJob> jobs = RecordedPrintJobs();

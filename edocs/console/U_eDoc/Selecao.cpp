@@ -203,7 +203,7 @@ void TF_eDoc::marcarTodos(bool marcar) {
                     false);
   else if (PageControl1->ActivePage() == TabSheetRomaneio)
     marcarTodosGrid(Q_Romaneio, DBTVRomaneio, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar);
-  else if (abaCTeAtiva() && queryAtiva() && gridAtiva())
+  else if ((abaCTeAtiva() || abaNFSeAtiva()) && queryAtiva() && gridAtiva())
     marcarTodosGrid(queryAtiva(), gridAtiva(), "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar, false);
 }
 
@@ -220,8 +220,13 @@ void TF_eDoc::inverterSelecao() {
   } else if (PageControl1->ActivePage() == TabSheetRomaneio) {
     q = Q_Romaneio;
     grid = DBTVRomaneio;
+  } else if (abaCTeAtiva() || abaNFSeAtiva()) {
+    // These pages send their ticked documents, so their ticks turn as the
+    // others'.
+    q = queryAtiva();
+    grid = gridAtiva();
   }
-  if (!q || !q->Active()) return;
+  if (!q || !grid || !q->Active()) return;
   const int id = q->FieldByName("ID_NOTA_FISCAL")->Index();
   std::vector<Variant> chaves;
   for (int recNo : grid->DataRecNos()) chaves.push_back(q->RowValue(recNo, id));

@@ -46,7 +46,7 @@ SELECT NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL, NE.CODIGO_
                               WHEN SUM(NVL(FP.DIAS, 0)) = 0 THEN 0 ELSE 1 END
                     FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO AFP
                     LEFT JOIN VORTA_MAT.FORMA_PAGAMENTO FP
-                      ON FP.ID_FORMA_PAGAMENTO = AFP.ID_FORMA_PAGAMENTO
+                      ON FP.CODIGO_FORMA_PAGAMENTO = AFP.CODIGO_FORMA_PAGAMENTO
                    WHERE AFP.ID_ACERTO = AC.ID_ACERTO)
             ELSE (SELECT CASE WHEN COUNT(*) = 0 THEN 2
                               WHEN SUM(NVL(PC.QUANTIDADE_DIAS, 0)) = 0 THEN 0 ELSE 1 END
@@ -242,29 +242,33 @@ SELECT DISTINCT IG.OBSERVACAO
 )sql";
 
 // The producer's notes of the purchase order, the property and this note:
-// their distinct total, and their numbers and dates in order.
+// their distinct total, and their numbers and dates in order. The settlement
+// ties a producer's note to itself (ID_ACERTO) when it takes it, and so to
+// the note it makes; a note may also name its producer's notes directly.
 const char* const kTotalNFP = R"sql(
 SELECT SUM(N.VALOR_TOTAL) TOTAL
   FROM (SELECT DISTINCT NFP.ID_NOTA_FISCAL_PRODUTOR, NFP.VALOR_TOTAL
           FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR NFP
-         WHERE NFP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+         WHERE NFP.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
            AND NFP.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
-           AND NFP.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO) N
+           AND (NFP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+                OR NFP.ID_ACERTO = :ID_ACERTO)) N
 )sql";
 
 const char* const kNotasProdutor = R"sql(
 SELECT NFP.NUMERO_NOTA_FISCAL_PRODUTOR, NFP.DATA_EMISSAO
   FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR NFP
  WHERE NFP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+    OR NFP.ID_ACERTO = :ID_ACERTO
  ORDER BY NFP.NUMERO_NOTA_FISCAL_PRODUTOR
 )sql";
 
-// The settlement's payments by due date.
+// The settlement's payments by due date, which the settlement keeps in DATA.
 const char* const kNPR = R"sql(
-SELECT AFP.VALOR, AFP.DATA_VENCIMENTO
+SELECT AFP.VALOR, AFP.DATA
   FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO AFP
  WHERE AFP.ID_ACERTO = :ID_ACERTO
- ORDER BY AFP.DATA_VENCIMENTO
+ ORDER BY AFP.DATA
 )sql";
 
 std::string InformacoesFaturamentoEntrada(const TDataSet& nf) {
@@ -276,6 +280,7 @@ std::string InformacoesFaturamentoEntrada(const TDataSet& nf) {
   for (grupos->First(); !grupos->Eof(); grupos->Next())
     t += SemQuebras(Txt(*grupos, "OBSERVACAO")) + "; " + " ";
   auto total = AbreQuery(kTotalNFP, {{"SEQUENCIAL_NOTA", nota},
+                                     {"ID_ACERTO", Col(nf, "ID_ACERTO")},
                                      {"ID_PROPRIEDADE_RURAL", Col(nf, "ID_PROPRIEDADE_RURAL")},
                                      {"ID_ORDEM_COMPRA_GADO", Col(nf, "ID_ORDEM_COMPRA_GADO")}});
   const Variant totalNFP = total->FieldByName("TOTAL")->Value();
@@ -285,7 +290,7 @@ std::string InformacoesFaturamentoEntrada(const TDataSet& nf) {
     t += " Desdobramento da(s) NPR(s).:";
     for (npr->First(); !npr->Eof(); npr->Next())
       t += " Vlr.: " + ValorTexto(ValorOuZero(npr->FieldByName("VALOR")->Value())) +
-           " Venc.: " + DataOuVazio(npr->FieldByName("DATA_VENCIMENTO")->Value()) + ";";
+           " Venc.: " + DataOuVazio(npr->FieldByName("DATA")->Value()) + ";";
   }
   return t;
 }
@@ -306,7 +311,8 @@ std::string InfCplFaturamentoEntrada(const TDataSet& nf, const Parametros&) {
   parte("IRRF: ", "IRRF");
   parte("INSS: ", "INSS");
   parte("CSLL: ", "CSLL");
-  auto nfp = AbreQuery(kNotasProdutor, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
+  auto nfp = AbreQuery(kNotasProdutor, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")},
+                                        {"ID_ACERTO", Col(nf, "ID_ACERTO")}});
   if (!nfp->IsEmpty()) {
     std::vector<std::string> numeros;
     Variant ultimaData;

@@ -55,6 +55,10 @@ TNFSeTransmissao::TNFSeTransmissao(TF_eDoc& console) : TX2(console), c_(console)
   // The tick column is the person's, never written back.
   Q_NFSe->CachedUpdates = true;
   Q_NFSe->SetFieldType("SEL", ftFloat);
+  // The selection tools reopen the list: its format comes with every open.
+  Q_NFSe->AfterOpen = [this](TDataSet&) {
+    Q_NFSe->FieldByName("VALOR_TOTAL")->DisplayFormat = "#,0.00";
+  };
   DS_NFSe = FonteDe(&c_, "DS_NFSe", Q_NFSe);
   cxGridNFSe = make<TcxGrid>(&c_, "cxGridNFSe", c_.TabSheetNFSe);
   cxGridNFSe->Align = alClient;
@@ -105,7 +109,6 @@ void TNFSeTransmissao::gerenciarNFSe(int chave) {
   Q_NFSe->Close();
   Q_NFSe->ParamByName("ID_NOTA_FISCAL").SetValue(Variant(chave));
   Q_NFSe->Open();
-  Q_NFSe->FieldByName("VALOR_TOTAL")->DisplayFormat = "#,0.00";
   if (Q_NFSe->IsEmpty()) {
     MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
     return;

@@ -139,7 +139,9 @@ SELECT 2 IDX, TO_CHAR(R.SEQUENCIAL_ROMANEIO) NUMERO, R.SEQUENCIAL_ROMANEIO,
  ORDER BY IDX, DATA DESC, SEQUENCIAL_ROMANEIO DESC
 )sql";
 
-// The chosen romaneio with the names beside its codes.
+// The chosen romaneio with the names beside its codes. The driver's is the
+// employee's: it stands after the romaneio's own NOME_MOTORISTA, typed only
+// for a driver who is no employee, and takes its place when copied.
 constexpr const char* kSqlBuscaRomaneio = R"sql(
 SELECT R.*, T.RAZAO_SOCIAL, EQ.DESCRICAO DESCRICAO_VEICULO, EQ.CAPACIDADE_CARGA,
        FM.NOME NOME_MOTORISTA, F1.NOME NOME_ENTREGADOR, F2.NOME NOME_ENTREGADOR2
@@ -368,11 +370,14 @@ void TiposPedidoRomaneio(TDataSet* ds) {
   ds->SetFieldType("DATA_ENTREGA", ftDateTime);
 }
 
-// Copies the values of the fields both datasets have, by name.
+// Copies the values of the fields both datasets have, by name, in the
+// origin's order: where a statement names a column again after "R.*" (the
+// driver's name looked up beside the romaneio's own), the later one is the
+// one meant, and it is copied last.
 void CopiaCamposPorNome(const TDataSet& origem, TDataSet& destino) {
-  for (int i = 0; i < destino.FieldCount(); ++i) {
-    TField* f = destino.Fields(i);
-    if (TField* o = origem.FindField(f->FieldName())) f->SetValue(o->Value());
+  for (int i = 0; i < origem.FieldCount(); ++i) {
+    TField* o = origem.Fields(i);
+    if (TField* f = destino.FindField(o->FieldName())) f->SetValue(o->Value());
   }
 }
 

@@ -427,7 +427,7 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void b_transportadoraClick(TObject* Sender);
   virtual void b_veiculoClick(TObject* Sender);
   virtual void b_motoristaClick(TObject* Sender);
-  void PesquisaCabecalho(const char* sql, const char* campo, TDBEdit* edit,
+  void PesquisaCabecalho(const std::function<Variant()>& pesquisa, const char* campo, TDBEdit* edit,
                          void (TF_Faturamento::*saida)(TObject*));
   virtual void b_entregadorClick(TObject* Sender);
   virtual void b_entregador2Click(TObject* Sender);

@@ -6,6 +6,7 @@
 
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasBD.h"
@@ -138,7 +139,9 @@ SELECT 2 IDX, TO_CHAR(R.SEQUENCIAL_ROMANEIO) NUMERO, R.SEQUENCIAL_ROMANEIO,
  ORDER BY IDX, DATA DESC, SEQUENCIAL_ROMANEIO DESC
 )sql";
 
-// The chosen romaneio with the names beside its codes.
+// The chosen romaneio with the names beside its codes. The driver's is the
+// employee's: it stands after the romaneio's own NOME_MOTORISTA, typed only
+// for a driver who is no employee, and takes its place when copied.
 constexpr const char* kSqlBuscaRomaneio = R"sql(
 SELECT R.*, T.RAZAO_SOCIAL, EQ.DESCRICAO DESCRICAO_VEICULO, EQ.CAPACIDADE_CARGA,
        FM.NOME NOME_MOTORISTA, F1.NOME NOME_ENTREGADOR, F2.NOME NOME_ENTREGADOR2
@@ -341,13 +344,15 @@ select /*PRG#4407*/ t.Razao_Social "Razão Social", t.Sequencial_Transportadora 
  where e.id_entidade = t.id_entidade and t.razao_social like :wordsearch
  order by t.razao_social
 )sql";
-// Each vehicle with its default driver and whether it is the plant's own.
+// Each active vehicle with its default driver and whether it is the plant's
+// own; the clerk narrows it by any of its columns, so it has no condition of
+// its own on what is typed.
 constexpr const char* kPesquisaVeiculo = R"sql(
 select substr(vorta_fro.descricao_equipamento(e.codigo_equipamento), 1, 30) "Descrição",
        e.codigo_equipamento "Código", replace(e.numero_placa, '-', ' ') "Placa",
        f.nome "Motorista", decode(e.condicao, 'P', 'Próprio', 'Terceiro') "Transporte"
   from vorta_fro.equipamento e, vorta_ven.parametro_equipamento pe, vorta_rh.funcionario f
- where nvl(e.ativo_inativo, 'A') = 'A' and e.descricao like :wordsearch
+ where e.ativo_inativo = 'A'
    and pe.codigo_equipamento (+) = e.codigo_equipamento
    and f.codigo_funcionario (+) = pe.codigo_motorista
  order by e.descricao
@@ -365,11 +370,14 @@ void TiposPedidoRomaneio(TDataSet* ds) {
   ds->SetFieldType("DATA_ENTREGA", ftDateTime);
 }
 
-// Copies the values of the fields both datasets have, by name.
+// Copies the values of the fields both datasets have, by name, in the
+// origin's order: where a statement names a column again after "R.*" (the
+// driver's name looked up beside the romaneio's own), the later one is the
+// one meant, and it is copied last.
 void CopiaCamposPorNome(const TDataSet& origem, TDataSet& destino) {
-  for (int i = 0; i < destino.FieldCount(); ++i) {
-    TField* f = destino.Fields(i);
-    if (TField* o = origem.FindField(f->FieldName())) f->SetValue(o->Value());
+  for (int i = 0; i < origem.FieldCount(); ++i) {
+    TField* o = origem.Fields(i);
+    if (TField* f = destino.FindField(o->FieldName())) f->SetValue(o->Value());
   }
 }
 
@@ -1314,37 +1322,40 @@ bool CabecalhoEditavel(TMemTable* cab) {
 
 // A header code chosen in a search goes into its column, then the field's
 // exit runs as if the clerk had typed it.
-void TF_Faturamento::PesquisaCabecalho(const char* sql, const char* campo, TDBEdit* edit,
-                                       void (TF_Faturamento::*saida)(TObject*)) {
+void TF_Faturamento::PesquisaCabecalho(const std::function<Variant()>& pesquisa, const char* campo,
+                                       TDBEdit* edit, void (TF_Faturamento::*saida)(TObject*)) {
   if (!CabecalhoEditavel(Q_RomaneioTMP)) return;
-  Variant codigo = PesquisaPalavra(sql, 2);
+  Variant codigo = pesquisa();
   if (codigo.IsNull()) return;
   Q_RomaneioTMP->FieldByName(campo)->SetValue(codigo);
   (this->*saida)(edit);
 }
 
 void TF_Faturamento::b_transportadoraClick(TObject*) {
-  PesquisaCabecalho(kPesquisaTransportadora, "SEQUENCIAL_TRANSPORTADORA", DBEdit2,
-                    &TF_Faturamento::DBEdit2Exit);
+  PesquisaCabecalho([] { return PesquisaPalavra(kPesquisaTransportadora, 2); },
+                    "SEQUENCIAL_TRANSPORTADORA", DBEdit2, &TF_Faturamento::DBEdit2Exit);
 }
 
 void TF_Faturamento::b_veiculoClick(TObject*) {
-  PesquisaCabecalho(kPesquisaVeiculo, "CODIGO_VEICULO", DBEdit7, &TF_Faturamento::DBEdit7Exit);
+  // Searched by any column, a word of the description by default, so that a
+  // model or a plate narrows a fleet of hundreds.
+  PesquisaCabecalho([] { return PesquisaGlobal2(kPesquisaVeiculo, 2, pgWordSearch, 1, 1); },
+                    "CODIGO_VEICULO", DBEdit7, &TF_Faturamento::DBEdit7Exit);
 }
 
 void TF_Faturamento::b_motoristaClick(TObject*) {
-  PesquisaCabecalho(kPesquisaFuncionario, "CODIGO_MOTORISTA", DBEdit8,
-                    &TF_Faturamento::DBEdit8Exit);
+  PesquisaCabecalho([] { return PesquisaPalavra(kPesquisaFuncionario, 2); }, "CODIGO_MOTORISTA",
+                    DBEdit8, &TF_Faturamento::DBEdit8Exit);
 }
 
 void TF_Faturamento::b_entregadorClick(TObject*) {
-  PesquisaCabecalho(kPesquisaFuncionario, "CODIGO_ENTREGADOR", DBEdit9,
-                    &TF_Faturamento::DBEdit9Exit);
+  PesquisaCabecalho([] { return PesquisaPalavra(kPesquisaFuncionario, 2); }, "CODIGO_ENTREGADOR",
+                    DBEdit9, &TF_Faturamento::DBEdit9Exit);
 }
 
 void TF_Faturamento::b_entregador2Click(TObject*) {
-  PesquisaCabecalho(kPesquisaFuncionario, "CODIGO_ENTREGADOR2", DBE_Entregador2,
-                    &TF_Faturamento::DBE_Entregador2Exit);
+  PesquisaCabecalho([] { return PesquisaPalavra(kPesquisaFuncionario, 2); }, "CODIGO_ENTREGADOR2",
+                    DBE_Entregador2, &TF_Faturamento::DBE_Entregador2Exit);
 }
 
 void TF_Faturamento::DBEdit2Exit(TObject*) {

@@ -148,8 +148,6 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   bool ChamadaTelaDetalhe = false;
   double ProcessoSimplificadoExpedicaoManual = 0;
   std::string Log;
-  // The item rows shown under their orders ("Expandir Ítens").
-  bool itensExpandidos = false;
   // The agent of the order being saved.
   double codigo_agente = 0;
   // The client of a re-invoicing order (origem "BO").
@@ -248,6 +246,9 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
  private:
   double EmpresaEscolhida() const;
   void carregaItensPedidos();
+  // Opens ("Expandir Ítens") or closes ("Retrair Ítens") the item rows of
+  // every listed order: the grid shows its item level, or not.
+  void expandeItens(bool expandir);
   void atualizaListaPedidos(double sequencialPedido);
   void AtualizaBotaoCancela();
   bool PedidoCancelado() const;

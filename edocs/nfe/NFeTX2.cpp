@@ -1044,6 +1044,37 @@ SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO
    AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL
 )sql";
 
+// Where the goods of an export (a natural operation of the 7 group) board and
+// leave the country: the boarding port of a normal note of an export category
+// (the note's, else its order's), or of a complementary note (its own, else
+// the port of the note it complements). A layout of version 3 names them by
+// the older elements.
+const char* const kTagsNFeExportacao = R"sql(
+SELECT CASE WHEN X.LAYOUT3 = 1 THEN X.UF END "UFEmbarq_ZA02",
+       CASE WHEN X.LAYOUT3 = 0 THEN X.UF END "UFSaidaPais_ZA02",
+       CASE WHEN X.LAYOUT3 = 1 THEN X.LOCAL END "xLocEmbarq_ZA03",
+       CASE WHEN X.LAYOUT3 = 0 THEN X.LOCAL END "xLocExporta_ZA03",
+       X.ID_NOTA_FISCAL
+  FROM (SELECT TRIM(PO.UF) UF, TRIM(PO.DESCRICAO) LOCAL, NF.ID_NOTA_FISCAL,
+               CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN 1 ELSE 0 END LAYOUT3
+          FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_SAIDA NS, VORTA_MAT.NOTA_SAIDA NR,
+               VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PORTO PO,
+               VORTA_NFE.PARAMETROS P
+         WHERE NF.ID_NOTA_FISCAL = :ID_NOTA
+           AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+           AND SUBSTR(TRIM(NS.CODIGO_NATUREZA_OPERACAO), 1, 1) = '7'
+           AND NR.ID_NOTA_FISCAL (+) = NS.ID_NOTA_FISCAL_REFERENCIA
+           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+           AND PD.SEQUENCIAL_PEDIDO (+) = NS.SEQUENCIAL_PEDIDO
+           AND PO.SEQUENCIAL_PORTO =
+                 CASE WHEN NF.FINALIDADE_EMISSAO = 2
+                        THEN COALESCE(NS.SEQUENCIAL_PORTO, NR.SEQUENCIAL_PORTO)
+                      WHEN NVL(NF.FINALIDADE_EMISSAO, 1) = 1 AND CP.SUB_OPERACAO = 'EXP'
+                        THEN COALESCE(NS.SEQUENCIAL_PORTO, PD.SEQUENCIAL_PORTO) END
+           AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA) X
+ WHERE X.UF IS NOT NULL OR X.LOCAL IS NOT NULL
+)sql";
+
 // The contributor's observation, the first of these that has a text: an
 // invoiced note's order text ("Filial"); the early-slaughter incentive map a
 // cattle settlement's note pays under ("Precoce_MS"); what an export order's
@@ -1206,6 +1237,7 @@ void TNFeTX2::montarNFe(TNFe& nota) {
     escreverTagsTX2(lista, *cab);
     montarReferenciasNFe(lista, nota.id_nota);
     montarCobrancaNFe(lista, nota.id_nota);
+    montarExportacaoNFe(lista, nota.id_nota);
     montarObsContNFe(lista, nota.id_nota);
     montarAutXML(lista, nota.id_nota);
   }
@@ -1239,6 +1271,11 @@ void TNFeTX2::montarCobrancaNFe(std::vector<std::string>& lista, double idNota) 
     escreverTagsTX2(lista, *duplicatas);
     lista.push_back("SALVARCOBRANCA");
   }
+}
+
+void TNFeTX2::montarExportacaoNFe(std::vector<std::string>& lista, double idNota) {
+  Owned<TQuery> q = AbreQuery(kTagsNFeExportacao, {{"ID_NOTA", Variant(idNota)}});
+  if (!q->IsEmpty()) escreverTagsTX2(lista, *q);
 }
 
 void TNFeTX2::montarObsContNFe(std::vector<std::string>& lista, double idNota) {

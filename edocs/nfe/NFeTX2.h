@@ -60,6 +60,8 @@ class TNFeTX2 {
  private:
   void montarReferenciasNFe(std::vector<std::string>& lista, double idNota);
   void montarCobrancaNFe(std::vector<std::string>& lista, double idNota);
+  // Where an export's goods board and leave the country, in the header.
+  void montarExportacaoNFe(std::vector<std::string>& lista, double idNota);
   // The contributor's observation: an invoiced note's order text, a cattle
   // settlement's early-slaughter map or an export order's container coverage.
   void montarObsContNFe(std::vector<std::string>& lista, double idNota);

@@ -1018,7 +1018,8 @@ TEST_F(TextoNFe, AnIncomingNoteIsPaidByTheMeansChosenOnIt) {
   } casos[] = {
       {nullptr, nullptr, {"TPAG_YA02=99", "VPAG_YA03=250.00"}},
       {"'15'", nullptr, {"TPAG_YA02=15", "VPAG_YA03=250.00"}},
-      {"'99'", "'PERMUTA DE GADO'",
+      {"'99'",
+       "'PERMUTA DE GADO'",
        {"TPAG_YA02=99", "xPag_YA02a=PERMUTA DE GADO", "VPAG_YA03=250.00"}},
   };
   for (const Caso& c : casos) {
@@ -1208,6 +1209,80 @@ TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {
   EXPECT_EQ(*(campo + 1), "xTexto_Z06=FILIAL UBERLANDIA");
   EXPECT_EQ(*(std::find(texto.begin(), texto.end(), std::string("IE_E17=111222333444")) + 1),
             "ISUF_E18=200123456");
+}
+
+// An export's header tells where its goods board and leave the country: the
+// boarding port of the note, else of its order, for a normal note of an
+// export category; of the note a complementary note complements; nothing for
+// an operation outside the 7 group, another category or no port. After the
+// billing, before the contributor's text and the items.
+TEST_F(TextoNFe, AnExportNoteNamesWhereItsGoodsLeaveTheCountry) {
+  std::vector<int> notas = Fatura(1);
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.PORTO (SEQUENCIAL_PORTO, DESCRICAO, UF) VALUES "
+           "(1, 'Porto de Santos', 'SP')",
+           "INSERT INTO VORTA_VEN.PORTO (SEQUENCIAL_PORTO, DESCRICAO, UF) VALUES "
+           "(2, 'Porto de Paranaguá', 'PR')",
+           "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, "
+           "SEQUENCIAL_PORTO) VALUES (8001, 9002, 2)",
+           "UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = 'EXPORTACAO'",
+       })
+    db.exec(sql);
+  const std::vector<std::string> santos = {"UFSaidaPais_ZA02=SP",
+                                           "xLocExporta_ZA03=Porto de Santos"};
+  struct Caso {
+    const char* que;
+    std::vector<const char*> sql;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {"a direct export", {}, santos},
+      {"a layout of version 3",
+       {"UPDATE VORTA_NFE.PARAMETROS SET VERSAO_XML = '3.10'"},
+       {"UFEmbarq_ZA02=SP", "xLocEmbarq_ZA03=Porto de Santos"}},
+      {"the order's port",
+       {"UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PORTO = NULL "
+        "WHERE ID_NOTA_FISCAL = :N",
+        "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_PORTO = 2"},
+       {"UFSaidaPais_ZA02=PR", "xLocExporta_ZA03=Porto de Paranaguá"}},
+      {"no port",
+       {"UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PORTO = NULL "
+        "WHERE ID_NOTA_FISCAL = :N"},
+       {}},
+      {"a sale in the country",
+       {"UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = "
+        "'5101' WHERE ID_NOTA_FISCAL = :N"},
+       {}},
+      {"another category", {"UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = NULL"}, {}},
+      {"a complementary note",
+       {"UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = NULL",
+        "UPDATE VORTA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = 2 "
+        "WHERE ID_NOTA_FISCAL = :N",
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PORTO = NULL, "
+        "ID_NOTA_FISCAL_REFERENCIA = 9002 WHERE ID_NOTA_FISCAL = :N"},
+       {"UFSaidaPais_ZA02=PR", "xLocExporta_ZA03=Porto de Paranaguá"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    for (const char* sql : {
+             "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP'",
+             "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_PORTO = NULL",
+             "UPDATE VORTA_NFE.PARAMETROS SET VERSAO_XML = '4.00'",
+             "UPDATE VORTA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = NULL WHERE ID_NOTA_FISCAL = :N",
+             "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = '7101', "
+             "SEQUENCIAL_PORTO = 1, ID_NOTA_FISCAL_REFERENCIA = NULL WHERE ID_NOTA_FISCAL = :N",
+         })
+      db.exec(sql, {{"N", Variant(notas[0])}});
+    for (const char* sql : caso.sql) db.exec(sql, {{"N", Variant(notas[0])}});
+    std::vector<std::string> texto = Texto(notas[0]);
+    EXPECT_EQ(
+        Campos(texto, {"UFEmbarq_ZA02", "UFSaidaPais_ZA02", "xLocEmbarq_ZA03", "xLocExporta_ZA03"}),
+        caso.linhas);
+    if (caso.linhas.empty()) continue;
+    auto za = std::find(texto.begin(), texto.end(), caso.linhas.front());
+    EXPECT_EQ(*(za + 1), caso.linhas.back());
+    EXPECT_EQ(*(za - 1), "SALVARCOBRANCA");
+    EXPECT_EQ(*(za + 2), "xCampo_Z05=Filial");
+  }
 }
 
 // What an export order's containers are covered for goes to the contributor

@@ -232,7 +232,7 @@ void TF_DigitacaoPedido::B_PrintClick(TObject*) {
       MainTable->SetRecNo(atual);
       MainTable->EnableControls();
     });
-    itensExpandidos = false;
+    expandeItens(false);
     LimpaClausulaIn(2);
     for (int rec : cxGridDBBandedTableView1->DataRecNos()) {
       MainTable->SetRecNo(rec);

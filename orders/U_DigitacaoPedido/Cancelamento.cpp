@@ -37,6 +37,14 @@ SELECT ID_RETORNO_ROTEIRIZADOR, ID_RETORNO_ROTEIRIZADOR_PEDIDO
    AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
 
+// The order as it stands now: the list is not reloaded after a move, so
+// its row may still show an order the move has cancelled since.
+constexpr const char* kSqlSituacaoPedido = R"sql(
+SELECT SITUACAO, SEQUENCIAL_ROMANEIO, FECHADO
+  FROM VORTA_VEN.PEDIDO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
 std::string Numero(const Variant& v) { return v.IsNull() ? "" : FormatFloat("0", v.AsFloat()); }
 
 }  // namespace
@@ -95,14 +103,20 @@ void TF_DigitacaoPedido::Cancela_Pedido(double pedido) {
 
 void TF_DigitacaoPedido::B_MoverPedidoClick(TObject*) {
   if (!MainTable->Active() || MainTable->IsEmpty()) return;
-  const Variant romaneio = MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  auto gravado =
+      AbreQuery(kSqlSituacaoPedido,
+                {{"SEQUENCIAL_PEDIDO", MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+  // A row the database no longer holds is judged as the list shows it.
+  TDataSet* pedido = gravado->IsEmpty() ? static_cast<TDataSet*>(MainTable) : gravado.get();
+  const Variant romaneio = pedido->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
   if (ValorOuZero(romaneio) > 0)
     Recusa("Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio " +
            Numero(romaneio) + "! Por favor verifique.");
-  if (MainTable->FieldByName("CONDICAO_PEDIDO")->AsString() == "CANCELADO")
+  if (gravado->IsEmpty() ? MainTable->FieldByName("CONDICAO_PEDIDO")->AsString() == "CANCELADO"
+                         : gravado->FieldByName("SITUACAO")->AsString() == "C")
     Recusa(
         "Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor verifique.");
-  if (ValorOuZero(MainTable->FieldByName("FECHADO")->Value()) == 0)
+  if (ValorOuZero(pedido->FieldByName("FECHADO")->Value()) == 0)
     Recusa(
         "Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor verifique.");
   Owned<TF_DigitacaoPedidoMover> dialogo(

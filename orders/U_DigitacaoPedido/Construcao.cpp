@@ -249,8 +249,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
       item("DesmarcarTodos1", "Desmarcar Todos", [this] { marcaSelecaoPedidos(false); });
   InverterSelecao1 =
       item("InverterSelecao1", "Inverter Seleção", [this] { inverteSelecaoPedidos(); });
-  ExpandirItens1 = item("ExpandirItens1", "Expandir Ítens", [this] { itensExpandidos = true; });
-  RetrairItens1 = item("RetrairItens1", "Retrair Ítens", [this] { itensExpandidos = false; });
+  ExpandirItens1 = item("ExpandirItens1", "Expandir Ítens", [this] { expandeItens(true); });
+  RetrairItens1 = item("RetrairItens1", "Retrair Ítens", [this] { expandeItens(false); });
   Altera1->OnClick = [this](TObject* s) {
     if (B_Altera->Enabled()) B_AlteraClick(s);
   };
@@ -474,10 +474,21 @@ void TF_DigitacaoPedido::MontaGrade() {
           if (situacao == c.situacao) style.TextColor = c.cor;
       };
   cxGrid1->AddLevel(cxGridDBBandedTableView1);
+  // The item level: each order's items under it, headed by its number, as
+  // the grid draws them beneath their order's row when it is expanded.
   cxGridItens = make<TcxGridDBTableView>(this, "cxGridItens");
   cxGridItens->DataController.SetDataSource(DS_ItemPedido);
   cxGridItens->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
   cxGridItens->OptionsView.Footer = true;
+  cxGridItens->OptionsView.GroupByBox = false;
+  cxGridItens->OptionsData.Editing = false;
+  TcxGridDBColumn* pedido = cxGridItens->CreateColumn();
+  pedido->Caption = "Nº Pedido";
+  pedido->DataBinding.FieldName = "NUMERO_PEDIDO";
+  pedido->Visible = false;
+  // The orders' own order in the list, the newest first.
+  pedido->SetSortOrder(soDescending);
+  pedido->SetGroupIndex(0);
   const ColunaConstrucao itens[] = {
       {"CODIGO_PRODUTO", "Produto", 0}, {"NOME", "Descrição", 0},
       {"QUANTIDADE", "Quantidade", 0},  {"PESO_LIQUIDO", "Peso", 0},
@@ -487,11 +498,15 @@ void TF_DigitacaoPedido::MontaGrade() {
     TcxGridDBColumn* col = cxGridItens->CreateColumn();
     col->Caption = c.titulo;
     col->DataBinding.FieldName = c.campo;
+    col->Options.Editing = false;
   }
   cxGridItens->DataController.FooterSummaryItems = {{"VALOR_TOTAL", skSum, ",0.00"},
                                                     {"QUANTIDADE", skSum, ",0.000"},
                                                     {"PESO_LIQUIDO", skSum, ",0.000"},
                                                     {"QUANTIDADE_ORIGINAL", skSum, ",0.000"}};
+  cxGrid1->AddLevel(cxGridItens);
+  // The orders open collapsed.
+  cxGrid1->SetLevelVisible(cxGridItens, false);
 }
 
 TF_DigitacaoPedido::~TF_DigitacaoPedido() {

@@ -15,6 +15,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -342,12 +343,20 @@ void TF_DigitacaoPedido::carregaItensPedidos() {
   Q_ItemPedido->SQL.SetText(SqlItemPedido);
   SubstituiNoSQL(Q_ItemPedido, "/*FILTRO*/", kCondicaoItens);
   Q_ItemPedido->Open();
+  for (const char* campo : {"QUANTIDADE", "PESO_LIQUIDO", "QUANTIDADE_ORIGINAL"})
+    if (TField* f = Q_ItemPedido->FindField(campo)) f->DisplayFormat = ",0.000";
+  for (const char* campo : {"VALOR_UNITARIO", "VALOR_TOTAL"})
+    if (TField* f = Q_ItemPedido->FindField(campo)) f->DisplayFormat = ",0.00";
   for (const char* campo : {"DESCONTO_PROMOCIONAL"})
     if (TField* f = MainTable->FindField(campo)) f->DisplayFormat = ",0.000000";
   for (const char* campo : {"DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
     if (TField* f = MainTable->FindField(campo)) f->DisplayFormat = ",0.00";
   MainTable->First();
   MainTable->EnableControls();
+}
+
+void TF_DigitacaoPedido::expandeItens(bool expandir) {
+  cxGrid1->SetLevelVisible(cxGridItens, expandir);
 }
 
 }  // namespace vorta

@@ -716,25 +716,24 @@ void TF_eDoc::criaRelatorio() {
   r.DataPipeline = pipelineConferencia_.get();
   r.BeforePrint = [this] { RelatorioBeforePrint(); };
   const double largura = r.PrintableWidth();
-  TReportBand& titulo = r.TitleBand();
-  titulo.Height = 14;
-  ppImageLogo = &titulo.Add(TItemKind::Image, "ppImageLogo", 0, 0, 30, 12);
+  // The heading on top of every page, then the columns' captions under it.
+  TReportBand& cabecalho = r.PageHeaderBand();
+  cabecalho.Height = 22;
+  ppImageLogo = &cabecalho.Add(TItemKind::Image, "ppImageLogo", 0, 0, 30, 12);
   const double texto = (largura - 32) / 3;
-  ppLabel75 = &titulo.AddLabel("ppLabel75", "Documento", 32, 1, texto, 7);
-  ppLabel76 = &titulo.AddLabel("ppLabel76", "para", 32 + texto, 1, texto, 7);
-  ppLabel77 = &titulo.AddLabel("ppLabel77", "Conferência", 32 + 2 * texto, 1, texto, 7);
+  ppLabel75 = &cabecalho.AddLabel("ppLabel75", "Documento", 32, 1, texto, 7);
+  ppLabel76 = &cabecalho.AddLabel("ppLabel76", "para", 32 + texto, 1, texto, 7);
+  ppLabel77 = &cabecalho.AddLabel("ppLabel77", "Conferência", 32 + 2 * texto, 1, texto, 7);
   for (TReportItem* l : {ppLabel75, ppLabel76, ppLabel77}) {
     l->Font.Size = 14;
     l->Font.Bold = true;
   }
-  TReportBand& cabecalho = r.PageHeaderBand();
-  cabecalho.Height = 7;
-  cabecalho.AddLabel("ppLabelDocumento", "Documento", 0, 1, 25);
-  cabecalho.AddLabel("ppLabelSerie", "Série", 25, 1, 12);
-  cabecalho.AddLabel("ppLabelDestinatario", "Destinatário", 37, 1, 70);
-  cabecalho.AddLabel("ppLabelEmissao", "Emissão", 107, 1, 22);
-  cabecalho.AddLabel("ppLabelValor", "Valor", 129, 1, 25);
-  cabecalho.AddLabel("ppLabelSituacao", "Situação", 154, 1, largura - 154);
+  cabecalho.AddLabel("ppLabelDocumento", "Documento", 0, 15, 25);
+  cabecalho.AddLabel("ppLabelSerie", "Série", 25, 15, 12);
+  cabecalho.AddLabel("ppLabelDestinatario", "Destinatário", 37, 15, 70);
+  cabecalho.AddLabel("ppLabelEmissao", "Emissão", 107, 15, 22);
+  cabecalho.AddLabel("ppLabelValor", "Valor", 129, 15, 25);
+  cabecalho.AddLabel("ppLabelSituacao", "Situação", 154, 15, largura - 154);
 
   // Each note: its line and its duplicatas, then its items.
   TReportBand& nota = *r.AddGroup("ID_NOTA").Header;
@@ -755,10 +754,17 @@ void TF_eDoc::criaRelatorio() {
   fatura.AddDBText("ppDBTextVencimento", "DATA_VENCIMENTO", 62, 0, 25).DisplayFormat = "dd/mm/yyyy";
   fatura.AddDBText("ppDBTextValorDuplicata", "VALOR_DUPLICATA", 89, 0, 25).DisplayFormat = "#,0.00";
 
+  // The note's items under their own captions.
   TReportBand& detalhe = r.DetailBand();
-  detalhe.Height = 6;
+  detalhe.Height = 11;
   detalhe.BeforeGenerate = [this] { ppDetailBand2BeforePrint(); };
-  TReportItem& itens = detalhe.Add(TItemKind::SubReport, "ppSubReportItens", 0, 0, largura, 0);
+  detalhe.AddLabel("ppLabelCodigo", "Produto", 10, 0, 15);
+  detalhe.AddLabel("ppLabelDescricao", "Descrição", 26, 0, 80);
+  detalhe.AddLabel("ppLabelUnidade", "Und.", 107, 0, 10);
+  detalhe.AddLabel("ppLabelQuantidade", "Quantidade", 118, 0, 22);
+  detalhe.AddLabel("ppLabelUnitario", "Unitário", 141, 0, 22);
+  detalhe.AddLabel("ppLabelTotalItem", "Total", 164, 0, largura - 164);
+  TReportItem& itens = detalhe.Add(TItemKind::SubReport, "ppSubReportItens", 0, 5, largura, 0);
   itens.Report->DataPipeline = pipelineConferenciaItem_.get();
   TReportBand& item = itens.Report->DetailBand();
   item.Height = 5;

@@ -63,6 +63,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TDBEdit* DBEditDescricaoCategoria{};
   TPanel* pnlSecao{};
   TDBEdit* DBEdit9{};  // commercial section
+  TDBEdit* DBEditDescricaoSecao{};
   TSpeedButton* b_secao{};
   TDBEdit* DBEdit5{};  // price table number
   TSpeedButton* B_TabelaPreco{};

@@ -1,7 +1,7 @@
 # A new order on the branch. The agent's one price table comes with its
 # controls locked; for a client with commercial sections the clerk types
-# the section after the client, and it brings the section's table. Where
-# price tables carry a currency, a table typed reads with it.
+# the section after the client, and it brings its text and the section's
+# table. Where price tables carry a currency, a table typed reads with it.
 include(${CMAKE_CURRENT_LIST_DIR}/DetalhePedido.cmake)
 
 caso_pedido(tabela_unica.script)
@@ -19,6 +19,9 @@ if(NOT listing MATCHES "Seção: \"1\""
    OR NOT listing MATCHES "Tabela Preço \\(disabled\\): \"2\"")
   message(FATAL_ERROR "The section typed brings its table:\n${listing}")
 endif()
+# The section's text stands beside its code.
+host_flow_expect_seen("The section's text beside its code"
+  "Seção: \"1\"\n  \\[Pesquisar Seção\\]\n  DBEditDescricaoSecao: \"Açougues\"" "${listing}")
 
 # Where price tables carry a currency, the table typed reads with it.
 caso_pedido(tabela_moeda.script

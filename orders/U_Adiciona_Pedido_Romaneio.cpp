@@ -7,6 +7,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -204,6 +205,8 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner, const ch
   b_Romaneio->SetEnabled(false);
 
   Edit1 = make<TEdit>(this, "Edit1", this);
+  // The text goes on the shipment when it is released.
+  RotuloDe(this, "Label1", Edit1, "Observações");
   CHK_FiltroData = make<TCheckBox>(this, "CHK_FiltroData", this);
   CHK_FiltroData->Caption = "Data Entrega";
   CHK_FiltroData->OnClick = [this](TObject* s) { CHK_FiltroDataClick(s); };

@@ -63,6 +63,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TDBEdit* DBEditDescricaoCategoria{};
   TPanel* pnlSecao{};
   TDBEdit* DBEdit9{};  // commercial section
+  TDBEdit* DBEditDescricaoSecao{};
   TSpeedButton* b_secao{};
   TDBEdit* DBEdit5{};  // price table number
   TSpeedButton* B_TabelaPreco{};
@@ -280,8 +281,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   double v_total_itens_nota = 0;
   bool v_gerado_automatico_ordem_transferencia = false;
   bool vExecutouAtualizacaoLimiteCredCliente = false;
-  bool pedidoGravadoAoAbrir_ = false;  // the window was opened on a stored order
-  bool relendoCliente_ = false;        // the credit refresh reads the order's client again
+  // The window was opened on a stored order, and no item has been added or
+  // deleted since.
+  bool travadoAoAbrir_ = false;
+  bool relendoCliente_ = false;  // the credit refresh reads the order's client again
   double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
 
   // ---- the set-up, save and leave protocol ----
@@ -506,8 +509,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void Q_Item_PedidoAfterDelete(TDataSet& DataSet);
   void Q_Item_PedidoAfterOpen(TDataSet& DataSet);
   void ReabreItens();
-  // Client and agent can change only on a new order without items: the
-  // items of a stored one are priced for them.
+  // Client and agent can change only while the order has no items, which
+  // are priced for them. A stored order keeps them as it was opened until
+  // the clerk adds or deletes an item; from then on its items decide.
   void TravaClienteAgente();
   void ChecaPrecos();
   void AjustaPrecoUnitario();

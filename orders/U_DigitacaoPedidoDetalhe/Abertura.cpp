@@ -207,7 +207,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   };
   const bool editando = pedido->State() == dsEdit;
   const bool inserindo = pedido->State() == dsInsert;
-  pedidoGravadoAoAbrir_ = !inserindo;
+  travadoAoAbrir_ = !inserindo;
 
   // 2. Price-table columns of the items.
   bool multiTabela = ValorOuZero(ValorConfiguracao("MULTI_TABELA_APP_PEDIDO")) == 1;

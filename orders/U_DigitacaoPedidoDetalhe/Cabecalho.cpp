@@ -196,9 +196,12 @@ SELECT DISTINCT EC.DESCRICAO "Descrição", EC.ID_ESPECIE_COBRANCA "Código",
          :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1
 )sql";
 
-// The currency index of a price table of the company.
+// The currency index of a price table of the company, with the table's
+// description and negotiation as that company's table has them.
 constexpr const char* kSqlIndiceTabela = R"sql(
-SELECT /*PRG#270*/ I.CODIGO_INDICE
+SELECT /*PRG#270*/ I.CODIGO_INDICE, I.DESCRICAO DESCRICAO_INDICE, T.DESCRICAO,
+       NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,
+       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA
   FROM VORTA_VEN.TABELA_PRECO T, VORTA_FIN.INDICE I
  WHERE T.NUMERO_TABELA = :NUMERO
    AND (T.CODIGO_EMPRESA IS NULL OR T.CODIGO_EMPRESA = :EMPRESA)
@@ -516,13 +519,28 @@ void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TObject*) {
   DBEdit5Exit(DBEdit5);
 }
 
-// Copies a price table into the order, with the negotiation it implies.
-static void CopiaTabela(TF_DigitacaoPedidoDetalhe& f, TQuery* t) {
+// In a company of country 5860 each price table carries a currency index.
+static bool PaisComIndice() {
+  return ValorOuZero(ValorConfiguracao("codigo_pais_empresa")) == 5860;
+}
+
+// The index of the order's table, as the list's company has the table.
+static Owned<TQuery> AbreIndiceTabela(TF_DigitacaoPedidoDetalhe& f) {
+  TQuery* empresa = f.Lista()->Q_Empresa;
+  const Variant codigoEmpresa = empresa->Active() && !empresa->IsEmpty()
+                                    ? empresa->FieldByName("CODIGO_EMPRESA")->AsVariant()
+                                    : f.MainTable->FieldByName("CODIGO_EMPRESA")->AsVariant();
+  return AbreQuery(kSqlIndiceTabela,
+                   {{"NUMERO", f.MainTable->FieldByName("NUMERO_TABELA")->AsVariant()},
+                    {"EMPRESA", codigoEmpresa}});
+}
+
+// The negotiation a price table implies: the order's copy of it, the list
+// form's flags and the item columns that show it.
+static void CopiaNegociacao(TF_DigitacaoPedidoDetalhe& f, TQuery* t) {
   TQuery* p = f.MainTable;
-  for (const char* c : {"NUMERO_TABELA", "SEQUENCIAL_TABELA_PRECO", "TIPO_QTDE_NEGOCIADA",
-                        "VARIACAO_UNIDADE_VENDIDA", "TIPO_PRECO"})
+  for (const char* c : {"TIPO_QTDE_NEGOCIADA", "VARIACAO_UNIDADE_VENDIDA"})
     p->FieldByName(c)->SetValue(t->FieldByName(c)->AsVariant());
-  p->FieldByName("DESCRICAO_TABELA_PRECO")->SetValue(t->FieldByName("DESCRICAO")->AsVariant());
   TF_DigitacaoPedido* lista = f.Lista();
   bool variacao = Num(t, "VARIACAO_UNIDADE_VENDIDA") == 1;
   lista->vExibirQtdeNegociadaMixProduto = Txt(t, "TIPO_QTDE_NEGOCIADA") == "P" && variacao;
@@ -530,6 +548,15 @@ static void CopiaTabela(TF_DigitacaoPedidoDetalhe& f, TQuery* t) {
   bool colunas = Num(t, "VARIACAO_UNIDADE_VENDIDA") > 0;
   f.cxGridItensDBTV->GetColumnByFieldName("QUANTIDADE_ITEM_FATOR")->Visible = colunas;
   f.cxGridItensDBTV->GetColumnByFieldName("PRECO_MINIMO")->Visible = colunas;
+}
+
+// Copies a price table into the order, with the negotiation it implies.
+static void CopiaTabela(TF_DigitacaoPedidoDetalhe& f, TQuery* t) {
+  TQuery* p = f.MainTable;
+  for (const char* c : {"NUMERO_TABELA", "SEQUENCIAL_TABELA_PRECO", "TIPO_PRECO"})
+    p->FieldByName(c)->SetValue(t->FieldByName(c)->AsVariant());
+  p->FieldByName("DESCRICAO_TABELA_PRECO")->SetValue(t->FieldByName("DESCRICAO")->AsVariant());
+  CopiaNegociacao(f, t);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*) {
@@ -554,7 +581,17 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*) {
   if (t->IsEmpty())
     Recusa("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!", mtWarning, DBEdit5);
   CopiaTabela(*this, t.get());
-  ValidaIndiceDolar();
+  if (PaisComIndice()) {
+    // The clerk reads the table's currency beside its name.
+    Owned<TQuery> indice = AbreIndiceTabela(*this);
+    CodigoIndiceTabela = indice->IsEmpty() ? 0 : Num(indice.get(), "CODIGO_INDICE");
+    if (!indice->IsEmpty()) {
+      p->FieldByName("DESCRICAO_TABELA_PRECO")
+          ->SetValue(Variant(Txt(indice.get(), "DESCRICAO") + " - " +
+                             Txt(indice.get(), "DESCRICAO_INDICE")));
+      CopiaNegociacao(*this, indice.get());
+    }
+  }
   TabelaPreco_OK = true;
   AtualizaQuantidadePrevista();
   GatilhoInclusaoItens(false);
@@ -568,14 +605,9 @@ double CodigoIndiceTabela = 0;
 // the item figures of an order in the first foreign currency keep their
 // decimals.
 void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {
-  if (ValorOuZero(ValorConfiguracao("codigo_pais_empresa")) != 5860) return;
-  TQuery* empresa = Lista()->Q_Empresa;
-  const Variant codigoEmpresa = empresa->Active() && !empresa->IsEmpty()
-                                    ? empresa->FieldByName("CODIGO_EMPRESA")->AsVariant()
-                                    : MainTable->FieldByName("CODIGO_EMPRESA")->AsVariant();
-  CodigoIndiceTabela = ValorOuZero(
-      Valor(kSqlIndiceTabela, {{"NUMERO", MainTable->FieldByName("NUMERO_TABELA")->AsVariant()},
-                               {"EMPRESA", codigoEmpresa}}));
+  if (!PaisComIndice()) return;
+  Owned<TQuery> indice = AbreIndiceTabela(*this);
+  CodigoIndiceTabela = indice->IsEmpty() ? 0 : Num(indice.get(), "CODIGO_INDICE");
 }
 
 // ---- defaults of a client -----------------------------------------------------------

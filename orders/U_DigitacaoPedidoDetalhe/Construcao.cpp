@@ -435,6 +435,9 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   pnlSecao = Painel(this, "pnlSecao", pnlCategoria);
   DBEdit9 = Campo(this, "DBEdit9", pnlSecao, pedido, "ID_SECAO_COMERCIAL");
   b_secao = Botao(this, "b_secao", pnlSecao, "Pesquisar Seção");
+  DBEditDescricaoSecao =
+      Campo(this, "DBEditDescricaoSecao", pnlSecao, pedido, "DESCRICAO_SECAO_COMERCIAL");
+  DBEditDescricaoSecao->ReadOnly = true;
   DBEdit5 = Campo(this, "DBEdit5", pnlCategoria, pedido, "NUMERO_TABELA");
   B_TabelaPreco = Botao(this, "B_TabelaPreco", pnlCategoria, "Pesquisar Tabela de Preço");
   DBEditDescricaoTabela =

@@ -573,8 +573,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(TDataSet&) {
 }
 
 void TF_DigitacaoPedidoDetalhe::TravaClienteAgente() {
-  const bool livres =
-      !pedidoGravadoAoAbrir_ && (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty());
+  const bool livres = !travadoAoAbrir_ && (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty());
   HabilitaCampoBotao(DBEdit1, b_representante, livres);
   HabilitaCampoBotao(DBEdit4, B_Cliente, livres);
   if (livres && vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando)
@@ -612,6 +611,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*) {
       GravaEVoltaEdicao();
     }
     if (Q_Item_Pedido->UpdatesPending()) Q_Item_Pedido->CancelUpdates();
+    travadoAoAbrir_ = false;
     form.NovoRegistro(Q_Item_Pedido);
   });
   TravaClienteAgente();
@@ -636,6 +636,7 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TObject*) {
   if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
   AbreItem(B_Exclui, [this](TF_DigitacaoPedidoDetalheProduto& form) {
     if (EmEdicao(MainTable)) GravaEVoltaEdicao();
+    travadoAoAbrir_ = false;
     form.ExcluiRegistro(Q_Item_Pedido);
   });
   TravaClienteAgente();

@@ -2,8 +2,9 @@
 # opens the order on that field to be put right; the stored client and
 # agent stay as they are, and so does a freight its modality does not let
 # the client pay; the fields read by their labels and the creation falls
-# back to the issue date. A forecast negotiated per order closes the order
-# and is stored rounded.
+# back to the issue date. Once its last item is deleted, its client and
+# agent can be changed again. A forecast negotiated per order closes the
+# order and is stored rounded.
 include(${CMAKE_CURRENT_LIST_DIR}/DetalhePedido.cmake)
 
 caso_pedido(especie_nao_autorizada.script
@@ -40,6 +41,28 @@ foreach(visto
     "Cliente Nota Remessa: ")
   host_flow_expect_seen("The stored order shows ${visto}" "${visto}")
 endforeach()
+
+caso_pedido(pedido_gravado_sem_itens.script)
+set(travados
+  "\n  Agente \\(disabled\\): \"41\"\n  \\[Pesquisar Agente\\] \\(disabled\\)\n(  [^\n]*\n)?  Cliente \\(disabled\\): \"13\"\n  \\[Pesquisar Cliente\\] \\(disabled\\)\n")
+set(livres
+  "\n  Agente: \"41\"\n  \\[Pesquisar Agente\\]\n(  [^\n]*\n)?  Cliente: \"13\"\n  \\[Pesquisar Cliente\\]\n")
+string(FIND "${console}" "> row cxGridItens 1" primeira)
+string(FIND "${console}" "> row cxGridItens 1" segunda REVERSE)
+string(FIND "${console}" "> click Grava" gravado)
+math(EXPR n "${segunda} - ${primeira}")
+string(SUBSTRING "${console}" ${primeira} ${n} umItem)
+math(EXPR n "${gravado} - ${segunda}")
+string(SUBSTRING "${console}" ${segunda} ${n} semItens)
+host_flow_expect_seen("With one item left the client and agent stay locked" "${travados}" "${umItem}")
+host_flow_expect_seen("Without items they are free" "${livres}" "${semItens}")
+host_flow_expect_rows("The order is stored without items"
+  "SELECT COUNT(*) N FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PEDIDO P WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.NUMERO_PEDIDO = 5014" [=[
+N
+-
+0
+(1 row)
+]=])
 
 caso_pedido(fechar_quantidade_prevista.script
   "UPDATE VORTA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = 'P', VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 2"

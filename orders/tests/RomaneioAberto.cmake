@@ -1,7 +1,8 @@
 # An open romaneio reopened with "Romaneio" keeps the buttons its orders
 # allow: an order with its boxes assigned keeps "<" and "<<" off, and the
 # ends of the loading order keep up and down off. The lists show weights,
-# values and times in their formats.
+# values and times in their formats. The observation typed under its
+# caption goes on the romaneio released.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 set(preparo
   "UPDATE VORTA_VEN.ROMANEIO SET EXPEDIDO = 0 WHERE SEQUENCIAL_ROMANEIO = 8"
@@ -57,6 +58,14 @@ NUMERO_PEDIDO | ORDEM_CARREGAMENTO | EXPEDIDO
          5009 |                  2 |        1
 (2 rows)
 ]=])
+set(observacoes
+  "SELECT OBSERVACOES FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 8")
+host_flow_expect_rows("The observation typed is the romaneio's" "${observacoes}" [=[
+OBSERVACOES
+-----------------
+CARGA REFRIGERADA
+(1 row)
+]=])
 
 # The loading-order screen: there only the order with boxes keeps it.
 foreach(comando
@@ -78,6 +87,13 @@ host_flow_expect_rows("Romaneio 8 was released with both orders"
 N
 -
 2
+(1 row)
+]=])
+host_flow_expect_rows("The loading-order screen's observation is the romaneio's"
+  "${observacoes}" [=[
+OBSERVACOES
+-------------
+SEGUNDA CARGA
 (1 row)
 ]=])
 file(REMOVE "${DB}")

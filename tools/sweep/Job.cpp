@@ -368,6 +368,13 @@ int SweepInteraction::choose(const std::string& kind, const std::string& text,
       ++pos_;
       how = "way";
       if (at < 0) fail("the way answers " + job_->Steps[pos_ - 1].Reply + " to " + text);
+    } else if (forms_.empty()) {
+      // The export's own question, before its screen (the key it opens the
+      // screen for): answered as a person going ahead answers it, and
+      // answered so again when the export is called once more.
+      for (const char* n : {"ok", "yes"})
+        if (at < 0) at = index(n);
+      how = "way";
     } else {
       fail("a question the way did not expect: " + text);
     }

@@ -112,11 +112,17 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   // 6.
   HabilitaControles(pnTopoEsquerdo, status);
   HabilitaControles(Panel22, status);
-  // 7. A closed note's rows can still be opened for viewing.
+  // 7. A closed note's rows can still be opened for viewing, but no
+  // instalment is added to it or taken from it: the payables and the
+  // advances tied to a booked note stay as they were booked.
   if (!status) {
     b_modifica_item->SetEnabled(true);
     b_ModificaCusto->SetEnabled(true);
-    if (v_credito_icms_ativo_permanente == 0) b_modifica_vencimento->SetEnabled(true);
+    const bool visualiza = v_credito_icms_ativo_permanente == 0;
+    Ativa(b_modifica_vencimento, visualiza);
+    Ativa(ModificaVencimento1, visualiza);
+    for (TSpeedButton* b : {b_add_vencimento, b_exclui_vencimento}) Ativa(b, false);
+    for (TMenuItem* m : {AdicionaVencimento1, ExcluiVencimento1}) Ativa(m, false);
   }
   // 8.
   b_baixar->SetEnabled(situacao == "V");
@@ -185,10 +191,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {
+  // The close button and the protocol keep to the situation even where the
+  // screen is given back: a cancelled or denied note is never reopened as
+  // an open one, and only a closed note has a protocol to print.
+  const std::string situacao = Texto(Nota(), "SITUACAO");
   pnTopoEsquerdo->SetEnabled(habilita);
   B_Grava->SetEnabled(habilita);
-  b_conferir_nota->SetEnabled(habilita);
-  btnProtocolo->SetEnabled(habilita);
+  b_conferir_nota->SetEnabled(habilita && situacao != "C" && situacao != "R");
+  btnProtocolo->SetEnabled(habilita && situacao == "F");
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);
     if (auto* aba = dynamic_cast<TTabSheet*>(c)) {

@@ -103,3 +103,18 @@ ${situacao}        | -
 ")
   endif()
 endforeach()
+
+# In the cost system, looking at a cancelled note's cost line does not give
+# its instalments back.
+sql("UPDATE VORTA.CONFIG_VORTA SET DATA_SISTEMA_CUSTO_NE = DATE '2026-01-01'")
+sql("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = 501")
+sql("INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, \
+CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ORIGEM) VALUES (70, 501, 20, 4100, 850, 'M')")
+host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
+              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nota_cancelada_custo.script)
+host_flow_last_show(tela)
+host_flow_expect_seen("A cancelled note's instalments after its cost line was looked at" "\
+    \\[Adiciona um novo registro\\] \\(disabled\\)
+    \\[Edita o registro corrente\\]
+    \\[Exclui o registro corrente\\] \\(disabled\\)
+" "${tela}")

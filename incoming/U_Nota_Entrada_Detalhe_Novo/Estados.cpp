@@ -237,6 +237,14 @@ void TF_Nota_Entrada_Detalhe_Novo::exibePlaca(bool exibe) {
 void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
   pnlPageControl2->SetVisible(tbsTransporte->TabVisible || tbsContabil->TabVisible ||
                               tbsEnergia->TabVisible);
+  // A page whose tab the model or the category hid is not the one shown.
+  TTabSheet* ativa = PageControl2->ActivePage();
+  if (ativa && ativa->TabVisible) return;
+  for (TTabSheet* aba : {tbsTransporte, tbsContabil, tbsEnergia})
+    if (aba->TabVisible) {
+      PageControl2->SetActivePage(aba);
+      return;
+    }
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::boletimPagoCartao(const Variant& sequencial_nota_entrada) {

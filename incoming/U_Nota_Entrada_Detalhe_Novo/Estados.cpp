@@ -92,6 +92,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
            grd_DistribuicaoCusto, grd_Titulo_Pagar, cbCampoPesq, Edit1})
     c->SetEnabled(status);
   b_del_tributacao->SetEnabled(status);
+  if (status && vencimentosTravados_) LiberaVencimentos();
   // 3.
   if (status && v_credito_icms_ativo_permanente == 1) {
     for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
@@ -123,6 +124,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     Ativa(ModificaVencimento1, visualiza);
     for (TSpeedButton* b : {b_add_vencimento, b_exclui_vencimento}) Ativa(b, false);
     for (TMenuItem* m : {AdicionaVencimento1, ExcluiVencimento1}) Ativa(m, false);
+    vencimentosTravados_ = true;
   }
   // 8.
   b_baixar->SetEnabled(situacao == "V");
@@ -188,6 +190,20 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     cxDB_RegraFinanceira->SetEnabled(
         !boletimPagoCartao(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()));
   TravaNotaDaRecepcao(*this);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LiberaVencimentos() {
+  vencimentosTravados_ = false;
+  // As the category leaves them, then the distribution of the cost
+  // system, the current title and the category's title rules.
+  const bool liberado = v_credito_icms_ativo_permanente == 0;
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+    Ativa(b, liberado);
+  for (TMenuItem* m : {AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1})
+    Ativa(m, liberado);
+  if (Q_Total_Custo->Active()) Q_Total_CustoAfterOpen(*Q_Total_Custo);
+  if (Q_Titulo_Pagar->Active()) Q_Titulo_PagarAfterScroll(*Q_Titulo_Pagar);
+  controlaBotoesTitulosPagar();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {

@@ -90,7 +90,18 @@ AD-901        |   425 |    0 | ${situacao}
 (2 rows)
 ")
 
-  if(NOT situacao STREQUAL "F")
+  if(situacao STREQUAL "F")
+    # Reopened, the note gives its instalments back by their own rules.
+    host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
+                  SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nota_fechada_reaberta.script)
+    host_flow_last_show(tela)
+    host_flow_expect_seen("Reopened: the instalments can be worked again" "\
+    \\[Adiciona um novo registro\\]
+    \\[Edita o registro corrente\\]
+    \\[Exclui o registro corrente\\]
+    grd_Titulo_Pagar \\(grid\\)
+" "${tela}")
+  else()
     host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
                   SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nota_cancelada_reabrir.script)
     host_flow_expect_rows("Situation ${situacao}: the note is not reopened"

@@ -287,6 +287,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   const std::string prefixo = "Erro ao importar nota " + NumeroNota + " - ";
   // A caller that holds a transaction keeps it: the note is whole in it or
   // not there at all.
+  // The note's rules run in the save and again as it is closed: the clerk
+  // answers their question once.
+  TF_Nota_Entrada_Novo::TGravacaoNota gravacao(F_Nota_Entrada_Novo);
   try {
     gravando_ = true;
     ScopeExit fim([this] { gravando_ = false; });
@@ -294,6 +297,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     ImportadaComInconsistencia = false;
     NotaImportadaXML = true;
     NotaGeradaImportacao = true;
+  } catch (const EAbort&) {
+    throw;  // the refusal was told; the clerk corrects the document or leaves
   } catch (const Exception& e) {
     throw Exception(prefixo + e.Message());
   }

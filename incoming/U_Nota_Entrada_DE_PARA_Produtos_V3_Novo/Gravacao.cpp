@@ -522,6 +522,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Entrega() {
   ReabreNotaNaListaXML(CodigoEmpresa, sequencialNota_);
   if (!F_Nota_Entrada_Detalhe_Novo) return;
   F_Nota_Entrada_Detalhe_Novo->MainTable = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  // The new note is open: the close button closes it, whatever note the
+  // detail showed last (a closed one leaves it offering to reopen).
+  F_Nota_Entrada_Detalhe_Novo->b_conferir_nota->Caption = "&Fechar Nota";
+  F_Nota_Entrada_Detalhe_Novo->FecharNota1->Caption = "Fechar Nota";
   // Closing the note is the detail screen's own check of what was saved: a
   // failure there leaves the note open for the clerk, it does not undo it.
   try {

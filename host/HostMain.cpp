@@ -25,6 +25,7 @@
 #include "host/IntegrationStandIn.h"
 #include "host/Interrupt.h"
 #include "host/Library.h"
+#include "host/XmlDbStandIn.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -386,6 +387,8 @@ int Run(const Options& o) {
   // that session and reads the company from it.
   BindValues empresa{{"EMPRESA", Variant(StrToFloatDef(o.company, 1))}};
   connection->Run("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", empresa);
+  // The access keys a demo's notes are consulted by reach its XML database.
+  std::unique_ptr<XmlDbStandIn> xmldb = XmlDbStandIn::StartFor(*connection, path);
   // A demo's companies send their documents to the stand-in of their
   // manager, which lives as long as the run.
   std::unique_ptr<EdocStandIn> manager = EdocStandIn::StartFor(*connection, path);

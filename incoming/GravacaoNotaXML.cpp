@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "frame/C_EntryGrid2.h"
+#include "frame/C_FiltroGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -179,14 +181,31 @@ void GravacaoNotaXML<Form>::GravaNaTransacao(Form& f) {
   distribuicao.SetFiltered(false);
   const int proprias = distribuicao.RecordCount();
   distribuicao.SetFiltered(filtrada);
+  // The list's record is taken to the new note for its header rules; a
+  // save that fails gives it back as the clerk left it.
+  TQuery* notas = F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->Q_Nota_Entrada : nullptr;
+  const bool notasAbertas = notas && notas->Active();
+  const std::vector<TParameterValue> parametrosNotas =
+      notas ? GuardaParametros(*notas) : std::vector<TParameterValue>();
   try {
     NaTransacao(*DataModule_Library->Database1, [&] {
       std::vector<Linha> linhas = f.LeLinhas();
       f.ConfereNaTransacao(linhas);
       f.GravaNota(linhas);
+      // The header rules of every save of a note, in this one: a refusal
+      // leaves nothing of the document stored.
+      if (F_Nota_Entrada_Novo)
+        F_Nota_Entrada_Novo->RegrasDaNotaImportada(f.CodigoEmpresa, f.sequencialNota_);
       if (f.GravaComNota) f.GravaComNota();
     });
   } catch (...) {
+    if (notas && F_Nota_Entrada_Novo) {
+      if (notas->State() == dsEdit || notas->State() == dsInsert) notas->Cancel();
+      if (notas->Active()) notas->CancelUpdates();
+      notas->Close();
+      RestauraParametros(*notas, parametrosNotas);
+      if (notasAbertas) notas->Open();
+    }
     if (distribuicao.Editing()) distribuicao.Cancel();
     distribuicao.SetFiltered(false);
     while (distribuicao.RecordCount() > proprias) {

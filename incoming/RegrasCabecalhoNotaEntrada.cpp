@@ -188,6 +188,8 @@ SELECT t.descricao, t.nota_complemento
                         AND Z.USUARIO = USER)))
 )sql";
 
+const char* const kMultiCTeInconsistente = "Multi CTe importado com inconsistências.";
+
 const char* const kMascaraChaveAcesso =
     "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
 
@@ -396,6 +398,28 @@ double Quantos(const char* sql, const std::vector<std::pair<std::string, Variant
   return ValorOuZero(q->FieldByName("QTD")->Value());
 }
 
+// A refusal of the header: its message and the silent abort, or, with no
+// clerk to read it, the exception that carries it.
+[[noreturn]] void RecusaCabecalho(const TContextoCabecalhoNota& c, const std::string& mensagem,
+                                  TMsgDlgType tipo, TWinControl* foco = nullptr) {
+  if (c.levantaRecusas) throw Exception(std::string(kMultiCTeInconsistente) + " " + mensagem);
+  Recusa(mensagem, tipo, foco);
+}
+
+// A refusal told in a warning box with its caption.
+[[noreturn]] void AdverteCabecalho(const TContextoCabecalhoNota& c, const std::string& mensagem) {
+  if (c.levantaRecusas) throw Exception(std::string(kMultiCTeInconsistente) + " " + mensagem);
+  Application().MessageBox(mensagem, ".:: Advertência ::.", MB_ICONWARNING);
+  Abort();
+}
+
+// A question whose No refuses; with no clerk to answer it, a refusal.
+bool ConfirmaCabecalho(const TContextoCabecalhoNota& c, const std::string& pergunta,
+                       const std::string& motivo, TMsgDlgType tipo) {
+  if (c.levantaRecusas) throw Exception(std::string(kMultiCTeInconsistente) + " " + motivo);
+  return MessageDlg(pergunta, tipo, mbYesNo) == mrYes;
+}
+
 constexpr const char* kSqlSituacaoNfe = R"sql(
 SELECT /*PRG #1754*/ N.SITUACAO
   FROM VORTA_NFE.NOTA_FISCAL N, VORTA_MAT.NOTA_ENTRADA NF
@@ -447,8 +471,8 @@ void VerificaChaveAcesso(TDataSet& n, const TContextoCabecalhoNota& c) {
     return;
   }
   auto recusaNaAba = [&c](const std::string& mensagem, TWinControl* foco) {
-    if (c.mostraAbaChave) c.mostraAbaChave();
-    Recusa(mensagem, mtWarning, foco);
+    if (c.mostraAbaChave && !c.levantaRecusas) c.mostraAbaChave();
+    RecusaCabecalho(c, mensagem, mtWarning, foco);
   };
   std::string documento;
   if (!VazioRegrasCabecalhoNotaEntrada(n, "ID_PROPRIEDADE_RURAL")) {
@@ -477,15 +501,18 @@ void VerificaChaveAcesso(TDataSet& n, const TContextoCabecalhoNota& c) {
   const std::string uf = TextoRegrasCabecalhoNotaEntrada(n, "UF_CLIENTE_FORNECEDOR");
   auto estado = AbreQuery(kSqlOrgaoSefaz, {{"UF", Variant(uf)}});
   if (estado->IsEmpty())
-    Recusa("Estado (" + uf +
-               ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por "
-               "Favor Verifique o Cadastro!",
-           mtWarning);
+    RecusaCabecalho(
+        c,
+        "Estado (" + uf +
+            ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por "
+            "Favor Verifique o Cadastro!",
+        mtWarning);
   const double orgao = ValorOuZero(estado->FieldByName("CODIGO_ORGAO_SEFAZ")->Value());
   if (orgao == 0)
-    Recusa("É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
-               ", Esse Código deve ser informado no Cadastro de estado!",
-           mtWarning);
+    RecusaCabecalho(c,
+                    "É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
+                        ", Esse Código deve ser informado no Cadastro de estado!",
+                    mtWarning);
   int modelo = 0;
   TryStrToInt(TextoRegrasCabecalhoNotaEntrada(n, "CODIGO_MODELO_DOCUMENTO"), modelo);
   const std::string mensagem = ValidaChaveAcesso(
@@ -494,7 +521,8 @@ void VerificaChaveAcesso(TDataSet& n, const TContextoCabecalhoNota& c) {
       serie, modelo, TDateTime(DataRegrasCabecalhoNotaEntrada(n, "DATA_EMISSAO")));
   if (mensagem.empty()) return;
   if (!c.exibindo && c.chaveOcultaSoAvisa) {
-    MessageDlg(mensagem, mtWarning, {mbOK});
+    // A warning that stops nothing: with no clerk to read it, nothing.
+    if (!c.levantaRecusas) MessageDlg(mensagem, mtWarning, {mbOK});
     return;
   }
   recusaNaAba(mensagem, c.edtChave);
@@ -523,17 +551,20 @@ void VerificaRecepcao(TDataSet& n, const TContextoCabecalhoNota& c) {
     if (categoria->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "S") {
       if (existeRecepcao && solicitaRecepcao &&
           VazioRegrasCabecalhoNotaEntrada(n, "ID_RECEPCAO_PRODUTO"))
-        Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.",
-               mtError);
+        RecusaCabecalho(
+            c, "Não existe recepção para esta nota. É necessário recepcionar a mercadoria.",
+            mtError);
     } else if (existeRecepcao) {
-      Recusa(
+      RecusaCabecalho(
+          c,
           "A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção "
           "para esta nota.\r\nNão é possível gravar a nota.",
           mtError);
     }
   }
   if (solicitaRecepcao && VazioRegrasCabecalhoNotaEntrada(n, "ID_RECEPCAO_PRODUTO"))
-    Recusa(
+    RecusaCabecalho(
+        c,
         "A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\r\nInforme uma Recepção!",
         mtError);
 }
@@ -546,8 +577,9 @@ void VerificaContaContabil(TDataSet& n, const TContextoCabecalhoNota& c) {
         Quantos(kSqlObjetoCustoDaConta,
                 {{"CODIGO_CONTA_CONTABIL", conta->FieldByName("CODIGO_CONTA_CONTABIL")->Value()},
                  {"CODIGO_OBJETO_CUSTO", n.FieldByName("CODIGO_OBJETO_CUSTO")->Value()}}) == 0)
-      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
-             mtError);
+      RecusaCabecalho(
+          c, "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+          mtError);
     if (ValorOuZero(conta->FieldByName("POSSUI_CENTRO_CUSTO")->Value()) == 0 &&
         !VazioRegrasCabecalhoNotaEntrada(n, "CODIGO_OBJETO_CUSTO"))
       n.FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
@@ -556,13 +588,14 @@ void VerificaContaContabil(TDataSet& n, const TContextoCabecalhoNota& c) {
       Quantos(kSqlContaFinanceira,
               {{"CODIGO_EMPENHO", n.FieldByName("CODIGO_EMPENHO")->Value()},
                {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()}}) == 0)
-    Recusa(
+    RecusaCabecalho(
+        c,
         "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
         "É necessário configurá-la no cadastro de Plano de Contas! ",
         mtError);
 }
 
-void VerificaRecepcaoFisica(TDataSet& n) {
+void VerificaRecepcaoFisica(TDataSet& n, const TContextoCabecalhoNota& c) {
   auto recepcao = AbreQuery(kSqlRecepcaoFisica,
                             {{"NUMERO_NOTA", n.FieldByName("NOTA_ENTRADA")->Value()},
                              {"SERIE_NOTA", n.FieldByName("SERIE")->Value()},
@@ -575,16 +608,18 @@ void VerificaRecepcaoFisica(TDataSet& n) {
   const std::string id = recepcao->FieldByName("ID_RECEPCAO_PRODUTO")->AsString();
   const std::string data = DateToStr(TDateTime(dataRecepcao));
   if (DataRegrasCabecalhoNotaEntrada(n, "DATA_EMISSAO") > dataRecepcao)
-    Recusa(
+    RecusaCabecalho(
+        c,
         "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota "
         "está maior que a Data da Recepção Física das mercadorias! Recepção Física no. " +
             id + " feita na data: " + data + "! Verifique!",
         mtWarning);
-  if (MessageDlg("Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
-                 "mercadorias! Recepção Física no. " +
-                     id + " feita na data: " + data +
-                     "! Deseja atualizar a Data Entrada da Nota? (S/N)",
-                 mtInformation, mbYesNo) != mrYes)
+  const std::string diferente =
+      "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+      "mercadorias! Recepção Física no. " +
+      id + " feita na data: " + data + "!";
+  if (!ConfirmaCabecalho(c, diferente + " Deseja atualizar a Data Entrada da Nota? (S/N)",
+                         diferente, mtInformation))
     Abort();
   n.FieldByName("DATA_ENTRADA")->SetValue(TDateTime(dataRecepcao));
 }
@@ -647,34 +682,42 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
   auto foca = [&c](TWinControl* w) { return c.exibindo ? w : nullptr; };
 
   if (!VazioRegrasCabecalhoNotaEntrada(n, "IMPORTACAO_CORVELLA_API"))
-    Recusa(
+    RecusaCabecalho(
+        c,
         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção "
         "utilizar o cadastro de Manutenção Nota Entrada! ",
         mtError);
   const std::string erroSefaz = Trim(c.erroChaveSefaz);
   if ((erroSefaz == "CANCELADA" || erroSefaz == "NÃO LOCALIZADA") &&
       !VazioRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE"))
-    Recusa("Não é permitido gravar essa Nota com a Chave de acesso " +
-               TextoRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE") +
-               " pois ela se encontra com a situação " + c.erroChaveSefaz +
-               ", na SEFAZ! Por favor,verifique! ",
-           mtError);
+    RecusaCabecalho(c,
+                    "Não é permitido gravar essa Nota com a Chave de acesso " +
+                        TextoRegrasCabecalhoNotaEntrada(n, "CHAVE_ACESSO_NFE") +
+                        " pois ela se encontra com a situação " + c.erroChaveSefaz +
+                        ", na SEFAZ! Por favor,verifique! ",
+                    mtError);
   if (c.nfeProdutorRural == 1 && !VazioRegrasCabecalhoNotaEntrada(n, "SERIE")) {
     int serie = 0;
     if (!TryStrToInt(TextoRegrasCabecalhoNotaEntrada(n, "SERIE"), serie) || serie < 920 ||
         serie > 969)
-      Recusa(
+      RecusaCabecalho(
+          c,
           "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos Parametros Comerciais, aba Faturamento!",
           mtError);
   }
   if (c.exigeEmitente && !c.campoEmitente.empty()) {
     if (VazioRegrasCabecalhoNotaEntrada(n, c.campoEmitente.c_str()))
-      Recusa("Informe o " + c.rotuloEmitente + " para prosseguir com o cadastro da Nota de Entrada",
-             mtError);
+      RecusaCabecalho(
+          c, "Informe o " + c.rotuloEmitente + " para prosseguir com o cadastro da Nota de Entrada",
+          mtError);
   }
   // Every value is bound; an empty series, species or origin is null and
   // matches nothing.
-  if (Quantos(kSqlNotaDuplicada,
+  const double sequencial = NumeroRegrasCabecalhoNotaEntrada(n, "SEQUENCIAL_NOTA_ENTRADA");
+  const bool duplicadaConfirmada =
+      c.duplicadasConfirmadas && c.duplicadasConfirmadas->count(sequencial) > 0;
+  if (!duplicadaConfirmada &&
+      Quantos(kSqlNotaDuplicada,
               {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
                {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()},
                {"CODIGO_FORNECEDOR", CodigoOuNulo(n, "CODIGO_FORNECEDOR")},
@@ -683,12 +726,15 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
                {"SERIE", n.FieldByName("SERIE")->Value()},
                {"ESPECIE", n.FieldByName("ESPECIE")->Value()},
                {"ORIGEM", n.FieldByName("ORIGEM")->Value()},
-               {"ID_PROPRIEDADE_RURAL", CodigoOuNulo(n, "ID_PROPRIEDADE_RURAL")}}) > 0 &&
-      MessageDlg("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas "
-                 "caracteres em maiúsculo ou minúsculo no campo \"Espécie\".\r\nDeseja realmente "
-                 "gravar essa Nota Fiscal?",
-                 mtConfirmation, mbYesNo) != mrYes)
-    Abort();
+               {"ID_PROPRIEDADE_RURAL", CodigoOuNulo(n, "ID_PROPRIEDADE_RURAL")}}) > 0) {
+    const std::string duplicada =
+        "Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres "
+        "em maiúsculo ou minúsculo no campo \"Espécie\".";
+    if (!ConfirmaCabecalho(c, duplicada + "\r\nDeseja realmente gravar essa Nota Fiscal?",
+                           duplicada, mtConfirmation))
+      Abort();
+    if (c.duplicadasConfirmadas) c.duplicadasConfirmadas->insert(sequencial);
+  }
   struct Parte {
     const char* codigo;
     const char* nome;
@@ -712,12 +758,12 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
       continue;
     if (EntidadeAtiva(BuscaValorCampo(p.tabela, "ID_ENTIDADE", p.chave,
                                       n.FieldByName(p.codigo)->Value())) == 0)
-      Recusa(p.erro, mtError);
+      RecusaCabecalho(c, p.erro, mtError);
   }
   if (!c.fechada && VazioRegrasCabecalhoNotaEntrada(n, "CODIGO_MODELO_DOCUMENTO")) {
     if (c.mostraAbaModelo) c.mostraAbaModelo();
-    Recusa("É necessário informar o Modelo do Documento na Aba Dados! ", mtError,
-           foca(c.edtModelo));
+    RecusaCabecalho(c, "É necessário informar o Modelo do Documento na Aba Dados! ", mtError,
+                    foca(c.edtModelo));
   }
   auto categoria = AbreQuery(
       kSqlCategoria, {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
@@ -732,31 +778,31 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
           AbreQuery(kSqlFornecedorAtivo,
                     {{"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()}});
       if (fornecedor->IsEmpty())
-        Recusa("Fornecedor inexistente ou inativo!", mtError, foca(c.edtEmitente));
+        RecusaCabecalho(c, "Fornecedor inexistente ou inativo!", mtError, foca(c.edtEmitente));
       if (!Trim(fornecedor->FieldByName("FORMA_CALCULO_DIFAL")->AsString()).empty())
         n.FieldByName("FORMA_CALCULO_DIFAL")
             ->SetValue(fornecedor->FieldByName("FORMA_CALCULO_DIFAL")->Value());
     }
-    if (inserindo && cat("ATIVA") == 0) Recusa("Categoria informada não está ativa!", mtError);
+    if (inserindo && cat("ATIVA") == 0)
+      RecusaCabecalho(c, "Categoria informada não está ativa!", mtError);
   }
   VerificaChaveAcesso(n, c);
   if (NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_COMPLEMENTO") ==
           NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA") &&
       n.FieldByName("SERIE")->AsString() == n.FieldByName("SERIE_COMPLEMENTO")->AsString()) {
-    Application().MessageBox("O N° da NF(" + n.FieldByName("NOTA_ENTRADA")->AsString() + "/" +
-                                 n.FieldByName("SERIE")->AsString() + ")" +
-                                 " não pode ser igual ao N° da NF Complementar(" +
-                                 n.FieldByName("NOTA_COMPLEMENTO")->AsString() + "/" +
-                                 n.FieldByName("SERIE_COMPLEMENTO")->AsString() + ")",
-                             ".:: Advertência ::.", MB_ICONWARNING);
-    Abort();
+    AdverteCabecalho(c, "O N° da NF(" + n.FieldByName("NOTA_ENTRADA")->AsString() + "/" +
+                            n.FieldByName("SERIE")->AsString() + ")" +
+                            " não pode ser igual ao N° da NF Complementar(" +
+                            n.FieldByName("NOTA_COMPLEMENTO")->AsString() + "/" +
+                            n.FieldByName("SERIE_COMPLEMENTO")->AsString() + ")");
   }
   if (c.validarEmissaoCompra &&
       Quantos(kSqlOrdemEmitidaDepois,
               {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
                {"DATA_EMISSAO", n.FieldByName("DATA_EMISSAO")->Value()}}) > 0)
-    Recusa("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !",
-           mtError);
+    RecusaCabecalho(c,
+                    "ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !",
+                    mtError);
   if (inserindo && devolucao)
     n.FieldByName("ORIGEM")->SetAsString(cat("IMPRIME_NOTA_DEVOLUCAO") == 1 ? "D" : "M");
   if (temCategoria) VerificaRecepcao(n, c);
@@ -773,14 +819,11 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
               {{"NOTA_COMPLEMENTO", n.FieldByName("NOTA_COMPLEMENTO")->Value()},
                {"SERIE_COMPLEMENTO", n.FieldByName("SERIE_COMPLEMENTO")->Value()},
                {"CODIGO_CLIENTE", n.FieldByName("CODIGO_CLIENTE")->Value()}}) == 0) {
-    Application().MessageBox("A categoria Informada (" +
-                                 n.FieldByName("NOME_CATEGORIA")->AsString() +
-                                 ") é do tipo \"Nota de Complemento\" e necessita da NF de "
-                                 "Origem. \r\nA NF informada (" +
-                                 n.FieldByName("NOTA_COMPLEMENTO")->AsString() + "-" +
-                                 n.FieldByName("SERIE_COMPLEMENTO")->AsString() + ") não existe.",
-                             ".:: Advertência ::.", MB_ICONWARNING);
-    Abort();
+    AdverteCabecalho(c, "A categoria Informada (" + n.FieldByName("NOME_CATEGORIA")->AsString() +
+                            ") é do tipo \"Nota de Complemento\" e necessita da NF de "
+                            "Origem. \r\nA NF informada (" +
+                            n.FieldByName("NOTA_COMPLEMENTO")->AsString() + "-" +
+                            n.FieldByName("SERIE_COMPLEMENTO")->AsString() + ") não existe.");
   }
   const bool bloqueia = c.bloqueiaNumeracaoDevolucao && inserindo &&
                         TextoRegrasCabecalhoNotaEntrada(n, "ORIGEM") == "D";
@@ -789,40 +832,47 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
       TextoRegrasCabecalhoNotaEntrada(n, "SITUACAO") != "C")
     n.FieldByName("SITUACAO")->SetAsString("C");
   if (cat("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1 && c.semOrdensAnimais)
-    Recusa(
+    RecusaCabecalho(
+        c,
         "A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!",
         mtError);
   if (NumeroRegrasCabecalhoNotaEntrada(n, "VALOR_TOTAL") < 0)
-    Recusa(
+    RecusaCabecalho(
+        c,
         "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
         mtWarning);
   if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860 &&
       !VazioRegrasCabecalhoNotaEntrada(n, "NUMERO_TIMBRADO")) {
     if (!AplicaTimbradoNotaEntrada(n))
-      Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!", mtError);
+      RecusaCabecalho(c, "Número Timbrado inválido ou não cadastrado! Por favor, verifique!",
+                      mtError);
   }
   if (c.contratoDespesa == 1 && !VazioRegrasCabecalhoNotaEntrada(n, "ID_CONTRATO") &&
       DataRegrasCabecalhoNotaEntrada(n, "VENCIMENTO_PARCELA") <
           DataRegrasCabecalhoNotaEntrada(n, "DATA_ENTRADA"))
-    Recusa(
+    RecusaCabecalho(
+        c,
         "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
         mtError);
   if (Quantos(kSqlCategoriaPermitida,
               {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}}) == 0)
-    Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!",
-           mtError);
+    RecusaCabecalho(
+        c, "Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!",
+        mtError);
   if (!c.fechada) {
-    if (cat("POSSUI_RECEPCAO_FISICA") == 1) VerificaRecepcaoFisica(n);
+    if (cat("POSSUI_RECEPCAO_FISICA") == 1) VerificaRecepcaoFisica(n, c);
     const std::string modelo = TextoRegrasCabecalhoNotaEntrada(n, "CODIGO_MODELO_DOCUMENTO");
     if ((modelo == "57" || modelo == "63" || modelo == "67") &&
         (inserindo || (n.State() == dsEdit && (n.FieldByName("SITUACAO")->OldValue().AsString() ==
                                                "F") != c.municipiosFreteEmAberto))) {
       if (VazioRegrasCabecalhoNotaEntrada(n, "ORIGEM_FRETE"))
-        Recusa(
+        RecusaCabecalho(
+            c,
             "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por favor, verifique!",
             mtError);
       if (VazioRegrasCabecalhoNotaEntrada(n, "DESTINO_FRETE"))
-        Recusa(
+        RecusaCabecalho(
+            c,
             "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por favor, verifique!",
             mtError);
     }

@@ -12,6 +12,7 @@
 // rolls the caller's save back with the values the rules already changed
 // kept in the record.
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/core/Variant.h"
@@ -82,7 +83,20 @@ struct TContextoCabecalhoNota {
   // True: a stored CT-e needs its freight towns while it is not closed;
   // false: when its stored situation is closed.
   bool municipiosFreteEmAberto = false;
+
+  // ---- the save ----
+  // No clerk reads the messages (the Multi CT-e import): every refusal and
+  // every question raises kMultiCTeInconsistente with its reason instead.
+  bool levantaRecusas = false;
+  // The notes whose duplicate the clerk already let through in the save now
+  // running, which posts the record more than once (it closes the note,
+  // then saves it): he is asked once per save. Null: asked at every post.
+  std::set<double>* duplicadasConfirmadas = nullptr;
 };
+
+// What the header checks raise, followed by the reason, when no clerk reads
+// their messages.
+extern const char* const kMultiCTeInconsistente;
 
 // A note stored closed, cancelled, denied or awaiting analysis is posted
 // only as its closing, reopening and divergence steps change it: any other

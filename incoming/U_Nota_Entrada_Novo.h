@@ -23,6 +23,7 @@
 // The source lives in U_Nota_Entrada_Novo/, one file per concern.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "frame/C_EntryGrid2.h"
@@ -37,6 +38,7 @@ namespace vorta {
 
 class TRichEdit;
 class TRDprint;
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
 extern bool NotaGeradaImportacao;
 extern bool ImportacaoMultiCTe;
@@ -220,6 +222,27 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // The detail's access-key edit is enabled and the note's model is electronic.
   bool ExigeChaveAcesso();
 
+  // One save of the note record, which may post it more than once (the
+  // detail's save closes the note first, an import saves it and then closes
+  // it): the clerk is asked whether to store a duplicate once per save, and
+  // his Yes holds until the outermost save ends. A null list does nothing.
+  class TGravacaoNota {
+   public:
+    explicit TGravacaoNota(TF_Nota_Entrada_Novo* Lista);
+    ~TGravacaoNota();
+    TGravacaoNota(const TGravacaoNota&) = delete;
+    TGravacaoNota& operator=(const TGravacaoNota&) = delete;
+
+   private:
+    TF_Nota_Entrada_Novo* lista_;
+  };
+  // The header rules on the note an import has just written, inside the
+  // import's transaction: the list's record is opened on it and posted, so
+  // a refusal undoes the whole import and what the rules complete is
+  // written with it. The detail screen is not showing that note: what the
+  // rules read of it is the new note's.
+  void RegrasDaNotaImportada(double Empresa, double Nota);
+
   // ---- XML import tab ----
   void AdicionaMensagem(const std::string& texto, TColor cor, bool negrito = false);
   void ValidaConfiguracaoXML();
@@ -230,7 +253,11 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   void ValidaEspecieSelecionada(const std::string& especie);
   void RetornaVersaoXML(const std::string& xml, const std::string& especie, std::string& versao);
   void CarregaXMLCTe(const std::string& xml, const std::string& especie);
-  // Supplier-XML mapping: the current mapping form shown on a document.
+  // Supplier-XML mapping: the current mapping form made for a document
+  // (the list owns it; the caller frees it), and shown on one.
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaMapeamento(const std::string& xml,
+                                                           const std::string& especie,
+                                                           const std::string& chave);
   void MostraMapeamento(const std::string& xml, const std::string& especie,
                         const std::string& chave);
   void GeraNotaEntradaXML(const Variant& empresa, const std::string& chave,
@@ -306,6 +333,12 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   int BaixaXMLSelecionados();
 
   bool vAtivaCadNotaEntrada = false;
+  // The saves of the note running now (TGravacaoNota) and the duplicates
+  // the clerk let through in them.
+  int gravacoesEmCurso_ = 0;
+  std::set<double> duplicadasConfirmadas_;
+  // RegrasDaNotaImportada is posting the record.
+  bool regrasDaImportacao_ = false;
   // A refused screen closes as soon as it would be shown.
   bool fechaAoMostrar_ = false;
   std::string SQLOriginalNotaEntrada;

@@ -135,6 +135,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
   // not there at all.
   try {
     Gravacao::GravaNaTransacao(*this);
+  } catch (const EAbort&) {
+    throw;  // the note's rules refused and said why
   } catch (const Exception& e) {
     throw Exception("Importação não realizada!\r\r" + e.Message());
   }

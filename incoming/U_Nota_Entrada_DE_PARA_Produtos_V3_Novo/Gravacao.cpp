@@ -287,6 +287,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   const std::string prefixo = "Erro ao importar nota " + NumeroNota + " - ";
   // A caller that holds a transaction keeps it: the note is whole in it or
   // not there at all.
+  // The note's rules run in the save and again as it is closed: the clerk
+  // answers their question once.
+  TF_Nota_Entrada_Novo::TGravacaoNota gravacao(F_Nota_Entrada_Novo);
   try {
     gravando_ = true;
     ScopeExit fim([this] { gravando_ = false; });
@@ -294,6 +297,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     ImportadaComInconsistencia = false;
     NotaImportadaXML = true;
     NotaGeradaImportacao = true;
+  } catch (const EAbort&) {
+    throw;  // the refusal was told; the clerk corrects the document or leaves
   } catch (const Exception& e) {
     throw Exception(prefixo + e.Message());
   }
@@ -517,6 +522,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Entrega() {
   ReabreNotaNaListaXML(CodigoEmpresa, sequencialNota_);
   if (!F_Nota_Entrada_Detalhe_Novo) return;
   F_Nota_Entrada_Detalhe_Novo->MainTable = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  // The new note is open: the close button closes it, whatever note the
+  // detail showed last (a closed one leaves it offering to reopen).
+  F_Nota_Entrada_Detalhe_Novo->b_conferir_nota->Caption = "&Fechar Nota";
+  F_Nota_Entrada_Detalhe_Novo->FecharNota1->Caption = "Fechar Nota";
   // Closing the note is the detail screen's own check of what was saved: a
   // failure there leaves the note open for the clerk, it does not undo it.
   try {

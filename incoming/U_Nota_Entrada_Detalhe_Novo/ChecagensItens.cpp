@@ -18,6 +18,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasTextoSQL.h"
+#include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
@@ -58,8 +59,6 @@ SELECT /*PRG #1754*/ VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(
 constexpr const char* kSqlSubstituicaoTributaria = R"sql(
  select st.substituicao_tributaria from vorta_fis.situacao_tributaria st where st.codigo_situacao_tributaria = :situacao_icms
 )sql";
-
-const char* const kMultiCTeInconsistente = "Multi CTe importado com inconsistências.";
 
 double ValorChecagensItens(TDataSet& d, const char* campo) {
   return ValorOuZero(d.FieldByName(campo)->Value());

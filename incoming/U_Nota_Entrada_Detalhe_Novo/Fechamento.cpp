@@ -189,6 +189,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
+  // It saves the clerk's changes, then posts the situation and saves again.
+  TF_Nota_Entrada_Novo::TGravacaoNota gravacao(lista_);
   TQuery* n = Nota();
   // 1.
   Tipo_Operacao = "N";

@@ -125,6 +125,66 @@ void Define(TDataSet& d, const char* campo, const Variant& valor) {
   d.FieldByName(campo)->SetValue(valor);
 }
 
+// How the item's figures read on the grid and the item screen: money with
+// thousands and cents, quantities and unit prices with their places, rates
+// with theirs.
+void FormataItens(TDataSet& d) {
+  struct Formato {
+    const char* formato;
+    std::initializer_list<const char*> campos;
+  };
+  for (const Formato& f : {
+           Formato{"###,###,##0.00",
+                   {"VALOR_TOTAL",
+                    "VALOR_IPI",
+                    "VALOR_MERCADORIA",
+                    "VALOR_ACRESCIMO",
+                    "VALOR_FRETE",
+                    "DESPESAS_ACESSORIAS",
+                    "DESCONTO_NOTA",
+                    "VALOR_ICMS_NFE",
+                    "VALOR_IPI_NFE",
+                    "VALOR_PIS_NFE",
+                    "VALOR_COFINS_NFE",
+                    "VALOR_ISS",
+                    "VALOR_ICMS_ST",
+                    "VALOR_ICMS_ST_RETIDO",
+                    "VALOR_IMPOSTO_IMPORTACAO",
+                    "VALOR_DIFERENCIAL_ALIQUOTA",
+                    "VALOR_DESONERACAO",
+                    "BASE_CALCULO_ICMS",
+                    "BASE_CALCULO_ICMS_ST",
+                    "BASE_CALCULO_IPI",
+                    "BASE_CALCULO_PIS",
+                    "BASE_CALCULO_COFINS",
+                    "BASE_CALCULO_ISS",
+                    "BASE_CALCULO_IMPORTACAO",
+                    "BASE_DIFERENCIAL_ALIQUOTA"}},
+           Formato{",0.0000", {"QUANTIDADE_UND", "ICMS_DIFERIDO"}},
+           Formato{"###,###,##0.0000",
+                   {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"}},
+           Formato{"###,##0.0000000", {"VALOR_UNITARIO"}},
+           Formato{",0.0000000", {"VALOR_UNITARIO_ITEM"}},
+           Formato{"###,##0.000000", {"CUSTO_MEDIO"}},
+           Formato{",0.00",
+                   {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM",
+                    "VALOR_ORIGINAL_CIAP_BEM"}},
+           Formato{",0.000", {"VALOR_BASE_CIAP_BEM"}},
+           Formato{"#0.00",
+                   {"ALIQUOTA_ICMS_ST", "DIFERENCIAL_ALIQUOTA", "ALIQUOTA_ICMS_INTERNO",
+                    "ALIQUOTA_ISS", "ALIQUOTA_DESONERACAO", "ALIQUOTA_ESTADO_ORIGEM",
+                    "CREDITO_PRESUMIDO_PIS_COFINS", "IMPORT_VALOR_ADICIONAL_RENOV"}},
+           Formato{"#0.0000", {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}},
+       })
+    for (const char* campo : f.campos)
+      if (TField* c = d.FindField(campo)) c->DisplayFormat = f.formato;
+  if (TField* caixas = d.FindField("QUANTIDADE_CAIXA")) {
+    TField* composicao = d.FindField("POSSUI_COMPOSICAO");
+    caixas->DisplayFormat =
+        composicao && !d.IsEmpty() && ValorOuZero(composicao->Value()) != 0 ? ",0.00" : ",0";
+  }
+}
+
 // The selection mark is all that changed: such a post writes nothing.
 bool SoSelecao(TDataSet& d) {
   TField* s = d.FieldByName("SELECIONADO");
@@ -139,6 +199,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
   Upd_Item_Entrada->InsertSQL.SetText(kSqlInsereItemEntrada);
   Upd_Item_Entrada->ModifySQL.SetText(kSqlAlteraItemEntrada);
   Upd_Item_Entrada->DeleteSQL.SetText(kSqlExcluiItemEntrada);
+  Q_Item_Entrada->AfterOpen = [](TDataSet& d) { FormataItens(d); };
   Q_Item_Entrada->AfterInsert = [this](TDataSet& d) { Q_Item_EntradaAfterInsert(d); };
   Q_Item_Entrada->AfterEdit = [this](TDataSet& d) { Q_Item_EntradaAfterEdit(d); };
   Q_Item_Entrada->AfterPost = [this](TDataSet& d) { Q_Item_EntradaAfterPost(d); };

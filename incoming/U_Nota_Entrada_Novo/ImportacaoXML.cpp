@@ -120,6 +120,11 @@ constexpr const char* kSqlXmlDaChave = R"sql(
 SELECT ARQUIVO_XML FROM VORTA_FIS.MDE_XMLNFE WHERE CHAVE = :CHAVE
 )sql";
 
+// The supplier of the document's issuer, by the entity's document.
+constexpr const char* kSqlFornecedorEmitente = R"sql(
+SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, E.UF FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.ENTIDADE E WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CPF_CNPJ = :CGC
+)sql";
+
 constexpr const char* kSqlConsultaNota = R"sql(
 SELECT NOTA_ENTRADA, DATA_ENTRADA
   FROM VORTA_MAT.NOTA_ENTRADA
@@ -439,12 +444,17 @@ void TF_Nota_Entrada_Novo::RetornaVersaoXML(const std::string& xml, const std::s
 
 // The current mapping form on the document, shown to the clerk; the list
 // owns it while it is open.
-void TF_Nota_Entrada_Novo::MostraMapeamento(const std::string& xml, const std::string& especie,
-                                            const std::string& chave) {
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* TF_Nota_Entrada_Novo::CriaMapeamento(
+    const std::string& xml, const std::string& especie, const std::string& chave) {
   const std::string uf =
       Q_ParametrosEDoc->IsEmpty() ? std::string() : Q_ParametrosEDoc->FieldByName("UF")->AsString();
-  auto* f = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
+  return TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
       this, xml, especie, ValorOuZero(codEmpresa), uf, chave);
+}
+
+void TF_Nota_Entrada_Novo::MostraMapeamento(const std::string& xml, const std::string& especie,
+                                            const std::string& chave) {
+  auto* f = CriaMapeamento(xml, especie, chave);
   ScopeExit libera([f] { f->Free(); });
   f->ShowModal();
 }
@@ -487,6 +497,10 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(const Variant& empresa, const std:
     if (especie == "CTE") CarregaXMLCTe(xml, especie);
   });
   if (especie == "NFE") {
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = nullptr;
+    ScopeExit libera([&f] {
+      if (f) f->Free();
+    });
     protegido([&] {
       std::string versao;
       RetornaVersaoXML(xml, especie, versao);
@@ -498,6 +512,7 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(const Variant& empresa, const std:
             clRed);
         Abort();
       }
+      f = CriaMapeamento(xml, especie, chave);
     });
     // A note of this company may have been given the key since the list
     // was read.
@@ -512,7 +527,15 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(const Variant& empresa, const std:
           clRed);
       Abort();
     }
-    protegido([&] { MostraMapeamento(xml, especie, chave); });
+    // The issuer must be one of the plant's suppliers: the mapping screen
+    // opens on that supplier, or the run stops naming the document.
+    auto fornecedor = AbreQuery(kSqlFornecedorEmitente, {{"CGC", Variant(f->CNPJEmitente)}});
+    if (fornecedor->IsEmpty()) {
+      AdicionaMensagem("Fornecedor não cadastrado! Chave de Acesso: " + chave, clRed);
+      Abort();
+    }
+    f->codigo_fornecedor = ValorOuZero(fornecedor->FieldByName("CODIGO_FORNECEDOR")->Value());
+    protegido([&] { f->ShowModal(); });
   }
   if (especie != "NFE" && especie != "CTE") {
     AdicionaMensagem(

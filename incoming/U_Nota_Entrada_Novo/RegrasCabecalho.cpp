@@ -4,10 +4,12 @@
 // imports) goes through here.
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
+#include "incoming/GravacaoNotaXML.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -53,15 +55,56 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
                          d->valida_ordem_compra_animais;
     c.contratoDespesa = d->contrato_despesa;
     c.numeroNFe = d->Q_NumeroNFe;
+    if (regrasDaImportacao_) {
+      // What the detail holds belongs to the last note it showed: the new
+      // note is open, unconsulted and shown nowhere, and its category and
+      // cattle orders are read for it.
+      c.exibindo = false;
+      c.fechada = false;
+      c.erroChaveSefaz = "N";
+      c.nfeProdutorRural = 0;
+      c.mostraAbaModelo = nullptr;
+      c.semOrdensAnimais = d->qryOrdCompAnimais->IsEmpty();
+      c.contratoDespesa = static_cast<int>(ValorOuZero(BuscaValorCampo(
+          "VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "CONTRATO_DESPESA", "SEQUENCIAL_CATEGORIA_ENTRADA",
+          n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())));
+    }
   }
-  c.exigeEmitente = !NotaGeradaImportacao;
+  c.exigeEmitente = !NotaGeradaImportacao && !regrasDaImportacao_;
   c.fluxoEntrada = vFluxoEntrada;
   c.empresaSelecionada = EmpresaSelecionada();
   c.exigeChaveAcesso = [this] { return ExigeChaveAcesso(); };
   c.buscaNFOrigem = [this](const TRetornoNFOrigem& nota) { return BuscaNFOrigem(nota); };
   // The imports post with the screen hidden: the clerk is told, the note saved.
   c.chaveOcultaSoAvisa = true;
+  c.levantaRecusas = ImportacaoMultiCTe;
+  if (gravacoesEmCurso_ > 0) c.duplicadasConfirmadas = &duplicadasConfirmadas_;
   VerificaCabecalhoNotaEntrada(n, c);
+}
+
+TF_Nota_Entrada_Novo::TGravacaoNota::TGravacaoNota(TF_Nota_Entrada_Novo* Lista) : lista_(Lista) {
+  if (lista_) ++lista_->gravacoesEmCurso_;
+}
+
+TF_Nota_Entrada_Novo::TGravacaoNota::~TGravacaoNota() {
+  if (lista_ && --lista_->gravacoesEmCurso_ == 0) lista_->duplicadasConfirmadas_.clear();
+}
+
+void TF_Nota_Entrada_Novo::RegrasDaNotaImportada(double Empresa, double Nota) {
+  ReabreNotaNaListaXML(Empresa, Nota);
+  TQuery* n = Q_Nota_Entrada;
+  if (n->IsEmpty()) return;
+  if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) {
+    TQuery* ordens = d->qryOrdCompAnimais;
+    ordens->Close();
+    ordens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Variant(Nota));
+    ordens->Open();
+  }
+  regrasDaImportacao_ = true;
+  ScopeExit fim([this] { regrasDaImportacao_ = false; });
+  n->Edit();
+  n->Post();
+  n->ApplyUpdates();
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet& n) {

@@ -22,8 +22,8 @@ sql("UPDATE VORTA_MAT.ESTOQUE SET CODIGO_ALMOXARIFADO = 902 WHERE CODIGO_MATERIA
 sql("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1")
 
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
-host_flow_expect_seen("The first press did not stop at the gloves"
-  "> click Importar\n<< information: ATENÇÃO: O almoxarifado 901 não está permitido para o material/produto 905!")
+host_flow_expect_seen("The first press did not stop at the gloves, or told more than why"
+  "> click Importar\n<< information: ATENÇÃO: O almoxarifado 901 não está permitido para o material/produto 905![^\n]*\n[^\n]*\n   answers: ok\n> answer ok\n> cell ")
 host_flow_expect_seen("The second press was not reported saved"
   "> click Importar\n<< box \"Informação\": Documento 12345 - Dados Importados com sucesso\\.")
 

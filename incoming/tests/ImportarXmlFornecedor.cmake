@@ -17,6 +17,8 @@ host_flow_expect_seen("The import was not reported saved"
 # The saved note on the detail screen, with its instalments.
 host_flow_expect_seen("The saved note did not open on the detail screen"
   "== Detalhes Nota Entrada \\(TF_Nota_Entrada_Detalhe_Novo\\) ==[^=]*Número \\(disabled\\): \"12345\"")
+host_flow_expect_seen("The detail screen's items do not read with their places"
+  "\\| 903 \\| HC-ALC20 \\| Detergente alcalino clorado \\| 901 - Almoxarifado central \\| 200,0000 \\| L \\| 185,0000000 \\| 1\\.850,00 \\| 0,00 \\| 6,729350 \\| 1101 \\|")
 host_flow_expect_seen("The detail screen does not list the first instalment"
   "\\| 15/01/2027 \\| 12345-1 \\| R\\$ \\| 0,00 \\| 0,00 \\| 1.849,00 \\|")
 # Back on the list, the document has left the XML tab.

@@ -103,11 +103,13 @@ inline std::string CTe(int numero, const std::string& valor,
 }
 
 // The registers every case starts from: the carrier, the warehouse with
-// the materials it stocks, the conversions of the documents' units and the
-// tax situations.
+// the materials it stocks, the conversions of the documents' units, the
+// tax situations and the state's tax-authority code the note's access key
+// is checked with.
 inline void InsereCadastros(TestDatabase& db) {
   for (
       const char* sql : {
+          "UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31 WHERE UF = 'MG'",
           "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
           "WHERE ID_ENTIDADE = 151",
           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "

@@ -137,6 +137,7 @@ class MapeamentoV2Test : public IncomingTest {
     setenv("VORTA_KEYSTORE", (pasta / "registro.ini").c_str(), 1);
     manager.AceitaConta({"11222333000181", "7", "xmluser", "s3nha"});
     for (const std::string& sql : std::vector<std::string>{
+             "UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31 WHERE UF = 'MG'",
              "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
              "WHERE ID_ENTIDADE = 151",
              "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "

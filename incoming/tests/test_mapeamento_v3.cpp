@@ -264,7 +264,7 @@ TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
          Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
          t.exec("DELETE FROM VORTA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = 1002");
        },
-       prefixo + "Operation aborted"},
+       "Operation aborted"},
       {"fornecedor inativo",
        [](auto& t, auto& f) {
          Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
@@ -286,7 +286,7 @@ TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
     auto& f = Abre(nfe1);
     Categoria(f, "15/03/2024", kCompra);
     c.prepara(db, f);
-    if (c.erro == prefixo + "Operation aborted")
+    if (c.erro == "Operation aborted")
       ui.expectDlg(mtInformation,
                    "ATENÇÃO: O almoxarifado 3 não está permitido para o material/produto 1002!\r\n"
                    "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");

@@ -53,7 +53,10 @@ TEST_F(MapeamentoPelaListaTest, TheXmlTabShowsTheFormAndTheSavedNoteOpensOnTheDe
       });
   ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsInteger(), 601);
-    // Nothing was typed on the note just saved: leaving it asks nothing.
+    // Nothing was typed on the note just saved: leaving it asks only
+    // about the divergences its closing found.
+    if (d.Nota()->FieldByName("SITUACAO")->AsString() == "D")
+      ui.expectDlg(mtConfirmation, "Ainda possue(m)").containing().reply(mrYes);
     d.B_Sair->userClick();
   });
   lista->b_importa_nota->userClick();
@@ -98,6 +101,10 @@ TEST_F(MapeamentoV3Test, TheXmlSourceDialogOpensTheRegisteredForm) {
 // close is written to the CT-e's row, the note kept.
 TEST_F(MapeamentoV3Test, TheMultiCTeImportSavesTheCarriersCTeSilently) {
   RegrasImpostoAutomatico(1352, "70", 0, 0);
+  sqlite3_exec(db.connection().Native(),
+               "CREATE TRIGGER NAO_FECHA BEFORE UPDATE OF SITUACAO ON \"vorta_mat.nota_entrada\" "
+               "WHEN NEW.SITUACAO IN ('F', 'D', 'V') BEGIN SELECT RAISE(ABORT, 'nota presa'); END",
+               nullptr, nullptr, nullptr);
   for (const char* sql : {
            "UPDATE VORTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = "
            "1, MULTICTE_COMP_CATEGORIA = 1, MULTICTE_CONTA_CONTABIL = 70 WHERE CODIGO_EMPRESA = 1",
@@ -155,6 +162,8 @@ TEST_F(MapeamentoV3Test, TheSavedNoteIsRecostedInItsTransaction) {
   ui.expectBox("Documento 611 - ").containing();
   ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     custo = d.Q_Item_Entrada->FieldByName("VALOR_UNITARIO")->AsFloat();
+    if (d.Nota()->FieldByName("SITUACAO")->AsString() == "D")
+      ui.expectDlg(mtConfirmation, "Ainda possue(m)").containing().reply(mrYes);
     SaiSemGravar(d, d.Nota());
   });
   f->B_GravaClick(f->B_Grava);
@@ -213,7 +222,7 @@ TEST_F(MapeamentoV3Test, ANoteLeftOpenIsNotReportedAsACleanImportWhenTheFileStay
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
   sqlite3_exec(db.connection().Native(),
                "CREATE TRIGGER NAO_FECHA BEFORE UPDATE OF SITUACAO ON \"vorta_mat.nota_entrada\" "
-               "WHEN NEW.SITUACAO = 'F' BEGIN SELECT RAISE(ABORT, 'nota presa'); END",
+               "WHEN NEW.SITUACAO IN ('F', 'D', 'V') BEGIN SELECT RAISE(ABORT, 'nota presa'); END",
                nullptr, nullptr, nullptr);
   const std::string chave = Chave(31, "2403", kCnpjTransportadora, 57, 1, 192);
   const auto arquivo = pasta.Escreve(chave, CTe(192, "250.00"));

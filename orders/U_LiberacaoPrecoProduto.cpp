@@ -312,7 +312,15 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
                       void (TF_LiberacaoPrecoProduto::*saida)(TObject*)) {
     make<TLabel>(this, std::string("lbl") + nome, this)->Caption = rotulo;
     auto* e = make<TEdit>(this, nome, this);
-    e->OnExit = [this, saida](TObject* s) { (this->*saida)(s); };
+    e->OnExit = [this, saida](TObject* s) {
+      try {
+        (this->*saida)(s);
+      } catch (...) {
+        SegueCabecalho();
+        throw;
+      }
+      SegueCabecalho();
+    };
     nomeRotulo = make<TLabel>(this, std::string("lblNome") + nome, this);
     return e;
   };
@@ -389,6 +397,26 @@ bool TF_LiberacaoPrecoProduto::CabecalhoEscolhido() const {
          Empresa() != 0;
 }
 
+std::array<double, 5> TF_LiberacaoPrecoProduto::Chave() const {
+  return {Empresa(), v_codigo_representante, v_codigo_cliente, v_sequencial_tabela_preco,
+          v_sequencial_condicao_pagamento};
+}
+
+// A key that fell back to 0 (a code that is no client, a table not found)
+// leaves no header to write under: the row being typed is given up and the
+// list goes back to what an empty header shows, with the grid and "Incluir"
+// locked. A complete header that is not the list's is listed again.
+void TF_LiberacaoPrecoProduto::SegueCabecalho() {
+  if (!Q_Produtos->Active() || Chave() == chaveAberta_) return;
+  if (CabecalhoEscolhido()) {
+    b_executeClick(this);
+    return;
+  }
+  if (Q_Produtos->Editing()) Q_Produtos->Cancel();
+  Q_Produtos->Close();
+  Q_Produtos->Open();
+}
+
 bool TF_LiberacaoPrecoProduto::PermiteAcordoQtdeNegociada() {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa()));
@@ -420,6 +448,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforeOpen(TDataSet&) {
   auto p = [this](const char* nome, const Variant& v) {
     Q_Produtos->ParamByName(nome).SetValue(v);
   };
+  chaveAberta_ = Chave();
   p("empresa", Variant(Empresa()));
   p("representante", Variant(v_codigo_representante));
   p("cliente", Variant(v_codigo_cliente));
@@ -468,7 +497,8 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterInsert(TDataSet& d) {
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet& d) {
-  if (Trim(d.FieldByName("CODIGO_PRODUTO")->AsString()).empty()) {
+  // No release is written for a client, representative or table 0.
+  if (Trim(d.FieldByName("CODIGO_PRODUTO")->AsString()).empty() || !CabecalhoEscolhido()) {
     d.Cancel();
     Abort();
   }

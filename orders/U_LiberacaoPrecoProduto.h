@@ -5,6 +5,7 @@
 // the products already released for the header and period; each row the
 // clerk posts is written at once, checked against his ranges one by one as
 // a single release is.
+#include <array>
 #include <string>
 
 #include "frame/C_Form5.h"
@@ -82,8 +83,14 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   void Q_ProdutosBeforePost(TDataSet& DataSet);
   void PostaEmEdicao();
   bool CabecalhoEscolhido() const;
+  // After a header field's exit: the grid and "Incluir" follow the header.
+  void SegueCabecalho();
   bool PermiteAcordoQtdeNegociada();
   void AjustaPesoMinimo();
+  // The company, representative, client, table and condition the list was
+  // last opened for.
+  std::array<double, 5> chaveAberta_{};
+  std::array<double, 5> Chave() const;
 };
 
 }  // namespace vorta

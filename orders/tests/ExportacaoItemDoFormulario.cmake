@@ -12,6 +12,11 @@ set(preparo
   "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, CODIGO_MATERIAL, NUMERO_RE, SEQUENCIAL_NOTA_ENTRADA) VALUES (50, 22, 1000, 2, 'RE-X', 501), (51, 21, 300, 1, 'RE-Y', 502)")
 include(${CMAKE_CURRENT_LIST_DIR}/PreparaDemo.cmake)
 host_flow_run(ON_SAME_DB)
+# The export tab names its fields and sums the notes.
+host_flow_expect_seen("The export tab of the forequarter"
+  "> select PageControl1 Exportação\n> show\n==[^\n]*\n(  [^\n]*\n)*    Drawnback: \"\"\n    Produto: \"Dianteiro Bovino\" \\(read-only\\)\n")
+host_flow_expect_seen("The notes' footer"
+  "footer: Qtd\\. Exportada  ?1\\.000,000\n")
 string(FIND "${console}" "> answer ok" respondeu)
 string(SUBSTRING "${console}" 0 ${respondeu} antes)
 # The first two ways out pass; only the hindquarter's own notes are told.

@@ -7,6 +7,7 @@
 #include "orders/tests/PedidoItemFixture.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/NumEdit.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;

@@ -1,7 +1,6 @@
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "frame/BotoesToolBar.h"
 #include "frame/RotinasBD.h"
@@ -16,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/NumEdit.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -89,7 +89,8 @@ TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(TComponent* owner
   txtQuantidadeOriginal = Valor(this, "Quantidade Original", "txtQuantidadeOriginal");
   txtQuantidadeCortada = Valor(this, "Quantidade Já Cortada", "txtQuantidadeCortada");
   make<TLabel>(this, "lbQtdeCortar", this)->Caption = "Quantidade à Cortar";
-  nedtQtdeCortar = make<TEdit>(this, "nedtQtdeCortar", this);
+  nedtQtdeCortar = make<TNumEdit>(this, "nedtQtdeCortar", this);
+  nedtQtdeCortar->LimitaDecimais = true;
   make<TLabel>(this, "lbJustificativa", this)->Caption = "Justificativa";
   mmJustificativa = make<TMemo>(this, "mmJustificativa", this);
   mmJustificativa->MaxLength = 100;
@@ -103,6 +104,7 @@ void TF_DigitacaoPedidoCorteProduto::FormShow(TObject* Sender) {
   const std::string tipo = item->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString();
   const bool peso = tipo == "P" || tipo == "KG";
   decimais_ = peso ? 3 : 0;
+  nedtQtdeCortar->Decimals = decimais_;
   const std::string mascara = peso ? "###,##0.000" : "###,##0";
   auto numero = [&](const char* campo) {
     return FormatFloat(mascara, item->FieldByName(campo)->AsFloat());
@@ -118,10 +120,10 @@ void TF_DigitacaoPedidoCorteProduto::FormShow(TObject* Sender) {
   nedtQtdeCortar->SetText("");
 }
 
+// A kilos item is cut to the gram and a unit item in whole boxes: the editor
+// refuses a text with more places than that, and one that is no number.
 double TF_DigitacaoPedidoCorteProduto::QuantidadeDigitada() const {
-  const double q = StrToFloatDef(Trim(nedtQtdeCortar->Text()), 0);
-  const double fator = decimais_ == 0 ? 1 : 1000;
-  return std::round(q * fator) / fator;
+  return nedtQtdeCortar->Value();
 }
 
 void TF_DigitacaoPedidoCorteProduto::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {

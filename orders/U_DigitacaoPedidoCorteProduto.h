@@ -6,7 +6,7 @@
 
 namespace vorta {
 
-class TEdit;
+class TNumEdit;
 class TLabel;
 class TMemo;
 class TF_DigitacaoPedidoDetalhe;
@@ -21,7 +21,7 @@ class TF_DigitacaoPedidoCorteProduto : public TF_Single_Form5 {
   TLabel* txtValorUnitario{};
   TLabel* txtQuantidadeOriginal{};
   TLabel* txtQuantidadeCortada{};
-  TEdit* nedtQtdeCortar{};  // "Quantidade à Cortar"
+  TNumEdit* nedtQtdeCortar{};  // "Quantidade à Cortar"
   TMemo* mmJustificativa{};
 
   void FormShow(TObject* Sender) override;

@@ -250,6 +250,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   bool FechandoPedido = false;
   bool permiteFechar = true;
   bool exibeMensagem = true;
+  // A failed re-invoicing deleted the order: the screen closes, and asks
+  // nothing on the way out, since there is nothing left to save.
+  bool pedidoDesfeito = false;
   bool sair = false;
   bool inseriu = false;
   bool modifica_item = false;

@@ -280,8 +280,9 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void ConfiguraExportacao();
   void AtualizaQuantidadeExportacao();
   void validaQuantidadeExpIndireta();
-  // The same check when the form closes: false keeps the form open.
-  bool ExportacaoFecha();
+  // The same check when the form closes: false keeps the form open. After
+  // "Sair" it is the form's own item, as stored, that is checked.
+  bool ExportacaoFecha(bool Saindo);
   void btnIncluiExportacaoClick(TObject* Sender);
   void btnAlteraExportacaoClick(TObject* Sender);
   void btnExcluiExportacaoClick(TObject* Sender);
@@ -304,10 +305,16 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void GravaItemEVoltaEdicao();
   void ReabreCriterios();
   void ReabreExportacao();
+  void TipoUnidadeParaEdicao();
   bool ProdutoNaTabela(double Produto);
   // Enter moves on; in a grid, to the next column.
   void AvancaFoco();
   bool avancando_ = false;
+  // "Sair" gives the item's changes up before the form closes: the close
+  // then checks the item the form was opened on, as stored, by this key
+  // (Null when the item was never stored, which leaves nothing to check).
+  bool saindo_ = false;
+  Variant itemAoSair_;
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

@@ -1,6 +1,5 @@
 #include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -367,13 +366,11 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject*) {
       const double pendenteCorte = ValorProdutos(
           AbreQuery(kSqlPendenteDoCorte, {{"SEQUENCIAL_ITEM_PEDIDO", item}}).get(), "PENDENTE");
       if (pendenteCorte <= 0) continue;
-      // The whole pending cut goes back onto the order; stock only decides
-      // how much of it is recorded as rescued, in the cut's own unit (a
-      // weight item keeps kilograms, so a cut brought back in full leaves
-      // the pending list and a later cut lists only itself).
-      const bool peso = q->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P";
-      const double resgatado =
-          std::min(pendenteCorte, ValorProdutos(q, peso ? "DISPONIVEL_PESO" : "DISPONIVEL_CAIXA"));
+      // The whole pending cut goes back onto the order, and what went back
+      // is what is recorded as rescued, in the cut's own unit (a weight item
+      // keeps kilograms): the cut leaves the pending list, so a second
+      // recovery cannot put any of it on the order again.
+      const double resgatado = pendenteCorte;
       const double quilos = ValorProdutos(q, "PESO_CORTE");
       const double unidades = ValorProdutos(q, "QTDE_CORTE");
 

@@ -181,7 +181,14 @@ void TF_LiberacaoPrecoDetalhe::FormShow(TObject* Sender) {
   Ativo = true;
   AlteraComissaoClick(cxDBCheckBox2);
   AlteraPrecoCustoClick(cxDBCheckBox1);
-  HabilitaQuantidadePrevista(ValorOuZeroDetalhe(Campo("VARIACAO_UNIDADE_VENDIDA")) == 1);
+  // A stored release keeps the quantity it was made with (its key is fixed
+  // once saved): opening it only tells the price lookups whether the
+  // quantity counts, and changes nothing in the record.
+  const bool varia = ValorOuZeroDetalhe(Campo("VARIACAO_UNIDADE_VENDIDA")) == 1;
+  if (inserindo)
+    HabilitaQuantidadePrevista(varia);
+  else
+    quantidadeAtiva_ = varia;
   if (!vLiberacaoTelaPedido.empty()) PreencheLiberacaoPedido();
   const bool doPedido = lista_ && lista_->Visible() && !Campo("SEQUENCIAL_ITEM_PEDIDO")->IsNull();
   for (TPanel* p : {Panel1, Panel2, Panel3}) p->SetEnabled(!doPedido);

@@ -2,6 +2,7 @@
 
 #include "frame/BotoesToolBar.h"
 #include "frame/C_Global_Form.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -250,6 +251,44 @@ SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Raz�
  ORDER BY 2
 )sql";
 
+// The representatives of the sheet's client, and the tables of the box's
+// company that a representative sells by.
+constexpr const char* kSqlPesquisaRepresentantes = R"sql(
+SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Razão Social",
+       E.CPF_CNPJ "CNPJ"
+  FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR, VORTA_FIN.REPRESENTANTE R, VORTA_VEN.ENTIDADE E
+ WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND CR.DATA_EXCLUSAO IS NULL
+   AND CR.USUARIO_EXCLUSAO IS NULL
+   AND R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE
+   AND E.ID_ENTIDADE = R.ID_ENTIDADE
+ ORDER BY 2
+)sql";
+
+constexpr const char* kSqlPesquisaTabelas = R"sql(
+SELECT T.NUMERO_TABELA "Número Tabela", T.DESCRICAO "Descrição"
+  FROM VORTA_VEN.TABELA_PRECO T, VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR
+ WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+   AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND NVL(T.CANCELADO, 0) <> 1
+)sql";
+
+// The products a row may be typed with: those that are not standard.
+constexpr const char* kSqlPesquisaProdutos = R"sql(
+SELECT P.CODIGO_PRODUTO "Código", P.DESCRICAO "Descrição"
+  FROM VORTA_VEN.PRODUTO P
+ WHERE NOT EXISTS (SELECT 1 FROM VORTA_VEN.LIBERACAO_PRECO_PRODUTO LP
+                    WHERE LP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
+)sql";
+
+using TParametrosPesquisa = std::vector<std::pair<std::string, Variant>>;
+
+// A code that came out of a search, as the header field shows it.
+std::string TextoDoCodigo(const Variant& codigo) {
+  return codigo.IsNumeric() ? FormatFloat("0", codigo.AsFloat()) : Trim(codigo.AsString());
+}
+
 const char* const kCondicaoNaoPermitida =
     "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !";
 const char* const kClienteInativoPrecoProduto =
@@ -302,29 +341,56 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
   M_EmpresaEscolhida = make<TMemTable>(this, "M_EmpresaEscolhida");
   M_EmpresaEscolhida->FieldDefs.Add("CODIGO_EMPRESA", ftFloat);
   DS_EmpresaEscolhida = FonteDe(this, "DS_EmpresaEscolhida", M_EmpresaEscolhida);
+  make<TLabel>(this, "lblEmpresa", this)->Caption = "Empresa";
   dblEmpresa = make<TDBLookupComboBox>(this, "dblEmpresa", this);
   dblEmpresa->bind(DS_EmpresaEscolhida, "CODIGO_EMPRESA");
   dblEmpresa->ListSource = DS_Empresa;
   dblEmpresa->KeyField = "CODIGO_EMPRESA";
   dblEmpresa->ListField = "RAZAO_SOCIAL";
   dblEmpresa->OnCloseUp = [this](TObject* s) { b_executeClick(s); };
+  // A header field: its label, the edit, its search button (F3 in the edit
+  // clicks it while it is enabled) and the label naming what it holds.
   auto campo = [this](const char* nome, const char* rotulo, TLabel*& nomeRotulo,
-                      void (TF_LiberacaoPrecoProduto::*saida)(TObject*)) {
+                      void (TF_LiberacaoPrecoProduto::*saida)(TObject*), TSpeedButton*& botao,
+                      const char* dica, void (TF_LiberacaoPrecoProduto::*pesquisa)(TObject*)) {
     make<TLabel>(this, std::string("lbl") + nome, this)->Caption = rotulo;
     auto* e = make<TEdit>(this, nome, this);
-    e->OnExit = [this, saida](TObject* s) { (this->*saida)(s); };
+    botao = make<TSpeedButton>(this, std::string("b_") + nome, this);
+    botao->Hint = dica;
+    botao->OnClick = [this, pesquisa](TObject* s) { (this->*pesquisa)(s); };
+    e->OnKeyDown = [b = botao](TObject*, Word& key, TShiftState) {
+      if (key == VK_F3 && b->Enabled()) {
+        key = 0;
+        b->Click();
+      }
+    };
+    e->OnExit = [this, saida](TObject* s) {
+      try {
+        (this->*saida)(s);
+      } catch (...) {
+        SegueCabecalho();
+        throw;
+      }
+      SegueCabecalho();
+    };
     nomeRotulo = make<TLabel>(this, std::string("lblNome") + nome, this);
     return e;
   };
-  NumEdit2 = campo("NumEdit2", "Cliente", lblCliente, &TF_LiberacaoPrecoProduto::NumEdit2Exit);
-  NumEdit1 =
-      campo("NumEdit1", "Representante", lblRepresentante, &TF_LiberacaoPrecoProduto::NumEdit1Exit);
+  NumEdit2 = campo("NumEdit2", "Cliente", lblCliente, &TF_LiberacaoPrecoProduto::NumEdit2Exit,
+                   b_cliente, "Pesquisa Clientes", &TF_LiberacaoPrecoProduto::b_clienteClick);
+  NumEdit1 = campo("NumEdit1", "Representante", lblRepresentante,
+                   &TF_LiberacaoPrecoProduto::NumEdit1Exit, b_representante,
+                   "Pesquisa Representantes", &TF_LiberacaoPrecoProduto::b_representanteClick);
   NumEdit3 =
-      campo("NumEdit3", "Tabela de Preço", lblTabela, &TF_LiberacaoPrecoProduto::NumEdit3Exit);
-  NumEdit4 = campo("NumEdit4", "Condição", lblCondicao, &TF_LiberacaoPrecoProduto::NumEdit4Exit);
+      campo("NumEdit3", "Tabela de Preço", lblTabela, &TF_LiberacaoPrecoProduto::NumEdit3Exit,
+            b_tabela, "Pesquisa Tabela de Preços", &TF_LiberacaoPrecoProduto::b_tabelaClick);
+  NumEdit4 = campo("NumEdit4", "Condição", lblCondicao, &TF_LiberacaoPrecoProduto::NumEdit4Exit,
+                   b_condicao, "Pesquisa Condições de Pagamento",
+                   &TF_LiberacaoPrecoProduto::b_condicaoClick);
   CheckBox1 = make<TCheckBox>(this, "CheckBox1", this);
   CheckBox1->Caption = "Rede";
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
+  make<TLabel>(this, "lblData", this)->Caption = "Data";
   DataInicial = make<TcxDateEdit>(this, "DataInicial", this);
   DataFinal = make<TcxDateEdit>(this, "DataFinal", this);
   DataFinal->OnExit = [this](TObject* s) { b_executeClick(s); };
@@ -338,6 +404,12 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
   b_produtos = BotaoToolBar(this, ToolBar1, "b_produtos", "&Produtos Padrão", "Produtos Padrão");
   b_produtos->OnClick = [this](TObject* s) { b_produtosClick(s); };
   pnlRodape = make<TPanel>(this, "pnlRodape", this);
+  for (auto [nome, titulo, atalho, botao] :
+       {std::tuple{"Execute1", "Execute", "F9", b_execute},
+        {"Incluir1", "&Incluir", "Ctrl+Ins", B_Adiciona},
+        {"Excluir1", "&Excluir", "Ctrl+Del", B_Exclui},
+        {"ProdutosPadrao1", "&Produtos Padrão", "", b_produtos}})
+    ItemMenu(this, PopupMenu3, nome, titulo, atalho, [b = botao](TObject*) { PressionaBotao(b); });
 
   Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
   Q_Produtos = QueryDaTela(this, "Q_Produtos", kSqlProdutos);
@@ -377,7 +449,19 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
       [this](TObject*) {
         PesoMinimoValidate(Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO")->AsString());
       };
-  DTVProduto->OnFocusedRecordChanged = [this](TObject*) { pnlRodape->Caption = ""; };
+  TcxGridDBColumn* codigo = DTVProduto->GetColumnByFieldName("CODIGO_PRODUTO");
+  codigo->Properties.OnButtonClick = [this](TObject*, int) { PesquisaProduto(); };
+  cxGrid1->OnKeyDown = [this, codigo](TObject*, Word& key, TShiftState) {
+    if (key == VK_F3 && DTVProduto->FocusedColumn() == codigo) {
+      key = 0;
+      PesquisaProduto();
+    }
+  };
+  DTVProduto->OnDblClick = [this](TObject*) { PressionaBotao(b_cliente); };
+  DTVProduto->OnFocusedRecordChanged = [this](TObject*) { AtualizaRodape(); };
+  DTVProduto->OnFocusedItemChanged = [this](TObject*, TcxGridDBColumn*, TcxGridDBColumn*) {
+    AtualizaRodape();
+  };
 }
 
 TF_LiberacaoPrecoProduto::~TF_LiberacaoPrecoProduto() = default;
@@ -387,6 +471,26 @@ double TF_LiberacaoPrecoProduto::Empresa() const { return ValorOuZero(dblEmpresa
 bool TF_LiberacaoPrecoProduto::CabecalhoEscolhido() const {
   return v_codigo_representante != 0 && v_codigo_cliente != 0 && v_sequencial_tabela_preco != 0 &&
          Empresa() != 0;
+}
+
+std::array<double, 5> TF_LiberacaoPrecoProduto::Chave() const {
+  return {Empresa(), v_codigo_representante, v_codigo_cliente, v_sequencial_tabela_preco,
+          v_sequencial_condicao_pagamento};
+}
+
+// A key that fell back to 0 (a code that is no client, a table not found)
+// leaves no header to write under: the row being typed is given up and the
+// list goes back to what an empty header shows, with the grid and "Incluir"
+// locked. A complete header that is not the list's is listed again.
+void TF_LiberacaoPrecoProduto::SegueCabecalho() {
+  if (!Q_Produtos->Active() || Chave() == chaveAberta_) return;
+  if (CabecalhoEscolhido()) {
+    b_executeClick(this);
+    return;
+  }
+  if (Q_Produtos->Editing()) Q_Produtos->Cancel();
+  Q_Produtos->Close();
+  Q_Produtos->Open();
 }
 
 bool TF_LiberacaoPrecoProduto::PermiteAcordoQtdeNegociada() {
@@ -420,6 +524,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforeOpen(TDataSet&) {
   auto p = [this](const char* nome, const Variant& v) {
     Q_Produtos->ParamByName(nome).SetValue(v);
   };
+  chaveAberta_ = Chave();
   p("empresa", Variant(Empresa()));
   p("representante", Variant(v_codigo_representante));
   p("cliente", Variant(v_codigo_cliente));
@@ -468,7 +573,8 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterInsert(TDataSet& d) {
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet& d) {
-  if (Trim(d.FieldByName("CODIGO_PRODUTO")->AsString()).empty()) {
+  // No release is written for a client, representative or table 0.
+  if (Trim(d.FieldByName("CODIGO_PRODUTO")->AsString()).empty() || !CabecalhoEscolhido()) {
     d.Cancel();
     Abort();
   }
@@ -621,6 +727,7 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*) {
         ValorOuZero(tabela->FieldByName("VARIACAO_UNIDADE_VENDIDA")->Value());
     const bool unica = tabela->FieldByName("TIPO_PRECO")->AsString() == "UN";
     NumEdit4->SetEnabled(!unica);
+    b_condicao->SetEnabled(!unica);
     if (unica) {
       NumEdit4->SetText("");
       NumEdit4Exit(NumEdit4);
@@ -668,6 +775,74 @@ void TF_LiberacaoPrecoProduto::NumEdit4Exit(TObject*) {
   v_sequencial_condicao_pagamento = seq;
   lblCondicao->Caption = condicao->FieldByName("DESCRICAO")->AsString();
   b_executeClick(this);
+}
+
+// ---- the searches -------------------------------------------------------------------
+
+void TF_LiberacaoPrecoProduto::PesquisaCabecalho(TEdit* Campo, const std::string& Sql,
+                                                 int Resultado, int Operador, int CampoPadrao,
+                                                 const TParametrosPesquisa& Parametros) {
+  if (Campo->CanFocus()) Campo->SetFocus();
+  const Variant escolhido =
+      F_PesquisaGlobal5->Open(Sql, Resultado, "", pgWordSearch, Operador, CampoPadrao, Parametros);
+  if (escolhido.IsNull()) return;
+  Campo->SetText(TextoDoCodigo(escolhido));
+  Campo->OnExit(Campo);
+}
+
+void TF_LiberacaoPrecoProduto::b_clienteClick(TObject*) {
+  PesquisaCabecalho(NumEdit2, kSqlPesquisaClientes, 1, 3, 2, {});
+}
+
+void TF_LiberacaoPrecoProduto::b_representanteClick(TObject*) {
+  PesquisaCabecalho(NumEdit1, kSqlPesquisaRepresentantes, 1, 3, 2,
+                    {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
+}
+
+void TF_LiberacaoPrecoProduto::b_tabelaClick(TObject*) {
+  PesquisaCabecalho(NumEdit3, kSqlPesquisaTabelas, 1, 3, 2,
+                    {{"CODIGO_REPRESENTANTE", Variant(v_codigo_representante)},
+                     {"CODIGO_EMPRESA", Variant(Empresa())}});
+}
+
+void TF_LiberacaoPrecoProduto::b_condicaoClick(TObject*) {
+  PesquisaCabecalho(NumEdit4, std::string(R"sql(
+SELECT DISTINCT DESCRICAO "Descrição", CODIGO_CONDICAO_PAGAMENTO "Código"
+  FROM (
+)sql") + kCondicoesPermitidas + ")",
+                    2, 3, 1,
+                    {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)},
+                     {"SEQUENCIAL_TABELA_PRECO", Variant(v_sequencial_tabela_preco)}});
+}
+
+// The code column's button and F3: a product that is not standard, typed
+// into the current row (a new one when the list has none).
+void TF_LiberacaoPrecoProduto::PesquisaProduto() {
+  if (!cxGrid1->Enabled()) return;
+  const Variant codigo = F_PesquisaGlobal5->Open(kSqlPesquisaProdutos, 1, "", pgWordSearch, 1, 2);
+  if (codigo.IsNull()) return;
+  if (Q_Produtos->State() == dsBrowse && Q_Produtos->IsEmpty()) Q_Produtos->Append();
+  BuscaProdutoPlanilha(TextoDoCodigo(codigo));
+}
+
+void TF_LiberacaoPrecoProduto::AtualizaRodape() {
+  const bool vendaLiberada =
+      DTVProduto->FocusedColumn() == DTVProduto->GetColumnByFieldName("VENDA_LIBERADA");
+  pnlRodape->Caption = vendaLiberada ? kRodapeVendaLiberada : "";
+}
+
+// Tab or Enter on the commission of a row being inserted stores it and
+// starts the next one, at its code.
+void TF_LiberacaoPrecoProduto::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
+  TF_Single_Form5::FormKeyDown(Sender, Key, Shift);
+  if ((Key != VK_TAB && Key != VK_RETURN) || ActiveControl() != cxGrid1 ||
+      Q_Produtos->State() != dsInsert ||
+      DTVProduto->FocusedColumn() != DTVProduto->GetColumnByFieldName("COMISSAO"))
+    return;
+  Key = 0;
+  Q_Produtos->Post();
+  Q_Produtos->Append();
+  DTVProduto->SetFocusedColumn(DTVProduto->GetColumnByFieldName("CODIGO_PRODUTO"));
 }
 
 // ---- the rows -----------------------------------------------------------------------

@@ -5,7 +5,10 @@
 // the products already released for the header and period; each row the
 // clerk posts is written at once, checked against his ranges one by one as
 // a single release is.
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/C_Form5.h"
 #include "platform/db/MemTable.h"
@@ -30,6 +33,12 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   TLabel* lblCliente{};
   TLabel* lblTabela{};
   TLabel* lblCondicao{};
+  // The header's searches: "Pesquisa Clientes", "Pesquisa Representantes",
+  // "Pesquisa Tabela de Preços", "Pesquisa Condições de Pagamento".
+  TSpeedButton* b_cliente{};
+  TSpeedButton* b_representante{};
+  TSpeedButton* b_tabela{};
+  TSpeedButton* b_condicao{};
   TCheckBox* CheckBox1{};  // "Rede"
   TcxDateEdit* DataInicial{};
   TcxDateEdit* DataFinal{};
@@ -56,6 +65,11 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   double v_variacao_unidade_vendida = 0;
 
   void FormShow(TObject* Sender) override;
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) override;
+  void b_clienteClick(TObject* Sender);
+  void b_representanteClick(TObject* Sender);
+  void b_tabelaClick(TObject* Sender);
+  void b_condicaoClick(TObject* Sender);
   void B_SairClick(TObject* Sender) override;
   void b_executeClick(TObject* Sender);
   void B_AdicionaClick(TObject* Sender);
@@ -81,9 +95,22 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   void Q_ProdutosAfterInsert(TDataSet& DataSet);
   void Q_ProdutosBeforePost(TDataSet& DataSet);
   void PostaEmEdicao();
+  // Focuses the field, offers its search and, on a choice, runs its exit.
+  void PesquisaCabecalho(TEdit* Campo, const std::string& Sql, int Resultado, int Operador,
+                         int CampoPadrao,
+                         const std::vector<std::pair<std::string, Variant>>& Parametros);
+  void PesquisaProduto();
+  // The footnote of "Forçar Venda Liberada", while its column is focused.
+  void AtualizaRodape();
   bool CabecalhoEscolhido() const;
+  // After a header field's exit: the grid and "Incluir" follow the header.
+  void SegueCabecalho();
   bool PermiteAcordoQtdeNegociada();
   void AjustaPesoMinimo();
+  // The company, representative, client, table and condition the list was
+  // last opened for.
+  std::array<double, 5> chaveAberta_{};
+  std::array<double, 5> Chave() const;
 };
 
 }  // namespace vorta

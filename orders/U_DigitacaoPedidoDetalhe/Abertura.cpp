@@ -591,6 +591,10 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick(TObject* Sender) {
 // refuse), then a re-invoicing order with a zero price is offered deletion.
 bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
   sair = true;
+  if (pedidoDesfeito) {
+    exibeMensagem = false;
+    return true;
+  }
   GravandoPedido = true;
   if (Num(MainTable, "FECHADO") == 1) return permiteFechar;
   ValidaPedidoMinimo();

@@ -178,6 +178,11 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*) {
         if (Boletim.DesfazRefaturamento) Boletim.DesfazRefaturamento(pedido);
         MessageDlg(std::string("Não foi possível incluir o pedido. \r") + e.what(), mtError, {mbOK},
                    0);
+        // The order, its items and its link are gone: the screen must not
+        // offer to save a record that no longer exists.
+        if (EmEdicao(p)) p->Cancel();
+        pedidoDesfeito = true;
+        Close();
         return;
       }
     }

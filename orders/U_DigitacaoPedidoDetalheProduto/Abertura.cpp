@@ -108,12 +108,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   PageControl1->SetActivePage(tabGeral);
   AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
   Foca(edtProduto);
-  if (editando) {
-    if (Txt(it, "TIPO_UNIDADE_MEDIDA") == "UN")
-      it->FieldByName("TIPO_UNIDADE_MEDIDA")->SetAsString("U");
-    if (Txt(it, "TIPO_UNIDADE_MEDIDA") == "KG")
-      it->FieldByName("TIPO_UNIDADE_MEDIDA")->SetAsString("P");
-  }
+  if (editando) TipoUnidadeParaEdicao();
   CalculaMedia();
 
   // What the order lets the clerk change of the item.
@@ -254,6 +249,14 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao() {
   rgModoEmbarque->SetEnabled(!bloqueia || ValorOuZero(bloqueia->AsVariant()) == 0);
 }
 
+// The item list shows the unit as "UN" or "KG"; the unit radio edits it as
+// "U" or "P".
+void TF_DigitacaoPedidoDetalheProduto::TipoUnidadeParaEdicao() {
+  TField* tipo = MainTable->FieldByName("TIPO_UNIDADE_MEDIDA");
+  if (tipo->AsString() == "UN") tipo->SetAsString("U");
+  if (tipo->AsString() == "KG") tipo->SetAsString("P");
+}
+
 void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem() {
   if (Inserindo())
     Foca(edtProduto);
@@ -340,13 +343,22 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
 
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TObject* Sender) {
   TF_DetailGrid5::B_SairClick(Sender);
+  if (MainTable) {
+    // A new item that was never saved has no row to come back to.
+    itemAoSair_ = MainTable->State() == dsInsert
+                      ? Variant()
+                      : MainTable->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsVariant();
+    saindo_ = true;
+  }
   if (MainTable && EmEdicao(MainTable)) MainTable->Cancel();
   if (MainTable) MainTable->CancelUpdates();
   Close();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (!ExportacaoFecha()) {
+  const bool saindo = saindo_;
+  saindo_ = false;
+  if (!ExportacaoFecha(saindo)) {
     Action = caNone;
     return;
   }

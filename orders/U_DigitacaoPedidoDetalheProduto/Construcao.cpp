@@ -601,7 +601,8 @@ void TF_DigitacaoPedidoDetalheProduto::MontaExportacao() {
   TDataSource* item = Detalhe() ? Detalhe()->DSQ_Item_Pedido : nullptr;
   TWinControl* x = tabExportacao;
   edtDrawnback = Campo(this, "edtDrawnback", x, item, "NUMERO_DRAWNBACK");
-  SoLeitura(Campo(this, "edtProdutoExportacao", x, item, "NOME"));
+  TDBEdit* produto = SoLeitura(Campo(this, "edtProdutoExportacao", x, item, "NOME"));
+  RotulaCampos(this, {{edtDrawnback, "Drawnback"}, {produto, "Produto"}});
   lblQuantidadeExportacao = Rotulo(this, "lblQuantidadeExportacao", x, "Quilos");
   lblValorQuantidadeExportacao = Rotulo(this, "lblValorQuantidadeExportacao", x, "");
   gbNotasExportacao = make<TGroupBox>(this, "gbNotasExportacao", x);
@@ -616,6 +617,10 @@ void TF_DigitacaoPedidoDetalheProduto::MontaExportacao() {
                                  {"QUANTIDADE", "Qtd. Compra"},
                                  {"QUANTIDADE_EXPORTADA", "Qtd. Exportada"},
                                  {"NUMERO_RE", "Nro. RE"}});
+  // How much of the item the notes already cover.
+  cxGridExportacaoDBTV->OptionsView.Footer = true;
+  cxGridExportacaoDBTV->DataController.FooterSummaryItems.push_back(
+      {"QUANTIDADE_EXPORTADA", skSum, " ,0.000;- ,0.000"});
   btnIncluiExportacao = Botao(this, "btnIncluiExportacao", gbNotasExportacao, "Incluir");
   btnAlteraExportacao = Botao(this, "btnAlteraExportacao", gbNotasExportacao, "Alterar");
   btnExcluiExportacao = Botao(this, "btnExcluiExportacao", gbNotasExportacao, "Excluir");

@@ -56,7 +56,11 @@ std::string DiferencaExportada(TF_DigitacaoPedidoDetalheProduto& f) {
   if (!f.tabExportacao->TabVisible || !f.gbNotasExportacao->Visible() ||
       Num(f.Pedido(), "FECHADO") != 0)
     return "";
-  const bool unidade = f.rgTipoUnidadeMedida->ItemIndex() != 1;
+  // The item's own unit, not the radio's: after "Sair" gave the changes up
+  // the item reads as the grid lists it ("KG", "UN"), which the radio
+  // does not show.
+  const std::string tipo = Txt(it, "TIPO_UNIDADE_MEDIDA");
+  const bool unidade = tipo != "P" && tipo != "KG";
   double media = Num(it, "PESO_MEDIO");
   if (unidade && media == 0) media = PesoMedioGravado(it);
   const double quantidade = Arredonda(3, unidade ? Unidades(it) * media : Num(it, "QUANTIDADE"));
@@ -129,11 +133,24 @@ void TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta() {
 }
 
 // An item of an open order whose notes do not add up to its quantity keeps
-// the clerk in the form, as a save would.
-bool TF_DigitacaoPedidoDetalheProduto::ExportacaoFecha() {
+// the clerk in the form, as a save would. "Sair" has given the item's
+// changes up, and for a new item moved the cursor back to another one: the
+// item checked is the one the form was opened on, as stored, and a new item
+// that was never saved has no notes to add up.
+bool TF_DigitacaoPedidoDetalheProduto::ExportacaoFecha(bool Saindo) {
+  TQuery* it = MainTable;
+  if (Saindo && it) {
+    if (itemAoSair_.IsNull() || !it->Active() || !it->Locate("SEQUENCIAL_ITEM_PEDIDO", itemAoSair_))
+      return true;
+  }
   const std::string diferenca = DiferencaExportada(*this);
   if (diferenca.empty()) return true;
   MessageDlg(diferenca, mtError, {mbOK}, 0);
+  // The clerk stays on his item, to correct it.
+  if (Saindo && !EmEdicao(it)) {
+    it->Edit();
+    TipoUnidadeParaEdicao();
+  }
   FocaEditAposMensagem();
   return false;
 }

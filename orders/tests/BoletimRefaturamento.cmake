@@ -69,6 +69,20 @@ PEDIDOS | ITENS | VINCULOS
       0 |     0 |        0
 (1 row)
 ]=])
+# The bulletin's new shipment cannot be made (its number is taken): the
+# order is undone and the screen closes with the error, offering no save of
+# an order that no longer exists.
+caso_boletim(boletim_refaturamento_falha.script
+  "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA) VALUES (9, 2, SYSDATE)")
+host_flow_expect_seen("The failed shipment did not close the undone order"
+  "<< error: Não foi possível incluir o pedido. \n   Problemas ao Gerar o Romaneio! \n[^\n]*\n   answers: ok\n> answer ok\n-- TF_DigitacaoPedidoDetalhe closed\n")
+host_flow_expect_rows("The undone order is gone with its items and its link"
+  "SELECT (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 15) PEDIDOS, (SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 15) ITENS, (SELECT COUNT(*) FROM VORTA_VEN.BOLETIM_PEDIDO_REFATURADO) VINCULOS FROM DUAL" [=[
+PEDIDOS | ITENS | VINCULOS
+--------+-------+---------
+      0 |     0 |        0
+(1 row)
+]=])
 file(REMOVE "${DB}")
 file(COPY_FILE "${demo}" "${DB}")
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/boletim_refaturamento_nenhum.script"

@@ -7,6 +7,7 @@
 #include "orders/tests/PedidoItemFixture.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/NumEdit.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -138,7 +139,7 @@ TEST_F(CorteTest, CutsThatTakeTheWholeItemLeaveItEmptyAndShipped) {
 
 // Two cuts of another order of the client: 4 boxes of ALCATRA (2 in stock)
 // and 10.5 kg of PICANHA (none in stock), the order holding PICANHA.
-TEST_F(CorteTest, RecoveryBringsBackTheWholeCutAndRecordsWhatStockCovers) {
+TEST_F(CorteTest, RecoveryBringsBackTheWholeCutAndRecordsItAsRescued) {
   db.exec(R"sql(
     INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,
                                   CODIGO_REPRESENTANTE, SITUACAO, FECHADO, DATA_EMISSAO)
@@ -172,23 +173,24 @@ TEST_F(CorteTest, RecoveryBringsBackTheWholeCutAndRecordsWhatStockCovers) {
     f.btnRecuperar->userClick();
     EXPECT_FALSE(f.Modal());
   });
-  // The four boxes come back as a new item of the order, in boxes; the two
-  // that stock covers are recorded as rescued. PICANHA had no stock:
+  // The four boxes come back as a new item of the order, in boxes, and are
+  // recorded as rescued, though stock holds two. PICANHA had no stock:
   // nothing changes.
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
                      R"sql(SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 4 AND
                          TIPO_UNIDADE_MEDIDA = 'U' AND VALOR_UNITARIO = 20 AND EXPEDIDO = 0)sql"),
             1);
-  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_RESGATADA", 81), 2);
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_RESGATADA", 81), 4);
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
                      "SEQUENCIAL_ITEM_PEDIDO = 82 AND QUANTIDADE_RESGATADA IS NULL"),
             1);
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE", 71), 5);
 
-  // The boxes stock did not cover stay pending on their own.
+  // What came back is no longer pending: a second recovery has nothing of it
+  // to bring back again.
   NaLista([&](TF_DigitacaoPedidoListaCortesProdutos& f) {
-    ASSERT_TRUE(f.Q_Pendentes->Locate("SEQUENCIAL_ITEM_PEDIDO", Variant(81)));
-    EXPECT_DOUBLE_EQ(f.Q_Pendentes->FieldByName("QTDE_CORTE")->AsFloat(), 2);
+    EXPECT_FALSE(f.Q_Pendentes->Locate("SEQUENCIAL_ITEM_PEDIDO", Variant(81)));
+    EXPECT_TRUE(f.Q_Pendentes->Locate("SEQUENCIAL_ITEM_PEDIDO", Variant(82)));
   });
 }
 

@@ -533,6 +533,12 @@ Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const
   return Variant();
 }
 
+void TcxGridDBTableView::SetFocusedColumn(TcxGridDBColumn* column) {
+  TcxGridDBColumn* antes = focusedColumn_;
+  focusedColumn_ = column;
+  if (antes != column && OnFocusedItemChanged) OnFocusedItemChanged(this, antes, column);
+}
+
 void TcxGridDBTableView::userClickCell(int rowIndex, TcxGridDBColumn* column) {
   if (!clickRow(rowIndex, ssNone)) return;
   Application().Dispatch(
@@ -619,7 +625,7 @@ void TcxGridDBTableView::userDblClickRow(int rowIndex) {
 
 void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
   if (!clickRow(rowIndex, ssNone)) return;
-  focusedColumn_ = column;
+  SetFocusedColumn(column);
   Application().Dispatch(
       [&] {
         TField* field = column->Field();
@@ -640,7 +646,7 @@ void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
 void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
                                       const std::string& text, bool post) {
   const bool through = clickRow(rowIndex, ssNone);
-  focusedColumn_ = column;
+  SetFocusedColumn(column);
   TField* field = column->Field();
   bool editable = OptionsData.Editing && column->Options.Editing && !column->Properties.ReadOnly &&
                   field && !field->ReadOnly;

@@ -346,7 +346,7 @@ class TcxGridDBTableView : public TComponent {
   void SetFocusedRowIndex(int index);
   // The column of the focused cell, where typing goes (nullptr: none yet).
   TcxGridDBColumn* FocusedColumn() const { return focusedColumn_; }
-  void SetFocusedColumn(TcxGridDBColumn* column) { focusedColumn_ = column; }
+  void SetFocusedColumn(TcxGridDBColumn* column);
   // Selected rows in the order they were selected.
   int SelectedRowCount() const { return static_cast<int>(selected_.size()); }
   const TcxGridRow& SelectedRows(int index) const;
@@ -360,6 +360,11 @@ class TcxGridDBTableView : public TComponent {
   void ApplyBestFit() {}
   TNotifyEvent OnDblClick;
   TNotifyEvent OnFocusedRecordChanged;
+  // The focused cell moved to another column (a click, a cell typed into,
+  // the screen's own move).
+  std::function<void(TObject* Sender, TcxGridDBColumn* APrevFocusedItem,
+                     TcxGridDBColumn* AFocusedItem)>
+      OnFocusedItemChanged;
   std::function<void(TObject* Sender, TcxGridDBColumn* AColumn)> OnColumnHeaderClick;
   // A click on a data cell, after its row and column took the focus.
   std::function<void(TObject* Sender, TcxGridDBColumn* AColumn)> OnCellClick;

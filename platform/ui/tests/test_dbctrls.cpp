@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBCtrls.h"
@@ -290,6 +293,44 @@ TEST_F(DBControlsTest, ANumberReadFromAPlainEditNamesItsLabel) {
     } catch (const EConvertError& e) {
       ASSERT_NE(c.mensagem, nullptr) << e.Message();
       EXPECT_EQ(e.Message(), c.mensagem);
+    }
+  }
+}
+
+// A number edit reads the decimal comma and the thousands point, and a
+// point that groups no thousands as the decimal point; with its decimals
+// limited, a text with more places is no number for it.
+TEST_F(DBControlsTest, ANumberEditReadsEitherSeparatorAndKeepsItsDecimals) {
+  auto* lblQtde = make<TLabel>(form.get(), "lblQtde", form.get());
+  lblQtde->Caption = "Quantidade";
+  auto* edQtde = make<TNumEdit>(form.get(), "edQtde", form.get());
+  lblQtde->FocusControl = edQtde;
+  struct Caso {
+    const char* texto;
+    int decimais;
+    bool limita;
+    double valor;  // NaN: refused
+  };
+  const double recusado = std::numeric_limits<double>::quiet_NaN();
+  for (const Caso& c : {Caso{"1.250,5", 2, false, 1250.5}, Caso{"1.000", 3, false, 1000},
+                        Caso{"12.345.678", 0, false, 12345678}, Caso{"10.5", 3, false, 10.5},
+                        Caso{"0.125", 3, true, 0.125}, Caso{"1.2.3", 3, false, recusado},
+                        Caso{"2,6", 0, false, 2.6}, Caso{"2,6", 0, true, recusado},
+                        Caso{"3", 0, true, 3}, Caso{"0,1234", 3, true, recusado}}) {
+    SCOPED_TRACE(c.texto);
+    edQtde->Decimals = c.decimais;
+    edQtde->LimitaDecimais = c.limita;
+    edQtde->SetText(c.texto);
+    if (std::isnan(c.valor)) {
+      try {
+        edQtde->Value();
+        ADD_FAILURE() << "not refused";
+      } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + std::string(c.texto) + "' não é um número válido para o campo Quantidade");
+      }
+    } else {
+      EXPECT_DOUBLE_EQ(edQtde->Value(), c.valor);
     }
   }
 }

@@ -61,7 +61,9 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
       // cattle orders are read for it.
       c.exibindo = false;
       c.fechada = false;
-      c.erroChaveSefaz = "N";
+      // Assigned, not copied from a literal: GCC 12 misreads that copy as an
+      // overlapping one in this unit (-Wrestrict).
+      c.erroChaveSefaz.assign(1, 'N');
       c.nfeProdutorRural = 0;
       c.mostraAbaModelo = nullptr;
       c.semOrdensAnimais = d->qryOrdCompAnimais->IsEmpty();

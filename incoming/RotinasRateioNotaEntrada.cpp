@@ -92,9 +92,12 @@ constexpr const char* kSqlAjustaDistribuicao = R"sql(
 Begin UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA o SET o.valor = o.valor + :diferenca WHERE o.id_objeto_custo_item_entrada = :id_objeto_custo_item_entrada; END;
 )sql";
 
+// Each item's unit cost after the note discount: its own cost over its own
+// quantity, as the item form reckons it (several items of one material each
+// keep their own).
 constexpr const char* kSqlItemNota = R"sql(
 SELECT I.SEQUENCIAL_ITEM_ENTRADA,
-       VORTA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA,I.CODIGO_MATERIAL,:DESCONTO_NOTA, :TOTAL_PRODUTOS)/DECODE(NVL(I.QUANTIDADE_UND,0),0,1,I.QUANTIDADE_UND) VALOR_UNITARIO_CORRIGIDO
+       VORTA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA,I.CODIGO_MATERIAL,:DESCONTO_NOTA, :TOTAL_PRODUTOS, I.SEQUENCIAL_ITEM_ENTRADA)/DECODE(NVL(I.QUANTIDADE_UND,0),0,1,I.QUANTIDADE_UND) VALOR_UNITARIO_CORRIGIDO
   FROM VORTA_MAT.ITEM_ENTRADA I
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";

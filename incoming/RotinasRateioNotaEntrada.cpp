@@ -129,8 +129,10 @@ void Rateia(const TValoresNotaRateio& Nota) {
     // Items that carry discounts of their own take no share of the note's.
     if (ValorOuZero(q->Fields(0)->Value()) != 0) descontoNota = 0;
   }
-  const double baseRateio = Nota.TotalProdutos + Nota.ValorServico -
-                            (Nota.DespesasNosProdutos ? Nota.DespesasAcessorias : 0);
+  // The products total is the goods alone: the expenses are shared over it
+  // as the discount is. Taking them out of the base would share more than
+  // the note has and leave the largest item the smallest share.
+  const double baseRateio = Nota.TotalProdutos + Nota.ValorServico;
 
   auto itens = NovaQuery(kSqlItensRateio);
   itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);

@@ -300,8 +300,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       ValidaAlmoxarifado(ValorChecagensItens(d, "CODIGO_ALMOXARIFADO"),
                          ValorOuZero(n->FieldByName("CODIGO_EMPRESA")->Value()),
                          ValorChecagensItens(d, "CODIGO_MATERIAL"));
-  if (almoxarifado.empty()) Abort();
+  // A refused warehouse shows no name: not the one of the warehouse before.
   d.FieldByName("NOME_ALMOXARIFADO")->SetValue(Variant(almoxarifado));
+  if (almoxarifado.empty()) Abort();
 
   // 18. Import intermediary: by order or on behalf of another.
   const double intermediador = ValorChecagensItens(d, "IMPORT_TIPO_INTERMEDIADOR");

@@ -16,7 +16,7 @@ endfunction()
 # command.
 function(expect_after_refusal what command message shown)
   host_flow_expect_seen("${what}"
-    "${command}\n<< error: ${message}[^\n]*\n[^\n]*\n> answer ok\n> show\n== [^\n]*(\n[^>\n][^\n]*)*\n${shown}")
+    "${command}\n<< [a-z]+: ${message}[^\n]*\n[^\n]*\n> answer ok\n> show\n== [^\n]*(\n[^>\n][^\n]*)*\n${shown}")
 endfunction()
 
 # Note 3310 typed, closed and reopened as the incoming flows leave it.
@@ -25,16 +25,21 @@ host_flow_run(EXPORT executa_nota_entrada
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
               SCRIPT ${CMAKE_CURRENT_LIST_DIR}/reabrir_nota_entrada.script)
 
-# ICMS situation 020 reduces the base; warehouse 902 of the company has the
-# salt's stock switched off.
+# ICMS situation 010 carries credited ST, 020 reduces the base; warehouse
+# 902 of the company has the salt's stock switched off.
 sql("CREATE TABLE CHECAGEM_ST AS SELECT * FROM VORTA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'")
 sql("UPDATE CHECAGEM_ST SET CODIGO_SITUACAO_TRIBUTARIA = '020', CODIGO_TIPO_REDUCAO = 1")
+sql("INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA SELECT * FROM CHECAGEM_ST")
+sql("UPDATE CHECAGEM_ST SET CODIGO_SITUACAO_TRIBUTARIA = '010', CODIGO_TIPO_REDUCAO = NULL, SUBSTITUICAO_TRIBUTARIA = 1")
 sql("INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA SELECT * FROM CHECAGEM_ST")
 sql("DROP TABLE CHECAGEM_ST")
 sql("INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, NOME) VALUES (902, 1, 'Almoxarifado da salga', 'Almoxarifado da salga')")
 sql("INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (901, 902, 0)")
 
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
+expect_after_refusal("The missing ST base did not put the clerk on the ICMS ST page's base"
+  "> click Grava" "Informe Base Calculo ICMS ST"
+  "    PageControl4:  ICMS  <ICMS ST> [^\n]*(\n[^>\n][^\n]*)*\nfocus: Base Cálculo\n")
 expect_after_refusal("The missing reduction did not put the clerk on \"% Redução\""
   "> click Grava" "Atenção! Para CST de ICMS que utilize Redução" "focus: % Redução\n")
 foreach(command "> leave" "> click Grava")

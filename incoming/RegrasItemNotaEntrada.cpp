@@ -174,7 +174,8 @@ bool Proximo(const char* sql, Elo& e) {
 
 }  // namespace
 
-void PreencheNovoItemEntrada(TDataSet& d, const Variant& nota, const Variant& categoria) {
+void PreencheNovoItemEntrada(TDataSet& d, const Variant& nota, const Variant& categoria,
+                             const std::function<void()>& SaidaCFOP) {
   auto creditos = AbreQuery(kSqlCreditosCategoria, {{"SEQUENCIAL", categoria}});
   if (!creditos->IsEmpty()) {
     DefineItemNotaEntrada(d, "CREDITA_ICMS", creditos->FieldByName("CREDITA_ICMS")->Value());
@@ -198,9 +199,11 @@ void PreencheNovoItemEntrada(TDataSet& d, const Variant& nota, const Variant& ca
                       "SEQUENCIAL_CATEGORIA_ENTRADA", categoria));
   auto ultimo = AbreQuery(kSqlUltimoItemItemNotaEntrada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   if (!ultimo->IsEmpty()) {
-    if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull())
+    if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
       DefineItemNotaEntrada(d, "CODIGO_NATUREZA_OPERACAO",
                             ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
+      if (SaidaCFOP) SaidaCFOP();
+    }
     if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull())
       DefineItemNotaEntrada(d, "CODIGO_SITUACAO_TRIBUTARIA",
                             ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());

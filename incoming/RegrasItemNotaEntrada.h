@@ -20,7 +20,11 @@ class TWinControl;
 // amount, rate and switch at 0, the CFOP and ICMS situation of the note's
 // last stored item (a clerk typing a note's items mostly repeats them) and
 // PIS/COFINS situation 70. Fields the row does not carry are left alone.
-void PreencheNovoItemEntrada(TDataSet& item, const Variant& nota, const Variant& categoria);
+// A CFOP taken from the last item is then checked and brings its PIS/COFINS
+// credit base and type as a typed one does: `SaidaCFOP` (the item screen's
+// CFOP exit) runs right after it is copied.
+void PreencheNovoItemEntrada(TDataSet& item, const Variant& nota, const Variant& categoria,
+                             const std::function<void()>& SaidaCFOP = {});
 
 // Before an item goes: printed batch labels and a physical-reception
 // adjustment are asked about first; No keeps the item (silent abort).

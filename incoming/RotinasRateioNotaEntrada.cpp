@@ -92,9 +92,12 @@ constexpr const char* kSqlAjustaDistribuicao = R"sql(
 Begin UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA o SET o.valor = o.valor + :diferenca WHERE o.id_objeto_custo_item_entrada = :id_objeto_custo_item_entrada; END;
 )sql";
 
+// Each item's unit cost after the note discount: its own cost over its own
+// quantity, as the item form reckons it (several items of one material each
+// keep their own).
 constexpr const char* kSqlItemNota = R"sql(
 SELECT I.SEQUENCIAL_ITEM_ENTRADA,
-       VORTA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA,I.CODIGO_MATERIAL,:DESCONTO_NOTA, :TOTAL_PRODUTOS)/DECODE(NVL(I.QUANTIDADE_UND,0),0,1,I.QUANTIDADE_UND) VALOR_UNITARIO_CORRIGIDO
+       VORTA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA,I.CODIGO_MATERIAL,:DESCONTO_NOTA, :TOTAL_PRODUTOS, I.SEQUENCIAL_ITEM_ENTRADA)/DECODE(NVL(I.QUANTIDADE_UND,0),0,1,I.QUANTIDADE_UND) VALOR_UNITARIO_CORRIGIDO
   FROM VORTA_MAT.ITEM_ENTRADA I
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
@@ -126,8 +129,10 @@ void Rateia(const TValoresNotaRateio& Nota) {
     // Items that carry discounts of their own take no share of the note's.
     if (ValorOuZero(q->Fields(0)->Value()) != 0) descontoNota = 0;
   }
-  const double baseRateio = Nota.TotalProdutos + Nota.ValorServico -
-                            (Nota.DespesasNosProdutos ? Nota.DespesasAcessorias : 0);
+  // The products total is the goods alone: the expenses are shared over it
+  // as the discount is. Taking them out of the base would share more than
+  // the note has and leave the largest item the smallest share.
+  const double baseRateio = Nota.TotalProdutos + Nota.ValorServico;
 
   auto itens = NovaQuery(kSqlItensRateio);
   itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);

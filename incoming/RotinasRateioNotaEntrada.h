@@ -1,6 +1,8 @@
 #pragma once
 // The apportionment of an incoming note's discount and accessory expenses
-// over its items: each item's shares in proportion to its goods value, its
+// over its items: each item's shares in proportion to its goods value (its
+// part of the note's products and services, for the discount and the
+// expenses alike, so that the shares add up to the note's amounts), its
 // ICMS recomputed on them, the rounding remainder given to the largest
 // item, that item's cost distribution kept equal to its value, and the
 // items' unit cost corrected for the note discount.
@@ -20,10 +22,6 @@ struct TValoresNotaRateio {
   double Descontos = 0;
   double DespesasAcessorias = 0;
   double ValorServico = 0;
-  // The unified screens' products total holds the accessory expenses, which
-  // then come out of the base the shares are taken over; the earlier
-  // screens' products total is the goods alone.
-  bool DespesasNosProdutos = true;
   // A category of ICMS transfers: its items of situation 090 are taxed as
   // transfers.
   bool TransferenciaICMS = false;

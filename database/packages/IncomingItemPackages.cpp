@@ -96,23 +96,57 @@ void AtualizarDistribuicaoFinanc(Connection& c, Args& args) {
   if (!id.IsNull()) Exec(c, kSqlMudaDistribuicao, {{"DIFERENCA", Variant(diferenca)}, {"ID", id}});
 }
 
-// The material's value on the note, with its expenses and less its share of
-// the note discount.
-constexpr const char* kSqlValorMaterial = R"sql(
-SELECT NVL(SUM(VALOR_TOTAL), 0) TOTAL, NVL(SUM(DESPESAS_ACESSORIAS), 0) DESPESAS
+// The item's own amounts: what it brings into stock once the taxes the note
+// credits are taken out.
+constexpr const char* kSqlCustoItem = R"sql(
+SELECT VALOR_MERCADORIA, VALOR_IPI, IPI, ICMS, REDUCAO_ICMS, VALOR_PIS_NFE, VALOR_COFINS_NFE,
+       DESPESAS_ACESSORIAS, VALOR_FRETE, VALOR_ICMS_ST, VALOR_ICMS_ST_RETIDO,
+       VALOR_DIFERENCIAL_ALIQUOTA, CREDITA_IPI, CREDITA_ICMS, CREDITA_PIS, CREDITA_COFINS,
+       CREDITA_ICMS_ST
   FROM VORTA_MAT.ITEM_ENTRADA
- WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_MATERIAL = :MATERIAL
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM AND SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND CODIGO_MATERIAL = :MATERIAL
 )sql";
 
+// The item's cost as the item form reckons it: its goods and IPI, less the
+// IPI, ICMS, PIS and COFINS it credits and its share of the note discount
+// (its goods' part of the products), plus its expenses share, freight, the
+// ICMS-ST it bears and its DIFAL. The ICMS credit is taken on the goods net
+// of that discount share.
 Variant CalculaValorUnitario(Connection& c, Args& args) {
-  CheckArity(args, 4, 4, "CALCULA_VALOR_UNITARIO");
-  const Records valor =
-      Rows(c, kSqlValorMaterial, {{"NOTA", args[0].Value}, {"MATERIAL", args[1].Value}});
-  const double total = valor.front()["TOTAL"].AsFloat();
-  const double desconto = Numero(args, 2);
+  CheckArity(args, 5, 5, "CALCULA_VALOR_UNITARIO");
+  const Records item =
+      Rows(c, kSqlCustoItem,
+           {{"ITEM", args[4].Value}, {"NOTA", args[0].Value}, {"MATERIAL", args[1].Value}});
+  if (item.empty()) return Variant(0);
+  const auto& r = item.front();
+  auto v = [&r](const char* coluna) {
+    const Variant& valor = r[coluna];
+    return valor.IsNull() ? 0.0 : valor.AsFloat();
+  };
+  auto r2 = [](double x) { return RoundHalfAwayFromZero(x, 2); };
+  const double mercadoria = v("VALOR_MERCADORIA");
   const double produtos = Numero(args, 3);
-  const double parte = produtos > 0 ? RoundHalfEven(total * desconto / produtos, 2) : 0;
-  return total + valor.front()["DESPESAS"].AsFloat() - parte;
+  const double desconto =
+      produtos != 0 ? r2(Numero(args, 2) * (mercadoria * 100 / produtos) / 100) : 0;
+  const double ipi = v("CREDITA_IPI") == 1 ? r2(v("IPI") * mercadoria / 100) : 0;
+  double icms = 0;
+  if (v("CREDITA_ICMS") == 1) {
+    const double liquido = r2(mercadoria) - desconto;
+    const double base = r2(liquido - r2(v("REDUCAO_ICMS")) * liquido / 100);
+    icms = base != 0 ? r2(r2(v("ICMS")) * base / 100) : r2(liquido * r2(v("ICMS")) / 100);
+  }
+  const double pis = v("CREDITA_PIS") == 1 ? r2(v("VALOR_PIS_NFE")) : 0;
+  const double cofins = v("CREDITA_COFINS") == 1 ? r2(v("VALOR_COFINS_NFE")) : 0;
+  double st = 0;
+  if (v("CREDITA_ICMS_ST") == 1) {
+    st = r2(v("VALOR_ICMS_ST"));
+    if (v("VALOR_ICMS_ST_RETIDO") > 0 && v("VALOR_ICMS_ST") == 0)
+      st = r2(v("VALOR_ICMS_ST_RETIDO"));
+  }
+  return Variant(r2(r2(mercadoria) + r2(v("VALOR_IPI")) - ipi - icms - pis - cofins - desconto +
+                    r2(v("DESPESAS_ACESSORIAS")) + r2(v("VALOR_FRETE")) + st +
+                    r2(v("VALOR_DIFERENCIAL_ALIQUOTA"))));
 }
 
 // The note's items by nature of operation and rate, one group per tax; the

@@ -22,9 +22,12 @@
 //       base_15, aliquota_15, base_20, aliquota_20, base_25, aliquota_25,
 //       IN OUT principal, IN OUT adicional)
 //       each retention its base at its rate, to the cent (ties to even)
-//   VORTA_MAT.CALCULA_VALOR_UNITARIO(nota, material, desconto_nota, total_produtos)
-//       -> the material's total on the note with its expenses, less its share
-//       of the note discount
+//   VORTA_MAT.CALCULA_VALOR_UNITARIO(nota, material, desconto_nota, total_produtos,
+//       item) -> what the item (of that note and material) brings into stock:
+//       its value net of the IPI, ICMS, PIS and COFINS it credits and of its
+//       part of the note discount, with its expenses, freight, the ICMS-ST it
+//       bears and its DIFAL, as the item form reckons the item's cost (0 for
+//       no such item)
 //   VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(nota)
 //       the note's generated tax lines (ORIGEM "A") from its items, per nature
 //       of operation and rate: ICMS taxed (1), exempt (2) or other (3) by the

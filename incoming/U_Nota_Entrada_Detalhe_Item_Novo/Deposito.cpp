@@ -91,6 +91,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TObject*) {
   if (almoxarifado > 0) {
     nome = ValidaAlmoxarifado(Numero(item, "CODIGO_MATERIAL"), empresa, almoxarifado);
     if (nome.empty()) {
+      // A refused warehouse shows no name: not the one of the warehouse before.
+      if (!EmEdicao(item)) item->Edit();
+      Define(item, "NOME_ALMOXARIFADO", Variant());
       if (DBEdit11->CanFocus()) DBEdit11->SetFocus();
       Abort();
     }

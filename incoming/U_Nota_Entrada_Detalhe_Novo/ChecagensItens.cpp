@@ -76,11 +76,31 @@ constexpr const char* kSqlBemAgregado = R"sql(
 SELECT ID_BEM, DESCRICAO FROM VORTA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CODIGO_BEM = :CODIGO_BEM
 )sql";
 
+using FormItemChecagens = TF_Nota_Entrada_Detalhe_Item_Novo;
+
+// A field of the item form that edits the row, whose fields the refusals
+// name; none when the form is not there.
+template <class Membro>
+TControl* CampoFormItem(Membro membro) {
+  FormItemChecagens* item = F_Nota_Entrada_Detalhe_Item_Novo;
+  return item ? item->*membro : nullptr;
+}
+
+// A refusal that names a field of the item form: the clerk is put on it,
+// its page brought forward, to correct it.
+[[noreturn]] void RecusaNoCampoItem(const std::string& mensagem, TMsgDlgType tipo,
+                                    TControl* campo) {
+  MessageDlg(mensagem, tipo, {mbOK}, 0);
+  FocaControle(campo);
+  Abort();
+}
+
 // A refusal of a check marked for the Multi CT-e generation: there the
 // generating loop records the exception instead of a clerk reading it.
-[[noreturn]] void RecusaItem(const std::string& mensagem, TMsgDlgType tipo = mtError) {
+[[noreturn]] void RecusaItem(const std::string& mensagem, TMsgDlgType tipo = mtError,
+                             TControl* campo = nullptr) {
   if (ImportacaoMultiCTe) throw Exception(kMultiCTeInconsistente);
-  Recusa(mensagem, tipo);
+  RecusaNoCampoItem(mensagem, tipo, campo);
 }
 
 // NVL(code, 0) as text: the codes are stored as texts or numbers.
@@ -162,13 +182,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       Abort();
   }
 
+  TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
+
   // 6. Clearance state of an import.
   if (Texto(&d, "UF_DESEMBARACO") == "EX")
-    RecusaItem("UF do desembaraço deve ser diferente de EX!", mtWarning);
+    RecusaItem("UF do desembaraço deve ser diferente de EX!", mtWarning,
+               CampoFormItem(&FormItemChecagens::DBEdit66));
 
   // 7. The item's average unit cost and the taxes its situations imply,
   // through the item form that edits this row.
-  if (TF_Nota_Entrada_Detalhe_Item_Novo* item = F_Nota_Entrada_Detalhe_Item_Novo) {
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* item = itemForm) {
     item->MainTable = Q_Item_Entrada;
     item->Valor_Unitario(this);
     item->verifica_situacao(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"),
@@ -223,7 +246,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   // 14. CIAP: only an item that generates CIAP keeps an original value. A
   // bought or received asset starts from its base; a transferred one brings
   // the original value, above the base while it has fewer than 48 instalments.
-  TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
   if (ValorChecagensItens(d, "GERAR_CIAP_BEM") != 1) {
     d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
   } else if (itemForm && itemForm->controle_patrimonial == 1) {
@@ -277,21 +299,23 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       ValidaAlmoxarifado(ValorChecagensItens(d, "CODIGO_ALMOXARIFADO"),
                          ValorOuZero(n->FieldByName("CODIGO_EMPRESA")->Value()),
                          ValorChecagensItens(d, "CODIGO_MATERIAL"));
-  if (almoxarifado.empty()) Abort();
+  // A refused warehouse shows no name: not the one of the warehouse before.
   d.FieldByName("NOME_ALMOXARIFADO")->SetValue(Variant(almoxarifado));
+  if (almoxarifado.empty()) Abort();
 
   // 18. Import intermediary: by order or on behalf of another.
   const double intermediador = ValorChecagensItens(d, "IMPORT_TIPO_INTERMEDIADOR");
   if ((intermediador == 2 || intermediador == 3) && Nulo(d, "IMPORT_ID_ENTIDADE_INTER"))
-    Recusa(
-        "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!");
+    RecusaNoCampoItem(
+        "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!",
+        mtWarning, CampoFormItem(&FormItemChecagens::DBIntermediador));
 
   // 19. Remittance note.
   if (ValorOuZero(vRealizaApontamentoRetornoNotaRemessa) == 1) {
     if (ValorChecagensItens(d, "SEQUENCIAL_NOTA_SAIDA") == 0)
-      Recusa(
+      RecusaNoCampoItem(
           "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
-          mtError);
+          mtError, CampoFormItem(&FormItemChecagens::edtNotaRemessa));
   } else {
     d.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Clear();
   }
@@ -314,7 +338,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
     if (ValorOuZero(st->FieldByName("CODIGO_TIPO_REDUCAO")->Value()) > 0 &&
         ValorChecagensItens(d, "REDUCAO_ICMS") == 0)
       RecusaItem(
-          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.");
+          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.",
+          mtError, CampoFormItem(&FormItemChecagens::DBEdit16));
   }
 
   // 22. DIFAL on the double base needs the internal rate.
@@ -322,7 +347,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
       ValorChecagensItens(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
       ValorChecagensItens(d, "ALIQUOTA_ICMS_INTERNO") <= 0)
     RecusaItem(
-        "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.");
+        "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.",
+        mtError, CampoFormItem(&FormItemChecagens::DBEdit37));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
@@ -399,9 +425,14 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     const double substituicao = st->IsEmpty() ? 0 : ValorOuZero(st->Fields(0)->Value());
     if (substituicao == 1) {
       if (ValorChecagensItens(d, "BASE_CALCULO_ICMS_ST") == 0)
-        Recusa("Informe Base Calculo ICMS ST ");
-      if (ValorChecagensItens(d, "ALIQUOTA_ICMS_ST") == 0) Recusa("Informe Aliquota ICMS ST ");
-      if (ValorChecagensItens(d, "VALOR_ICMS_ST") == 0) Recusa("Informe Valor ICMS ST ");
+        RecusaNoCampoItem("Informe Base Calculo ICMS ST ", mtWarning,
+                          CampoFormItem(&FormItemChecagens::DbEdtBaseAproveitamentoICMSST));
+      if (ValorChecagensItens(d, "ALIQUOTA_ICMS_ST") == 0)
+        RecusaNoCampoItem("Informe Aliquota ICMS ST ", mtWarning,
+                          CampoFormItem(&FormItemChecagens::DbEdtAliquotaAproveitamentoICMSST));
+      if (ValorChecagensItens(d, "VALOR_ICMS_ST") == 0)
+        RecusaNoCampoItem("Informe Valor ICMS ST ", mtWarning,
+                          CampoFormItem(&FormItemChecagens::DbEdtValorAproveitamentoICMSST));
       d.FieldByName("FORMATO_ICMS_ST_RETIDO")->Clear();
       for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
                                 "ALIQUOTA_RED_ICMS_ST_RETIDO"})
@@ -412,16 +443,20 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
         d.FieldByName(campo)->SetValue(0);
       const double formato = ValorChecagensItens(d, "FORMATO_ICMS_ST_RETIDO");
       if (formato == 2 || Nulo(d, "VALOR_ICMS_ST")) d.FieldByName("VALOR_ICMS_ST")->SetValue(0);
+      TControl* formatoCampo = CampoFormItem(&FormItemChecagens::DBLCBFormatoICMSST);
       if (ValorChecagensItens(d, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
-        Recusa(
-            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!");
+        RecusaNoCampoItem(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!",
+            mtWarning, formatoCampo);
       if (formato == 2 && (ValorChecagensItens(d, "BASE_CALCULO_ICMS_ST_RETIDO") == 0 ||
                            ValorChecagensItens(d, "ALIQUOTA_ICMS_ST_RETIDO") == 0))
-        Recusa(
-            "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!");
+        RecusaNoCampoItem(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
+            mtWarning, formatoCampo);
       if ((formato == 1 || formato == 2) && ValorChecagensItens(d, "VALOR_ICMS_ST_RETIDO") == 0)
-        Recusa(
-            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!");
+        RecusaNoCampoItem(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!",
+            mtWarning, formatoCampo);
     }
   }
 

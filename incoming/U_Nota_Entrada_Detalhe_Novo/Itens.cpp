@@ -268,7 +268,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet& d) {
   Q_Item_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
   d.FieldByName("CODIGO_MATERIAL")->ReadOnly = false;
 
-  PreencheNovoItemEntrada(d, nota, categoria);
+  PreencheNovoItemEntrada(d, nota, categoria, [] {
+    TF_Nota_Entrada_Detalhe_Item_Novo* item = F_Nota_Entrada_Detalhe_Item_Novo;
+    if (!item) return;
+    // A proposed CFOP the note cannot take has been refused with its
+    // message: the item form still opens, with the CFOP there to correct.
+    try {
+      item->DBEdit18Exit(item->DBEdit18);
+    } catch (const EAbort&) {
+    }
+  });
 
   const double paisEmpresa = ValorOuZero(configuracao_.Valor("CODIGO_PAIS_EMPRESA"));
   if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) != 55 && paisEmpresa != 5860)

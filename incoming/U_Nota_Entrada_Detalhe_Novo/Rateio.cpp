@@ -33,6 +33,9 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
       n->FieldByName("TOTAL_PRODUTOS")->SetValue(Variant(old_total_produtos));
       n->FieldByName("DESCONTOS")->SetValue(Variant(old_descontos));
       n->FieldByName("DESPESAS_ACESSORIAS")->SetValue(Variant(old_despesas_acessorias));
+      // The exit already took the typed values into the total: it goes back
+      // with them.
+      Valor_Total(nullptr);
       new_total_produtos = old_total_produtos;
       new_descontos = old_descontos;
       new_despesas_acessorias = old_despesas_acessorias;

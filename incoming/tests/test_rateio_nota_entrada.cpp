@@ -67,7 +67,7 @@ TEST_F(RateioTest, ExpensesAreSharedEvenWhenItemsCarryTheirOwnDiscounts) {
   nota(300, 30, 9);
   item(1, 100, "000", 5);
   item(2, 200, "040");
-  RateiaDescontosDespesasItens(valores(309, 30, 9));
+  RateiaDescontosDespesasItens(valores(300, 30, 9));
   EXPECT_EQ(coluna(1, "DESCONTO_NOTA"), 0);
   EXPECT_EQ(coluna(2, "DESCONTO_NOTA"), 0);
   EXPECT_DOUBLE_EQ(coluna(1, "DESPESAS_ACESSORIAS"), 3);

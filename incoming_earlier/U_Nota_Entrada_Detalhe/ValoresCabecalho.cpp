@@ -100,7 +100,6 @@ void TF_Nota_Entrada_Detalhe::ReprocessaImpostoItens() {
   TValoresNotaRateio valores{Valor(n, "SEQUENCIAL_NOTA_ENTRADA"), Valor(n, "TOTAL_PRODUTOS"),
                              Valor(n, "DESCONTOS"), Valor(n, "DESPESAS_ACESSORIAS"),
                              Valor(n, "VALOR_SERVICO")};
-  valores.DespesasNosProdutos = false;
   valores.TransferenciaICMS = NFE_transferenciaICMS == 1;
   RateiaDescontosDespesasItens(valores);
   ReabreItens();

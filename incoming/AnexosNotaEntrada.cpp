@@ -91,7 +91,7 @@ void ConfiguraListaAnexosNota(TQuery& Lista, TUpdateSQL& Atualizacao) {
 
 void BotoesAnexosNota(TDataSet& Lista, const std::string& Situacao, TSpeedButton* Modifica,
                       TSpeedButton* Exclui, TMenuItem* MenuModifica, TMenuItem* MenuExclui) {
-  if (Situacao == "F" || Situacao == "C" || Situacao == "R") return;
+  if (Situacao == "F" || Situacao == "C" || Situacao == "R" || Situacao == "O") return;
   const bool daNota = Lista.Active() && !Lista.IsEmpty() && TextoAnexoNota(Lista, "TIPO") == "N";
   Modifica->SetEnabled(daNota);
   Exclui->SetEnabled(daNota);

@@ -19,8 +19,8 @@ class TMenuItem;
 void ConfiguraListaAnexosNota(TQuery& Lista, TUpdateSQL& Atualizacao);
 
 // Modify and delete are offered for the note's own rows only, while the
-// note is open; a closed, cancelled or denied note leaves the buttons as
-// its read-only handling set them. The menu items follow their buttons.
+// note is open; a closed, cancelled, denied or awaiting-analysis note
+// leaves the buttons as its read-only handling set them. The menu items follow their buttons.
 void BotoesAnexosNota(TDataSet& Lista, const std::string& Situacao, TSpeedButton* Modifica,
                       TSpeedButton* Exclui, TMenuItem* MenuModifica = nullptr,
                       TMenuItem* MenuExclui = nullptr);

@@ -989,6 +989,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   std::map<std::string, Variant> lidoNaExibicao_;
   Variant LidoNaExibicao(const std::string& Chave, const std::function<Variant()>& Le);
 
+  // Set while a booked note's lock holds the instalments' add and delete
+  // (Estados.cpp): the unlock that follows a reopening gives them back by
+  // the rules that own them, which the lock had overruled.
+  bool vencimentosTravados_ = false;
+  void LiberaVencimentos();
+
   // The issuer row's look-ups (Emitente.cpp).
   void BuscaFornecedor();
   void BuscaCliente();

@@ -11,11 +11,11 @@ namespace vorta::item_entrada {
 // A row being typed: edited or inserted, not yet posted.
 inline bool EmEdicao(const TDataSet* ds) { return ds && ds->Editing(); }
 
-// A note in one of these situations is only shown: closed or awaiting analysis.
-inline bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "O"; }
-// Neither changes nor is changed by the show: cancelled, denied, closed, awaiting analysis.
+// A note in one of these situations is only shown, and its items with it:
+// closed, cancelled, denied or awaiting analysis. The show neither changes
+// such an item nor lets the clerk type into it.
 inline bool Finalizada(const std::string& situacao) {
-  return Fechada(situacao) || situacao == "C" || situacao == "R";
+  return situacao == "F" || situacao == "C" || situacao == "R" || situacao == "O";
 }
 
 // A field's text, trimmed ("" for null or a field the row does not carry).

@@ -235,7 +235,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   PreparaImportacao();
   if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
 
-  const bool fechada = Fechada(situacao);
+  const bool fechada = Finalizada(situacao);
   if (fechada) {
     HabilitaControles(Panel1, false);
     HabilitaControles(PageControl1, false);

@@ -19,6 +19,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaAnexos() {
   Q_NotaEntradaAnexos->BeforePost = [this](TDataSet& d) { Q_NotaEntradaAnexosBeforePost(d); };
   Q_NotaEntradaAnexos->AfterPost = [this](TDataSet& d) { Q_NotaEntradaAnexosAfterPost(d); };
   Q_NotaEntradaAnexos->AfterScroll = [this](TDataSet& d) { Q_NotaEntradaAnexosAfterScroll(d); };
+  // A new row given up leaves the previous row current again, which may be
+  // a title's: its buttons are that row's, not the given-up one's.
+  Q_NotaEntradaAnexos->AfterCancel = [this](TDataSet& d) { Q_NotaEntradaAnexosAfterScroll(d); };
 
   auto botao = [this](const char* nome, const char* titulo, void (Tela::*h)(TObject*)) {
     TSpeedButton* b = BotaoPlano(this, Panel26, nome, titulo, h);
@@ -64,14 +67,18 @@ void TF_Nota_Entrada_Detalhe_Novo::B_AdicionaAnexosClick(TObject*) {
   F_Nota_Entrada_Detalhe_Anexos_Novo->NovoRegistro(Q_NotaEntradaAnexos);
 }
 
+// Only the note's own rows are written here: a title's document belongs
+// to the payables, so neither button acts on it.
 void TF_Nota_Entrada_Detalhe_Novo::B_ModificaAnexosClick(TObject*) {
   if (!B_ModificaAnexos->Enabled() || Vazio(Q_NotaEntradaAnexos)) return;
+  if (Texto(Q_NotaEntradaAnexos, "TIPO") != "N") return;
   GravaNotaAntes(*this);
   F_Nota_Entrada_Detalhe_Anexos_Novo->AlteraRegistro(Q_NotaEntradaAnexos);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_ExcluiAnexosClick(TObject*) {
   if (!B_ExcluiAnexos->Enabled() || Vazio(Q_NotaEntradaAnexos)) return;
+  if (Texto(Q_NotaEntradaAnexos, "TIPO") != "N") return;
   GravaNotaAntes(*this);
   F_Nota_Entrada_Detalhe_Anexos_Novo->ExcluiRegistro(Q_NotaEntradaAnexos);
 }

@@ -513,6 +513,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TObject*) {
         }
       } else if (!tbsTransporte->TabVisible) {
         tbsTransporte->TabVisible = true;
+        // The freight types are listed wherever the tab is shown, whether
+        // the category or the model shows it.
+        if (!Q_ModalidadeFrete->Active()) Reabre(Q_ModalidadeFrete);
         configuraTransporte();
       }
       exibePageControlInferior();

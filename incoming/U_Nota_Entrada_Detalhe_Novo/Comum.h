@@ -19,6 +19,12 @@ inline void EditaNota(TDataSet* nota) {
   if (!EmEdicao(nota)) nota->Edit();
 }
 
+// Closed, cancelled, denied or awaiting analysis: the note is only shown,
+// and nothing on the screen changes it or the rows tied to it.
+inline bool SituacaoTravada(const std::string& situacao) {
+  return situacao == "F" || situacao == "C" || situacao == "R" || situacao == "O";
+}
+
 // Saves the note before a tab writes rows of its own (they refer to a stored
 // note) and puts it back into edit: an open note, or with Sempre any note.
 inline void GravaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d, bool Sempre = false) {

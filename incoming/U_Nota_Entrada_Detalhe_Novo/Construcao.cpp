@@ -133,8 +133,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaBarraFerramentas() {
   b_EnviarAnalise = cx("b_EnviarAnalise", "Enviar para Análise", &Tela::b_EnviarAnaliseClick);
 
   N2 = ItemMenu(this, PopupMenu1, "N2", "-");
-  FecharNota1 = ItemMenu(this, PopupMenu1, "FecharNota1", "Fechar Nota", "",
-                         [this](TObject*) { b_conferir_nota->Click(); });
+  // The popup item closes or reopens only where its button could.
+  FecharNota1 = ItemMenu(this, PopupMenu1, "FecharNota1", "Fechar Nota", "", [this](TObject*) {
+    if (b_conferir_nota->Enabled()) b_conferir_nota->Click();
+  });
   BaixarDivergncias1 = ItemMenu(this, PopupMenu1, "BaixarDivergncias1", "Baixar Divergências", "",
                                 [this](TObject* s) { b_baixarClick(s); });
   ReabrirDivergncias1 = ItemMenu(this, PopupMenu1, "ReabrirDivergncias1", "Reabrir Divergências",

@@ -191,7 +191,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet& d) {
   if (pendente) {
     // No title work until the note is fully distributed.
     adiciona = modifica = exclui = false;
-  } else if (Texto(n, "SITUACAO") != "F" && vObrigatorioTituloPagar != 2) {
+  } else if (!SituacaoTravada(Texto(n, "SITUACAO")) && vObrigatorioTituloPagar != 2) {
     adiciona = modifica = exclui = ativoPermanente;
   } else {
     adiciona = exclui = false;

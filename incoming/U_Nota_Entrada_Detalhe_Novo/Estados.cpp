@@ -92,6 +92,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
            grd_DistribuicaoCusto, grd_Titulo_Pagar, cbCampoPesq, Edit1})
     c->SetEnabled(status);
   b_del_tributacao->SetEnabled(status);
+  if (status && vencimentosTravados_) LiberaVencimentos();
   // 3.
   if (status && v_credito_icms_ativo_permanente == 1) {
     for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
@@ -112,11 +113,18 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   // 6.
   HabilitaControles(pnTopoEsquerdo, status);
   HabilitaControles(Panel22, status);
-  // 7. A closed note's rows can still be opened for viewing.
+  // 7. A closed note's rows can still be opened for viewing, but no
+  // instalment is added to it or taken from it: the payables and the
+  // advances tied to a booked note stay as they were booked.
   if (!status) {
     b_modifica_item->SetEnabled(true);
     b_ModificaCusto->SetEnabled(true);
-    if (v_credito_icms_ativo_permanente == 0) b_modifica_vencimento->SetEnabled(true);
+    const bool visualiza = v_credito_icms_ativo_permanente == 0;
+    Ativa(b_modifica_vencimento, visualiza);
+    Ativa(ModificaVencimento1, visualiza);
+    for (TSpeedButton* b : {b_add_vencimento, b_exclui_vencimento}) Ativa(b, false);
+    for (TMenuItem* m : {AdicionaVencimento1, ExcluiVencimento1}) Ativa(m, false);
+    vencimentosTravados_ = true;
   }
   // 8.
   b_baixar->SetEnabled(situacao == "V");
@@ -184,11 +192,29 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   TravaNotaDaRecepcao(*this);
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::LiberaVencimentos() {
+  vencimentosTravados_ = false;
+  // As the category leaves them, then the distribution of the cost
+  // system, the current title and the category's title rules.
+  const bool liberado = v_credito_icms_ativo_permanente == 0;
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+    Ativa(b, liberado);
+  for (TMenuItem* m : {AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1})
+    Ativa(m, liberado);
+  if (Q_Total_Custo->Active()) Q_Total_CustoAfterOpen(*Q_Total_Custo);
+  if (Q_Titulo_Pagar->Active()) Q_Titulo_PagarAfterScroll(*Q_Titulo_Pagar);
+  controlaBotoesTitulosPagar();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {
+  // The close button and the protocol keep to the situation even where the
+  // screen is given back: a cancelled or denied note is never reopened as
+  // an open one, and only a closed note has a protocol to print.
+  const std::string situacao = Texto(Nota(), "SITUACAO");
   pnTopoEsquerdo->SetEnabled(habilita);
   B_Grava->SetEnabled(habilita);
-  b_conferir_nota->SetEnabled(habilita);
-  btnProtocolo->SetEnabled(habilita);
+  b_conferir_nota->SetEnabled(habilita && situacao != "C" && situacao != "R");
+  btnProtocolo->SetEnabled(habilita && situacao == "F");
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);
     if (auto* aba = dynamic_cast<TTabSheet*>(c)) {
@@ -227,6 +253,14 @@ void TF_Nota_Entrada_Detalhe_Novo::exibePlaca(bool exibe) {
 void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
   pnlPageControl2->SetVisible(tbsTransporte->TabVisible || tbsContabil->TabVisible ||
                               tbsEnergia->TabVisible);
+  // A page whose tab the model or the category hid is not the one shown.
+  TTabSheet* ativa = PageControl2->ActivePage();
+  if (ativa && ativa->TabVisible) return;
+  for (TTabSheet* aba : {tbsTransporte, tbsContabil, tbsEnergia})
+    if (aba->TabVisible) {
+      PageControl2->SetActivePage(aba);
+      return;
+    }
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::boletimPagoCartao(const Variant& sequencial_nota_entrada) {

@@ -51,6 +51,21 @@ double ValorTitulos(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }
 
+// The lock of a booked note holds even where a button was left enabled:
+// neither a new instalment nor an advance's tie is written for it, nor
+// one taken away, as its save would refuse a change to the note.
+void RecusaTituloNotaTravada(TDataSet& n) {
+  const std::string situacao = Texto(&n, "SITUACAO");
+  if (!SituacaoTravada(situacao)) return;
+  const char* descricao = situacao == "F"   ? "fechada"
+                          : situacao == "C" ? "cancelada"
+                          : situacao == "R" ? "denegada"
+                                            : "aguardando análise";
+  Recusa("Operação não permitida! A Nota de Entrada " + Texto(&n, "NOTA_ENTRADA") + " está " +
+             descricao + ", portanto não pode ser alterada.",
+         mtError);
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
@@ -75,7 +90,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll(TDataSet&) {
-  if (Texto(Nota(), "SITUACAO") == "F") return;
+  // A locked note keeps the buttons its lock left, whatever row is current.
+  if (SituacaoTravada(Texto(Nota(), "SITUACAO"))) return;
   const bool liberado = v_credito_icms_ativo_permanente == 0;
   if (Vazio(Q_Titulo_Pagar)) {
     b_modifica_vencimento->SetEnabled(false);
@@ -133,6 +149,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
            {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   verificaDivergenciaRateioItem();
   if (!b_add_vencimento->Enabled()) return;
+  RecusaTituloNotaTravada(*n);
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   // 2.
   if (!Valida_GeracaoTitPagar_ImpostosRetidos(nota)) return;
@@ -263,6 +280,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*) {
   if (Vazio(Q_Titulo_Pagar) || !b_exclui_vencimento->Enabled()) return;
   TQuery* n = Nota();
+  RecusaTituloNotaTravada(*n);
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   b_exclui_vencimento->SetEnabled(false);
   struct Religa {

@@ -95,9 +95,9 @@ void PesquisaContrato(const TControlesContrato& c) {
       NumeroSQL(ValorOuZero(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()));
   const std::string sql =
       "SELECT C.ID_CONTRATO \"Contrato\", C.DESCRICAO \"Descrição\", C.ID_TIPO_CONTRATO \"Tipo\", "
-      "TC.DESCRICAO \"Descrição Tipo\", " +
+      "TC.DESCRICAO \"Descrição Tipo\", TO_CHAR(" +
       PendenteDoContrato("C.ID_CONTRATO", nota) +
-      " \"Valor Pendente\" FROM VORTA_FIN.CONTRATO C, VORTA_FIN.TIPO_CONTRATO TC "
+      ", 'FM999G999G990D90') \"Valor Pendente\" FROM VORTA_FIN.CONTRATO C, VORTA_FIN.TIPO_CONTRATO TC "
       "WHERE TC.ID_TIPO_CONTRATO (+) = C.ID_TIPO_CONTRATO AND C.CODIGO_FORNECEDOR = " +
       NumeroSQL(ValorOuZero(n->FieldByName("CODIGO_FORNECEDOR")->Value())) + " AND " +
       PendenteDoContrato("C.ID_CONTRATO", nota) + " > 0 ORDER BY C.ID_CONTRATO";
@@ -143,7 +143,7 @@ void PesquisaParcela(const TControlesContrato& c) {
   }
   const std::string sql =
       "SELECT T.SEQUENCIAL_TITULO_PAGAR \"Sequencial\", T.NUMERO_TITULO \"Número Título\", "
-      "T.DATA_VENCIMENTO \"Data Vencimento\", T.VALOR \"Valor\" FROM VORTA_FIN.TITULO_PAGAR T "
+      "T.DATA_VENCIMENTO \"Data Vencimento\", TO_CHAR(T.VALOR, 'FM999G999G990D90') \"Valor\" FROM VORTA_FIN.TITULO_PAGAR T "
       "WHERE T.ID_CONTRATO = " +
       NumeroSQL(ValorOuZero(n->FieldByName("ID_CONTRATO")->Value())) +
       " AND T.DATA_BAIXA IS NULL AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N WHERE "

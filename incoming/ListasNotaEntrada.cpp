@@ -21,6 +21,14 @@ constexpr const char* kSqlOrdensDaNota = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
+constexpr const char* kSqlOrdemNaNota = R"sql(
+SELECT COUNT(*)
+  FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+)sql";
+
 constexpr const char* kSqlItensDaNota = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
@@ -111,6 +119,14 @@ Variant CampoListasNotaEntrada(TDataSet& ds, const char* nome) {
 int OrdensDaNota(const Variant& Nota) { return ContaListasNotaEntrada(kSqlOrdensDaNota, Nota); }
 int ItensDaNota(const Variant& Nota) { return ContaListasNotaEntrada(kSqlItensDaNota, Nota); }
 
+bool OrdemEntregueNaNota(const Variant& Nota, const Variant& Ano, const Variant& Numero) {
+  return ValorOuZero(AbreQuery(kSqlOrdemNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Nota},
+                                                 {"ANO_ORDEM_COMPRA", Ano},
+                                                 {"NUMERO_ORDEM_COMPRA", Numero}})
+                         ->Fields(0)
+                         ->Value()) > 0;
+}
+
 void VerificaOrdemEntregue(TDataSet& d, TDataSet& n, bool PermiteVariasOrdens) {
   const std::string numero = Trim(d.FieldByName("NUMERO_ORDEM")->AsString());
   if (!PermiteVariasOrdens &&
@@ -127,6 +143,14 @@ void VerificaOrdemEntregue(TDataSet& d, TDataSet& n, bool PermiteVariasOrdens) {
   for (const char* c :
        {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"})
     d.FieldByName(c)->SetValue(ordem->FieldByName(c)->Value());
+  // The note, the year and the number are the link's key: a second link of
+  // the same order would count its values twice, and removing either link
+  // would take both.
+  if (d.State() == dsInsert &&
+      OrdemEntregueNaNota(d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+                          d.FieldByName("ANO_ORDEM_COMPRA")->Value(),
+                          d.FieldByName("NUMERO_ORDEM_COMPRA")->Value()))
+    Recusa(OrdemJaVinculada(numero), mtError);
   const bool validaEmissao =
       ValorOuZero(AbreQuery(kSqlValidaEmissao,
                             {{"SEQUENCIAL_CATEGORIA_ENTRADA",

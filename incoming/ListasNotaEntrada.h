@@ -63,13 +63,20 @@ inline constexpr const char* kVariasOrdens =
 // Stored delivered orders and items of the note.
 int OrdensDaNota(const Variant& Nota);
 int ItensDaNota(const Variant& Nota);
+// Whether the note already delivers the order of that year and number, and
+// what the clerk is told when it is linked again.
+bool OrdemEntregueNaNota(const Variant& Nota, const Variant& Ano, const Variant& Numero);
+inline std::string OrdemJaVinculada(const std::string& Documento) {
+  return "A Ordem de Compra " + Documento + " já está vinculada a esta Nota de Entrada!";
+}
 
 // The order a delivered-order row names, checked and copied into the row
 // (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPENHO, PRAZO_PAGAMENTO):
 // a second order where the parameters allow one order per note, an order
 // of no supplier of the note's family (its head office's CNPJ, else its
-// own: the suppliers sharing it or their head office) and, where the
-// category asks, an order issued after the note are refused; an empty code
+// own: the suppliers sharing it or their head office), an order the note
+// already delivers and, where the category asks, an order issued after
+// the note are refused; an empty code
 // stops the post silently. The row's NUMERO_ORDEM is the typed code.
 void VerificaOrdemEntregue(TDataSet& Linha, TDataSet& Nota, bool PermiteVariasOrdens);
 

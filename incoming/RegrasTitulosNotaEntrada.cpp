@@ -138,6 +138,25 @@ SELECT NVL(SUM(V.VALOR_PAGO), 0) TOTAL
    AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL
 )sql";
 
+// What the note's titles already pay of it, as its title list counts them:
+// the part of each due-date link, and the whole of each title that belongs
+// to the note alone (an advance attached to it, a title typed or generated
+// for it). The titles of its retained taxes are not the supplier's.
+constexpr const char* kSqlCobertoPelosTitulos = R"sql(
+SELECT NVL((SELECT SUM(V.VALOR_PAGO)
+              FROM VORTA_MAT.VENCIMENTOS_NOTA V, VORTA_FIN.TITULO_PAGAR T
+             WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+               AND T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
+               AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL), 0)
+     + NVL((SELECT SUM(T.VALOR)
+              FROM VORTA_FIN.TITULO_PAGAR T
+             WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+               AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL
+               AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.VENCIMENTOS_NOTA V
+                                WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)), 0) TOTAL
+  FROM DUAL
+)sql";
+
 // What the note retains at source and so does not pay the supplier.
 constexpr const char* kSqlRetido = R"sql(
 SELECT NVL(SUM(TE.IMPOSTO_CREDITADO), 0) TOTAL
@@ -309,6 +328,30 @@ bool RestanteTitulosNotaEntrada(const Variant& SequencialNota, double ValorTotal
     return false;
   }
   Restante = ValorTotal - pago;
+  return true;
+}
+
+double CobertoPelosTitulosNota(const Variant& SequencialNota) {
+  return Total(kSqlCobertoPelosTitulos, SequencialNota);
+}
+
+bool RestanteTitulosNotaEntrada(double ValorTotal, double Coberto, double& Restante) {
+  // In cents: a note covered to the cent leaves nothing, not a float's dust.
+  const int64_t total = Centavos(ValorTotal);
+  const int64_t coberto = Centavos(Coberto);
+  if (coberto == 0 && total == 0) {
+    MessageDlg(
+        "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!",
+        mtWarning, {mbOK});
+    return false;
+  }
+  if (total < coberto) {
+    MessageDlg(
+        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!",
+        mtWarning, {mbOK});
+    return false;
+  }
+  Restante = static_cast<double>(total - coberto) / 100.0;
   return true;
 }
 

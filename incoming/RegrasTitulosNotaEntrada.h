@@ -44,6 +44,13 @@ double PagoEmVencimentosNota(const Variant& SequencialNota);
 // are counted; false after the warning when nothing can be titled (a note
 // worth nothing, links above its total).
 bool RestanteTitulosNotaEntrada(const Variant& SequencialNota, double ValorTotal, double& Restante);
+// What the note's titles already pay the supplier: its due-date links and
+// the titles that belong to it alone (an attached advance, a title typed
+// or generated for it), its retained taxes' titles apart.
+double CobertoPelosTitulosNota(const Variant& SequencialNota);
+// What is left to title of a note worth ValorTotal of which Coberto is
+// already paid; false after the same warnings as above.
+bool RestanteTitulosNotaEntrada(double ValorTotal, double Coberto, double& Restante);
 // What the note retains at source and so does not pay the supplier.
 double RetidoNaFonteNota(const Variant& SequencialNota);
 // The local company of the note's titles: the financial parameters' of

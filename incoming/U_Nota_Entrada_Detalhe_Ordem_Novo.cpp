@@ -10,6 +10,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
+#include "incoming/ListasNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -20,6 +21,7 @@
 namespace vorta {
 
 using namespace detalhe_entrada;
+using namespace listas_nota_entrada;
 
 TF_Nota_Entrada_Detalhe_Ordem_Novo* F_Nota_Entrada_Detalhe_Ordem_Novo = nullptr;
 
@@ -176,6 +178,17 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::DBEdit1Exit(TObject*) {
                                   {"CNPJ", Variant(detalhe_->CnpjReferencia())}});
   if (ordem->IsEmpty()) {
     MessageDlg("Ordem de Compra não cadastrada ou já baixada!", mtWarning, {mbOK});
+    q->FieldByName("NUMERO_ORDEM")->Clear();
+    return;
+  }
+  // The clerk hears at once that the note already delivers this order,
+  // rather than when the link is stored.
+  if (q->State() == dsInsert &&
+      OrdemEntregueNaNota(q->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+                          ordem->FieldByName("ANO_ORDEM_COMPRA")->Value(),
+                          ordem->FieldByName("NUMERO_ORDEM_COMPRA")->Value())) {
+    MessageDlg(OrdemJaVinculada(Trim(q->FieldByName("NUMERO_ORDEM")->AsString())), mtWarning,
+               {mbOK});
     q->FieldByName("NUMERO_ORDEM")->Clear();
     return;
   }

@@ -26,7 +26,8 @@ namespace {
 // and the head office's other branches, both ways) in the company group
 // (the company, its branches, its head company and that one's branches),
 // with what is still open of each after the notes, compensations and
-// refunds that used it.
+// refunds that used it. A title already attached to the note being edited
+// pays it already and is not offered to it again.
 constexpr const char* kSqlTitulosAdiantamento = R"sql(
 SELECT /*PRG 1766*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO, T.NUMERO_TITULO,
        T.DATA_VENCIMENTO, T.DATA_BAIXA, T.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,
@@ -66,8 +67,9 @@ SELECT /*PRG 1766*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO,
                            FROM VORTA_FIN.ADIANTAMENTO_FORNECEDOR A
                           WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)) > 0
    AND (T.SEQUENCIAL_NOTA_ENTRADA IS NULL
-        OR T.VALOR > NVL((SELECT SUM(V.VALOR_PAGO) FROM VORTA_MAT.VENCIMENTOS_NOTA V
-                           WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0))
+        OR (T.SEQUENCIAL_NOTA_ENTRADA <> NVL(:SEQUENCIAL_NOTA_ENTRADA, 0)
+            AND T.VALOR > NVL((SELECT SUM(V.VALOR_PAGO) FROM VORTA_MAT.VENCIMENTOS_NOTA V
+                                WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)))
  ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR
 )sql";
 
@@ -138,6 +140,9 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::AbreTitulos(const Variant& cgc
   Q_Titulo_Adiantamento->Close();
   Q_Titulo_Adiantamento->ParamByName("CGC_FORNECEDOR").SetValue(cgc_fornecedor);
   Q_Titulo_Adiantamento->ParamByName("CODIGO_EMPRESA").SetValue(codigo_empresa);
+  Q_Titulo_Adiantamento->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetValue(NotaEntrada ? NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()
+                            : Variant());
   Q_Titulo_Adiantamento->Open();
 }
 

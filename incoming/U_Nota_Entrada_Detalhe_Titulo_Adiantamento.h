@@ -27,7 +27,8 @@ class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento : public TF_Single_Form {
   TDataSet* NotaEntrada = nullptr;
   std::function<void()> AoVincular;
 
-  // Lists the candidates of the supplier CNPJ's family for the company.
+  // Lists the candidates of the supplier CNPJ's family for the company,
+  // but those already attached to NotaEntrada (set it first).
   void AbreTitulos(const Variant& cgc_fornecedor, const Variant& codigo_empresa);
   virtual void SpeedButton1Click(TObject* Sender);
   // A click on a column title sorts the list by it, the next one the other

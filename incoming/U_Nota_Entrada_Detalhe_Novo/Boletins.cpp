@@ -1,7 +1,10 @@
 // The occurrence reports of returns a return note answers for: linking and
 // unlinking a customer's open reports, and the products total they bring.
-// A report moves at once; the note's new totals stay in its record until
-// the note is saved (the first link saves it before the report is moved).
+// The first link saves the note before the report points to it; every
+// later link and every unlink is stored with the note's new totals in one
+// save, so that leaving the note unsaved afterwards leaves reports and
+// totals as they were stored together.
+#include <functional>
 #include <string>
 
 #include "frame/BotoesToolBar.h"
@@ -14,6 +17,7 @@
 #include "incoming/ComissaoBoletinsNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -37,6 +41,24 @@ SELECT BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM, IP.SEQUENCIAL_ITEM_PEDIDO
 
 double ValorBoletins(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
+}
+
+// A report moved on a stored note goes with the note's new totals, in the
+// transaction the note's save commits: the stored note never counts a
+// report it does not hold, nor holds one it does not count, whether the
+// clerk saves the note afterwards or leaves it unsaved. A refused or failed
+// save takes the move back with it.
+void MoveComNota(TDatabase& banco, const std::function<void()>& Move,
+                 const std::function<void()>& Grava) {
+  const bool abriu = !banco.InTransaction();
+  if (abriu) banco.StartTransaction();
+  try {
+    Move();
+    Grava();
+  } catch (...) {
+    if (abriu && banco.InTransaction()) banco.Rollback();
+    throw;
+  }
 }
 
 }  // namespace
@@ -124,12 +146,20 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
       // 2.4 The first report's note is stored before the report points to it.
       const bool primeiro = Vazio(Q_BO);
       PreencherDados(true, bo);
+      EditaNota(n);
       if (primeiro) {
-        EditaNota(n);
         Grava();
-        EditaNota(n);
+        VinculaBoletim(bo, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(), v_atualiza_boletim);
+      } else {
+        MoveComNota(
+            *n->Database(),
+            [&] {
+              VinculaBoletim(bo, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+                             v_atualiza_boletim);
+            },
+            [this] { Grava(); });
       }
-      VinculaBoletim(bo, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(), v_atualiza_boletim);
+      EditaNota(n);
       // 2.5
       Reabre(Q_BO,
              {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
@@ -153,16 +183,33 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton9Click(TObject*) {
   if (!SpeedButton9->Enabled() || Vazio(Q_BO)) return;
   TQuery* n = Nota();
   const Variant bo = Q_BO->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value();
+  const Variant produtos = n->FieldByName("TOTAL_PRODUTOS")->Value();
+  const Variant total = n->FieldByName("VALOR_TOTAL")->Value();
+  auto restauraTotais = [&] {
+    EditaNota(n);
+    n->FieldByName("TOTAL_PRODUTOS")->SetValue(produtos);
+    n->FieldByName("VALOR_TOTAL")->SetValue(total);
+  };
   try {
     if (MessageDlg("Deseja excluir o registro selecionado?", mtConfirmation, mbYesNo) == mrYes) {
-      DesvinculaBoletim(bo, v_atualiza_boletim);
-      PreencherDados(false, bo);
+      MoveComNota(
+          *n->Database(),
+          [&] {
+            DesvinculaBoletim(bo, v_atualiza_boletim);
+            PreencherDados(false, bo);
+          },
+          [this] { Grava(); });
+      EditaNota(n);
     }
     Reabre(Q_BO, {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   } catch (const EAbort&) {
+    // The note's save refused (and said why): the report stays linked and
+    // the note keeps its value.
+    restauraTotais();
     throw;
   } catch (const std::exception& e) {
     VinculaBoletim(bo, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(), v_atualiza_boletim);
+    restauraTotais();
     MessageDlg(std::string("Problemas ao excluir o B.O.! ") + e.what(), mtError, {mbOK});
   }
   if (GRB_RegraFinanceira->Visible()) {

@@ -335,8 +335,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho() {
 void TF_Nota_Entrada_Detalhe_Novo::CriaGruposCabecalho() {
   using Tela = TF_Nota_Entrada_Detalhe_Novo;
   TDataSource* ds = lista_ ? lista_->DS_Nota_Entrada : nullptr;
-  auto botao = [this](const char* nome, TWinControl* pai, void (Tela::*h)(TObject*)) {
-    TSpeedButton* b = Botao(this, nome, pai, "");
+  auto botao = [this](const char* nome, TWinControl* pai, void (Tela::*h)(TObject*),
+                      const char* dica = "") {
+    TSpeedButton* b = Botao(this, nome, pai, "", dica);
     b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
     return b;
   };
@@ -347,8 +348,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposCabecalho() {
   view_OC = Grade(this, "grd_OC", GroupBox1, nullptr, &grd_OC, "view_OC");
   gbBoletimOcorrencia = Grupo(this, "gbBoletimOcorrencia", Panel1, "Boletim Ocorrência");
   gbBoletimOcorrencia->Hide();
-  SpeedButton8 = botao("SpeedButton8", gbBoletimOcorrencia, &Tela::SpeedButton8Click);
-  SpeedButton9 = botao("SpeedButton9", gbBoletimOcorrencia, &Tela::SpeedButton9Click);
+  SpeedButton8 =
+      botao("SpeedButton8", gbBoletimOcorrencia, &Tela::SpeedButton8Click, "Adiciona registro ");
+  SpeedButton9 =
+      botao("SpeedButton9", gbBoletimOcorrencia, &Tela::SpeedButton9Click, "Exclui registro ");
   view_BoletimOcorrencia = Grade(this, "grd_BoletimOcorrencia", gbBoletimOcorrencia, nullptr,
                                  &grd_BoletimOcorrencia, "view_BoletimOcorrencia");
   GRB_RegraFinanceira = Grupo(this, "GRB_RegraFinanceira", Panel1, "Regra Financeira");
@@ -358,30 +361,39 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposCabecalho() {
   if (ds) cxDB_RegraFinanceira->bind(ds, "REGRA_FINANCEIRA_DEVOLUCAO");
   gbOrdemAbastecimento = Grupo(this, "gbOrdemAbastecimento", Panel1, "Ordem Abastecimento");
   gbOrdemAbastecimento->Hide();
-  btnAdicionaOrdemAbastecimento = botao("btnAdicionaOrdemAbastecimento", gbOrdemAbastecimento,
-                                        &Tela::btnAdicionaOrdemAbastecimentoClick);
+  btnAdicionaOrdemAbastecimento =
+      botao("btnAdicionaOrdemAbastecimento", gbOrdemAbastecimento,
+            &Tela::btnAdicionaOrdemAbastecimentoClick, "Adiciona registro ");
   btnExcluiOrdemAbastecimento = botao("btnExcluiOrdemAbastecimento", gbOrdemAbastecimento,
-                                      &Tela::btnExcluiOrdemAbastecimentoClick);
+                                      &Tela::btnExcluiOrdemAbastecimentoClick, "Exclui registro ");
   view_OrdemAbastecimento = Grade(this, "grd_OrdemAbastecimento", gbOrdemAbastecimento, nullptr,
                                   &grd_OrdemAbastecimento, "view_OrdemAbastecimento");
   groupOrdemCompraAnimais = Grupo(this, "groupOrdemCompraAnimais", Panel1, "Ordem Compra Animais");
   groupOrdemCompraAnimais->Hide();
-  btnAdicionaOc = botao("btnAdicionaOc", groupOrdemCompraAnimais, &Tela::btnAdicionaOcClick);
-  btnExcluiOc = botao("btnExcluiOc", groupOrdemCompraAnimais, &Tela::btnExcluiOcClick);
+  btnAdicionaOc = botao("btnAdicionaOc", groupOrdemCompraAnimais, &Tela::btnAdicionaOcClick,
+                        "Adiciona registro ");
+  btnExcluiOc =
+      botao("btnExcluiOc", groupOrdemCompraAnimais, &Tela::btnExcluiOcClick, "Exclui registro ");
   view_OrdCompAnimais = Grade(this, "grd_OrdCompAnimais", groupOrdemCompraAnimais, nullptr,
                               &grd_OrdCompAnimais, "view_OrdCompAnimais");
 
   grbContratoDespesas = Grupo(this, "grbContratoDespesas", Panel1, "Contrato Despesas");
   grbContratoDespesas->Hide();
   edtContrato = CampoDB(this, "edtContrato", grbContratoDespesas, ds, "ID_CONTRATO");
-  btnContrato = botao("btnContrato", grbContratoDespesas, &Tela::btnContratoClick);
+  btnContrato =
+      botao("btnContrato", grbContratoDespesas, &Tela::btnContratoClick, "Pesquisar Contrato");
   txtContrato = TextoDB(this, "txtContrato", grbContratoDespesas, ds, "DESCRICAO_CONTRATO");
   edtParcela = CampoDB(this, "edtParcela", grbContratoDespesas, ds, "NUMERO_TITULO");
   edtParcela->OnExit = [this](TObject* s) { edtParcelaExit(s); };
-  btnParcela = botao("btnParcela", grbContratoDespesas, &Tela::btnParcelaClick);
+  btnParcela =
+      botao("btnParcela", grbContratoDespesas, &Tela::btnParcelaClick, "Pesquisar Parcela");
   txtValor = TextoDB(this, "txtValor", grbContratoDespesas, ds, "VALOR_TITULO");
   edtDataVencimento =
       CampoDB(this, "edtDataVencimento", grbContratoDespesas, ds, "VENCIMENTO_PARCELA");
+  RotulaCampos(this, {{edtContrato, "Contrato"},
+                      {edtParcela, "Parcela"},
+                      {txtValor, "Valor"},
+                      {edtDataVencimento, "Vencimento"}});
 
   gbCartaFrete = Grupo(this, "gbCartaFrete", Panel1, "Carta Frete");
   gbCartaFrete->Hide();

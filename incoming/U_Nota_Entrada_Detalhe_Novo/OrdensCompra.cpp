@@ -3,6 +3,7 @@
 // checks before a link is stored, and removing a link.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -53,6 +54,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdensCompra() {
   Coluna(view_OC, "NUMERO_ORDEM_COMPRA", "Número");
   Coluna(view_OC, "CODIGO_EMPENHO", "Conta Contábil");
   Coluna(view_OC, "PRAZO_PAGAMENTO", "Prazo Pagamento");
+  // A link is added or removed, never changed: the menu's "Modifica" is
+  // there but off.
+  auto* menu = make<TPopupMenu>(this, "PopupOC");
+  ItemMenu(this, menu, "AdicionaOC1", "&Adiciona", "Ins",
+           [this](TObject*) { PressionaBotao(b_add_ordem); });
+  TMenuItem* modifica = ItemMenu(this, menu, "ModificaOC1", "&Modifica", "Enter");
+  modifica->Visible = false;
+  modifica->Enabled = false;
+  ItemMenu(this, menu, "ExcluiOC1", "Exclui", "Ctrl+Del",
+           [this](TObject*) { PressionaBotao(b_exclui_ordem); });
+  grd_OC->PopupMenu = menu;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(TDataSet& d) {

@@ -3,6 +3,7 @@
 // the note's own save, after the note is stored.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
@@ -53,6 +54,24 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdensGadoAbastecimento() {
   Coluna(view_OrdemAbastecimento, "CODIGO_ORDEM_ABASTECIMENTO", "Abastecimento");
   Coluna(view_OrdemAbastecimento, "ID_CTE_VIAGEM", "Viagem");
   Coluna(view_OrdemAbastecimento, "DATA_EMISSAO", "Data Emissão");
+
+  // Each grid's menu presses its group's buttons; a cattle link is never
+  // changed, so its "Modifica" is there but off.
+  auto* gado = make<TPopupMenu>(this, "PopupOrdCompAnimais");
+  ItemMenu(this, gado, "AdicionaOrdCompAnimais1", "Adiciona", "Ins",
+           [this](TObject*) { PressionaBotao(btnAdicionaOc); });
+  TMenuItem* modifica = ItemMenu(this, gado, "ModificaOrdCompAnimais1", "Modifica", "Enter");
+  modifica->Visible = false;
+  modifica->Enabled = false;
+  ItemMenu(this, gado, "ExcluiOrdCompAnimais1", "Exclui", "Ctrl+Del",
+           [this](TObject*) { PressionaBotao(btnExcluiOc); });
+  grd_OrdCompAnimais->PopupMenu = gado;
+  auto* abastecimento = make<TPopupMenu>(this, "PopupOrdemAbastecimento");
+  ItemMenu(this, abastecimento, "AdicionaOrdemAbastecimento1", "Adiciona", "Ins",
+           [this](TObject*) { PressionaBotao(btnAdicionaOrdemAbastecimento); });
+  ItemMenu(this, abastecimento, "ExcluiOrdemAbastecimento1", "Exclui", "Ctrl+Del",
+           [this](TObject*) { PressionaBotao(btnExcluiOrdemAbastecimento); });
+  grd_OrdemAbastecimento->PopupMenu = abastecimento;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*) {
@@ -73,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*) {
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   const Variant ordem =
       F_PesquisaGlobal5->Open(ComNumero(kSqlPesquisaOrdensGado, ":SEQUENCIAL_NOTA_ENTRADA", nota),
-                              1, "", pgWordSearch, 4, 4);
+                              1, "", pgWordSearch, 1 /* Iniciado */, 4 /* Pecuarista */);
   if (!ordem.IsNull()) {
     if (!qryOrdCompAnimais->Active())
       Reabre(qryOrdCompAnimais, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});

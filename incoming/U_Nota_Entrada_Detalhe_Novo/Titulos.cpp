@@ -8,6 +8,7 @@
 
 #include "finance/payables/AberturaTituloPagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -87,6 +88,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
   Coluna(view_Titulo_Pagar, "MORA_DIARIA", "Mora Diária");
   Coluna(view_Titulo_Pagar, "MULTA", "Multa");
   Coluna(view_Titulo_Pagar, "VALOR_TITULO", "Valor");
+  // The grid's menu and its double click press the buttons, and so only
+  // while the buttons may be pressed.
+  auto* menu = make<TPopupMenu>(this, "PopupTituloPagar");
+  ItemMenu(this, menu, "AdicionaTituloPagar1", "Adiciona", "Ins",
+           [this](TObject*) { PressionaBotao(b_add_vencimento); });
+  ItemMenu(this, menu, "ModificaTituloPagar1", "Modifica", "Enter",
+           [this](TObject*) { PressionaBotao(b_modifica_vencimento); });
+  ItemMenu(this, menu, "ExcluiTituloPagar1", "Exclui", "Ctrl+Del",
+           [this](TObject*) { PressionaBotao(b_exclui_vencimento); });
+  grd_Titulo_Pagar->PopupMenu = menu;
+  view_Titulo_Pagar->OnDblClick = [this](TObject*) { PressionaBotao(b_modifica_vencimento); };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll(TDataSet&) {
@@ -159,8 +171,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
   Grava();
   EditaNota(n);
   const double valorTotal = ValorTitulos(n, "VALOR_TOTAL");
-  // 4. Advances already paid to the supplier family may settle part of it.
-  if (valorTotal > VinculadoEmVencimentosNota(nota)) {
+  // 4. Advances already paid to the supplier family may settle part of
+  // what the note's titles do not pay yet.
+  if (Centavos(valorTotal) > Centavos(CobertoPelosTitulosNota(nota))) {
     Owned<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamentos(
         make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(&Application()));
     adiantamentos->NotaEntrada = n;
@@ -169,9 +182,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
                                n->FieldByName("CODIGO_EMPRESA")->Value());
     if (!adiantamentos->Q_Titulo_Adiantamento->IsEmpty()) adiantamentos->ShowModal();
   }
-  // 5.
+  // 5. What the note's titles already pay, an advance just attached and
+  // the titles of an earlier click included, is not titled again: a note
+  // they cover gets no title.
   double restante = 0;
-  if (!RestanteTitulosNotaEntrada(nota, valorTotal, restante)) return;
+  if (!RestanteTitulosNotaEntrada(valorTotal, CobertoPelosTitulosNota(nota), restante)) return;
   const double retido = RetidoNaFonteNota(nota);
   if (Arredonda(2, restante) - Arredonda(2, retido) > 0) {
     // 6.

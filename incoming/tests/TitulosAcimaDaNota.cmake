@@ -4,6 +4,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 host_flow_run(EXPORT executa_nota_entrada)
+host_flow_expect_seen("The advance taken over the title left nothing to propose"
+  "> click Sair\n[^\n]*\n<< warning: Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!\n")
 host_flow_expect_seen("Closing did not list the payables' divergence"
   "> click Fechar Nota\n== Detalhes Divergências [^\n]*(\n[^>\n][^\n]*)*\n   >   1\\| O \\| Total dos títulos a pagar diferente do valor total da nota \\| 425 \\| 450,5 \\|")
 host_flow_expect_seen("The note was left closed"
@@ -29,7 +31,7 @@ host_flow_expect_rows("The note's payables"
   "SELECT NUMERO_TITULO, VALOR FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA IS NOT NULL ORDER BY 1" "\
 NUMERO_TITULO | VALOR
 --------------+------
-3310/2        |  25.5
+3310/1        |  25.5
 AD-901        |   425
 (2 rows)
 ")

@@ -197,24 +197,25 @@ class ProtocoloTest : public ConferenciaTest {
   ProtocoloTest() {
     InsereNota({1, 101, "F"});
     InsereNota({2, 102});
-    for (const char* sql : {
-             "UPDATE VORTA_MAT.FORNECEDOR SET ENDERECO = 'RUA DO GADO', NUMERO = '10', "
-             "CEP = '01000-000', BAIRRO = 'CENTRO', CIDADE = 'SAO PAULO', NOME_FANTASIA = 'BOI "
-             "GORDO' WHERE CODIGO_FORNECEDOR = 50",
-             "UPDATE VORTA_MAT.FORNECEDOR SET CODIGO_BANCO = 341, CODIGO_AGENCIA = '1234', "
-             "DIGITO_AGENCIA = '5', CONTA_CORRENTE = '98765', DIGITO_CONTA_CORRENTE = '0', "
-             "NOME_VENDEDOR = 'MARIA' WHERE CODIGO_FORNECEDOR = 51",
-             "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'BANCO ITAU')",
-             "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
-             "CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR, SEQUENCIAL_NOTA_ENTRADA, "
-             "ORIGEM, CODIGO_FAVORECIDO) VALUES "
-             "(1, 1, 50, '1011', DATE '2024-04-15', 600, 1, 'N', 51), "
-             "(2, 1, 50, '1012', DATE '2024-04-10', 250, 1, 'A', NULL), "
-             "(3, 1, 50, '1013', DATE '2024-04-01', 400, NULL, 'N', NULL), "
-             "(4, 1, 50, '1014', DATE '2024-04-20', 900, 1, 'N', NULL)",
-             "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
-             "SEQUENCIAL_TITULO_PAGAR) VALUES (1, 3), (2, 4)",
-         })
+    for (
+        const char* sql : {
+            "UPDATE VORTA_MAT.FORNECEDOR SET ENDERECO = 'RUA DO GADO', NUMERO = '10', "
+            "CEP = '01000-000', BAIRRO = 'CENTRO', CIDADE = 'SAO PAULO', NOME_FANTASIA = 'BOI "
+            "GORDO' WHERE CODIGO_FORNECEDOR = 50",
+            "UPDATE VORTA_MAT.FORNECEDOR SET CODIGO_BANCO = 341, CODIGO_AGENCIA = '1234', "
+            "DIGITO_AGENCIA = '5', CONTA_CORRENTE_FORNECEDOR = '98765', DIGITO_CONTA_CORRENTE = '0', "
+            "NOME_VENDEDOR = 'MARIA' WHERE CODIGO_FORNECEDOR = 51",
+            "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'BANCO ITAU')",
+            "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+            "CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR, SEQUENCIAL_NOTA_ENTRADA, "
+            "ORIGEM, CODIGO_FAVORECIDO) VALUES "
+            "(1, 1, 50, '1011', DATE '2024-04-15', 600, 1, 'N', 51), "
+            "(2, 1, 50, '1012', DATE '2024-04-10', 250, 1, 'A', NULL), "
+            "(3, 1, 50, '1013', DATE '2024-04-01', 400, NULL, 'N', NULL), "
+            "(4, 1, 50, '1014', DATE '2024-04-20', 900, 1, 'N', NULL)",
+            "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, "
+            "SEQUENCIAL_TITULO_PAGAR) VALUES (1, 3), (2, 4)",
+        })
       db.exec(sql);
   }
   // Opens the closed note 101, which the list shows once asked to.

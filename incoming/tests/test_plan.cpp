@@ -196,6 +196,9 @@ TEST_F(IncomingPlan, TakingAnAdvanceClosingAndReopeningSeekTheirRows) {
   db.exec(
       "UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 200, VALOR_TOTAL = 200 WHERE "
       "SEQUENCIAL_NOTA_ENTRADA = 1");
+  // The note's own title leaves 50,00 of it to pay, which the advance
+  // settles.
+  db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET VALOR = 150 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
   db.exec(
       "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
       "CODIGO_FORNECEDOR, ORIGEM, VALOR, NUMERO_TITULO, DATA_VENCIMENTO, DATA_BAIXA) VALUES (2, "
@@ -207,6 +210,8 @@ TEST_F(IncomingPlan, TakingAnAdvanceClosingAndReopeningSeekTheirRows) {
   ui.onModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
       [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& f) {
         adiantamentos = f.Q_Titulo_Adiantamento->RecordCount();
+        f.view_Titulo_Adiantamento->userClickRow(0);
+        f.SpeedButton1->userClick();
         f.B_Sair->userClick();
       });
   std::vector<std::string> situacoes;

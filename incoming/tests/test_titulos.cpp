@@ -286,9 +286,10 @@ TEST_F(TitulosTest, AReturnsTitleGoesToACustomerThatIsAlsoASupplierByItsTypeCode
                         Caso{"related to the type keyed 3, code 7", 3, false}}) {
     SCOPED_TRACE(c.nome);
     InsereNota({1, 101, "A", kHoje, kAcougue, 1, kDevolucao});
-    db.exec("INSERT INTO VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) "
-            "VALUES (160, :T)",
-            {{"T", Variant(c.tipo)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) "
+        "VALUES (160, :T)",
+        {{"T", Variant(c.tipo)}});
     bool proposto = false;
     if (c.aceito)
       ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
@@ -414,13 +415,14 @@ TEST_F(TitulosTest, OnlyPaidAdvancesOfTheSupplierFamilyAreAttachedAndAllOrNone) 
     f.B_Sair->userClick();
   });
   // The title itself is proposed on the payables screen with the note's
-  // values; the clerk leaves it there.
+  // values, for what the attached advance of 30,00 leaves; the clerk leaves
+  // it there.
   bool proposto = false;
   ui.onModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
     proposto = true;
     TQuery* titulo = t.Titulo();
     EXPECT_EQ(titulo->State(), dsInsert);
-    EXPECT_EQ(titulo->FieldByName("VALOR")->AsFloat(), 100);
+    EXPECT_EQ(titulo->FieldByName("VALOR")->AsFloat(), 70);
     EXPECT_EQ(titulo->FieldByName("CODIGO_FORNECEDOR")->AsInteger(), kBoiGordo);
     EXPECT_EQ(titulo->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 1);
     EXPECT_EQ(titulo->FieldByName("ORIGEM")->AsString(), "M");

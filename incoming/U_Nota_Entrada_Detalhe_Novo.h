@@ -562,6 +562,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   bool boletimPagoCartao(const Variant& sequencial_nota_entrada);
   virtual void PageControl1Change(TObject* Sender);
   virtual void dbcomboTipoCloseUp(TObject* Sender);
+  virtual void checkRateioManualClick(TObject* Sender);
 
   // ---- category and document-model rules ----
   virtual void DBEdit28Exit(TObject* Sender);

@@ -4,6 +4,7 @@
 // imports) goes through here.
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
@@ -28,6 +29,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) { RegrasA
 
 void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
   RecusaAlteracaoNotaTravada(n);
+  RecusaRateioManualTrocado(n);
   TContextoCabecalhoNota c;
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
   if (d) {

@@ -815,6 +815,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   virtual void Q_DistribuicaoCustoBeforePost(TDataSet& DataSet);
   virtual void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
   virtual void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  virtual void Q_DistribuicaoCustoAfterOpen(TDataSet& DataSet);
   virtual void view_DistribuicaoCustoDblClick(TObject* Sender);
   // Freight links of a freight note.
   virtual void Q_Frete_NotaAfterInsert(TDataSet& DataSet);

@@ -820,6 +820,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   // Freight links of a freight note.
   virtual void Q_Frete_NotaAfterInsert(TDataSet& DataSet);
   virtual void Q_Frete_NotaBeforePost(TDataSet& DataSet);
+  virtual void Q_Frete_NotaAfterOpen(TDataSet& DataSet);
   // Invoices: the grid button's search, the duplicate check and the total.
   void EscolheInvoice();
   virtual void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);

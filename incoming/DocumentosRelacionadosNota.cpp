@@ -209,6 +209,20 @@ SELECT N.VALOR_TOTAL,
  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
+// The apportionment mode the note was stored with, and how many of its
+// related rows carry a share and how many carry none.
+constexpr const char* kSqlModoRateioDocRel = R"sql(
+SELECT NVL(N.RATEIO_MANUAL, 0) RATEIO_MANUAL,
+       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+         WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+           AND NVL(D.VALOR_RATEIO, 0) > 0) COM_RATEIO,
+       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+         WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+           AND NVL(D.VALOR_RATEIO, 0) <= 0) SEM_RATEIO
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
 constexpr const char* kSqlRateioOutrosDocRel = R"sql(
 SELECT NVL(SUM(NVL(VALOR_RATEIO, 0)), 0)
   FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
@@ -320,6 +334,37 @@ void AplicaTipoDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,
     RateioManual.SetEnabled(true);
   }
   AplicaFreteDocumentosRelacionados(Tipo, Nota, Grade, Parametros);
+}
+
+void TravaTipoDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota, TWinControl& Seletor,
+                                     TDBCheckBox& RateioManual, TcxGridDBTableView& Grade,
+                                     TQuery* Parametros) {
+  Seletor.SetEnabled(false);
+  RateioManual.SetVisible(Tipo == "NE");
+  RateioManual.SetEnabled(false);
+  AplicaFreteDocumentosRelacionados(Tipo, Nota, Grade, Parametros);
+}
+
+void MostraColunaRateio(TcxGridDBTableView& Grade, bool RateioManual) {
+  if (TcxGridDBColumn* c = Grade.GetColumnByFieldName("VALOR_RATEIO")) c->Visible = RateioManual;
+}
+
+void RecusaRateioManualTrocado(TDataSet& Nota) {
+  if (Nota.State() != dsEdit) return;
+  auto q = AbreQuery(
+      kSqlModoRateioDocRel,
+      {{"SEQUENCIAL_NOTA_ENTRADA", Nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  if (q->IsEmpty()) return;
+  const bool manual = ValorDocRel(Nota, "RATEIO_MANUAL") == 1;
+  if (manual == (ValorDocRel(*q, "RATEIO_MANUAL") == 1)) return;
+  // Switched off, the shares stored would no longer be checked against the
+  // note's value; switched on, rows would stand without a share.
+  const bool desencontra =
+      manual ? ValorDocRel(*q, "SEM_RATEIO") > 0 : ValorDocRel(*q, "COM_RATEIO") > 0;
+  if (desencontra)
+    Recusa(
+        "Operação não permitida! O Rateio Manual não pode ser alterado enquanto a nota possuir documentos relacionados!",
+        mtError);
 }
 
 void AplicaFreteDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,

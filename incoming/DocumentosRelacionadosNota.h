@@ -18,6 +18,7 @@ class TQuery;
 class TUpdateSQL;
 class TcxGridDBTableView;
 class TDBCheckBox;
+class TWinControl;
 
 // What the related-document dialog ("Detalhes Documentos Relacionados")
 // reads of the detail screen that opened it: the note and the list row it
@@ -51,6 +52,18 @@ void ExcluiDocumentoRelacionado(const Variant& id_nota_entrada_documentos);
 void AplicaTipoDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,
                                       TDBCheckBox& RateioManual, TcxGridDBTableView& Grade,
                                       TQuery* Parametros);
+// A note that relates documents keeps its type and its apportionment mode:
+// the type selector and "Rateio Manual" stay disabled ("Rateio Manual"
+// shown only for incoming notes), "Valor Frete" as the type rule sets it.
+void TravaTipoDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota, TWinControl& Seletor,
+                                     TDBCheckBox& RateioManual, TcxGridDBTableView& Grade,
+                                     TQuery* Parametros);
+// The shares column ("Rateio") is shown only under manual apportionment.
+void MostraColunaRateio(TcxGridDBTableView& Grade, bool RateioManual);
+// Refuses to save a note whose apportionment mode was switched while its
+// related rows say otherwise: shares stored under a note no longer
+// apportioned by hand, or rows without a share under one that is.
+void RecusaRateioManualTrocado(TDataSet& Nota);
 // "Valor Frete" alone, as the type rule sets it.
 void AplicaFreteDocumentosRelacionados(const std::string& Tipo, TDataSet& Nota,
                                        TcxGridDBTableView& Grade, TQuery* Parametros);

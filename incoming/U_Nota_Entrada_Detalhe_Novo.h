@@ -562,6 +562,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   bool boletimPagoCartao(const Variant& sequencial_nota_entrada);
   virtual void PageControl1Change(TObject* Sender);
   virtual void dbcomboTipoCloseUp(TObject* Sender);
+  virtual void checkRateioManualClick(TObject* Sender);
 
   // ---- category and document-model rules ----
   virtual void DBEdit28Exit(TObject* Sender);
@@ -814,10 +815,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   virtual void Q_DistribuicaoCustoBeforePost(TDataSet& DataSet);
   virtual void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
   virtual void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  virtual void Q_DistribuicaoCustoAfterOpen(TDataSet& DataSet);
   virtual void view_DistribuicaoCustoDblClick(TObject* Sender);
   // Freight links of a freight note.
   virtual void Q_Frete_NotaAfterInsert(TDataSet& DataSet);
   virtual void Q_Frete_NotaBeforePost(TDataSet& DataSet);
+  virtual void Q_Frete_NotaAfterOpen(TDataSet& DataSet);
   // Invoices: the grid button's search, the duplicate check and the total.
   void EscolheInvoice();
   virtual void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);

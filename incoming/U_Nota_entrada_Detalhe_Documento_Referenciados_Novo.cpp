@@ -626,6 +626,15 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     edtChaveNP->SetEnabled(linha->FieldByName("ESPECIE")->AsString() == "NFe");
     Edita(linha);
   }
+  // The clerk starts typing in the first field of the kind shown.
+  for (auto [pagina, campo] :
+       {std::pair<TTabSheet*, TWinControl*>{ts_nota_entrada, edtFornecedorNE},
+        {ts_nota_saida, edtRomaneio},
+        {TabNFP, edtFornecedorRG}})
+    if (pagina->TabVisible && campo->Enabled() && campo->CanFocus()) {
+      campo->SetFocus();
+      break;
+    }
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEEnter(TObject*) {

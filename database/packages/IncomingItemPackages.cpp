@@ -224,7 +224,9 @@ void GeraTributacaoItem(Connection& c, Args& args) {
 // The average cost of a material: the unit values of its latest hundred
 // entries on the company's notes up to the date, weighted by quantity. The
 // cost follows what the material costs now, and a note's items cost the same
-// to show however many years of entries the plant keeps.
+// to show however many years of entries the plant keeps. An entry without a
+// unit value tells nothing of the cost: counted by its quantity alone it
+// would dilute the others' average towards zero.
 constexpr const char* kSqlCustoMedio = R"sql(
 SELECT SUM(X.VALOR_UNITARIO * X.QUANTIDADE_UND) / SUM(X.QUANTIDADE_UND)
   FROM (SELECT I.VALOR_UNITARIO, I.QUANTIDADE_UND
@@ -232,6 +234,7 @@ SELECT SUM(X.VALOR_UNITARIO * X.QUANTIDADE_UND) / SUM(X.QUANTIDADE_UND)
          WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
            AND I.CODIGO_MATERIAL = :MATERIAL AND N.CODIGO_EMPRESA = :EMPRESA
            AND N.DATA_ENTRADA <= :DATA AND NVL(I.QUANTIDADE_UND, 0) > 0
+           AND I.VALOR_UNITARIO IS NOT NULL
          ORDER BY I.SEQUENCIAL_NOTA_ENTRADA DESC, I.SEQUENCIAL_ITEM_ENTRADA DESC) X
  WHERE ROWNUM <= 100
 )sql";

@@ -513,11 +513,14 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginasInferiores() {
   tbsContabil = Pagina(this, "tbsContabil", PageControl2, "Contábil");
   pnlContabil = Painel(this, "pnlContabil", tbsContabil, alClient);
   DBEdit23 = campo("DBEdit23", pnlContabil, "CODIGO_EMPENHO");
+  // Read "Conta Contábil" under the unified chart (the show sets it).
+  L_Empenho = RotuloDe(this, "L_Empenho", DBEdit23, "Empenho");
   b_empenho = Botao(this, "b_empenho", pnlContabil, "");
   b_empenho->OnClick = [this](TObject* s) { b_empenhoClick(s); };
   LigaF3(DBEdit23, b_empenho);
   DBText_Empenho = texto("DBText_Empenho", pnlContabil, "DESCRICAO_EMPENHO");
   DBEdit24 = campo("DBEdit24", pnlContabil, "CODIGO_OBJETO_CUSTO");
+  RotuloDe(this, "lbObjetoCusto", DBEdit24, "Objeto Custo");
   b_objeto_custo = Botao(this, "b_objeto_custo", pnlContabil, "");
   b_objeto_custo->OnClick = [this](TObject* s) { b_objeto_custoClick(s); };
   LigaF3(DBEdit24, b_objeto_custo);
@@ -597,7 +600,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   TabSheetCusto = Pagina(this, "TabSheetCusto", PageControl1, "Fin&anceiro");
   pnDistribuicaoFinanceiraTopo = Painel(this, "pnDistribuicaoFinanceiraTopo", TabSheetCusto, alTop);
   GrCusto = Grupo(this, "GrCusto", TabSheetCusto, "Distribuição Financeira");
-  L_Empenho = Rotulo(this, "L_Empenho", GrCusto, "Empenho");
   Panel16 = Painel(this, "Panel16", GrCusto, alRight);
   b_AdicionaCusto = botao("b_AdicionaCusto", Panel16, &Tela::b_AdicionaCustoClick);
   b_ModificaCusto = botao("b_ModificaCusto", Panel16, &Tela::b_ModificaCustoClick);

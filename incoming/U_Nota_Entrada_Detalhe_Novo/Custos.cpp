@@ -116,6 +116,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
   Q_DistribuicaoCusto->AfterInsert = [this](TDataSet& d) { Q_DistribuicaoCustoAfterInsert(d); };
   Q_DistribuicaoCusto->BeforePost = [this](TDataSet& d) { Q_DistribuicaoCustoBeforePost(d); };
   Q_DistribuicaoCusto->AfterScroll = [this](TDataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
+  Q_DistribuicaoCusto->AfterOpen = [this](TDataSet& d) { Q_DistribuicaoCustoAfterOpen(d); };
   Q_Total_Custo->SQL.SetText(kSqlTotalCusto);
   Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
   DS_Total_Custo = FonteDe(this, "DS_Total_Custo", Q_Total_Custo);
@@ -129,6 +130,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
                                       {"DESCRICAO_CONTA_CONTABIL", "Conta Contábil"},
                                       {"VALOR", "Valor"}})
     Coluna(view_DistribuicaoCusto, campo, titulo);
+  view_DistribuicaoCusto->OptionsView.Footer = true;
+  view_DistribuicaoCusto->DataController.FooterSummaryItems.push_back({"VALOR", skSum, ",0.00"});
   view_DistribuicaoCusto->OnDblClick = [this](TObject* s) { view_DistribuicaoCustoDblClick(s); };
 
   TPanel* totais = Painel(this, "pnTotaisCusto", GrCusto, alBottom);
@@ -181,7 +184,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterScroll(TDataSet& d) {
   MenuItem5->Enabled = manual;
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterOpen(TDataSet& d) {
+  d.FieldByName("VALOR")->DisplayFormat = ",0.00";
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet& d) {
+  for (const char* campo : {"VALOR_TOTAL", "VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+    if (TField* f = d.FindField(campo)) f->DisplayFormat = ",0.00";
   TQuery* n = Nota();
   if (!NoSistemaDeCusto(*n)) return;
   grd_Titulo_Pagar->SetEnabled(true);

@@ -366,11 +366,13 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   if (aba == tsDocumentosRelacionados) {
     if (!Q_Parametros->Active())
       Reabre(Q_Parametros, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
-    if (!Vazio(q_DocumentosRelacionados)) {
-      dbcomboTipo->SetEnabled(false);
-      checkRateioManual->SetEnabled(false);
-    }
-    dbcomboTipoCloseUp(dbcomboTipo);
+    // With rows the type and the apportionment mode stay as they are: the
+    // type rule alone would offer "Rateio Manual" again.
+    if (!Vazio(q_DocumentosRelacionados))
+      TravaTipoDocumentosRelacionados(Texto(n, "TIPO_DOCUMENTOS_RELACIONADOS"), *n, *dbcomboTipo,
+                                      *checkRateioManual, *view_DocRelacionados, Q_Parametros);
+    else
+      dbcomboTipoCloseUp(dbcomboTipo);
     AplicaDatasDocumentosRelacionados(*n, *view_DocRelacionados);
   }
   // 15.
@@ -389,6 +391,13 @@ void TF_Nota_Entrada_Detalhe_Novo::dbcomboTipoCloseUp(TObject*) {
   AplicaTipoDocumentosRelacionados(
       escolhido.IsNull() ? Texto(Nota(), "TIPO_DOCUMENTOS_RELACIONADOS") : escolhido.AsString(),
       *Nota(), *checkRateioManual, *view_DocRelacionados, Q_Parametros);
+  // Another type switches manual apportionment off, and its column with it.
+  MostraColunaRateio(*view_DocRelacionados,
+                     ValorOuZero(Nota()->FieldByName("RATEIO_MANUAL")->Value()) == 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::checkRateioManualClick(TObject*) {
+  MostraColunaRateio(*view_DocRelacionados, checkRateioManual->Checked());
 }
 
 }  // namespace vorta

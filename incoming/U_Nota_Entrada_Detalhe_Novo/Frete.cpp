@@ -49,6 +49,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFrete() {
   Upd_Frete_Nota->DeleteSQL.SetText(kSqlExcluiFreteNota);
   Q_Frete_Nota->AfterInsert = [this](TDataSet& d) { Q_Frete_NotaAfterInsert(d); };
   Q_Frete_Nota->BeforePost = [this](TDataSet& d) { Q_Frete_NotaBeforePost(d); };
+  Q_Frete_Nota->AfterOpen = [this](TDataSet& d) { Q_Frete_NotaAfterOpen(d); };
   view_FreteNota->DataController.SetDataSource(DS_Frete_Nota);
   for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"ESPECIE", "Esp."},
                                       {"NOTA_ENTRADA", "Nota Entrada"},
@@ -94,6 +95,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCartaFrete() {
     TDBEdit* e = TextoDB(this, c.nome, gbCartaFrete, DS_CartaFrete, c.campo);
     if (c.membro) *c.membro = e;
   }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Frete_NotaAfterOpen(TDataSet& d) {
+  d.FieldByName("VALOR_TOTAL")->DisplayFormat = "###,###,##0.00";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_CartaFreteAfterOpen(TDataSet& d) {

@@ -62,6 +62,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaRelacionados() {
   };
   Q_InsereNotasRomaneioRef->SQL.SetText(kSqlInsereNotaRomaneioRelacionada);
   view_DocRelacionados->DataController.SetDataSource(DS_DocumentosRelacionados);
+  // How much of the note is apportioned, and what the documents are worth.
+  view_DocRelacionados->OptionsView.Footer = true;
+  for (const char* campo : {"VALOR_RATEIO", "VALOR_TOTAL", "VALOR_FRETE"})
+    view_DocRelacionados->DataController.FooterSummaryItems.push_back(
+        {campo, skSum, " ,0.00;- ,0.00"});
+  checkRateioManual->OnClick = [this](TObject* s) { checkRateioManualClick(s); };
   PopupDocRelacionados = make<TPopupMenu>(this, "PopupDocRelacionados");
   AdicionaDocRelacionado1 =
       ItemMenu(this, PopupDocRelacionados, "AdicionaDocRelacionado1", "Adiciona", "Ins",

@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "incoming/GravacaoNotaXML.h"
+#include "incoming/DocumentosRelacionadosNota.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
@@ -30,6 +31,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) { RegrasA
 
 void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
   RecusaAlteracaoNotaTravada(n);
+  RecusaRateioManualTrocado(n);
   TContextoCabecalhoNota c;
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
   if (d) {

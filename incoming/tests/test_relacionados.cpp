@@ -223,6 +223,54 @@ TEST_F(RelacionadosTest, ManualApportionmentMayReachTheNotesValueButNotPassIt) {
   EXPECT_EQ(Relacionadas(), 0);
 }
 
+// Once documents are related the apportionment mode is theirs: the tab
+// keeps "Rateio Manual" disabled, and a save of the note with the mode
+// switched all the same (no control of the screen allows it) is refused in
+// either direction and stores nothing.
+TEST_F(RelacionadosTest, ANoteThatRelatesDocumentsKeepsItsApportionmentMode) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1, "
+      "PERMITIR_DIGITACAO_MANUAL = 1");
+  const char* kRecusa =
+      "Operação não permitida! O Rateio Manual não pode ser alterado enquanto a nota possuir "
+      "documentos relacionados!";
+  struct Caso {
+    int guardado;
+    const char* rateio;
+  };
+  for (const Caso& c : {Caso{1, "60"}, Caso{0, "NULL"}}) {
+    SCOPED_TRACE(c.guardado);
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS");
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET RATEIO_MANUAL = " + std::to_string(c.guardado) +
+            " WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+        "SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, TIPO, VALOR_RATEIO) VALUES (1, 1, 2, "
+        "'E', " +
+        std::string(c.rateio) + ")");
+    NaNota(101, [&](Detalhe& d) {
+      d.PageControl1->userSelect(d.tsDocumentosRelacionados);
+      EXPECT_FALSE(d.checkRateioManual->Enabled());
+      EXPECT_FALSE(d.dbcomboTipo->Enabled());
+      d.Nota()->Edit();
+      d.Nota()->FieldByName("RATEIO_MANUAL")->SetValue(1 - c.guardado);
+      d.b_conferir_nota->SetEnabled(false);
+      ui.expectDlg(mtError, kRecusa);
+      d.B_Grava->userClick();
+      EXPECT_TRUE(d.Visible());
+      // Leaving a note saved with no items asks first.
+      ui.expectDlg(mtConfirmation,
+                   "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")
+          .reply(mrYes);
+    });
+    FechaLista();
+    EXPECT_EQ(db.value("SELECT RATEIO_MANUAL FROM VORTA_MAT.NOTA_ENTRADA WHERE "
+                       "SEQUENCIAL_NOTA_ENTRADA = 1")
+                  .AsFloat(),
+              c.guardado);
+  }
+}
+
 TEST_F(RelacionadosTest, AWholeRomaneioRelatesItsAvailableNotesUnderTheMasterOfATransshipment) {
   db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = 'NS'");
   db.exec(

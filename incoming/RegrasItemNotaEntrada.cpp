@@ -288,8 +288,9 @@ void DefineSeMudou(TDataSet& d, const char* campo, const Variant& valor) {
   TField* f = d.FindField(campo);
   if (!f) return;
   const Variant atual = f->Value();
+  // A figure worked out as 0 is a 0, not "no value": the books and the
+  // exports read the difference.
   if (atual == valor) return;
-  if (atual.IsNull() && valor.IsNumeric() && valor.AsFloat() == 0) return;
   f->SetValue(valor);
 }
 

@@ -288,9 +288,11 @@ void DefineSeMudou(TDataSet& d, const char* campo, const Variant& valor) {
   TField* f = d.FindField(campo);
   if (!f) return;
   const Variant atual = f->Value();
-  // A figure worked out as 0 is a 0, not "no value": the books and the
-  // exports read the difference.
   if (atual == valor) return;
+  // A new item is written whole: a figure worked out as 0 is a 0, not "no
+  // value", for the books and the exports. A stored item's empty figure
+  // stays empty, so that recomputing it unchanged leaves nothing to save.
+  if (d.State() != dsInsert && atual.IsNull() && valor.IsNumeric() && valor.AsFloat() == 0) return;
   f->SetValue(valor);
 }
 

@@ -292,7 +292,10 @@ void DefineSeMudou(TDataSet& d, const char* campo, const Variant& valor) {
   if (!f) return;
   const Variant atual = f->Value();
   if (atual == valor) return;
-  if (atual.IsNull() && valor.IsNumeric() && valor.AsFloat() == 0) return;
+  // A new item is written whole: a figure worked out as 0 is a 0, not "no
+  // value", for the books and the exports. A stored item's empty figure
+  // stays empty, so that recomputing it unchanged leaves nothing to save.
+  if (d.State() != dsInsert && atual.IsNull() && valor.IsNumeric() && valor.AsFloat() == 0) return;
   f->SetValue(valor);
 }
 

@@ -49,9 +49,9 @@ bool BuscaBaseICMSNotaEntrada(const Variant& nota);
 // found or cannot be read, as a new item assumes.
 int CategoriaCreditaICMSEntrada(const Variant& categoria);
 
-// Writes a field the row carries unless it already shows the value (an
-// empty amount shows 0), so that recomputing an unchanged item leaves
-// nothing to save.
+// Writes a field the row carries unless it already shows the value (on a
+// stored item an empty amount shows 0), so that recomputing an unchanged
+// item leaves nothing to save; a new item takes its zeros as zeros.
 void DefineSeMudou(TDataSet& item, const char* campo, const Variant& valor);
 
 // The PIS/COFINS credit base and type `cfop` brings, as `creditos` (an open

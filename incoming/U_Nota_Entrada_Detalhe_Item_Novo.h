@@ -6,10 +6,12 @@
 //
 // An item is saved whole or not at all. Everything the form writes while the
 // item is open (an early save of a new item when a lower page is chosen or a
-// lot is added, the lots themselves) goes into one transaction that the
-// form opens at its first write; "&Grava" (or "Yes" to the closing question)
-// commits it with the item, "No", "&Sair" on a closed note and closing
-// without saving roll it back, so the note never keeps half an item.
+// lot is added) goes into one transaction that the form opens at its first
+// write; "&Grava" (or "Yes" to the closing question) commits it with the
+// item, "No", "&Sair" on a closed note and closing without saving roll it
+// back, so the note never keeps half an item. Lots are the exception: a lot
+// is stored for good as it is posted, made or deleted, and commits the item
+// stored before it, which is from then on a stored item.
 //
 // The detail screen creates one instance with itself and reuses it for every
 // item; each showing starts from the note, its category and the item.
@@ -824,6 +826,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void Q_LoteValidadeAfterPost(TDataSet& ds);
   void Q_LoteValidadeAfterDelete(TDataSet& ds);
   void FechaLotes();
+  // Commits a lot just written, with whatever the item's transaction holds.
+  void ConfirmaLotes();
 
   TF_Nota_Entrada_Detalhe_Novo* detalhe_;
   // The item was stored inside the item's transaction before its save.

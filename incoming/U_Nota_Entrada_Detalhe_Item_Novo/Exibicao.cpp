@@ -105,6 +105,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
            Variant(Numero(item, "ALIQUOTA_ICMS_INTERNO") - Numero(item, "DIFERENCIAL_ALIQUOTA")));
 
   TiraFotoValores();
+  // The supplier's code box is no field of the item: it shows the code this
+  // item keeps, so a new item starts without the one of the item before.
+  Edit1->SetText(Texto(item, "CODIGO_MATERIAL_FORNECEDOR"));
   V_Codigo_TipoTributacao = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA").empty()
                                 ? -1
                                 : static_cast<int>(Numero(item, "CODIGO_TIPO_TRIBUTACAO"));
@@ -236,12 +239,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
 
   const bool fechada = Finalizada(situacao);
-  if (fechada) {
-    HabilitaControles(Panel1, false);
-    HabilitaControles(PageControl1, false);
-    AdicionaLocalizacao1->Enabled = ExcluiLocalizacao1->Enabled = false;
-    DBLCBFormatoICMSST->ReadOnly = true;
-  }
   B_Novo->SetEnabled(!fechada);
   B_Grava->SetEnabled(!fechada);
   Novo1->Enabled = !fechada;
@@ -299,6 +296,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // The rate difference is computed, never typed.
   Habilita(DBEdit45, false);
   AtualizaDiferencialAliquota();
+
+  // A closed note's item is only shown. Locked last: the release boxes and
+  // the codes' exits above open the values they release.
+  if (fechada) {
+    HabilitaControles(Panel1, false);
+    HabilitaControles(PageControl1, false);
+    AdicionaLocalizacao1->Enabled = ExcluiLocalizacao1->Enabled = false;
+    DBLCBFormatoICMSST->ReadOnly = true;
+  }
 }
 
 }  // namespace vorta

@@ -289,6 +289,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaImpostos(bool alterou) {
       Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"), false, !chkLiberadaBaseICMS->Checked(),
       !chkLiberadoICMS->Checked(), alterou, !chkLiberadoIPI->Checked(), alterou, alterou,
       !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), !chkLiberadoISS->Checked(), false);
+  // The cost the clerk sees nets the credits just computed, the PIS and
+  // COFINS of the new figures among them, as the save will.
+  Valor_Unitario(this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(TObject*) {

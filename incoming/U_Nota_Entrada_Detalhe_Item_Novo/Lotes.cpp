@@ -1,10 +1,10 @@
 // Lots and expiry of an item: a material under lot control enters stock
-// split into lots of its products. The lots are stored as they are posted,
-// inside the item's transaction, so that they stand or fall with the item;
-// their total may never pass the item's stock quantity, and must equal it
-// when the item is closed.
-#include <cmath>
-
+// split into lots of its products. A lot is stored for good the moment it is
+// posted, made or deleted: its write commits what the connection holds open,
+// the item stored before it included, so that a refused save of the item
+// leaves the item and its lots for the clerk to correct. Their total may
+// never pass the item's stock quantity, and must equal it when the item is
+// closed.
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
@@ -104,8 +104,8 @@ constexpr const char* kSqlQuantidadeConvertida = R"sql(
 SELECT VORTA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(:SEQUENCIAL_PRODUTO, :QUANTIDADE) QUANTIDADE FROM DUAL
 )sql";
 
-// The database makes the lots of an item that has none; it commits nothing,
-// so they go with the item's transaction.
+// The database makes the lots of an item that has none; the form commits
+// them as it commits a posted lot.
 constexpr const char* kSqlGeraLotes = R"sql(
 BEGIN vorta_mat.pkg_lote_validade.gera_lote_validade(:SEQUENCIAL_ITEM_ENTRADA, :CODIGO_MATERIAL); END;
 )sql";
@@ -196,6 +196,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLotes() {
         {"REFERENCIA", "Pureza"},
         {"REFERENCIA2", "Germinação"}})
     DBGrid2->AddColumn(campo)->Title.Caption = titulo;
+  // The lot's number and its product are given when the lot is made, never typed.
+  for (int i = 0; i <= 2; ++i) DBGrid2->Columns(i)->ReadOnly = true;
   using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
   auto botao = [this](const char* nome, const char* titulo, void (Tela::*acao)(TObject*)) {
     TSpeedButton* b = Botao(this, nome, TabLoteValidade, titulo);
@@ -257,6 +259,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbrePaginaLotes() {
   ExecutaSQL(kSqlGeraLotes,
              {{"SEQUENCIAL_ITEM_ENTRADA", item},
               {"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()}});
+  ConfirmaLotes();
   Reabre(Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
   TotalLotes();
   if (!Q_LoteValidade->IsEmpty() && DBGrid2->CanFocus()) {
@@ -327,9 +330,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforePost(TDataSet& ds) {
       RecusaLote(DBGrid2, "Data de Validade não pode ser nula! ", 5);
     if (Texto(&ds, "NUMERO_LOTE_FABRICA").empty())
       RecusaLote(DBGrid2, "Número do Lote não pode ser nulo! ", 6);
-    // By day: a lot that expires today is still good today.
-    if (std::floor(ds.FieldByName("DATA_VALIDADE")->AsFloat()) <
-        std::floor(static_cast<double>(DataHoraServidor())))
+    // Against the server's clock: goods that expire on the day they are
+    // received are no longer good stock.
+    if (static_cast<double>(DataHoraServidor()) >= ds.FieldByName("DATA_VALIDADE")->AsFloat())
       RecusaLote(DBGrid2, "Data de Validade tem que ser maior que a Data Atual !", 5);
   }
   if (ds.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->IsNull())
@@ -358,6 +361,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterPost(TDataSet& ds) {
   AbreTransacaoItem();
   Q_LoteValidade->ApplyUpdates();
   Q_LoteValidade->CommitUpdates();
+  ConfirmaLotes();
   TotalLotes();
 }
 
@@ -365,6 +369,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterDelete(TDataSet&) {
   AbreTransacaoItem();
   Q_LoteValidade->ApplyUpdates();
   Q_LoteValidade->CommitUpdates();
+  ConfirmaLotes();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ConfirmaLotes() {
+  ConfirmaTransacaoItem();
+  // The item went with its lots: from now on it is a stored item, which a
+  // refused save leaves as it is.
+  gravadoParcial_ = false;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBGrid2ColExit(TObject*) {

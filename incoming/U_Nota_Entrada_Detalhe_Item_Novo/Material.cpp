@@ -24,6 +24,15 @@ using namespace item_entrada;
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaParametrosIva(const std::string& material) {
   if (!AplicaParametrosIvaItem(MainTable, material, DBEdit1)) return;
+  // The recomputation keeps a rate only under a taxed type, and reads the
+  // type the item carried before: on a new item none, which would take away
+  // the material's rate where the clerk cannot type it back. The rubro just
+  // copied is the one that decides.
+  Define(
+      MainTable, "CODIGO_TIPO_TRIBUTACAO",
+      Variant(ValorOuZero(BuscaValorCampo(
+          "VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_SITUACAO_TRIBUTARIA",
+          MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value()))));
   DBEdit18Exit(DBEdit18);
   DBEditRubroExit(DBEditRubro);
   for (TWinControl* c :

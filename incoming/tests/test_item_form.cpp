@@ -430,9 +430,10 @@ TEST_F(ItemFormTest, TheValuesOfANoteWithABulletinAreTheBulletins) {
   });
 }
 
-// Choosing a lower page stores a new item and the lots page makes its lots;
-// answering No when leaving takes all of it back, Cancel keeps the form.
-TEST_F(ItemFormTest, AnItemLeftWithoutSavingLeavesNeitherItselfNorItsLots) {
+// Choosing a lower page stores a new item and the lots page makes its lots,
+// stored for good with the item; Cancel when leaving keeps the form, No
+// leaves the item and its lots as they were stored.
+TEST_F(ItemFormTest, AnItemLeftWithoutSavingKeepsTheLotsMadeForIt) {
   NovoItem([&](Item& i) {
     i.DBEdit1->typeAndLeave("12");
     Valores(i, "10", "2", "20");
@@ -447,9 +448,8 @@ TEST_F(ItemFormTest, AnItemLeftWithoutSavingLeavesNeitherItselfNorItsLots) {
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
   });
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 0);
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.LOTE_VALIDADE"), 0);
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.TRIBUTACAO_ENTRADA"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 1);
+  EXPECT_EQ(Conta("SELECT SUM(QUANTIDADE) FROM VORTA_MAT.LOTE_VALIDADE"), 10);
 }
 
 TEST_F(ItemFormTest, SavedLotsStayWithTheItem) {
@@ -718,10 +718,11 @@ TEST_F(ItemFormTest, ALowerPageStoresANewItemOnlyOnceItNamesItsMaterial) {
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = 12 AND "
                     "CODIGO_ALMOXARIFADO = 1"),
               1);
+    // its lot, made by the lots page, is stored for good and the item with it
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
   });
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 1);
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ TEST_F(ItemLotesTest, ALotRowIsCheckedBeforeItIsStored) {
       {"NUMERO_LOTE_FABRICA", Variant(), "Número do Lote não pode ser nulo! "},
       {"DATA_VALIDADE", Variant(TDateTime(kHoje - 1)),
        "Data de Validade tem que ser maior que a Data Atual !"},
+      // goods that expire on the day they come in are no good stock
+      {"DATA_VALIDADE", Variant(TDateTime(kHoje)),
+       "Data de Validade tem que ser maior que a Data Atual !"},
       // 5 + one 5 kg bag pass the 10 kg of the note
       {"QUANTIDADE", Variant(6),
        "Quantidade do Lote não pode ser maior que a Quantidade da Nota !"},
@@ -114,8 +117,8 @@ TEST_F(ItemLotesTest, ALotRowIsCheckedBeforeItIsStored) {
       i.Q_LoteValidade->Cancel();
       EXPECT_EQ(Quantidade(1), 4);
     }
-    // a lot that expires today is still good today, and 5 + 5 meet the note
-    Altera(i, 1, "DATA_VALIDADE", Variant(TDateTime(kHoje)));
+    // a lot that expires tomorrow is good, and 5 + 5 meet the note
+    Altera(i, 1, "DATA_VALIDADE", Variant(TDateTime(kHoje + 1)));
     Altera(i, 1, "QUANTIDADE", Variant(5));
     EXPECT_EQ(i.TotalLotes(), 10);
     // an empty lot the clerk added goes when the saved item closes
@@ -130,7 +133,7 @@ TEST_F(ItemLotesTest, ALotRowIsCheckedBeforeItIsStored) {
   EXPECT_EQ(Quantidade(1), 5);
   EXPECT_EQ(db.value("SELECT DATA_VALIDADE FROM VORTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 1")
                 .AsFloat(),
-            kHoje);
+            kHoje + 1);
 }
 
 // A note that came from the reception keeps its item as received: only the
@@ -158,17 +161,18 @@ TEST_F(ItemLotesTest, ANoteFromTheReceptionOnlyDatesItsLots) {
             "L-A");
 }
 
-TEST_F(ItemLotesTest, AnItemWhoseLotsDoNotMeetItsQuantityCannotCloseAndItsChangesCanBeDropped) {
+// A lot is stored as it is posted: dropping the item's changes keeps it.
+TEST_F(ItemLotesTest, AnItemWhoseLotsDoNotMeetItsQuantityCannotCloseAndItsLotsStayAsPosted) {
   NoItem([&](Item& i) {
     ui.expectDlg(mtError, "Quantidade da Nota divergente da Quantidade do Lote!");
     i.B_Sair->userClick();
     EXPECT_TRUE(i.Visible());
     Altera(i, 1, "QUANTIDADE", Variant(5));
-    // the clerk changes his mind: the corrected lot goes with the item
+    // the clerk drops the item's changes: the corrected lot is stored already
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
   });
-  EXPECT_EQ(Quantidade(1), 4);
+  EXPECT_EQ(Quantidade(1), 5);
 }
 
 // A changed item is stored only with lots that meet its stock quantity:
@@ -216,12 +220,15 @@ TEST_F(ItemLotesTest, TheLotGridStoresACompleteRowAsTheClerkMovesOn) {
     ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrNo);
     i.DBGrid2->SetFocus();
     i.pressKey(VK_DELETE, ssCtrl);
-    // the 5 kg bag left is all the clerk now says he received; then he drops it all
+    // the 5 kg bag left is all the clerk now says he received; he drops the
+    // item's change, not the lot he deleted
     i.MainTable->FieldByName("QUANTIDADE_UND")->SetValue(Variant(5));
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
   });
-  EXPECT_EQ(Quantidade(1), 4);
+  EXPECT_EQ(
+      db.value("SELECT COUNT(*) FROM VORTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 1").AsFloat(),
+      0);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // imports) goes through here.
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
-#include "incoming/GravacaoNotaXML.h"
 #include "incoming/DocumentosRelacionadosNota.h"
+#include "incoming/GravacaoNotaXML.h"
 #include "incoming/RegrasCabecalhoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"

@@ -205,9 +205,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
   Q_Item_Entrada->AfterPost = [this](TDataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada->BeforeDelete = [this](TDataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Item_Entrada->AfterDelete = [this](TDataSet& d) { Q_Item_EntradaAfterDelete(d); };
-  Q_Item_Entrada->AfterOpen = [](TDataSet& d) {
-    if (TField* f = d.FindField("CUSTO_MEDIO")) f->DisplayFormat = "###,##0.000000";
-  };
   Q_Item_Entrada->AfterScroll = [this](TDataSet& d) {
     if (vSelecao) return;
     // The item screen is reused: its supplier-code box shows the current

@@ -24,5 +24,5 @@ host_flow_expect_seen("The material's IVA rate did not reach the item"
 # 1000,00 holds 90,91 of tax, rounded to units in the national currency.
 mostrado_apos(tela "type \"Valor Unitário\" 1" "show")
 host_flow_expect_seen("The tax inside the price"
-                      "  Base Cálculo \\(disabled\\): \"909\"\n *Valor Imposto \\(disabled\\): \"91\"\n"
+                      "  Base Cálculo \\(disabled\\): \"909,00\"\n *Valor Imposto \\(disabled\\): \"91,00\"\n"
                       "${tela}")

@@ -11,7 +11,7 @@ host_flow_run(EXPORT executa_nota_entrada)
 # 425,00 of salt: 334,69 over 500 kg.
 mostrado_apos(tela "type \"Valor Unitário\" 0,85" "show")
 host_flow_expect_seen("The cost shown leaves a credit out"
-                      "Custo Médio Unitário: \"0,66938\"" "${tela}")
+                      "Custo Médio Unitário: \"0,6693800\"" "${tela}")
 mostrado_apos(tela "click Grava" "show")
 host_flow_expect_seen("The new item shows the salt's supplier code"
                       "  Código Fabricante: \"\"\n" "${tela}")
@@ -37,7 +37,7 @@ host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
               SCRIPT ${CMAKE_CURRENT_LIST_DIR}/item_entrada_fechada.script)
 host_flow_last_show(fechada)
 host_flow_expect_seen("A closed note's item lets its quantity be typed"
-                      "  Quantidade Compra: \"500\" \\(read-only\\)\n" "${fechada}")
+                      "  Quantidade Compra: \"500,0000\" \\(read-only\\)\n" "${fechada}")
 host_flow_expect_seen("A closed note's item lets its released ICMS value be changed"
-                      "  Valor ICMS: \"50\" \\(read-only\\)\n *\\[x\\] Liberar \\(disabled\\)\n"
+                      "  Valor ICMS: \"50,00\" \\(read-only\\)\n *\\[x\\] Liberar \\(disabled\\)\n"
                       "${fechada}")

@@ -277,7 +277,8 @@ std::vector<std::pair<int, Ligado>> LeLigados(const std::string& sql, const std:
     } else if (sql.compare(i, 2, "/*") == 0) {
       size_t fim = sql.find("*/", i + 2);
       copia(fim == std::string::npos ? sql.size() - i : fim + 2 - i);
-    } else if (c == '?' && i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+    } else if (c == '?' && i + 1 < sql.size() &&
+               std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
       size_t k = i + 1;
       int numero = 0;
       while (k < sql.size() && std::isdigit(static_cast<unsigned char>(sql[k])))
@@ -727,7 +728,9 @@ void MesDeAvulsas(Ambiente&) {
     Marca(c);
 }
 
-double gNotaAvulsa = 0;  // the month's note with the most items
+// The month's note with the most items, of those the list lets the clerk
+// open: a cancelled or denied one cannot be changed.
+double gNotaAvulsa = 0;
 void AbreNotaAvulsa(Ambiente& amb) {
   TF_Nota_Avulsa* f = F_Nota_Avulsa;
   if (!f->Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", Variant(gNotaAvulsa))) return;
@@ -1020,7 +1023,8 @@ const std::vector<Tela>& Telas() {
          NaFilial();
          gNotaAvulsa = Numero(amb,
                               "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA WHERE "
-                              "ORIGEM = 'M' AND CODIGO_EMPRESA = 2 AND DATA_EMISSAO >= :D",
+                              "ORIGEM = 'M' AND CODIGO_EMPRESA = 2 AND DATA_EMISSAO >= :D AND "
+                              "SITUACAO NOT IN ('C', 'R')",
                               {{"D", Variant(TDateTime(Copias().dia - 30))}});
          AbreNotaAvulsa(amb);
        },
@@ -1033,7 +1037,8 @@ const std::vector<Tela>& Telas() {
              "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA N, "
              "VORTA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = "
              "N.SEQUENCIAL_NOTA_SAIDA AND N.ORIGEM = 'M' AND N.CODIGO_EMPRESA = 2 AND "
-             "N.DATA_EMISSAO BETWEEN :A AND :B GROUP BY N.SEQUENCIAL_NOTA_SAIDA ORDER BY "
+             "N.SITUACAO NOT IN ('C', 'R') AND N.DATA_EMISSAO BETWEEN :A AND :B GROUP BY "
+             "N.SEQUENCIAL_NOTA_SAIDA ORDER BY "
              "COUNT(*) DESC, 1",
              {{"A", Variant(TDateTime(InicioDoMes()))}, {"B", Variant(TDateTime(FimDoMes()))}});
        }},

@@ -24,10 +24,18 @@ if [ "$ROWS" != "$EXPECTED" ]; then
   echo "romaneio 6's MDF-e after sending:"; echo "$ROWS"; echo "expected:"; echo "$EXPECTED"; exit 1
 fi
 # The text the console sent, field by field against the expected one (the
-# emission time and the month in its notes' keys are the demo's own).
+# emission time is the demo's own). The demo issued the carried note 2
+# today, so its key carries this month and the check digit that goes with
+# it (modulus 11, weights 2 to 9 from the right, 0 for a remainder of 0 or 1).
+CHAVE_NOTA_2=31$(date +%y%m)1122233300018155001000000002100000002
+CHAVE_NOTA_2=$CHAVE_NOTA_2$(echo "$CHAVE_NOTA_2" | awk '{
+  s = 0; p = 2
+  for (i = length($0); i > 0; i--) { s += substr($0, i, 1) * p; p = p == 9 ? 2 : p + 1 }
+  r = s % 11; print r < 2 ? 0 : 11 - r }')
+sed "s/@CHAVE_NOTA_2@/$CHAVE_NOTA_2/" "$(dirname "$0")/enviar_mdfe_romaneio.tx2" > "$DB.esperado.tx2"
 "$SQL" --db "$DB" -e "SELECT REPLACE(REPLACE(ARQUIVO_TX2, CHR(13), ''), CHR(10), '|') T
   FROM VORTA_FIS.MDFE WHERE ID_MDFE = 1" | sed -n 3p | sed 's/^ *//' | tr '|' '\n' |
-  sed 's/^DHEMI_14=.*/DHEMI_14=*/; s/^\(CHNFE_58=..\)..../\1AAMM/' | sed '${/^$/d}' > "$DB.tx2"
-diff "$(dirname "$0")/enviar_mdfe_romaneio.tx2" "$DB.tx2" || {
+  sed 's/^DHEMI_14=.*/DHEMI_14=*/' | sed '${/^$/d}' > "$DB.tx2"
+diff "$DB.esperado.tx2" "$DB.tx2" || {
   echo "the text sent differs from the expected one (<) in the lines shown (>)"; exit 1; }
-rm -rf "$DB" "$DB.files" "$DB.console" "$DB.tx2"
+rm -rf "$DB" "$DB.files" "$DB.console" "$DB.tx2" "$DB.esperado.tx2"

@@ -4,6 +4,7 @@
 # electronic document does not carry its number, and the branch issued a
 # note 777 of its own.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../edocs/tests/ChaveAcesso.cmake)
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files" "${DB}.dados")
 execute_process(
@@ -48,10 +49,12 @@ OBSERVACAO
 CARGA FRAGIL / CARGA SEGURADA PELO EMITENTE
 (1 row)
 ]=])
-# The picked note shows its key and stays tied to the row; the branch's
-# number ties none.
+# The picked note shows its key (the demo issued it today, so its key
+# carries this month) and stays tied to the row; the branch's number ties
+# none.
+chave_acesso_do_mes(chave_nota_2 31 1122233300018155001000000002100000002)
 host_flow_expect_seen("The picked note's key is not shown"
-  "Nota Saída: \"2\"\n  \\[\\] SB_NotaSaida\n  31261211222333000181550010000000021000000024\n")
+  "Nota Saída: \"2\"\n  \\[\\] SB_NotaSaida\n  ${chave_nota_2}\n")
 host_flow_expect_rows("The carried notes and the outgoing notes they are tied to"
   "SELECT NUMERO_DOCUMENTO, SEQUENCIAL_NOTA_SAIDA FROM VORTA_PEC.FRETE_CTRC_NOTA ORDER BY ID_FRETE_CTRC_NOTA" [=[
 NUMERO_DOCUMENTO | SEQUENCIAL_NOTA_SAIDA

@@ -3,8 +3,10 @@
 # manager and cancels it. The console shows it authorised and then its
 # cancellation homologated; the database holds the note and its NF-e
 # cancelled with the clerk's justification, and the text sent is, field by
-# field, the expected one (its key and dates are the day's own).
+# field, the expected one (its dates are the day's own, its key and the
+# key's check digit this month's).
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../edocs/tests/ChaveAcesso.cmake)
 host_flow_run(EXPORT ex_nota_avulsa)
 
 host_flow_expect_seen("The list does not show the note closed for emission"
@@ -42,11 +44,13 @@ endif()
 string(REGEX REPLACE "^[^\n]*\n[^\n]*\n *([^\n]*)\n.*$" "\\1" texto "${rows}")
 string(REGEX REPLACE " +$" "" texto "${texto}")
 string(REPLACE "|" "\n" texto "${texto}")
-string(REGEX REPLACE "\nID_A03=[^\n]*" "\nID_A03=*" texto "${texto}")
 string(REGEX REPLACE "\ndhEmi_B09=[^\n]*" "\ndhEmi_B09=*" texto "${texto}")
 string(REGEX REPLACE "\ndhSaiEnt_B10=[^\n]*" "\ndhSaiEnt_B10=*" texto "${texto}")
 string(REGEX REPLACE "\n+$" "" texto "${texto}")
 file(READ ${CMAKE_CURRENT_LIST_DIR}/emitir_nota_avulsa.tx2 esperado)
+chave_acesso_do_mes(CHAVE 31 1122233300018155001000000003100000003)
+string(SUBSTRING "${CHAVE}" 43 1 DIGITO)
+string(CONFIGURE "${esperado}" esperado @ONLY)
 string(REGEX REPLACE "\n+$" "" esperado "${esperado}")
 if(NOT texto STREQUAL esperado)
   file(WRITE "${DB}.tx2" "${texto}\n")

@@ -610,7 +610,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // ---- CIAP instalments ----
   TDBCheckBox* cbGerarCIAP{};       // GERAR_CIAP_BEM
   TDBEdit* DBValorCredito{};        // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
-  TDBEdit* cbNumeroParcela{};       // NUMERO_PARCELA_CIAP_BEM
+  TDBComboBox* cbNumeroParcela{};   // NUMERO_PARCELA_CIAP_BEM: "" or 1 to 48
   TDBEdit* DBValorOriginalCiap{};   // VALOR_ORIGINAL_CIAP_BEM
   TEdit* edtValorParcela{};         // "Valor Parcela"
   TSpeedButton* bGerarParcelas{};   // "Gerar Parcelas"

@@ -486,6 +486,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // Stores the item and has the database bring its rows to its value.
   void AtualizarDistribuicaoFinanceira();
   double valor_distribuido = 0, a_distribuir = 0;
+  // The distributed and remaining amounts, read again into the tab's labels.
+  void MostraTotaisDistribuicao();
   // The maintenance orders behind the purchase orders the note delivers.
   std::vector<double> OrdensServicoIndustriaisDaNota();
   // What the note's references allow its accounts to be.

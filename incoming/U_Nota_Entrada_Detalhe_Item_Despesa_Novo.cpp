@@ -109,11 +109,19 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
         {"DESCRICAO_OBJ_CUSTO", "Descrição Objeto Custo"},
         {"DESPESA_VALOR", "Valor Despesa"}}) {
     TcxGridDBColumn* c = Coluna(view_Despesas, campo, titulo);
-    c->Options.Editing =
-        std::string(campo) == "SELECIONADO" || std::string(campo) == "DESPESA_VALOR";
+    const bool marca = std::string(campo) == "SELECIONADO";
+    c->Options.Editing = marca || std::string(campo) == "DESPESA_VALOR";
+    c->Properties.CheckBox = marca;
+    // Each tick and each value is posted as the clerk gives it, so that the
+    // total the clerk chooses by is never a change behind.
+    if (c->Options.Editing)
+      c->Properties.OnChange = [this](TObject*) {
+        if (Q_ViagemDespesa->State() == dsEdit) Q_ViagemDespesa->Post();
+      };
   }
   view_Despesas->DataController.FooterSummaryItems.push_back(
       {"DESPESA_VALOR", skSum, " ,0.00;- ,0.00"});
+  view_Despesas->OptionsView.Footer = true;
   TPanel* rodape = Painel(this, "pnlRodape", this, alBottom);
   Rotulo(this, "lbTotal", rodape, "Total Selecionado:");
   lbTotalSelecionado = Rotulo(this, "lbTotalSelecionado", rodape, "");

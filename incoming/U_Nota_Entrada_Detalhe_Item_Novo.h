@@ -488,6 +488,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // Stores the item and has the database bring its rows to its value.
   void AtualizarDistribuicaoFinanceira();
   double valor_distribuido = 0, a_distribuir = 0;
+  // The distributed and remaining amounts, read again into the tab's labels.
+  void MostraTotaisDistribuicao();
   // The maintenance orders behind the purchase orders the note delivers.
   std::vector<double> OrdensServicoIndustriaisDaNota();
   // What the note's references allow its accounts to be.
@@ -612,7 +614,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // ---- CIAP instalments ----
   TDBCheckBox* cbGerarCIAP{};       // GERAR_CIAP_BEM
   TDBEdit* DBValorCredito{};        // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
-  TDBEdit* cbNumeroParcela{};       // NUMERO_PARCELA_CIAP_BEM
+  TDBComboBox* cbNumeroParcela{};   // NUMERO_PARCELA_CIAP_BEM: "" or 1 to 48
   TDBEdit* DBValorOriginalCiap{};   // VALOR_ORIGINAL_CIAP_BEM
   TEdit* edtValorParcela{};         // "Valor Parcela"
   TSpeedButton* bGerarParcelas{};   // "Gerar Parcelas"

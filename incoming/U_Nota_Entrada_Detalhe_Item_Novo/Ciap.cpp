@@ -3,6 +3,7 @@
 // saved or closed. Instalments are written and deleted inside the item's
 // transaction, so that dropping the item leaves them as they were.
 #include <cmath>
+#include <string>
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/ConstroiTela.h"
@@ -46,7 +47,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   };
   DBValorCredito->OnExit = [this](TObject* s) { DBValorCreditoExit(s); };
   Rotulo(this, "lbNumeroParcela", TabSheet1, "Número Parcela(s)");
-  cbNumeroParcela = CampoDB(this, "cbNumeroParcela", TabSheet1, ds, "NUMERO_PARCELA_CIAP_BEM");
+  // The credit is taken over at most the 48 months the law allows.
+  cbNumeroParcela = make<TDBComboBox>(this, "cbNumeroParcela", TabSheet1);
+  cbNumeroParcela->Style = csDropDownList;
+  cbNumeroParcela->Items.Add("");
+  for (int parcela = 1; parcela <= 48; ++parcela)
+    cbNumeroParcela->Items.Add(std::to_string(parcela));
+  cbNumeroParcela->bind(ds, "NUMERO_PARCELA_CIAP_BEM");
   cbNumeroParcela->OnChange = [this](TObject* s) { cbNumeroParcelaChange(s); };
   cbNumeroParcela->OnExit = [this](TObject* s) { cbNumeroParcelaExit(s); };
   Rotulo(this, "lbValorOriginalCiap", TabSheet1, "Valor Original CIAP");
@@ -137,7 +144,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaChange(TObject*) {
   const double parcelas = TextoParaValor(Trim(cbNumeroParcela->Text()), 0);
   const double credito = Numero(MainTable, "VALOR_BASE_CIAP_BEM");
-  edtValorParcela->SetText(FloatToStr(parcelas > 0 ? credito / parcelas : 0));
+  edtValorParcela->SetText(FormatFloat("0.000", parcelas > 0 ? credito / parcelas : 0));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit(TObject*) {

@@ -167,8 +167,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit(TObject*) {
   valorDescontoNew = Numero(MainTable, "VALOR_DESCONTO_ITEM");
   const bool mudou = valorDescontoNew != valorDescontoOld;
   if (mudou) {
-    configurarCampoDesconto(Numero(MainTable, "SEQUENCIAL_ITEM_ENTRADA"), valorDescontoNew, "S");
+    // The note takes the discount the item keeps: one above the item's total
+    // is refused first, and must not stay behind in the note's discount.
     Valor_Total_Item(this);
+    configurarCampoDesconto(Numero(MainTable, "SEQUENCIAL_ITEM_ENTRADA"),
+                            Numero(MainTable, "VALOR_DESCONTO_ITEM"), "S");
     Valor_Total(this);
     Valor_Unitario(this);
     ReiniciaSeisLiberacoes();

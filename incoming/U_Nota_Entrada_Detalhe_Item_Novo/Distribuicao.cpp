@@ -203,9 +203,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {
   // The unified chart charges accounts, and offers the rate tables.
   const bool unificado = ValorOuZero(ValorConfiguracao("plano_contas_unificado")) == 1;
   colEmpenho->Caption = unificado ? "Conta Contábil" : "Empenho";
-  for (TControl* c :
-       std::initializer_list<TControl*>{Edit2, SpeedButton1, SpeedButton2, lbTabelaRateio})
+  for (TControl* c : std::initializer_list<TControl*>{FindComponent<TControl>("lbTabela"), Edit2,
+                                                      SpeedButton1, SpeedButton2, lbTabelaRateio})
     c->SetVisible(unificado);
+  MostraTotaisDistribuicao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraTotaisDistribuicao() {
+  AtualizaTotaisCusto();
+  FindComponent<TLabel>("lbValorDistribuido")->Caption =
+      "Distribuído R$ " + FormatFloat(",0.00", valor_distribuido);
+  FindComponent<TLabel>("lbValorADistribuir")->Caption =
+      "A Distribuir R$ " + FormatFloat(",0.00", a_distribuir);
 }
 
 std::vector<double> TF_Nota_Entrada_Detalhe_Item_Novo::OrdensServicoIndustriaisDaNota() {
@@ -291,6 +300,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
   colNumOsServico = Coluna(view_Distribuicao, "NUM_OS_SERVICO", "OS");
   colQuantidadeOs = Coluna(view_Distribuicao, "QUANTIDADE_OS_MANUTENCAO", "Qtde. OS");
   view_Distribuicao->OnDblClick = [this](TObject* s) { b_modify_obj_custo_empenhoClick(s); };
+  view_Distribuicao->DataController.FooterSummaryItems.push_back({"VALOR", skSum, ",0.00"});
+  view_Distribuicao->OptionsView.Footer = true;
+  Q_Objeto_Custo_Empenho->AfterOpen = [](TDataSet& d) {
+    for (const auto& [campo, formato] : {std::pair<const char*, const char*>{"VALOR", ",0.00"},
+                                         {"QUANTIDADE_COMBUSTIVEL", "##,###,##0.00"},
+                                         {"KM_ATUAL", "##,###,##0"},
+                                         {"QUANTIDADE_OS_MANUTENCAO", "###,###,##0.00"}})
+      if (TField* f = d.FindField(campo)) f->DisplayFormat = formato;
+  };
+  Rotulo(this, "lbValorDistribuido", TabSheet2, "");
+  Rotulo(this, "lbValorADistribuir", TabSheet2, "");
+  // The amounts left follow the item's values, which the clerk changes on
+  // the other pages: they are read again whenever this page comes to front.
+  TNotifyEvent mudaPagina = PageControl1->OnChange;
+  PageControl1->OnChange = [this, mudaPagina](TObject* s) {
+    if (mudaPagina) mudaPagina(s);
+    if (PageControl1->ActivePage() == TabSheet2) MostraTotaisDistribuicao();
+  };
   // The base form's grid popup works the distribution rows, plus the trip expenses.
   Adiciona1->OnClick = ComoBotao(b_add_obj_custo_empenho);
   Modifica1->OnClick = ComoBotao(b_modify_obj_custo_empenho);
@@ -310,6 +337,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreDistribuicao() {
          {{"SEQUENCIAL_NOTA_ENTRADA", MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
           {"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()},
           {"CODIGO_ALMOXARIFADO", MainTable->FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
+  MostraTotaisDistribuicao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaTotaisCusto() {
@@ -474,6 +502,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick(TObject*) {
   Q_Objeto_Custo_Empenho->Delete();
   Q_Objeto_Custo_Empenho->ApplyUpdates();
   Q_Objeto_Custo_Empenho->CommitUpdates();
+  MostraTotaisDistribuicao();
   const bool semLinhas = Q_Objeto_Custo_Empenho->IsEmpty();
   DBEdit1->SetEnabled(semLinhas);
   b_fornecedor->SetEnabled(semLinhas);

@@ -167,6 +167,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
   Adiciona4 = item("Adiciona4", "Adiciona", "Ins", &Tela::SpeedButton12Click);
   Modifica4 = item("Modifica4", "Modifica", "Enter", &Tela::SpeedButton13Click);
   Exclui4 = item("Exclui4", "Exclui", "Ctrl+Del", &Tela::SpeedButton14Click);
+  cxGrid2->PopupMenu = PopupAdicao;
 
   F_NotaEntradaDetalheItemAdicao_Novo = make<TF_NotaEntradaDetalheItemAdicao_Novo>(
       this, "F_NotaEntradaDetalheItemAdicao_Novo", nullptr, this);

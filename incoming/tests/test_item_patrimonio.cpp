@@ -246,10 +246,10 @@ TEST_F(ItemCiapTest, UnderTransferTheInstalmentsFollowTheCountTheClerkGives) {
     EXPECT_TRUE(i.cbNumeroParcela->Visible());
     EXPECT_TRUE(i.colValorCiap->Options.Editing);
     i.cbNumeroParcela->typeAndLeave("12");
-    EXPECT_EQ(i.edtValorParcela->Text(), "40");
+    EXPECT_EQ(i.edtValorParcela->Text(), "40,000");
     EXPECT_TRUE(i.DBValorOriginalCiap->Enabled());
     i.cbNumeroParcela->typeAndLeave("48");
-    EXPECT_EQ(i.edtValorParcela->Text(), "10");
+    EXPECT_EQ(i.edtValorParcela->Text(), "10,000");
     EXPECT_FALSE(i.DBValorOriginalCiap->Enabled());
     EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("VALOR_ORIGINAL_CIAP_BEM")->AsFloat(), 480);
     i.bGerarParcelas->userClick();

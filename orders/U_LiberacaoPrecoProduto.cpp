@@ -671,6 +671,7 @@ void TF_LiberacaoPrecoProduto::B_SairClick(TObject* Sender) {
 // ---- the header ---------------------------------------------------------------------
 
 void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*) {
+  if (JaConsultado(NumEdit2)) return;
   v_codigo_cliente = 0;
   const std::string entidade = Trim(NumEdit2->Text());
   lblCliente->Caption.clear();
@@ -699,6 +700,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*) {
 }
 
 void TF_LiberacaoPrecoProduto::NumEdit1Exit(TObject*) {
+  if (JaConsultado(NumEdit1)) return;
   v_codigo_representante = 0;
   const Variant idEntidade = BuscaValorCampo("VORTA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE",
                                              Variant(Trim(NumEdit1->Text())));
@@ -716,6 +718,7 @@ void TF_LiberacaoPrecoProduto::NumEdit1Exit(TObject*) {
 }
 
 void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*) {
+  if (JaConsultado(NumEdit3)) return;
   v_sequencial_tabela_preco = 0;
   auto tabela = AbreQuery(kSqlTabela, {{"NUMERO_TABELA", Variant(Trim(NumEdit3->Text()))},
                                        {"CODIGO_EMPRESA", Variant(Empresa())}});
@@ -753,6 +756,7 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*) {
 }
 
 void TF_LiberacaoPrecoProduto::NumEdit4Exit(TObject*) {
+  if (JaConsultado(NumEdit4)) return;
   v_sequencial_condicao_pagamento = 0;
   const std::string codigo = Trim(NumEdit4->Text());
   if (codigo.empty()) {
@@ -788,6 +792,14 @@ void TF_LiberacaoPrecoProduto::PesquisaCabecalho(TEdit* Campo, const std::string
   if (escolhido.IsNull()) return;
   Campo->SetText(TextoDoCodigo(escolhido));
   Campo->OnExit(Campo);
+  v_campo_pesquisado = Campo;
+  v_texto_pesquisado = Campo->Text();
+}
+
+bool TF_LiberacaoPrecoProduto::JaConsultado(TEdit* Campo) {
+  if (Campo != v_campo_pesquisado) return false;
+  v_campo_pesquisado = nullptr;
+  return Campo->Text() == v_texto_pesquisado;
 }
 
 void TF_LiberacaoPrecoProduto::b_clienteClick(TObject*) {

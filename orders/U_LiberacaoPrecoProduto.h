@@ -95,6 +95,12 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   void Q_ProdutosAfterInsert(TDataSet& DataSet);
   void Q_ProdutosBeforePost(TDataSet& DataSet);
   void PostaEmEdicao();
+  // True once, when the focus leaves a field whose searched value its exit
+  // has already looked up: looking it up again would reopen the sheet and
+  // drop the row the clerk has just added.
+  bool JaConsultado(TEdit* Campo);
+  TEdit* v_campo_pesquisado = nullptr;
+  std::string v_texto_pesquisado;
   // Focuses the field, offers its search and, on a choice, runs its exit.
   void PesquisaCabecalho(TEdit* Campo, const std::string& Sql, int Resultado, int Operador,
                          int CampoPadrao,

@@ -589,7 +589,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
     v->OptionsView.Footer = true;
     v->DataController.FooterSummaryItems = {{"PESO_TOTAL_PEDIDO", skSum, "###,###,##0.000 KG"},
                                             {"VALOR_TOTAL", skSum, ",0.00;(-,0.00)"},
-                                            {"SEQUENCIAL_PEDIDO", skCount, "0 Pedidos;;"}};
+                                            {"SEQUENCIAL_PEDIDO", skCount, "0 Pedidos;;''"}};
   }
   SpeedButton3 = selecao("SpeedButton3", "Selecionar Todos", pnlBackgroudPedidoRomaneio,
                          [this](TObject* s) { SpeedButton3Click(s); });
@@ -775,6 +775,14 @@ void TF_Faturamento::AtualizaPedidosExpedidos() {
 }
 
 void TF_Faturamento::HabilitaEdicaoRomaneio(bool Habilita) {
+  // A new romaneio left without orders gives up its header, so that its
+  // dates and seal are not shown disabled nor carried to the next orders;
+  // the next order added opens a fresh one.
+  if (!Habilita && edtRomaneio->Text() == "Novo" && Q_RomaneioTMP->Active()) {
+    if (Q_RomaneioTMP->State() != dsBrowse) Q_RomaneioTMP->Cancel();
+    Q_RomaneioTMP->EmptyTable();
+    lblNumeroRomaneio->Caption = "&Romaneio";
+  }
   for (TControl* c : std::initializer_list<TControl*>{
            btnGravaRomaneio, btnCancelaRomaneio, SpeedButton3, SpeedButton7, SpeedButton8,
            b_transportadora, b_veiculo, b_motorista, b_entregador, b_entregador2})

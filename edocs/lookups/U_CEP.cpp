@@ -80,6 +80,9 @@ TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
   B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
   B_Cancela = BotaoToolBar(this, ToolBar1, "B_Cancela", "&Cancela", "Cancela");
   B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+  // Leaving is cancelling here: one button for it, and Esc reads as it.
+  B_Sair->Hide();
+  Sair1->Caption = "Cancela";
   // The same from the keyboard: F3 searches, Enter chooses; Esc (the
   // base's leave item) cancels.
   Localizar1 = ItemMenu(this, PopupMenu3, "Localizar1", "&Localizar", "F3",

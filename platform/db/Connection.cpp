@@ -1410,6 +1410,15 @@ std::unique_ptr<Cursor> Connection::OpenCursor(SqlText oracleSql, const BindValu
   for (int c = 0; c < cols; ++c) {
     columns[c].AdapterType = adapterTypeAt(tr, c, cols);
     columns[c].AdapterSize = adapterSizeAt(tr, c, cols);
+    // A parameter selected as it stands is what was bound to it: a date
+    // read back as its day number would print as one.
+    const int item = adapterItemAt(tr, c, cols);
+    if (columns[c].AdapterType == ftUnknown && item >= 0 &&
+        item < static_cast<int>(tr.ColumnParams.size()) && !tr.ColumnParams[item].empty()) {
+      auto bound = binds.find(tr.ColumnParams[item]);
+      if (bound != binds.end() && bound->second.Type() == VarType::DateTime)
+        columns[c].AdapterType = ftDateTime;
+    }
   }
   return std::unique_ptr<Cursor>(
       new Cursor(*this, reader, stmt, tr.SqlHash, std::move(columns), expected));

@@ -101,6 +101,10 @@ struct Translation {
   // The declared width of a text item (an NVL of a VARCHAR2(40) column is
   // 40 wide), beside ColumnTypes; 0 when not known.
   std::vector<int> ColumnSizes;
+  // The parameter a select-list item is alone ("SELECT :DATA_REF DT"),
+  // upper case, beside ColumnTypes; empty for any other item. Such a column
+  // takes the type of the value bound to it.
+  std::vector<std::string> ColumnParams;
   int FirstStar = -1;  // index in ColumnTypes of the first star item; -1: none
   int LastStar = -1;
 

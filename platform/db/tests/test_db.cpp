@@ -160,6 +160,25 @@ TEST_F(DbTest, FieldClassesFollowDeclaredAndExpressionTypes) {
   EXPECT_STREQ(wrapped->FieldByName("NOME")->ClassName(), "TStringField");
 }
 
+// A parameter selected as it stands comes back as what was bound: a date as
+// a date (a report printing it shows the day, not its number), a number or a
+// text as before.
+TEST_F(DbTest, SelectedParametersKeepTheBoundType) {
+  auto q = Query(
+      "SELECT P.CODIGO, :DATA_REF DT, :NUM N, :TXT T FROM VORTA.PESSOA P "
+      "WHERE P.CODIGO = 1 AND :DATA_REF >= P.CODIGO");
+  q->ParamByName("DATA_REF").SetAsDateTime(TDateTime(46388.0));
+  q->ParamByName("NUM").SetAsFloat(5);
+  q->ParamByName("TXT").SetAsString("%");
+  q->Open();
+  ASSERT_EQ(q->RecordCount(), 1);
+  EXPECT_STREQ(q->FieldByName("DT")->ClassName(), "TDateTimeField");
+  EXPECT_EQ(q->FieldByName("DT")->AsDateTime().Value, 46388.0);
+  EXPECT_EQ(q->FieldByName("DT")->AsString(), "01/01/2027");
+  EXPECT_STREQ(q->FieldByName("N")->ClassName(), "TFloatField");
+  EXPECT_STREQ(q->FieldByName("T")->ClassName(), "TStringField");
+}
+
 // A date minus a date is a number of days with the fraction of a day, also
 // when one date comes from an inner select whose column types are not known.
 TEST_F(DbTest, DateDifferencesReadAsDays) {

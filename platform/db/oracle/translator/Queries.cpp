@@ -90,6 +90,7 @@ void Rewriter::EmitQuery(int b, int e) {
   if (typeArms) {
     tr_.ColumnTypes = types;
     tr_.ColumnSizes = sizes;
+    tr_.ColumnParams.clear();  // a compound's column is more than one arm's parameter
     tr_.FirstStar = firstStar;
     tr_.LastStar = lastStar;
   }
@@ -487,6 +488,7 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
     // all known (a MIN of a date in a subquery is a date through TMP.*).
     std::vector<TFieldType> types;
     std::vector<int> sizes;
+    std::vector<std::string> params;
     int firstStar = -1, lastStar = -1;
     for (auto [ib, ie] : SplitTop(listB, listE)) {
       if (IsStarItem(ib, ie)) {
@@ -495,6 +497,7 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
           for (const Known& k : columns) {
             types.push_back(k.Type);
             sizes.push_back(k.Size);
+            params.emplace_back();
           }
           continue;
         }
@@ -502,14 +505,19 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
         if (firstStar < 0) firstStar = lastStar;
         types.push_back(ftUnknown);
         sizes.push_back(0);
+        params.emplace_back();
       } else {
         const Known k = ItemKnown(ib, ie);
         types.push_back(k.Type);
         sizes.push_back(k.Size);
+        std::string alias;
+        const int end = AliasAt(ib, ie, &alias);
+        params.push_back(end == ib + 1 && t_[ib].Kind == Tk::Param ? t_[ib].Up : std::string());
       }
     }
     tr_.ColumnTypes = types;
     tr_.ColumnSizes = sizes;
+    tr_.ColumnParams = params;
     tr_.FirstStar = firstStar;
     tr_.LastStar = lastStar;
   }

@@ -118,7 +118,8 @@ void Executa(const char* SQL, std::initializer_list<std::pair<const char*, doubl
 
 TDatabase& Conexao() { return *DataModule_Library->Database1; }
 
-void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado);
+void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado,
+                     bool DescontoRetirado = false);
 
 void Rateia(const TValoresNotaRateio& Nota) {
   double descontoNota = Nota.Descontos;
@@ -137,10 +138,12 @@ void Rateia(const TValoresNotaRateio& Nota) {
   auto itens = NovaQuery(kSqlItensRateio);
   itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
   itens->Open();
+  bool descontoRetirado = false;
   for (itens->First(); !itens->Eof(); itens->Next()) {
     const double item = CampoRateioNotaEntrada(*itens, "SEQUENCIAL_ITEM_ENTRADA");
     const double despesasAntes = CampoRateioNotaEntrada(*itens, "DESPESAS_ACESSORIAS");
     const double descontoAntes = CampoRateioNotaEntrada(*itens, "DESCONTO_NOTA");
+    if (descontoAntes != 0) descontoRetirado = true;
     double aliquota = CampoRateioNotaEntrada(*itens, "ICMS");
     double reducao = CampoRateioNotaEntrada(*itens, "REDUCAO_ICMS");
     double base = CampoRateioNotaEntrada(*itens, "BASE_CALCULO_ICMS");
@@ -179,7 +182,7 @@ void Rateia(const TValoresNotaRateio& Nota) {
   // The remainder is what the shares missed of the discount that was
   // apportioned: items with discounts of their own shared none, and the
   // largest of them must not take the whole note discount on top of its own.
-  AjustaDiferenca(Nota, descontoNota);
+  AjustaDiferenca(Nota, descontoNota, descontoRetirado);
 }
 
 }  // namespace
@@ -216,7 +219,8 @@ void AjustaDiferencaRateio(const TValoresNotaRateio& Nota) {
 
 namespace {
 
-void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado) {
+void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado,
+                     bool DescontoRetirado) {
   NaTransacao(Conexao(), [&] {
     double ajustado = 0;
     {
@@ -247,7 +251,8 @@ void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado) {
                  {"id_objeto_custo_item_entrada",
                   CampoRateioNotaEntrada(*q, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
     }
-    if (Nota.Descontos > 0) {
+    // A discount taken back to nothing gives the items their full cost back.
+    if (Nota.Descontos > 0 || DescontoRetirado) {
       auto q = NovaQuery(kSqlItemNota);
       q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
       q->ParamByName("DESCONTO_NOTA").SetAsFloat(Nota.Descontos);

@@ -319,7 +319,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
     TravaParaWorkflow(true);
     return;
   }
-  FecharNota1->Enabled = true;
+  FecharNota1->Enabled = b_conferir_nota->Enabled();
   BaixarDivergncias1->Enabled = true;
   ReabrirDivergncias1->Enabled = false;
   TravaParaWorkflow(false);

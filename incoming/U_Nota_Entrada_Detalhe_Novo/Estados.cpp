@@ -214,6 +214,7 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {
   pnTopoEsquerdo->SetEnabled(habilita);
   B_Grava->SetEnabled(habilita);
   b_conferir_nota->SetEnabled(habilita && situacao != "C" && situacao != "R");
+  FecharNota1->Enabled = b_conferir_nota->Enabled();
   btnProtocolo->SetEnabled(habilita && situacao == "F");
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);

@@ -279,6 +279,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   BaixarDivergncias1->Enabled = situacao == "V";
   ReabrirDivergncias1->Enabled = false;
   b_conferir_nota->SetEnabled(situacao != "C" && situacao != "R");
+  FecharNota1->Enabled = b_conferir_nota->Enabled();
   AtivaExibicao(btnProtocolo, Protocolo1, situacao == "F");
   // 16.
   if (n->State() == dsEdit) numero_antigo = n->FieldByName("NOTA_ENTRADA")->Value();

@@ -95,6 +95,14 @@ TF_Nota_Entrada_Novo::TGravacaoNota::~TGravacaoNota() {
 }
 
 void TF_Nota_Entrada_Novo::RegrasDaNotaImportada(double Empresa, double Nota) {
+  // The list hides the categories the clerk may not use; the new note is
+  // read whatever its category, so that the rules refuse it rather than
+  // skip it. The next opening of the list hides them again.
+  TParam* todas = Q_Nota_Entrada->Params.FindParam("todas_categorias");
+  if (todas) todas->SetValue(Variant(1));
+  ScopeExit filtro([todas] {
+    if (todas) todas->SetValue(Variant());
+  });
   ReabreNotaNaListaXML(Empresa, Nota);
   TQuery* n = Q_Nota_Entrada;
   if (n->IsEmpty()) return;

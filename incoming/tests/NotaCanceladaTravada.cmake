@@ -53,6 +53,13 @@ foreach(situacao F C R)
                 SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nota_cancelada_travada.script)
   listing(tela "> click Altera" "Detalhes Nota Entrada")
   host_flow_expect_seen("Situation ${situacao}: the close button" "\n  \\[${fechar}\n" "${tela}")
+  # The form's menu offers the closing or reopening only as its button does.
+  set(entrada "Reabrir Nota \\(disabled\\) \\|")
+  if(situacao STREQUAL "F")
+    set(entrada "Reabrir Nota \\|")
+  endif()
+  host_flow_expect_seen("Situation ${situacao}: the menu's closing entry"
+                        "\n  menu: [^\n]*\\| ${entrada}" "${tela}")
   if(NOT situacao STREQUAL "F")
     host_flow_expect_seen("Situation ${situacao}: no protocol"
                           "\n  \\[Protocolo\\] \\(disabled\\)\n" "${tela}")
@@ -102,8 +109,14 @@ AD-901        |   425 |    0 | ${situacao}
     grd_Titulo_Pagar \\(grid\\)
 " "${tela}")
   else()
-    host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
-                  SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nota_cancelada_reabrir.script)
+    # The console refuses the pick of the entry switched off.
+    execute_process(
+      COMMAND "${HOST}" --db "${DB}" --script
+              "${CMAKE_CURRENT_LIST_DIR}/nota_cancelada_reabrir.script" "${LIBRARY}"
+              executa_nota_entrada
+      OUTPUT_VARIABLE console ERROR_VARIABLE errors RESULT_VARIABLE status)
+    host_flow_expect_seen("Situation ${situacao}: the menu's reopening takes no pick"
+                          "Reabrir Nota[^\n]*disabled" "${console}\n${errors}")
     host_flow_expect_rows("Situation ${situacao}: the note is not reopened"
       "SELECT SITUACAO, NVL(SITUACAO_ANTERIOR, '-') ANTERIOR FROM VORTA_MAT.NOTA_ENTRADA \
 WHERE SEQUENCIAL_NOTA_ENTRADA = 501" "\

@@ -38,6 +38,17 @@ DESCONTO_NOTA | ACRESCIMO_NOTA | DESPESAS_ACESSORIAS | VALOR_UNITARIO
 (1 row)
 ")
 
+# The discount taken back to nothing gives the item its whole cost back:
+# 425,00 less the ICMS on 425,00 (51,00) and the PIS and COFINS, over 500 kg.
+host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
+              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/rateio_desconto_retirado.script)
+host_flow_expect_rows("The item once the discount is withdrawn" "${itens}" "\
+DESCONTO_NOTA | ACRESCIMO_NOTA | DESPESAS_ACESSORIAS | VALOR_UNITARIO
+--------------+----------------+---------------------+---------------
+            0 |              0 |                   0 |        0.66938
+(1 row)
+")
+
 # Three items of the same salt, 333,34, 333,33 and 333,33, one unit each,
 # on products of 1.000,00 without discount or expenses yet.
 sql("UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_MERCADORIA = 333.34, VALOR_TOTAL = 333.34, VALOR_UNITARIO_ITEM = 333.34, QUANTIDADE = 1, QUANTIDADE_UND = 1, QUANTIDADE_CONVERSAO = 1, BASE_CALCULO_ICMS = 333.34, VALOR_ICMS_NFE = 40, VALOR_PIS_NFE = 5.5, VALOR_COFINS_NFE = 25.33, DESCONTO_NOTA = 0, ACRESCIMO_NOTA = 0, DESPESAS_ACESSORIAS = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = ${nota}")

@@ -122,7 +122,13 @@ TEST_F(CepTest, AddressSearchListsPostcodesAndTheChosenOneIsLookedUp) {
   EXPECT_EQ(cep->Dados.CEP, "38020-200");
   EXPECT_EQ(ServicoCepStandIn::Parametro(servico.Requisicoes().at(0), "endereco"), "ARTUR");
 
-  ui.onModal<TF_CEP>([](TF_CEP& f) { f.B_Cancela->userClick(); });
+  // One way out: Cancela, which Esc reads as too.
+  ui.onModal<TF_CEP>([](TF_CEP& f) {
+    EXPECT_FALSE(f.B_Sair->Visible());
+    EXPECT_EQ(f.Sair1->Caption, "Cancela");
+    EXPECT_EQ(f.B_Cancela->Caption, "&Cancela");
+    f.B_Cancela->userClick();
+  });
   EXPECT_EQ(cep->Pesquisa(), -2);
 
   // From the keyboard: F3 searches, Enter takes the current row, Esc leaves.

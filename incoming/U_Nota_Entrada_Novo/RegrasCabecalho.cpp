@@ -100,8 +100,10 @@ void TF_Nota_Entrada_Novo::RegrasDaNotaImportada(double Empresa, double Nota) {
   // skip it. The next opening of the list hides them again.
   TParam* todas = Q_Nota_Entrada->Params.FindParam("todas_categorias");
   if (todas) todas->SetValue(Variant(1));
-  ScopeExit filtro([todas] {
-    if (todas) todas->SetValue(Variant());
+  // Found again when it ends: reopening the note sets the list's statement
+  // anew, and with it the parameters.
+  ScopeExit filtro([this] {
+    if (TParam* p = Q_Nota_Entrada->Params.FindParam("todas_categorias")) p->SetValue(Variant());
   });
   ReabreNotaNaListaXML(Empresa, Nota);
   TQuery* n = Q_Nota_Entrada;

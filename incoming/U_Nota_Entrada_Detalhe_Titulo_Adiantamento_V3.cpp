@@ -6,7 +6,9 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -91,10 +93,17 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
   // Every chosen advance must be paid before any is added, so that a
   // refusal leaves the payables as they were.
   for (const Escolhido& e : escolhidos)
-    if (!e.liquidado && !NosTitulos(e.sequencial))
-      Recusa("O adiantamento não está liquidado! Efetue a liquidação deste título (" + e.numero +
-                 ") para poder inclui-lo nos Vencimentos desta Nota!",
-             mtError);
+    if (!e.liquidado && !NosTitulos(e.sequencial)) {
+      MessageDlg("O adiantamento não está liquidado! Efetue a liquidação deste título (" +
+                     e.numero + ") para poder inclui-lo nos Vencimentos desta Nota!",
+                 mtError, {mbOK});
+      // The list comes back without the refused choice: the next click
+      // asks for titles again rather than offering the same refusal.
+      view->ClearSelection();
+      q->Close();
+      q->Open();
+      Abort();
+    }
   for (const Escolhido& e : escolhidos) {
     if (NosTitulos(e.sequencial)) continue;
     auto aprovado =

@@ -6,9 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNumeros.h"
-#include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
-#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -94,15 +92,14 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
   // refusal leaves the payables as they were.
   for (const Escolhido& e : escolhidos)
     if (!e.liquidado && !NosTitulos(e.sequencial)) {
-      MessageDlg("O adiantamento não está liquidado! Efetue a liquidação deste título (" +
-                     e.numero + ") para poder inclui-lo nos Vencimentos desta Nota!",
-                 mtError, {mbOK});
       // The list comes back without the refused choice: the next click
       // asks for titles again rather than offering the same refusal.
       view->ClearSelection();
       q->Close();
       q->Open();
-      Abort();
+      Recusa("O adiantamento não está liquidado! Efetue a liquidação deste título (" + e.numero +
+                 ") para poder inclui-lo nos Vencimentos desta Nota!",
+             mtError);
     }
   for (const Escolhido& e : escolhidos) {
     if (NosTitulos(e.sequencial)) continue;

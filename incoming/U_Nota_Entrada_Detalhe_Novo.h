@@ -315,6 +315,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   TSpeedButton* b_AdicionaCusto{};
   TSpeedButton* b_ModificaCusto{};
   TSpeedButton* b_ExcluiCusto{};
+  // The distribution lines' "Adiciona", "Modifica" and "Exclui".
+  TPopupMenu* PopupMenu8{};
   TMenuItem* MenuItem2{};  // cost popup: add
   TMenuItem* MenuItem4{};  // cost popup: modify
   TMenuItem* MenuItem5{};  // cost popup: delete

@@ -307,6 +307,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   TPanel* panelFrete{};
   TSpeedButton* B_Adiciona_Nota{};
   TSpeedButton* B_Exclui_Nota{};
+  TPopupMenu* PopupMenu6{};  // the freight links' "Adiciona" and "Exclui"
+  TMenuItem* Adiciona4{};
+  TMenuItem* Exclui4{};
   TTabSheet* TabSheetCusto{};  // "Fin&anceiro"
   TPanel* pnDistribuicaoFinanceiraTopo{};
   TLabel* L_Empenho{};  // "Conta Contábil" / "Empenho"

@@ -616,6 +616,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   B_Exclui_Nota = botao("B_Exclui_Nota", panelFrete, &Tela::B_Exclui_NotaClick);
   view_FreteNota =
       Grade(this, "grd_FreteNota", TabSheetFrete, nullptr, &grd_FreteNota, "view_FreteNota");
+  PopupMenu6 = make<TPopupMenu>(this, "PopupMenu6");
+  Adiciona4 = ItemDoBotao(this, PopupMenu6, "Adiciona4", "Adiciona", "Ins", B_Adiciona_Nota);
+  Exclui4 = ItemDoBotao(this, PopupMenu6, "Exclui4", "Exclui", "Ctrl+Del", B_Exclui_Nota);
+  SegueBotoes(PopupMenu6, {{Adiciona4, B_Adiciona_Nota}, {Exclui4, B_Exclui_Nota}});
+  grd_FreteNota->PopupMenu = PopupMenu6;
 
   TabSheetCusto = Pagina(this, "TabSheetCusto", PageControl1, "Fin&anceiro");
   pnDistribuicaoFinanceiraTopo = Painel(this, "pnDistribuicaoFinanceiraTopo", TabSheetCusto, alTop);

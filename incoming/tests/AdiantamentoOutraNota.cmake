@@ -3,10 +3,14 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files")
+# Note 502 is of note 501's supplier; the purchase category refuses a note
+# whose orders were issued after it, which the demo's order of note 501,
+# issued on the note's day, is not.
 execute_process(COMMAND "${SQL}" --demo "${DB}"
   -e "UPDATE VORTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 901 WHERE SEQUENCIAL_NOTA_ENTRADA = 502"
+  -e "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET VALIDAR_EMISSAO_ORDEM_COMPRA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1"
   RESULT_VARIABLE status OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
-if(NOT status EQUAL 0 OR NOT saida MATCHES "1 row[^\n]*\n$")
+if(NOT status EQUAL 0 OR NOT saida MATCHES "^1 row[^\n]*\n1 row[^\n]*\n$")
   message(FATAL_ERROR "The demo was not prepared:\n${saida}${erros}")
 endif()
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)

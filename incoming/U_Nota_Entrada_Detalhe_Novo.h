@@ -307,6 +307,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   TPanel* panelFrete{};
   TSpeedButton* B_Adiciona_Nota{};
   TSpeedButton* B_Exclui_Nota{};
+  TPopupMenu* PopupMenu6{};  // the freight links' "Adiciona" and "Exclui"
+  TMenuItem* Adiciona4{};
+  TMenuItem* Exclui4{};
   TTabSheet* TabSheetCusto{};  // "Fin&anceiro"
   TPanel* pnDistribuicaoFinanceiraTopo{};
   TLabel* L_Empenho{};  // "Conta Contábil" / "Empenho"
@@ -315,6 +318,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   TSpeedButton* b_AdicionaCusto{};
   TSpeedButton* b_ModificaCusto{};
   TSpeedButton* b_ExcluiCusto{};
+  // The distribution lines' "Adiciona", "Modifica" and "Exclui".
+  TPopupMenu* PopupMenu8{};
   TMenuItem* MenuItem2{};  // cost popup: add
   TMenuItem* MenuItem4{};  // cost popup: modify
   TMenuItem* MenuItem5{};  // cost popup: delete

@@ -149,8 +149,12 @@ TF_Nota_Entrada_Detalhe_Ordem_Novo::TF_Nota_Entrada_Detalhe_Ordem_Novo(TComponen
   b_pesquisa = Botao(this, "b_pesquisa", this, "", "Pesquisa");
   b_pesquisa->OnClick = [this](TObject* s) { b_pesquisaClick(s); };
   LigaF3(DBEdit1, b_pesquisa);
+  // Each value the exit check fills sits under the caption that names it.
+  Rotulo(this, "lbData", this, "Data");
   lblData = Rotulo(this, "lblData", this, "");
+  Rotulo(this, "lbProcesso", this, "Processo Compra");
   lblProcesso = Rotulo(this, "lblProcesso", this, "");
+  Rotulo(this, "lbValor", this, "Valor");
   lblValor = Rotulo(this, "lblValor", this, "");
   FirstTabField = DBEdit1;
 }
@@ -193,8 +197,11 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::DBEdit1Exit(TObject*) {
     return;
   }
   lblData->Caption = ordem->FieldByName("DATA_EMISSAO")->AsString();
-  lblProcesso->Caption = ordem->FieldByName("ANO_PROCESSO")->AsString() + "/" +
-                         ordem->FieldByName("NUMERO_PROCESSO")->AsString();
+  // An order bought without a purchase process shows none.
+  lblProcesso->Caption = ordem->FieldByName("NUMERO_PROCESSO")->IsNull()
+                             ? ""
+                             : ordem->FieldByName("ANO_PROCESSO")->AsString() + "/" +
+                                   ordem->FieldByName("NUMERO_PROCESSO")->AsString();
   lblValor->Caption =
       FormatFloat("###,###,##0.00", ValorOuZero(ordem->FieldByName("VALOR_TOTAL")->Value()));
   q->FieldByName("ANO_ORDEM_COMPRA")->SetValue(ordem->FieldByName("ANO_ORDEM_COMPRA")->Value());

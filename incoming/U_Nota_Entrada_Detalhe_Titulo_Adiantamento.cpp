@@ -9,11 +9,12 @@
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
-#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -26,8 +27,9 @@ namespace {
 // and the head office's other branches, both ways) in the company group
 // (the company, its branches, its head company and that one's branches),
 // with what is still open of each after the notes, compensations and
-// refunds that used it. A title already attached to the note being edited
-// pays it already and is not offered to it again.
+// refunds that used it. A title attached whole to a note (its
+// SEQUENCIAL_NOTA_ENTRADA set, no due-date link) pays that note, this one
+// or another, closed or open, and is offered to no note.
 constexpr const char* kSqlTitulosAdiantamento = R"sql(
 SELECT /*PRG 1766*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO, T.NUMERO_TITULO,
        T.DATA_VENCIMENTO, T.DATA_BAIXA, T.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,
@@ -68,16 +70,34 @@ SELECT /*PRG 1766*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO,
                           WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)) > 0
    AND (T.SEQUENCIAL_NOTA_ENTRADA IS NULL
         OR (T.SEQUENCIAL_NOTA_ENTRADA <> NVL(:SEQUENCIAL_NOTA_ENTRADA, 0)
+            AND EXISTS (SELECT 1 FROM VORTA_MAT.VENCIMENTOS_NOTA V
+                         WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
             AND T.VALOR > NVL((SELECT SUM(V.VALOR_PAGO) FROM VORTA_MAT.VENCIMENTOS_NOTA V
                                 WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)))
  ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR
 )sql";
 
+// The attach takes the title only while no other note holds it whole, in
+// the same statement, so that of two clerks attaching it at once one gets it.
 constexpr const char* kSqlVinculaTitulo = R"sql(
 UPDATE VORTA_FIN.TITULO_PAGAR
    SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+   AND (SEQUENCIAL_NOTA_ENTRADA IS NULL
+        OR SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+        OR EXISTS (SELECT 1 FROM VORTA_MAT.VENCIMENTOS_NOTA V
+                    WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR))
 )sql";
+
+// Attaches the title to the note; false when another note took it since
+// the list was read.
+bool VinculaTitulo(const Variant& nota, const Variant& titulo) {
+  auto q = NovaQuery(kSqlVinculaTitulo);
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+  q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(titulo);
+  q->ExecSQL();
+  return q->RowsAffected() > 0;
+}
 
 }  // namespace
 
@@ -169,11 +189,27 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click(TObject*) {
                  ") para poder inclui-lo nos Vencimentos desta Nota!",
              mtError);
   const Variant chave = NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  NaTransacao(*Q_Titulo_Adiantamento->Database(), [&] {
-    for (const auto& [indice, titulo, numero, aberto] : escolhidos)
-      ExecutaSQL(kSqlVinculaTitulo,
-                 {{"SEQUENCIAL_NOTA_ENTRADA", chave}, {"SEQUENCIAL_TITULO_PAGAR", titulo}});
-  });
+  // A title another note took meanwhile undoes the whole attach; the clerk
+  // is told once the write is over, on the list as it now stands.
+  std::string tomado;
+  try {
+    NaTransacao(*Q_Titulo_Adiantamento->Database(), [&] {
+      for (const auto& [indice, titulo, numero, aberto] : escolhidos)
+        if (!VinculaTitulo(chave, titulo)) {
+          tomado = numero;
+          Abort();
+        }
+    });
+  } catch (const EAbort&) {
+    if (tomado.empty()) throw;
+  }
+  if (!tomado.empty()) {
+    AbreTitulos(cgc_, empresa_);
+    Recusa("O título (" + tomado +
+               ") já está vinculado a outra Nota de Entrada! Nenhum título foi adicionado nos "
+               "Vencimentos desta Nota.",
+           mtWarning, DBGrid1);
+  }
   Q_Titulo_Adiantamento->First();
   AbreTitulos(cgc_, empresa_);
   if (AoVincular) AoVincular();

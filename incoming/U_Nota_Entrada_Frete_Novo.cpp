@@ -116,7 +116,9 @@ void TF_Nota_Entrada_Frete_Novo::b_NotaClick(TObject*) {
 
 void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota() {
   TQuery* l = Link();
-  const std::string texto = Trim(l->FieldByName("NOTA_ENTRADA")->AsString());
+  // The number as the clerk typed it: a save pressed straight from the edit
+  // finds the text still there, not yet in the field.
+  const std::string texto = Trim(DBEdit2->Text());
   const double numero = TextoParaValor(texto, -1);
   if (texto.empty() || numero < 0 || numero != std::floor(numero))
     Recusa("'" + texto + "' não é um número de nota válido!", mtError, DBEdit2);

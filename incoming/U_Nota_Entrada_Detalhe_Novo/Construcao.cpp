@@ -5,6 +5,7 @@
 // file that works the tab (CriaAbasDetalhe).
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
@@ -63,6 +64,25 @@ void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& param
 bool Vazio(TQuery* q) { return !q->Active() || q->IsEmpty(); }
 
 }  // namespace detalhe_entrada
+
+namespace {
+
+// A grid's menu entry that stands for a button of the tab: it presses the
+// button, and so only while the button may be pressed.
+TMenuItem* ItemDoBotao(TForm* form, TPopupMenu* menu, const char* nome, const char* titulo,
+                       const char* atalho, TSpeedButton* botao) {
+  return ItemMenu(form, menu, nome, titulo, atalho, [botao](TObject*) { PressionaBotao(botao); });
+}
+
+// Each entry is switched on and off with its button as the menu pops up,
+// whichever rule of the screen last locked or freed the button.
+void SegueBotoes(TPopupMenu* menu, std::vector<std::pair<TMenuItem*, TSpeedButton*>> itens) {
+  menu->OnPopup = [itens = std::move(itens)](TObject*) {
+    for (const auto& [item, botao] : itens) item->Enabled = botao->EnabledChain();
+  };
+}
+
+}  // namespace
 
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner)
     : TF_DetailGrid2(owner), lista_(dynamic_cast<TF_Nota_Entrada_Novo*>(owner)) {
@@ -596,6 +616,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   B_Exclui_Nota = botao("B_Exclui_Nota", panelFrete, &Tela::B_Exclui_NotaClick);
   view_FreteNota =
       Grade(this, "grd_FreteNota", TabSheetFrete, nullptr, &grd_FreteNota, "view_FreteNota");
+  PopupMenu6 = make<TPopupMenu>(this, "PopupMenu6");
+  Adiciona4 = ItemDoBotao(this, PopupMenu6, "Adiciona4", "Adiciona", "Ins", B_Adiciona_Nota);
+  Exclui4 = ItemDoBotao(this, PopupMenu6, "Exclui4", "Exclui", "Ctrl+Del", B_Exclui_Nota);
+  SegueBotoes(PopupMenu6, {{Adiciona4, B_Adiciona_Nota}, {Exclui4, B_Exclui_Nota}});
+  grd_FreteNota->PopupMenu = PopupMenu6;
 
   TabSheetCusto = Pagina(this, "TabSheetCusto", PageControl1, "Fin&anceiro");
   pnDistribuicaoFinanceiraTopo = Painel(this, "pnDistribuicaoFinanceiraTopo", TabSheetCusto, alTop);
@@ -606,25 +631,32 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   b_ExcluiCusto = botao("b_ExcluiCusto", Panel16, &Tela::b_ExcluiCustoClick);
   view_DistribuicaoCusto = Grade(this, "grd_DistribuicaoCusto", GrCusto, nullptr,
                                  &grd_DistribuicaoCusto, "view_DistribuicaoCusto");
-  MenuItem2 = MakeMenuItem(this, "MenuItem2", "&Adiciona", TextToShortCut("Ins"),
-                           [this](TObject* s) { b_AdicionaCustoClick(s); });
-  MenuItem4 = MakeMenuItem(this, "MenuItem4", "&Modifica", TextToShortCut("Alt+Enter"),
-                           [this](TObject* s) { b_ModificaCustoClick(s); });
-  MenuItem5 = MakeMenuItem(this, "MenuItem5", "&Exclui", TextToShortCut("Ctrl+Del"),
-                           [this](TObject* s) { b_ExcluiCustoClick(s); });
+  PopupMenu8 = make<TPopupMenu>(this, "PopupMenu8");
+  MenuItem2 = ItemDoBotao(this, PopupMenu8, "MenuItem2", "&Adiciona", "Ins", b_AdicionaCusto);
+  MenuItem4 = ItemDoBotao(this, PopupMenu8, "MenuItem4", "&Modifica", "Enter", b_ModificaCusto);
+  MenuItem5 = ItemDoBotao(this, PopupMenu8, "MenuItem5", "&Exclui", "Ctrl+Del", b_ExcluiCusto);
+  SegueBotoes(
+      PopupMenu8,
+      {{MenuItem2, b_AdicionaCusto}, {MenuItem4, b_ModificaCusto}, {MenuItem5, b_ExcluiCusto}});
+  grd_DistribuicaoCusto->PopupMenu = PopupMenu8;
   pnlTitulos = Painel(this, "pnlTitulos", TabSheetCusto, alRight);
   b_add_vencimento = botao("b_add_vencimento", pnlTitulos, &Tela::b_add_vencimentoClick);
   b_modifica_vencimento =
       botao("b_modifica_vencimento", pnlTitulos, &Tela::b_modifica_vencimentoClick);
   b_exclui_vencimento = botao("b_exclui_vencimento", pnlTitulos, &Tela::b_exclui_vencimentoClick);
-  AdicionaVencimento1 = MakeMenuItem(this, "AdicionaVencimento1", "&Adiciona", scNone,
-                                     [this](TObject* s) { b_add_vencimentoClick(s); });
-  ModificaVencimento1 = MakeMenuItem(this, "ModificaVencimento1", "&Modifica", scNone,
-                                     [this](TObject* s) { b_modifica_vencimentoClick(s); });
-  ExcluiVencimento1 = MakeMenuItem(this, "ExcluiVencimento1", "&Exclui", scNone,
-                                   [this](TObject* s) { b_exclui_vencimentoClick(s); });
   view_Titulo_Pagar = Grade(this, "grd_Titulo_Pagar", TabSheetCusto, nullptr, &grd_Titulo_Pagar,
                             "view_Titulo_Pagar");
+  auto* titulos = make<TPopupMenu>(this, "PopupTituloPagar");
+  AdicionaVencimento1 =
+      ItemDoBotao(this, titulos, "AdicionaVencimento1", "Adiciona", "Ins", b_add_vencimento);
+  ModificaVencimento1 =
+      ItemDoBotao(this, titulos, "ModificaVencimento1", "Modifica", "Enter", b_modifica_vencimento);
+  ExcluiVencimento1 =
+      ItemDoBotao(this, titulos, "ExcluiVencimento1", "Exclui", "Ctrl+Del", b_exclui_vencimento);
+  SegueBotoes(titulos, {{AdicionaVencimento1, b_add_vencimento},
+                        {ModificaVencimento1, b_modifica_vencimento},
+                        {ExcluiVencimento1, b_exclui_vencimento}});
+  grd_Titulo_Pagar->PopupMenu = titulos;
 
   TabSheetConferencia = Pagina(this, "TabSheetConferencia", PageControl1, "Conferência");
   pgcConferencia = make<TPageControl>(this, "pgcConferencia", TabSheetConferencia);

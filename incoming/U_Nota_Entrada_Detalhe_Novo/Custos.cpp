@@ -24,6 +24,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -50,6 +51,13 @@ std::string Dinheiro(double valor) { return FormatFloat("##,###,###,##0.00", val
 
 double ValorCustos(TDataSet* d, const char* campo) {
   return ValorOuZero(d->FieldByName(campo)->Value());
+}
+
+// A value as a column of two decimals stores it: the decimal typed, rounded
+// to the cent with halves away from zero (500,005 is 500,01).
+double ValorDaTabela(double valor) {
+  Decimal d;
+  return Decimal::From(valor, d) ? DecimalRound(d, 2).ToDouble() : ArredondaBanco(2, valor);
 }
 
 }  // namespace
@@ -325,6 +333,10 @@ void TF_Nota_Entrada_Detalhe_Novo::view_DistribuicaoCustoDblClick(TObject* Sende
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
+  // A line is money to the cent, as the table keeps it: the grid, its
+  // footer and the totals read the same value the table stores.
+  TField* valor = d.FieldByName("VALOR");
+  if (!valor->IsNull()) valor->SetValue(Variant(ValorDaTabela(valor->AsFloat())));
   TQuery* n = Nota();
   TF_Nota_Entrada_Detalhe_Custo_Novo* dialogo = F_Nota_Entrada_Detalhe_Custo_Novo;
   TContextoLinhaDistribuicao c;

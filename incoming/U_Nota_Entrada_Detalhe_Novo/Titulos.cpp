@@ -67,6 +67,12 @@ void RecusaTituloNotaTravada(TDataSet& n) {
          mtError);
 }
 
+// A title button and the grid's menu entry that stands for it.
+void AtivaTitulo(TSpeedButton* botao, TMenuItem* item, bool ativo) {
+  botao->SetEnabled(ativo);
+  if (item) item->Enabled = ativo;
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
@@ -88,16 +94,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
   Coluna(view_Titulo_Pagar, "MORA_DIARIA", "Mora Diária");
   Coluna(view_Titulo_Pagar, "MULTA", "Multa");
   Coluna(view_Titulo_Pagar, "VALOR_TITULO", "Valor");
-  // The grid's menu and its double click press the buttons, and so only
-  // while the buttons may be pressed.
-  auto* menu = make<TPopupMenu>(this, "PopupTituloPagar");
-  ItemMenu(this, menu, "AdicionaTituloPagar1", "Adiciona", "Ins",
-           [this](TObject*) { PressionaBotao(b_add_vencimento); });
-  ItemMenu(this, menu, "ModificaTituloPagar1", "Modifica", "Enter",
-           [this](TObject*) { PressionaBotao(b_modifica_vencimento); });
-  ItemMenu(this, menu, "ExcluiTituloPagar1", "Exclui", "Ctrl+Del",
-           [this](TObject*) { PressionaBotao(b_exclui_vencimento); });
-  grd_Titulo_Pagar->PopupMenu = menu;
+  // The double click presses "Modifica", as the grid's menu does (built
+  // with the tab), and so only while it may be pressed.
   view_Titulo_Pagar->OnDblClick = [this](TObject*) { PressionaBotao(b_modifica_vencimento); };
 }
 
@@ -106,26 +104,28 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll(TDataSet&) {
   if (SituacaoTravada(Texto(Nota(), "SITUACAO"))) return;
   const bool liberado = v_credito_icms_ativo_permanente == 0;
   if (Vazio(Q_Titulo_Pagar)) {
-    b_modifica_vencimento->SetEnabled(false);
-    b_exclui_vencimento->SetEnabled(false);
+    AtivaTitulo(b_modifica_vencimento, ModificaVencimento1, false);
+    AtivaTitulo(b_exclui_vencimento, ExcluiVencimento1, false);
     return;
   }
   const bool imposto = !Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull();
-  b_modifica_vencimento->SetEnabled(liberado);
-  b_exclui_vencimento->SetEnabled(liberado && !imposto);
+  AtivaTitulo(b_modifica_vencimento, ModificaVencimento1, liberado);
+  AtivaTitulo(b_exclui_vencimento, ExcluiVencimento1, liberado && !imposto);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {
   if (vObrigatorioTituloPagar == 2) {
-    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
-      b->SetEnabled(false);
+    AtivaTitulo(b_add_vencimento, AdicionaVencimento1, false);
+    AtivaTitulo(b_modifica_vencimento, ModificaVencimento1, false);
+    AtivaTitulo(b_exclui_vencimento, ExcluiVencimento1, false);
     return;
   }
   if (contrato_despesa != 1) return;
   const bool comTitulos = !Vazio(Q_Titulo_Pagar);
-  b_add_vencimento->SetEnabled(false);
-  b_exclui_vencimento->SetEnabled(false);
-  b_modifica_vencimento->SetEnabled(comTitulos && v_credito_icms_ativo_permanente == 0);
+  AtivaTitulo(b_add_vencimento, AdicionaVencimento1, false);
+  AtivaTitulo(b_exclui_vencimento, ExcluiVencimento1, false);
+  AtivaTitulo(b_modifica_vencimento, ModificaVencimento1,
+              comTitulos && v_credito_icms_ativo_permanente == 0);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(

@@ -44,13 +44,13 @@ host_flow_expect_seen("The first line proposes the whole value, in cents, and st
   "\n  Valor: \"850,00\"\n  Distribuído R\\$: \"0,00\"\n  A Distribuir R\\$: \"850,00\"\nfocus: Valor\n"
   "${primeiro}")
 host_flow_expect_seen("The grid and the totals in cents, the footer adding the lines"
-  "\\| Valor \\|\n +> +1\\| 4100 \\| Insumos de produção \\| 20 \\| Produção \\|  \\|  \\| 500,00 \\|\n +footer: Valor 500,00\n +Valor Nota: \"850,00\" \\(read-only\\)\n +Distribuído: \"500,00\" \\(read-only\\)\n +A Distribuir: \"350,00\" \\(read-only\\)\n")
+  "\\| Valor \\|\n +> +1\\| 4100 \\| Insumos de produção \\| 20 \\| Produção \\|  \\|  \\| 500,00 \\|\n +footer: Valor 500,00\n +menu: Adiciona \\(Ins\\) \\| Modifica \\(Enter\\) \\| Exclui \\(Ctrl\\+Del\\)\n +Valor Nota: \"850,00\" \\(read-only\\)\n +Distribuído: \"500,00\" \\(read-only\\)\n +A Distribuir: \"350,00\" \\(read-only\\)\n")
 dialogo(segundo 2)
 host_flow_expect_seen("The second line starts on the value as well, the remainder proposed"
   "\n  Valor: \"350,00\"\n  Distribuído R\\$: \"500,00\"\n  A Distribuir R\\$: \"350,00\"\nfocus: Valor\n"
   "${segundo}")
 host_flow_expect_seen("Both lines, the footer their sum"
-  "\n +footer: Valor 850,00\n +Valor Nota: \"850,00\" \\(read-only\\)\n +Distribuído: \"850,00\" \\(read-only\\)\n +A Distribuir: \"0,00\" \\(read-only\\)\n")
+  "\n +footer: Valor 850,00\n +menu: Adiciona \\(Ins\\) \\| Modifica \\(Enter\\) \\| Exclui \\(Ctrl\\+Del\\)\n +Valor Nota: \"850,00\" \\(read-only\\)\n +Distribuído: \"850,00\" \\(read-only\\)\n +A Distribuir: \"0,00\" \\(read-only\\)\n")
 
 host_flow_expect_rows("The note's own empenho and cost object"
   "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 501"

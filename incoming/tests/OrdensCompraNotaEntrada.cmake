@@ -19,8 +19,8 @@ if(NOT status EQUAL 0)
 endif()
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 
-host_flow_expect_seen("The order dialog found OC-77 by its number typed with blanks"
-  "> type \"Ordem Compra\" \"  OC-77  \"\n> leave\n> show\n== Detalhes Ordem Compra[^\n]*\n[^>]*  Ordem Compra: \"OC-77\"\n  \\[Pesquisa\\]\n  [0-9/]+\n  /\n  425,00\n")
+host_flow_expect_seen("The order dialog found OC-77 by its number typed with blanks: its date and value under their captions, no purchase process"
+  "> type \"Ordem Compra\" \"  OC-77  \"\n> leave\n> show\n== Detalhes Ordem Compra[^\n]*\n[^>]*  Ordem Compra: \"OC-77\"\n  \\[Pesquisa\\]\n  Data\n  [0-9/]+\n  Processo Compra\n  Valor\n  425,00\n")
 host_flow_expect_seen("The item's history lists the note that received it"
   "== Histórico OC \\(TF_Nota_Entrada_Detalhe_OC_Novo\\) ==\n[^=]*\\| 55 \\| NFE \\| 1 \\| 501 \\|[^\n]*\\| ABERTA \\| 901 \\|")
 host_flow_expect_seen("An empty number is refused" "<< information: Ordem de Compra inválida!\n")

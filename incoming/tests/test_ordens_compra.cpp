@@ -94,7 +94,8 @@ TEST_F(OrdensCompraTest, EnteringTheItemsTabOfANoteWithoutItemsBringsTheOrdersIt
 TEST_F(OrdensCompraTest, AnOrderFoundByItsNumberBringsItsOpenItemsAndTotals) {
   AdicionaOrdem([&](Dialogo& o) {
     o.DBEdit1->typeAndLeave("  OC-100 ");
-    EXPECT_EQ(o.lblProcesso->Caption, "/");
+    // Bought without a purchase process: none shown, not a bare "/".
+    EXPECT_EQ(o.lblProcesso->Caption, "");
     EXPECT_EQ(o.lblValor->Caption, "80,00");
     o.B_Grava->userClick();
   });

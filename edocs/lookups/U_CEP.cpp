@@ -1,5 +1,8 @@
 #include "edocs/lookups/U_CEP.h"
 
+#include <algorithm>
+#include <string>
+
 #include "edocs/lookups/WS_CEP.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/FonteDados.h"
@@ -21,7 +24,9 @@
 #include "platform/os/KeyStore.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/NumEdit.h"
 
 namespace vorta {
 
@@ -64,6 +69,31 @@ TEdit* Campo(TF_CEP* form, const char* nome, const char* rotulo) {
   return e;
 }
 
+// The search's limit, edited as a spin editor: a whole number of at least
+// one, which the arrow keys step. Any other text (letters, a fraction, 0,
+// a negative, nothing) is refused at the control, as it is left or a button
+// is pressed, and never reaches the service as a limit that lists nothing.
+class TLimiteEdit : public TNumEdit {
+ public:
+  static constexpr int kMinimo = 1;
+
+  explicit TLimiteEdit(TComponent* owner) : TNumEdit(owner) {
+    LimitaDecimais = true;
+    OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+      if (key != VK_UP && key != VK_DOWN) return;
+      const double passo = key == VK_UP ? 1 : -1;
+      key = 0;
+      SetValue(std::max<double>(kMinimo, Value() + passo));
+    };
+  }
+
+  void ValidateEdit() override {
+    if (Value() < kMinimo)
+      throw EConvertError("'" + Trim(Text()) + "' não é um valor válido para o campo " +
+                          LabelOrName(*this) + " (mínimo " + std::to_string(kMinimo) + ")");
+  }
+};
+
 }  // namespace
 
 TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
@@ -72,8 +102,11 @@ TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
   edtBairro = Campo(this, "edtBairro", "Bairro");
   edtMunic = Campo(this, "edtMunic", "Município");
   edtUf = Campo(this, "edtUf", "UF");
-  spnLimite = Campo(this, "spnLimite", "Limitar ao máximo");
-  spnLimite->SetText("30");
+  auto* lblLimite = make<TLabel>(this, "lblLimite", this);
+  lblLimite->Caption = "Limitar ao máximo";
+  spnLimite = make<TLimiteEdit>(this, "spnLimite", this);
+  lblLimite->FocusControl = spnLimite;
+  spnLimite->SetValue(30);
   B_Localiza = BotaoToolBar(this, ToolBar1, "B_Localiza", "&Localizar", "Localizar");
   B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
   B_OK = BotaoToolBar(this, ToolBar1, "B_OK", "&OK", "OK");
@@ -180,11 +213,12 @@ int TF_CEP::Pesquisa() {
 }
 
 void TF_CEP::B_LocalizaClick(TObject*) {
+  spnLimite->ValidateEdit();
   auto servico = GetISDMCep(false, "");
   CepStructArray lista = servico->ConsultaEndereco(
       ChaveAcesso(), UpperCase(edtEnd->Text()), UpperCase(edtBairro->Text()),
-      UpperCase(edtMunic->Text()), UpperCase(edtUf->Text()),
-      StrToIntDef(Trim(spnLimite->Text()), 0), InformacaoInstalacao());
+      UpperCase(edtMunic->Text()), UpperCase(edtUf->Text()), static_cast<int>(spnLimite->Value()),
+      InformacaoInstalacao());
   tblResultado->Close();
   tblResultado->FieldDefs.Clear();
   tblResultado->FieldDefs.Add("Cep", ftString, 9);

@@ -485,13 +485,18 @@ void TF_LiberacaoPrecoProduto::SegueCabecalho() {
 
 void TF_LiberacaoPrecoProduto::ConsultaCabecalho(void (TF_LiberacaoPrecoProduto::*Saida)(TObject*),
                                                  TObject* Sender) {
+  v_linha_recusada = false;
   try {
     (this->*Saida)(Sender);
   } catch (...) {
-    SegueCabecalho();
+    // A row still being typed under a complete header was just refused
+    // (its post raised) or waits for the clerk to correct the header: it
+    // is not posted a second time behind his back.
+    if (!Q_Produtos->Editing() || !CabecalhoEscolhido()) SegueCabecalho();
     throw;
   }
-  SegueCabecalho();
+  // The row refused on the way waits for the clerk, not for a second try.
+  if (!v_linha_recusada) SegueCabecalho();
 }
 
 // The table typed is looked up again among the new company's: one of the
@@ -660,8 +665,17 @@ void TF_LiberacaoPrecoProduto::PostaEmEdicao() {
   Q_Produtos->Post();
 }
 
+// A row whose post is refused (the refusal is shown) stays being typed in
+// the list it was typed into: the list is not reloaded under it, and the
+// field being left is not held by the row's refusal, so that the clerk can
+// go back to the row and correct it.
 void TF_LiberacaoPrecoProduto::b_executeClick(TObject*) {
-  PostaEmEdicao();
+  try {
+    PostaEmEdicao();
+  } catch (const EAbort&) {
+    v_linha_recusada = true;
+    return;
+  }
   ReabreProdutos();
 }
 

@@ -100,6 +100,9 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   // drop the row the clerk has just added.
   bool JaConsultado(TEdit* Campo);
   TEdit* v_campo_pesquisado = nullptr;
+  // Set when the reload of a header field's exit found the row being typed
+  // refused: the row stays, and the exit does not post it again.
+  bool v_linha_recusada = false;
   std::string v_texto_pesquisado;
   // Focuses the field, offers its search and, on a choice, runs its exit.
   void PesquisaCabecalho(TEdit* Campo, const std::string& Sql, int Resultado, int Operador,

@@ -70,29 +70,18 @@ TEdit* Campo(TF_CEP* form, const char* nome, const char* rotulo) {
 }
 
 // The search's limit, edited as a spin editor: a whole number of at least
-// one, which the arrow keys step. Any other text (letters, a fraction, 0,
-// a negative, nothing) is refused at the control, as it is left or a button
-// is pressed, and never reaches the service as a limit that lists nothing.
-class TLimiteEdit : public TNumEdit {
- public:
-  static constexpr int kMinimo = 1;
+// one. Letters and fractions the edit itself refuses; 0, a negative or
+// nothing is refused here, as the edit is left and before a search, so that
+// no limit that lists nothing reaches the service.
+constexpr int kLimiteMinimo = 1;
 
-  explicit TLimiteEdit(TComponent* owner) : TNumEdit(owner) {
-    LimitaDecimais = true;
-    OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-      if (key != VK_UP && key != VK_DOWN) return;
-      const double passo = key == VK_UP ? 1 : -1;
-      key = 0;
-      SetValue(std::max<double>(kMinimo, Value() + passo));
-    };
-  }
-
-  void ValidateEdit() override {
-    if (Value() < kMinimo)
-      throw EConvertError("'" + Trim(Text()) + "' não é um valor válido para o campo " +
-                          LabelOrName(*this) + " (mínimo " + std::to_string(kMinimo) + ")");
-  }
-};
+int LimiteDaPesquisa(const TNumEdit& limite) {
+  const double valor = limite.Value();
+  if (valor < kLimiteMinimo)
+    throw EConvertError("'" + Trim(limite.Text()) + "' não é um valor válido para o campo " +
+                        LabelOrName(limite) + " (mínimo " + std::to_string(kLimiteMinimo) + ")");
+  return static_cast<int>(valor);
+}
 
 }  // namespace
 
@@ -104,9 +93,18 @@ TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
   edtUf = Campo(this, "edtUf", "UF");
   auto* lblLimite = make<TLabel>(this, "lblLimite", this);
   lblLimite->Caption = "Limitar ao máximo";
-  spnLimite = make<TLimiteEdit>(this, "spnLimite", this);
+  spnLimite = make<TNumEdit>(this, "spnLimite", this);
+  spnLimite->LimitaDecimais = true;
   lblLimite->FocusControl = spnLimite;
   spnLimite->SetValue(30);
+  spnLimite->OnExit = [this](TObject*) { LimiteDaPesquisa(*spnLimite); };
+  // The arrow keys step it, never under the least.
+  spnLimite->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+    if (key != VK_UP && key != VK_DOWN) return;
+    const double passo = key == VK_UP ? 1 : -1;
+    key = 0;
+    spnLimite->SetValue(std::max<double>(kLimiteMinimo, spnLimite->Value() + passo));
+  };
   B_Localiza = BotaoToolBar(this, ToolBar1, "B_Localiza", "&Localizar", "Localizar");
   B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
   B_OK = BotaoToolBar(this, ToolBar1, "B_OK", "&OK", "OK");
@@ -213,12 +211,11 @@ int TF_CEP::Pesquisa() {
 }
 
 void TF_CEP::B_LocalizaClick(TObject*) {
-  spnLimite->ValidateEdit();
+  const int limite = LimiteDaPesquisa(*spnLimite);
   auto servico = GetISDMCep(false, "");
   CepStructArray lista = servico->ConsultaEndereco(
       ChaveAcesso(), UpperCase(edtEnd->Text()), UpperCase(edtBairro->Text()),
-      UpperCase(edtMunic->Text()), UpperCase(edtUf->Text()), static_cast<int>(spnLimite->Value()),
-      InformacaoInstalacao());
+      UpperCase(edtMunic->Text()), UpperCase(edtUf->Text()), limite, InformacaoInstalacao());
   tblResultado->Close();
   tblResultado->FieldDefs.Clear();
   tblResultado->FieldDefs.Add("Cep", ftString, 9);

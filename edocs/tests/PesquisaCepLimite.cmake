@@ -6,6 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../invoicing/tests/HostFlow.cmake)
 
 host_flow_run(EXPORT executa_pesquisa_cep)
 host_flow_expect_seen("The limit did not open at 30" "\n  Limitar ao máximo: \"30\"\n")
+host_flow_expect_seen("The limit 0 was not refused as it was left"
+  "> focus Endereço\n<< error: '0' não é um valor válido para o campo Limitar ao máximo \\(mínimo 1\\)\n")
 foreach(recusa
     "'abc' não é um número válido para o campo Limitar ao máximo"
     "'0' não é um valor válido para o campo Limitar ao máximo \\(mínimo 1\\)"

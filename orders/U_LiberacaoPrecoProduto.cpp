@@ -223,6 +223,7 @@ SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO,
   FROM VORTA_FIN.CLIENTE C, VORTA_VEN.TABELA_PRECO T
  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
    AND T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO
+   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND NVL(T.CANCELADO, 0) <> 1
 )sql";
 
@@ -347,7 +348,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
   dblEmpresa->ListSource = DS_Empresa;
   dblEmpresa->KeyField = "CODIGO_EMPRESA";
   dblEmpresa->ListField = "RAZAO_SOCIAL";
-  dblEmpresa->OnCloseUp = [this](TObject* s) { b_executeClick(s); };
+  dblEmpresa->OnCloseUp = [this](TObject* s) { dblEmpresaCloseUp(s); };
   // A header field: its label, the edit, its search button (F3 in the edit
   // clicks it while it is enabled) and the label naming what it holds.
   auto campo = [this](const char* nome, const char* rotulo, TLabel*& nomeRotulo,
@@ -364,15 +365,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
         b->Click();
       }
     };
-    e->OnExit = [this, saida](TObject* s) {
-      try {
-        (this->*saida)(s);
-      } catch (...) {
-        SegueCabecalho();
-        throw;
-      }
-      SegueCabecalho();
-    };
+    e->OnExit = [this, saida](TObject* s) { ConsultaCabecalho(saida, s); };
     nomeRotulo = make<TLabel>(this, std::string("lblNome") + nome, this);
     return e;
   };
@@ -468,12 +461,9 @@ TF_LiberacaoPrecoProduto::~TF_LiberacaoPrecoProduto() = default;
 
 double TF_LiberacaoPrecoProduto::Empresa() const { return ValorOuZero(dblEmpresa->KeyValue()); }
 
-bool TF_LiberacaoPrecoProduto::CabecalhoEscolhido() const {
-  return v_codigo_representante != 0 && v_codigo_cliente != 0 && v_sequencial_tabela_preco != 0 &&
-         Empresa() != 0;
-}
+bool TF_LiberacaoPrecoProduto::CabecalhoEscolhido() const { return Chave().Escolhida(); }
 
-std::array<double, 5> TF_LiberacaoPrecoProduto::Chave() const {
+TF_LiberacaoPrecoProduto::TChave TF_LiberacaoPrecoProduto::Chave() const {
   return {Empresa(), v_codigo_representante, v_codigo_cliente, v_sequencial_tabela_preco,
           v_sequencial_condicao_pagamento};
 }
@@ -481,7 +471,8 @@ std::array<double, 5> TF_LiberacaoPrecoProduto::Chave() const {
 // A key that fell back to 0 (a code that is no client, a table not found)
 // leaves no header to write under: the row being typed is given up and the
 // list goes back to what an empty header shows, with the grid and "Incluir"
-// locked. A complete header that is not the list's is listed again.
+// locked. Another complete header is listed again, once the row being typed
+// is stored under the header it was typed for.
 void TF_LiberacaoPrecoProduto::SegueCabecalho() {
   if (!Q_Produtos->Active() || Chave() == chaveAberta_) return;
   if (CabecalhoEscolhido()) {
@@ -489,8 +480,49 @@ void TF_LiberacaoPrecoProduto::SegueCabecalho() {
     return;
   }
   if (Q_Produtos->Editing()) Q_Produtos->Cancel();
+  ReabreProdutos();
+}
+
+void TF_LiberacaoPrecoProduto::ConsultaCabecalho(void (TF_LiberacaoPrecoProduto::*Saida)(TObject*),
+                                                 TObject* Sender) {
+  v_linha_recusada = false;
+  try {
+    (this->*Saida)(Sender);
+  } catch (...) {
+    // A row still being typed under a complete header was just refused
+    // (its post raised) or waits for the clerk to correct the header: it
+    // is not posted a second time behind his back.
+    if (!Q_Produtos->Editing() || !CabecalhoEscolhido()) SegueCabecalho();
+    throw;
+  }
+  // The row refused on the way waits for the clerk, not for a second try.
+  if (!v_linha_recusada) SegueCabecalho();
+}
+
+// The table typed is looked up again among the new company's: one of the
+// other company's is no table of this one, and the grid locks as for a
+// table that does not exist.
+void TF_LiberacaoPrecoProduto::dblEmpresaCloseUp(TObject*) {
+  v_campo_pesquisado = nullptr;
+  ConsultaCabecalho(&TF_LiberacaoPrecoProduto::NumEdit3Exit, NumEdit3);
+  if (Chave() == chaveAberta_) b_executeClick(this);
+}
+
+void TF_LiberacaoPrecoProduto::ReabreProdutos() {
   Q_Produtos->Close();
+  B_Adiciona->SetEnabled(false);
+  B_Exclui->SetEnabled(false);
+  cxGrid1->SetEnabled(false);
   Q_Produtos->Open();
+}
+
+std::pair<TDateTime, TDateTime> TF_LiberacaoPrecoProduto::Periodo() const {
+  const TDateTime inicial = StrToDate(DataInicial->Text());
+  const TDateTime final_ = StrToDate(DataFinal->Text());
+  // No release's period could hold a reversed one: it would be stored and
+  // never listed or matched again.
+  if (inicial > final_) Recusa("Data inicial não pode ser maior que a final !", mtWarning);
+  return {inicial, final_};
 }
 
 bool TF_LiberacaoPrecoProduto::PermiteAcordoQtdeNegociada() {
@@ -514,8 +546,7 @@ void TF_LiberacaoPrecoProduto::FormShow(TObject* Sender) {
   M_EmpresaEscolhida->FieldByName("CODIGO_EMPRESA")->SetValue(Variant(ValorOuZero(EmpresaAtual())));
   M_EmpresaEscolhida->Post();
   dblEmpresa->SetKeyValue(M_EmpresaEscolhida->FieldByName("CODIGO_EMPRESA")->Value());
-  Q_Produtos->Close();
-  Q_Produtos->Open();
+  ReabreProdutos();
   if (dblEmpresa->CanFocus()) dblEmpresa->SetFocus();
   pnlRodape->Caption = "";
 }
@@ -525,13 +556,14 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforeOpen(TDataSet&) {
     Q_Produtos->ParamByName(nome).SetValue(v);
   };
   chaveAberta_ = Chave();
-  p("empresa", Variant(Empresa()));
-  p("representante", Variant(v_codigo_representante));
-  p("cliente", Variant(v_codigo_cliente));
-  p("tabela_preco", Variant(v_sequencial_tabela_preco));
-  p("condicao_pagamento", Variant(v_sequencial_condicao_pagamento));
-  p("data_vencimento", Variant(StrToDate(DataInicial->Text())));
-  p("data_vencimento_final", Variant(StrToDate(DataFinal->Text())));
+  const auto [inicial, final_] = Periodo();
+  p("empresa", Variant(chaveAberta_.Empresa));
+  p("representante", Variant(chaveAberta_.Representante));
+  p("cliente", Variant(chaveAberta_.Cliente));
+  p("tabela_preco", Variant(chaveAberta_.Tabela));
+  p("condicao_pagamento", Variant(chaveAberta_.Condicao));
+  p("data_vencimento", Variant(inicial));
+  p("data_vencimento_final", Variant(final_));
 }
 
 void TF_LiberacaoPrecoProduto::AjustaPesoMinimo() {
@@ -573,19 +605,20 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterInsert(TDataSet& d) {
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet& d) {
-  // No release is written for a client, representative or table 0.
-  if (Trim(d.FieldByName("CODIGO_PRODUTO")->AsString()).empty() || !CabecalhoEscolhido()) {
+  // The row is the list's: it is written under the header the list was
+  // opened for, whatever header the clerk has typed since.
+  const TChave& chave = chaveAberta_;
+  if (Trim(d.FieldByName("CODIGO_PRODUTO")->AsString()).empty() || !chave.Escolhida()) {
     d.Cancel();
     Abort();
   }
+  const auto [inicial, final_] = Periodo();
   auto num = [&d](const char* c) { return ValorOuZero(d.FieldByName(c)->Value()); };
   if (num("PRECO_LIBERADO") == 0) {
     d.FieldByName("COMISSAO")->SetValue(Variant(0));
     d.FieldByName("ALTERA_COMISSAO")->SetValue(Variant(0));
   }
-  if (v_sequencial_condicao_pagamento != 0 &&
-      !CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco,
-                         v_sequencial_condicao_pagamento))
+  if (chave.Condicao != 0 && !CondicaoPermitida(chave.Cliente, chave.Tabela, chave.Condicao))
     Recusa(kCondicaoNaoPermitida);
   int foraDaAlcada = 0;
   if (num("PRECO_ANTERIOR") > num("PRECO_LIBERADO")) {
@@ -602,17 +635,17 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet& d) {
   const bool rede = CheckBox1->Checked();
   ExecutaSQL(kSqlAtualiza,
              {{"id_liberacao_preco", Variant(ProximoSequencial("VORTA_VEN.SQ_LIBERACAO_PRECO"))},
-              {"codigo_empresa", Variant(Empresa())},
-              {"codigo_representante", Variant(v_codigo_representante)},
-              {"codigo_cliente", Variant(v_codigo_cliente)},
-              {"sequencial_tabela_preco", Variant(v_sequencial_tabela_preco)},
-              {"sequencial_condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
+              {"codigo_empresa", Variant(chave.Empresa)},
+              {"codigo_representante", Variant(chave.Representante)},
+              {"codigo_cliente", Variant(chave.Cliente)},
+              {"sequencial_tabela_preco", Variant(chave.Tabela)},
+              {"sequencial_condicao_pagamento", Variant(chave.Condicao)},
               {"sequencial_produto", d.FieldByName("SEQUENCIAL_PRODUTO")->Value()},
               {"preco_anterior", d.FieldByName("PRECO_ANTERIOR")->Value()},
               {"preco_liberado", Variant(num("PRECO_LIBERADO"))},
               {"peso_minimo_liberacao", d.FieldByName("PESO_MINIMO_LIBERACAO")->Value()},
-              {"data_vencimento", Variant(StrToDate(DataInicial->Text()))},
-              {"data_vencimento_final", Variant(StrToDate(DataFinal->Text()))},
+              {"data_vencimento", Variant(inicial)},
+              {"data_vencimento_final", Variant(final_)},
               {"comissao", d.FieldByName("COMISSAO")->Value()},
               {"altera_comissao", d.FieldByName("ALTERA_COMISSAO")->Value()},
               {"rede", Variant(rede ? 1 : 0)},
@@ -620,37 +653,63 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet& d) {
               {"liberado_preco_fora_alcada", Variant(foraDaAlcada)}});
 }
 
+// A row left without a product (the blank one that Tab or Enter opens)
+// holds nothing to store: it is dropped, and the action that posted it goes
+// on.
 void TF_LiberacaoPrecoProduto::PostaEmEdicao() {
-  if (Q_Produtos->Editing()) Q_Produtos->Post();
+  if (!Q_Produtos->Editing()) return;
+  if (Trim(Q_Produtos->FieldByName("CODIGO_PRODUTO")->AsString()).empty()) {
+    Q_Produtos->Cancel();
+    return;
+  }
+  Q_Produtos->Post();
 }
 
+// A row whose post is refused (the refusal is shown) stays being typed in
+// the list it was typed into: the list is not reloaded under it, and the
+// field being left is not held by the row's refusal, so that the clerk can
+// go back to the row and correct it.
 void TF_LiberacaoPrecoProduto::b_executeClick(TObject*) {
-  PostaEmEdicao();
-  Q_Produtos->Close();
-  Q_Produtos->Open();
+  try {
+    PostaEmEdicao();
+  } catch (const EAbort&) {
+    v_linha_recusada = true;
+    return;
+  }
+  ReabreProdutos();
 }
 
 void TF_LiberacaoPrecoProduto::CheckBox1Click(TObject*) { AjustaPesoMinimo(); }
 
 void TF_LiberacaoPrecoProduto::B_AdicionaClick(TObject*) {
   PostaEmEdicao();
+  // A header typed while the row before could not be stored: the new row
+  // is the new header's.
+  SegueCabecalho();
+  if (!Q_Produtos->Active() || !chaveAberta_.Escolhida()) return;
   Q_Produtos->Append();
   if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
 }
 
 void TF_LiberacaoPrecoProduto::B_ExcluiClick(TObject*) {
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
-  if (Q_Produtos->State() == dsInsert) Q_Produtos->Cancel();
+  // A row being inserted is stored nowhere yet: giving it up is the whole
+  // of its deletion, and the row it was started from stays as it is.
+  if (Q_Produtos->State() == dsInsert) {
+    Q_Produtos->Cancel();
+    return;
+  }
   PostaEmEdicao();
+  const auto [inicial, final_] = Periodo();
   ExecutaSQL(kSqlExcluiLiberacoes,
              {{"sequencial_produto", Q_Produtos->FieldByName("SEQUENCIAL_PRODUTO")->Value()},
-              {"codigo_empresa", Variant(Empresa())},
-              {"codigo_representante", Variant(v_codigo_representante)},
-              {"codigo_cliente", Variant(v_codigo_cliente)},
-              {"sequencial_tabela_preco", Variant(v_sequencial_tabela_preco)},
-              {"sequencial_condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
-              {"data_vencimento", Variant(StrToDate(DataInicial->Text()))},
-              {"data_vencimento_final", Variant(StrToDate(DataFinal->Text()))}});
+              {"codigo_empresa", Variant(chaveAberta_.Empresa)},
+              {"codigo_representante", Variant(chaveAberta_.Representante)},
+              {"codigo_cliente", Variant(chaveAberta_.Cliente)},
+              {"sequencial_tabela_preco", Variant(chaveAberta_.Tabela)},
+              {"sequencial_condicao_pagamento", Variant(chaveAberta_.Condicao)},
+              {"data_vencimento", Variant(inicial)},
+              {"data_vencimento_final", Variant(final_)}});
   b_executeClick(this);
 }
 
@@ -742,7 +801,8 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*) {
     NumEdit4Exit(NumEdit4);
     return;
   }
-  auto doCliente = AbreQuery(kSqlTabelaDoCliente, {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
+  auto doCliente = AbreQuery(kSqlTabelaDoCliente, {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)},
+                                                   {"CODIGO_EMPRESA", Variant(Empresa())}});
   if (doCliente->IsEmpty()) {
     lblTabela->Caption.clear();
     return;
@@ -863,10 +923,10 @@ void TF_LiberacaoPrecoProduto::BuscaProdutoPlanilha(const std::string& Codigo) {
   if (Q_Produtos->State() != dsEdit && Q_Produtos->State() != dsInsert) Q_Produtos->Edit();
   Q_Produtos->FieldByName("CODIGO_PRODUTO")->SetAsString(Codigo);
   auto produto =
-      AbreQuery(kSqlProduto, {{"tabela_preco", Variant(v_sequencial_tabela_preco)},
-                              {"empresa", Variant(Empresa())},
-                              {"cliente", Variant(v_codigo_cliente)},
-                              {"condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
+      AbreQuery(kSqlProduto, {{"tabela_preco", Variant(chaveAberta_.Tabela)},
+                              {"empresa", Variant(chaveAberta_.Empresa)},
+                              {"cliente", Variant(chaveAberta_.Cliente)},
+                              {"condicao_pagamento", Variant(chaveAberta_.Condicao)},
                               {"data_vencimento", Variant(StrToDate(DataInicial->Text()))},
                               {"codigo_produto", Variant(Codigo)}});
   if (produto->IsEmpty()) {
@@ -893,10 +953,9 @@ void TF_LiberacaoPrecoProduto::PesoMinimoValidate(const std::string& Texto) {
       v_variacao_unidade_vendida != 1)
     return;
   const double quantidade = StrToFloatDef(Texto, 0);
-  auto preco =
-      PrecoTabelaLiberacao(v_sequencial_tabela_preco,
-                           ValorOuZero(Q_Produtos->FieldByName("SEQUENCIAL_PRODUTO")->Value()),
-                           v_sequencial_condicao_pagamento, quantidade);
+  auto preco = PrecoTabelaLiberacao(
+      chaveAberta_.Tabela, ValorOuZero(Q_Produtos->FieldByName("SEQUENCIAL_PRODUTO")->Value()),
+      chaveAberta_.Condicao, quantidade);
   if (!preco) return;
   Q_Produtos->FieldByName("PRECO_ANTERIOR")->SetValue(Variant(preco->Preco));
   Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO")->SetValue(Variant(quantidade));

@@ -5,12 +5,12 @@
 // the products already released for the header and period; each row the
 // clerk posts is written at once, checked against his ranges one by one as
 // a single release is.
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "frame/C_Form5.h"
+#include "platform/core/DateTime.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -100,6 +100,9 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   // drop the row the clerk has just added.
   bool JaConsultado(TEdit* Campo);
   TEdit* v_campo_pesquisado = nullptr;
+  // Set when the reload of a header field's exit found the row being typed
+  // refused: the row stays, and the exit does not post it again.
+  bool v_linha_recusada = false;
   std::string v_texto_pesquisado;
   // Focuses the field, offers its search and, on a choice, runs its exit.
   void PesquisaCabecalho(TEdit* Campo, const std::string& Sql, int Resultado, int Operador,
@@ -108,15 +111,35 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   void PesquisaProduto();
   // The footnote of "Forçar Venda Liberada", while its column is focused.
   void AtualizaRodape();
+  // The company, representative, client, table and condition of a header.
+  struct TChave {
+    double Empresa = 0, Representante = 0, Cliente = 0, Tabela = 0, Condicao = 0;
+    bool operator==(const TChave&) const = default;
+    // No release is written for a company, client, representative or table 0.
+    bool Escolhida() const {
+      return Empresa != 0 && Representante != 0 && Cliente != 0 && Tabela != 0;
+    }
+  };
   bool CabecalhoEscolhido() const;
   // After a header field's exit: the grid and "Incluir" follow the header.
   void SegueCabecalho();
+  // Runs a header field's exit, then lets the list follow the header.
+  void ConsultaCabecalho(void (TF_LiberacaoPrecoProduto::*Saida)(TObject*), TObject* Sender);
+  // The company box: its tables are not the other company's.
+  void dblEmpresaCloseUp(TObject* Sender);
+  // Closes the list and opens it for the header and period; while it cannot
+  // be opened there are no rows to type or delete.
+  void ReabreProdutos();
+  // The period typed: both dates read, the first not after the second.
+  std::pair<TDateTime, TDateTime> Periodo() const;
   bool PermiteAcordoQtdeNegociada();
   void AjustaPesoMinimo();
-  // The company, representative, client, table and condition the list was
-  // last opened for.
-  std::array<double, 5> chaveAberta_{};
-  std::array<double, 5> Chave() const;
+  // The header the list was last opened for. The rows typed into the list
+  // are its rows: they are priced, written and deleted under it, also when
+  // the clerk has meanwhile typed another header and the list has yet to
+  // follow.
+  TChave chaveAberta_;
+  TChave Chave() const;
 };
 
 }  // namespace vorta

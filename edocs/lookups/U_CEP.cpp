@@ -1,5 +1,8 @@
 #include "edocs/lookups/U_CEP.h"
 
+#include <algorithm>
+#include <string>
+
 #include "edocs/lookups/WS_CEP.h"
 #include "frame/BotoesToolBar.h"
 #include "frame/FonteDados.h"
@@ -21,7 +24,9 @@
 #include "platform/os/KeyStore.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/NumEdit.h"
 
 namespace vorta {
 
@@ -64,6 +69,20 @@ TEdit* Campo(TF_CEP* form, const char* nome, const char* rotulo) {
   return e;
 }
 
+// The search's limit, edited as a spin editor: a whole number of at least
+// one. Letters and fractions the edit itself refuses; 0, a negative or
+// nothing is refused here, as the edit is left and before a search, so that
+// no limit that lists nothing reaches the service.
+constexpr int kLimiteMinimo = 1;
+
+int LimiteDaPesquisa(const TNumEdit& limite) {
+  const double valor = limite.Value();
+  if (valor < kLimiteMinimo)
+    throw EConvertError("'" + Trim(limite.Text()) + "' não é um valor válido para o campo " +
+                        LabelOrName(limite) + " (mínimo " + std::to_string(kLimiteMinimo) + ")");
+  return static_cast<int>(valor);
+}
+
 }  // namespace
 
 TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
@@ -72,8 +91,20 @@ TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
   edtBairro = Campo(this, "edtBairro", "Bairro");
   edtMunic = Campo(this, "edtMunic", "Município");
   edtUf = Campo(this, "edtUf", "UF");
-  spnLimite = Campo(this, "spnLimite", "Limitar ao máximo");
-  spnLimite->SetText("30");
+  auto* lblLimite = make<TLabel>(this, "lblLimite", this);
+  lblLimite->Caption = "Limitar ao máximo";
+  spnLimite = make<TNumEdit>(this, "spnLimite", this);
+  spnLimite->LimitaDecimais = true;
+  lblLimite->FocusControl = spnLimite;
+  spnLimite->SetValue(30);
+  spnLimite->OnExit = [this](TObject*) { LimiteDaPesquisa(*spnLimite); };
+  // The arrow keys step it, never under the least.
+  spnLimite->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+    if (key != VK_UP && key != VK_DOWN) return;
+    const double passo = key == VK_UP ? 1 : -1;
+    key = 0;
+    spnLimite->SetValue(std::max<double>(kLimiteMinimo, spnLimite->Value() + passo));
+  };
   B_Localiza = BotaoToolBar(this, ToolBar1, "B_Localiza", "&Localizar", "Localizar");
   B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
   B_OK = BotaoToolBar(this, ToolBar1, "B_OK", "&OK", "OK");
@@ -180,11 +211,11 @@ int TF_CEP::Pesquisa() {
 }
 
 void TF_CEP::B_LocalizaClick(TObject*) {
+  const int limite = LimiteDaPesquisa(*spnLimite);
   auto servico = GetISDMCep(false, "");
   CepStructArray lista = servico->ConsultaEndereco(
       ChaveAcesso(), UpperCase(edtEnd->Text()), UpperCase(edtBairro->Text()),
-      UpperCase(edtMunic->Text()), UpperCase(edtUf->Text()),
-      StrToIntDef(Trim(spnLimite->Text()), 0), InformacaoInstalacao());
+      UpperCase(edtMunic->Text()), UpperCase(edtUf->Text()), limite, InformacaoInstalacao());
   tblResultado->Close();
   tblResultado->FieldDefs.Clear();
   tblResultado->FieldDefs.Add("Cep", ftString, 9);

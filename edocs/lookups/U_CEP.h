@@ -19,6 +19,7 @@ class TMemTable;
 class TMenuItem;
 class TDataSource;
 class TEdit;
+class TNumEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 
@@ -32,7 +33,9 @@ class TF_CEP : public TF_Single_Form5 {
   explicit TF_CEP(TComponent* owner);
   ~TF_CEP() override;
 
-  TEdit *edtEnd, *edtBairro, *edtMunic, *edtUf, *spnLimite;
+  TEdit *edtEnd, *edtBairro, *edtMunic, *edtUf;
+  // How many addresses the search lists at most: a whole number, at least 1.
+  TNumEdit* spnLimite;
   TSpeedButton *B_Localiza, *B_OK, *B_Cancela;
   TMenuItem *Localizar1, *OK1;
   TcxGrid* cxGrid1;

@@ -190,7 +190,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaColuna(const std::string&
     r->FieldByName(Campo)->SetAsString(escolha);
     if (Campo == "UnidadeMaterial")
       AtualizaFatorConversao(r->FieldByName("ProdutoPara")->AsString(), escolha);
-    if (Campo == "IcmsPara" || Campo == "IpiPara" || Campo == "CofinsPara") AjustaAliquotas(Campo);
+    // A code picked takes the situation's default rates as a typed one does.
+    if (Campo == "CofinsPara")
+      CofinsParaDigitado();
+    else if (Campo == "IcmsPara" || Campo == "IpiPara")
+      AjustaAliquotas(Campo);
     if (r->State() != dsBrowse) r->Post();
     return;
   }

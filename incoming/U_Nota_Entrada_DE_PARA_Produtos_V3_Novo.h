@@ -375,6 +375,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void CfopParaDigitado();
   void ReducaoIcmsDigitada();
   void CofinsParaDigitado();
+  // A material typed brings what goes with it as its cell is left.
+  void ProdutoParaDigitado();
   // The quantities follow a conversion factor typed in the row.
   void ConfereCamposLinha(TDataSet& Linha);
   void AtualizaMemoOrdemCompra();

@@ -130,8 +130,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
   tabelas.SituacaoDocumentos = true;
   tabelas.OrdemComEmpenho = true;
   Construcao::CriaTabelas(*this, tabelas, kSqlCategoriaEntrada);
-  // A material typed in the grid brings its name, units, factor and
-  // warehouse when the row is posted.
+  // A material changed in the row brings its name, units, factor and
+  // warehouse as the row is stored (a typed one stores it as its cell is
+  // left).
   RxMemoryData->BeforePost = [this](TDataSet& d) {
     if (materialPreenchido_) return;
     // A remittance note typed or emptied is checked whatever else changed.

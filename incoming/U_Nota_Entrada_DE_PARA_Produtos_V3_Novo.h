@@ -360,6 +360,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool ExisteBoletimPedidoCartao(double SequencialNotaEntrada);
   void cxGridDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int Linha,
                                         TcxCellStyle& Estilo);
+  // The warning of a referenced document the plant has not registered or
+  // closed follows the documents, not the grid's painting.
+  void MostraDocumentoNaoEncontrado();
   void GravaTitulos();
   void GravaDocumentosRelacionados();
   void Entrega();

@@ -89,6 +89,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
 
   PropoeTitulos();
   if (cte) CarregaDocumentosRelacionados();
+  MostraDocumentoNaoEncontrado();
   OrdenaItens();
   Confere = true;
   AplicaRegraPreenchimento();
@@ -291,7 +292,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoRelacionado(
     d->FieldByName("Nota")->SetValue(Variant(StrToFloatDef(Copy(chave, 26, 9), 0)));
     d->FieldByName("Mod")->SetAsString(Copy(chave, 21, 2));
     d->FieldByName("especie")->SetAsString(especie);
-    pnlDocRefNaoEncontrado->Show();
   }
   d->Post();
 }

@@ -308,13 +308,16 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The columns the confirmed category opens or shows.
   void AjustaColunasCategoria();
   void PropoeTitulos();
+  // A title of the document's supplier; `razaoSocial`, when given, names the
+  // carrier the title is paid to instead.
   void AdicionaTitulo(double valor, const std::string& numero, const Variant& vencimento,
-                      int adiantamento, double sequencialTitulo, int aprovado = 0);
+                      int adiantamento, double sequencialTitulo, int aprovado = 0,
+                      const std::string& razaoSocial = {});
   double TotalAdiantamentos();
   void geraTitulosAutomaticos();
   // The document's own instalments (a CT-e's invoice), each less its share
   // of the advances attached.
-  void TitulosDaCobranca(int64_t adiantamentos);
+  void TitulosDaCobranca(int64_t adiantamentos, const std::string& razaoSocial = {});
   void CarregaDocumentosRelacionados();
   void AdicionaDocumentoRelacionado(const std::string& chave, const std::string& especie);
   void AplicaRegraPreenchimento();

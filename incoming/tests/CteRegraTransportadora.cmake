@@ -47,3 +47,7 @@ string(SUBSTRING "${console}" 0 ${fim} aberto)
 host_flow_expect_seen("The opened form did not warn of the unregistered referenced NF-e"
   "\n  -- Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada --\n"
   "${aberto}")
+host_flow_last_show(regra)
+host_flow_expect_seen("The rule's titles do not name the carrier"
+  "\n       1\\| 904 \\| Triangulo Transportes Regra \\| 01/01/2027 \\| 121,35 \\|[^\n]*\n       2\\| 904 \\| Triangulo Transportes Regra \\| 31/01/2027 \\| 121,35 \\|[^\n]*\n   >   3\\| 904 \\| Triangulo Transportes Regra \\| 02/03/2027 \\| 161,80 \\|"
+  "${regra}")

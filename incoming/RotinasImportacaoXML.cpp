@@ -337,6 +337,16 @@ SELECT N.NOTA_SAIDA "Nota Saída", N.DATA_SAIDA "Data Saída"
  ORDER BY N.DATA_SAIDA
 )sql";
 
+// An order the plant registered more than once under its year and number
+// is still delivered once.
+constexpr const char* kSqlVinculaOrdemCompra = R"sql(
+INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
+SELECT DISTINCT :SEQUENCIAL_NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+  FROM VORTA_MAT.ORDEM_COMPRA O
+ WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+)sql";
+
 constexpr const char* kSqlAtualizaOrdemCompra = R"sql(
 BEGIN VORTA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA(:SEQUENCIAL_NOTA_ENTRADA); END;
 )sql";
@@ -449,6 +459,19 @@ TOrigemMaterialXML OrigemPelasOrdensXML(double Material, double Empresa, bool Di
   o.AplicacaoDireta = q->FieldByName("APLICACAO_DIRETA")->AsInteger();
   o.Almoxarifado = ValorOuZero(q->FieldByName("CODIGO_ALMOXARIFADO")->Value());
   return o;
+}
+
+void VinculaOrdensCompraXML(double Nota, const std::vector<std::pair<double, double>>& Ordens) {
+  // The link table keys on the note and the order: a second row of one
+  // order would refuse the whole save.
+  std::vector<std::pair<double, double>> vinculadas;
+  for (const auto& ordem : Ordens) {
+    if (std::find(vinculadas.begin(), vinculadas.end(), ordem) != vinculadas.end()) continue;
+    vinculadas.push_back(ordem);
+    ExecutaSQL(kSqlVinculaOrdemCompra, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
+                                        {"ANO_ORDEM_COMPRA", Variant(ordem.first)},
+                                        {"NUMERO_ORDEM_COMPRA", Variant(ordem.second)}});
+  }
 }
 
 void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada) {

@@ -3,6 +3,7 @@
 // generation they read: the silent-mode switch, the reading of a document's
 // amounts and dates, and the padding of tax-situation codes.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Classes.h"
@@ -71,6 +72,10 @@ struct TOrigemMaterialXML {
   double Almoxarifado = 0;
 };
 TOrigemMaterialXML OrigemPelasOrdensXML(double Material, double Empresa, bool Direta);
+// Links the note Nota to each order of Ordens (year, number) the plant
+// holds, once however often the list names it. Runs inside the save's
+// transaction.
+void VinculaOrdensCompraXML(double Nota, const std::vector<std::pair<double, double>>& Ordens);
 // The saved note Nota settled orders: unless the plant leaves the write-off
 // to the closing for notes entered from INICIO_BAIXA_OC_FECHAMENTO on, what
 // it brought is received on them. Runs inside the save's transaction.

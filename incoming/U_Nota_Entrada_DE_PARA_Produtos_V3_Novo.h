@@ -308,13 +308,16 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The columns the confirmed category opens or shows.
   void AjustaColunasCategoria();
   void PropoeTitulos();
+  // A title of the document's supplier; `razaoSocial`, when given, names the
+  // carrier the title is paid to instead.
   void AdicionaTitulo(double valor, const std::string& numero, const Variant& vencimento,
-                      int adiantamento, double sequencialTitulo, int aprovado = 0);
+                      int adiantamento, double sequencialTitulo, int aprovado = 0,
+                      const std::string& razaoSocial = {});
   double TotalAdiantamentos();
   void geraTitulosAutomaticos();
   // The document's own instalments (a CT-e's invoice), each less its share
   // of the advances attached.
-  void TitulosDaCobranca(int64_t adiantamentos);
+  void TitulosDaCobranca(int64_t adiantamentos, const std::string& razaoSocial = {});
   void CarregaDocumentosRelacionados();
   void AdicionaDocumentoRelacionado(const std::string& chave, const std::string& especie);
   void AplicaRegraPreenchimento();
@@ -360,6 +363,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool ExisteBoletimPedidoCartao(double SequencialNotaEntrada);
   void cxGridDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int Linha,
                                         TcxCellStyle& Estilo);
+  // The warning of a referenced document the plant has not registered or
+  // closed follows the documents, not the grid's painting.
+  void MostraDocumentoNaoEncontrado();
   void GravaTitulos();
   void GravaDocumentosRelacionados();
   void Entrega();
@@ -375,6 +381,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void CfopParaDigitado();
   void ReducaoIcmsDigitada();
   void CofinsParaDigitado();
+  // A material typed brings what goes with it as its cell is left.
+  void ProdutoParaDigitado();
   // The quantities follow a conversion factor typed in the row.
   void ConfereCamposLinha(TDataSet& Linha);
   void AtualizaMemoOrdemCompra();

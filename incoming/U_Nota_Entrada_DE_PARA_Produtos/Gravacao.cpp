@@ -147,11 +147,6 @@ constexpr const char* kSqlGeraTributacaoItem = R"sql(
 BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:SEQUENCIAL_NOTA_ENTRADA); END;
 )sql";
 
-constexpr const char* kSqlInsereOrdemEntregue = R"sql(
-INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
-VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA)
-)sql";
-
 const char* const kSomas[] = {
     "ProdutoValor",    "ProdutoQtde",    "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI",
     "ValorIPI",        "BaseCalculoPIS", "BaseCalculoCofins", "ValorPIS",    "ValorCofins",
@@ -307,11 +302,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
   ExecutaSQL(kSqlGeraTributacaoItem, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)}});
   if (Memo_OrdemCompra->Lines.Count() > 0) {
     auto ordens = AbreQuery(kSqlOrdensListadas);
+    std::vector<std::pair<double, double>> listadas;
     for (ordens->First(); !ordens->Eof(); ordens->Next())
-      ExecutaSQL(kSqlInsereOrdemEntregue,
-                 {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
-                  {"ANO_ORDEM_COMPRA", ordens->Fields(0)->Value()},
-                  {"NUMERO_ORDEM_COMPRA", ordens->Fields(1)->Value()}});
+      listadas.emplace_back(ordens->Fields(0)->AsFloat(), ordens->Fields(1)->AsFloat());
+    VinculaOrdensCompraXML(SequencialNotaGravada, listadas);
     AtualizaOrdensEntreguesXML(SequencialNotaGravada, StrToDate(edt_Data->Text()));
   }
   GravaTitulos();

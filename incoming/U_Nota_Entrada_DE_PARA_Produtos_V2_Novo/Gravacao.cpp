@@ -47,20 +47,6 @@ VALUES
    :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE, :DESTINO_FRETE, :ARQUIVO_XML)
 )sql";
 
-constexpr const char* kSqlOrdemCompra = R"sql(
-SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
-  FROM VORTA_MAT.ORDEM_COMPRA
- WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
-   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
-)sql";
-
-constexpr const char* kSqlInsereOrdemCompra = R"sql(
-INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE
-  (SEQUENCIAL_NOTA_ENTRADA, NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA)
-VALUES
-  (:SEQUENCIAL_NOTA_ENTRADA, :NUMERO_ORDEM_COMPRA, :ANO_ORDEM_COMPRA)
-)sql";
-
 using Gravacao = GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 
 }  // namespace
@@ -209,6 +195,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaTitulos() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaOrdensCompra() {
+  std::vector<std::pair<double, double>> ordens;
   for (const std::string& linha : Memo_OrdemCompra->Lines.Items()) {
     const std::string texto = Trim(linha);
     if (texto.empty()) continue;
@@ -216,16 +203,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaOrdensCompra() {
     // order links nothing.
     const std::size_t barra = texto.find('/');
     if (barra == std::string::npos) continue;
-    auto q = AbreQuery(
-        kSqlOrdemCompra,
-        {{"ANO_ORDEM_COMPRA", Variant(StrToFloatDef(Trim(texto.substr(0, barra)), 0))},
-         {"NUMERO_ORDEM_COMPRA", Variant(StrToFloatDef(Trim(texto.substr(barra + 1)), 0))}});
-    for (q->First(); !q->Eof(); q->Next())
-      ExecutaSQL(kSqlInsereOrdemCompra,
-                 {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
-                  {"NUMERO_ORDEM_COMPRA", q->FieldByName("NUMERO_ORDEM_COMPRA")->Value()},
-                  {"ANO_ORDEM_COMPRA", q->FieldByName("ANO_ORDEM_COMPRA")->Value()}});
+    ordens.emplace_back(StrToFloatDef(Trim(texto.substr(0, barra)), 0),
+                        StrToFloatDef(Trim(texto.substr(barra + 1)), 0));
   }
+  // Two items naming one order list it twice: it is delivered once.
+  VinculaOrdensCompraXML(sequencialNota_, ordens);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosRelacionados() {

@@ -23,24 +23,6 @@ constexpr const char* kSqlFornecedorTitulo = R"sql(
 SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
 )sql";
 
-// One row per instalment of the carrier's payment rule, when the category
-// carries freight and the plant closes freight financially.
-constexpr const char* kSqlVerificaTransportadora = R"sql(
-SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(TR.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
-             AND (SELECT NVL(MAX(CV.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA CV) = 1
-            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
-       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO,
-       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
-         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = TR.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
-  JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-  LEFT JOIN VORTA_VEN.TRANSPORTADORA TR ON TR.ID_ENTIDADE = F.ID_ENTIDADE
-  LEFT JOIN VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
-    ON P.ID_TRANSP_PARAMETROS_REGRAS = TR.ID_TRANSP_PARAMETROS_REGRAS
- WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
- ORDER BY P.NUMERO
-)sql";
-
 constexpr const char* kSqlBuscaNotaEntrada = R"sql(
 SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_EMISSAO,
        N.VALOR_TOTAL, N.SITUACAO,
@@ -89,6 +71,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
 
   PropoeTitulos();
   if (cte) CarregaDocumentosRelacionados();
+  MostraDocumentoNaoEncontrado();
   OrdenaItens();
   Confere = true;
   AplicaRegraPreenchimento();
@@ -97,14 +80,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaTitulo(
     double valor, const std::string& numero, const Variant& vencimento, int adiantamento,
-    double sequencialTitulo, int aprovado) {
+    double sequencialTitulo, int aprovado, const std::string& razaoSocial) {
   // A title names a supplier of the register: an issuer that is only an
   // entity has none to bill.
   auto q = AbreQuery(kSqlFornecedorTitulo, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
   if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
   RxMTitulos->Append();
   RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
-  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
+  RxMTitulos->FieldByName("RazaoSocial")
+      ->SetAsString(razaoSocial.empty() ? q->Fields(0)->AsString() : razaoSocial);
   RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(numero);
   RxMTitulos->FieldByName("Valor")->SetValue(Variant(valor));
   RxMTitulos->FieldByName("DataVencimento")->SetValue(vencimento);
@@ -132,11 +116,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
   // which the clerk may not change; the advances attached stay and are
   // taken off the base.
   if (TipoDocumentoXML != "CTe") return;
-  auto regra = AbreQuery(kSqlVerificaTransportadora,
-                         {{"CODIGO_FORNECEDOR", Variant(codFornec)},
-                          {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(CategoriaDigitada())}});
+  auto regra = RegrasFreteTransportadoraXML(codFornec, CategoriaDigitada());
   const bool automatico =
       !regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
+  // The titles are paid to the carrier, under its own name.
+  const std::string transportadora =
+      regra->IsEmpty() ? std::string() : regra->FieldByName("RAZAO_SOCIAL")->AsString();
   btnIncluiTitulo->SetEnabled(!automatico);
   btnExcluiTitulo->SetEnabled(!automatico);
   viewTitulos->OptionsData.Editing = !automatico;
@@ -153,7 +138,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
   const int64_t adiantamentos = Centavos(TotalAdiantamentos());
   if (!automatico) {
     contadorTitulos_ = 1;
-    return TitulosDaCobranca(adiantamentos);
+    return TitulosDaCobranca(adiantamentos, transportadora);
   }
   const int64_t base = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) - adiantamentos;
   const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
@@ -171,7 +156,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     if (valor <= 0) continue;
     const double dias = ValorOuZero(regra->FieldByName("DIAS_VENCIMENTO")->Value());
     AdicionaTitulo(valor / 100.0, NumeroNota, Variant(TDateTime(emissao.Value + dias)), 0, 0,
-                   numero == 1 && ultima > 1 ? 1 : 0);
+                   numero == 1 && ultima > 1 ? 1 : 0, transportadora);
   }
 }
 
@@ -224,7 +209,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
   TitulosDaCobranca(adiantamentos);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosDaCobranca(int64_t adiantamentos) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosDaCobranca(int64_t adiantamentos,
+                                                                 const std::string& razaoSocial) {
   if (nValotTotalNF != 0 && Centavos(nValotTotalNF) <= adiantamentos) return;
   auto vencimento = [](const std::string& data) {
     const TDateTime d = DataXML(data);
@@ -244,7 +230,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosDaCobranca(int64_t adianta
                                : Centavos(static_cast<double>(adiantamentos) * valor / total / 100);
       distribuido += parte;
       AdicionaTitulo((valor - parte) / 100.0, dups[i].nDup.empty() ? numeroPadrao : dups[i].nDup,
-                     vencimento(dups[i].dVenc), 0, 0);
+                     vencimento(dups[i].dVenc), 0, 0, 0, razaoSocial);
     }
   };
   if (TipoDocumentoXML == "NFe") return parcelas(DocXML.cobr.dup, NumeroNota);
@@ -256,7 +242,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosDaCobranca(int64_t adianta
     parcelas(cobr.dup, NumeroNota);
   } else if (cobr.TemFatura && !Trim(cobr.fat.vOrig).empty()) {
     AdicionaTitulo((CentavosTextoXML(cobr.fat.vOrig) - adiantamentos) / 100.0, NumeroNota,
-                   vencimento(DocXMLCTe.ide.dhEmi), 0, 0);
+                   vencimento(DocXMLCTe.ide.dhEmi), 0, 0, 0, razaoSocial);
   }
 }
 
@@ -291,7 +277,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoRelacionado(
     d->FieldByName("Nota")->SetValue(Variant(StrToFloatDef(Copy(chave, 26, 9), 0)));
     d->FieldByName("Mod")->SetAsString(Copy(chave, 21, 2));
     d->FieldByName("especie")->SetAsString(especie);
-    pnlDocRefNaoEncontrado->Show();
   }
   d->Post();
 }

@@ -2,6 +2,7 @@
 // mapping form the XML source dialog opens for the current layouts.
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNovaQuery.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
@@ -130,8 +131,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
   tabelas.SituacaoDocumentos = true;
   tabelas.OrdemComEmpenho = true;
   Construcao::CriaTabelas(*this, tabelas, kSqlCategoriaEntrada);
-  // A material typed in the grid brings its name, units, factor and
-  // warehouse when the row is posted.
+  // A material changed in the row brings its name, units, factor and
+  // warehouse as the row is stored (a typed one stores it as its cell is
+  // left).
   RxMemoryData->BeforePost = [this](TDataSet& d) {
     if (materialPreenchido_) return;
     // A remittance note typed or emptied is checked whatever else changed.
@@ -248,6 +250,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   pnlDocRefNaoEncontrado->Caption =
       "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada";
   pnlDocRefNaoEncontrado->Hide();
+  RxMemoryDocRelacionados->AfterScroll = [this](TDataSet&) { MostraDocumentoNaoEncontrado(); };
   Construcao::CriaAvisoGerandoNota(*this);
   CriaVinculos();
   CriaPesquisas();
@@ -290,7 +293,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
-  pnlDocRefNaoEncontrado->Hide();
+  MostraDocumentoNaoEncontrado();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
@@ -339,7 +342,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(
           .AsString() != "1")
     return;
   Estilo.TextColor = clRed;
-  pnlDocRefNaoEncontrado->Show();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDocumentoNaoEncontrado() {
+  // The rows are read where they stand: the cursor stays where the clerk,
+  // or a walk over the documents, left it.
+  TMemTable* d = RxMemoryDocRelacionados;
+  bool falta = false;
+  if (TipoDocumentoXML == "CTe") {
+    const int campo = d->FieldByName("NotaEntradaNaoEncontrada")->Index();
+    for (int linha = 1; d->HasRow(linha) && !falta; ++linha)
+      falta = ValorOuZero(d->RowValue(linha, campo)) == 1;
+  }
+  pnlDocRefNaoEncontrado->SetVisible(falta);
 }
 
 }  // namespace vorta

@@ -136,14 +136,6 @@ UPDATE VORTA_MAT.NOTA_ENTRADA
 
 // An order is linked by its year and number together: the same number
 // recurs every year.
-constexpr const char* kSqlVinculaOrdemCompra = R"sql(
-INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
-SELECT :SEQUENCIAL_NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
-  FROM VORTA_MAT.ORDEM_COMPRA O
- WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
-   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
-)sql";
-
 // The first digit of a CFOP read as a number.
 char PrimeiroDigito(const std::string& cfop) {
   const std::string n = FloatToStr(StrToFloatDef(Trim(cfop), 0));
@@ -394,13 +386,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
+  // The clerk may list one order twice: it is delivered once.
   TMemTable* oc = RxMemoryOrdemCompra;
+  std::vector<std::pair<double, double>> ordens;
   for (oc->First(); !oc->Eof(); oc->Next())
-    ExecutaSQL(kSqlVinculaOrdemCompra,
-               {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
-                {"ANO_ORDEM_COMPRA", oc->FieldByName("ANO_ORDEM_COMPRA")->Value()},
-                {"NUMERO_ORDEM_COMPRA",
-                 Variant(StrToFloatDef(oc->FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), 0))}});
+    ordens.emplace_back(ValorOuZero(oc->FieldByName("ANO_ORDEM_COMPRA")->Value()),
+                        StrToFloatDef(oc->FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), 0));
+  VinculaOrdensCompraXML(sequencialNota_, ordens);
   if (ordem_compra_animais == 1) {
     TMemTable* o = RxMemoryOcAnimais;
     for (o->First(); !o->Eof(); o->Next()) {

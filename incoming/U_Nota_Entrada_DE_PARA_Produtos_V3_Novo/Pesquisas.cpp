@@ -156,7 +156,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaPesquisas() {
   for (auto [campo, rotina] :
        {std::pair{"CfopPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CfopParaDigitado},
         {"ReducaoIcms", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsDigitada},
-        {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado}}) {
+        {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado},
+        {"ProdutoPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ProdutoParaDigitado}}) {
     TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo);
     c->Properties.OnChange = [this, rotina = rotina](TObject*) { (this->*rotina)(); };
   }
@@ -190,7 +191,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaColuna(const std::string&
     r->FieldByName(Campo)->SetAsString(escolha);
     if (Campo == "UnidadeMaterial")
       AtualizaFatorConversao(r->FieldByName("ProdutoPara")->AsString(), escolha);
-    if (Campo == "IcmsPara" || Campo == "IpiPara" || Campo == "CofinsPara") AjustaAliquotas(Campo);
+    // A code picked takes the situation's default rates as a typed one does.
+    if (Campo == "CofinsPara")
+      CofinsParaDigitado();
+    else if (Campo == "IcmsPara" || Campo == "IpiPara")
+      AjustaAliquotas(Campo);
     if (r->State() != dsBrowse) r->Post();
     return;
   }
@@ -310,6 +315,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado() {
     if (d->FieldByName(campoBase)->AsFloat() == 0 && a->AsFloat() > 0)
       d->FieldByName(campoBase)->SetValue(Variant(liquido));
   }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ProdutoParaDigitado() {
+  // The row is stored at once, so that its name, units, factor, warehouse
+  // and direct application arrive before the clerk types the unit or the
+  // warehouse he wants instead, and a code refused is told now.
+  TMemTable* r = RxMemoryData;
+  if (r->State() == dsBrowse || Trim(r->FieldByName("ProdutoPara")->AsString()).empty()) return;
+  r->Post();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereCamposLinha(TDataSet& d) {

@@ -69,7 +69,9 @@ void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
 
 void TF_DetailGrid5::FormCreate(TObject* Sender) {
   TDetailGridBase::FormCreate(Sender);
-  FirstTabField = ActiveControl();
+  // The first field is the control the form is made focused on, unless the
+  // screen named its own as it built its controls.
+  if (!FirstTabField) FirstTabField = ActiveControl();
 }
 
 void TF_DetailGrid5::FormShow(TObject* Sender) {

@@ -84,6 +84,7 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponen
   DBText_Distribuido = TextoDB(this, "DBText_Distribuido", Panel2, totais, "VALOR_DISTRIBUIDO");
   Rotulo(this, "lbADistribuir", Panel2, "A Distribuir R$ ");
   DBText_ADistribuir = TextoDB(this, "DBText_ADistribuir", Panel2, totais, "A_DISTRIBUIR");
+  FirstTabField = DBEdit4;
 }
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::~TF_Nota_Entrada_Detalhe_Custo_Novo() {
@@ -104,8 +105,6 @@ bool TF_Nota_Entrada_Detalhe_Custo_Novo::NotaFechada() const {
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(TObject* Sender) {
   TQuery* linha = Linha();
-  // Every line, the second new one too, starts on the value.
-  FirstTabField = DBEdit4;
   new_conta = old_conta = ValorCustoNovo(linha, "CODIGO_EMPENHO");
   if (!NotaFechada()) {
     HabilitaControles(Panel2, true);

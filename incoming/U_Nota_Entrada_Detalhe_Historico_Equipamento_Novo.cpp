@@ -34,10 +34,6 @@ TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::
   DBMemo1 = make<TDBMemo>(this, "DBMemo1", this);
   DBMemo1->MaxLength = 512;
   if (ds) DBMemo1->bind(ds, "OBSERVACOES");
-}
-
-void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::FormCreate(TObject* Sender) {
-  TF_DetailGrid5::FormCreate(Sender);
   FirstTabField = DBEdit4;
 }
 

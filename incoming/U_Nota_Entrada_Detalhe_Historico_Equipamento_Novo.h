@@ -20,8 +20,6 @@ class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo : public TF_DetailGrid5
   TDBEdit* DBText1{};  // the asset's DESCRICAO
   TDBMemo* DBMemo1{};  // "Observações"
 
-  // Every showing, a change too, starts on the asset code.
-  void FormCreate(TObject* Sender) override;
   virtual void b_equipamentoClick(TObject* Sender);
   virtual void DBEdit4Exit(TObject* Sender);
 

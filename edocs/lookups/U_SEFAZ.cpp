@@ -103,6 +103,12 @@ std::string Endereco(const std::string& bloco) {
   return e;
 }
 
+// A radio button's caption that shows the registry's or the postcode's
+// address: its "&"s are the address's own, not an accelerator.
+std::string EnderecoNaOpcao(const std::string& endereco) {
+  return StringReplace(endereco, "&", "&&", true, false);
+}
+
 }  // namespace
 
 TF_SEFAZ::TF_SEFAZ(TComponent* owner) : TF_Single_Form5(owner) {
@@ -110,6 +116,7 @@ TF_SEFAZ::TF_SEFAZ(TComponent* owner) : TF_Single_Form5(owner) {
   Height = 320;
   lblDocumento = make<TLabel>(this, "lblDocumento", this);
   lblNumeroDocumento = make<TLabel>(this, "lblNumeroDocumento", this);
+  lblNumeroDocumento->ShowAccelChar = false;
   auto* lblUF = make<TLabel>(this, "lblUF", this);
   lblUF->Caption = "UF";
   cmbUF = make<TComboBox>(this, "cmbUF", this);
@@ -125,12 +132,17 @@ TF_SEFAZ::TF_SEFAZ(TComponent* owner) : TF_Single_Form5(owner) {
   cxButton1->Caption = "&Prosseguir";
   cxButton1->OnClick = [this](TObject* s) { cxButton1Click(s); };
   LProgresso = make<TLabel>(this, "LProgresso", this);
+  LProgresso->ShowAccelChar = false;  // the service's own answer, "&" and all
   Panel1 = make<TPanel>(this, "Panel1", this);
   Panel1->Height = 140;
+  // The registry's name and postcode are shown as the registry gives them
+  // ("CASA DE CARNES SAVASSI & FILHOS").
   L_nome = make<TLabel>(this, "L_nome", Panel1);
+  L_nome->ShowAccelChar = false;
   R_endereco1 = make<TRadioButton>(this, "R_endereco1", Panel1);
   R_endereco2 = make<TRadioButton>(this, "R_endereco2", Panel1);
   L_cep = make<TLabel>(this, "L_cep", Panel1);
+  L_cep->ShowAccelChar = false;
   b_confirmar = make<TButton>(this, "b_confirmar", this);
   b_confirmar->Caption = "C&onfirmar";
   b_confirmar->OnClick = [this](TObject* s) { b_confirmarClick(s); };
@@ -331,8 +343,9 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const std::string& CNPJ, const 
 
 void TF_SEFAZ::ExibeCadastro() {
   L_nome->Caption = XMLCadastro.Nome;
-  R_endereco1->Caption = XMLCadastro.Endereco + " " + XMLCadastro.Numero + " " +
-                         XMLCadastro.Bairro + " " + XMLCadastro.Cidade + "-" + XMLCadastro.UF;
+  R_endereco1->Caption =
+      EnderecoNaOpcao(XMLCadastro.Endereco + " " + XMLCadastro.Numero + " " + XMLCadastro.Bairro +
+                      " " + XMLCadastro.Cidade + "-" + XMLCadastro.UF);
   L_cep->Caption = XMLCadastro.CEP;
 }
 
@@ -358,7 +371,8 @@ void TF_SEFAZ::cxButton1Click(TObject*) {
       case 0: {
         const TDadosCEP& d = _F_CEP->Dados;
         Progresso("Escolha o endereço e clique em \"Confirmar\".");
-        R_endereco2->Caption = d.Endereco + " " + d.Bairro + " " + d.Municipio + "-" + d.UF;
+        R_endereco2->Caption =
+            EnderecoNaOpcao(d.Endereco + " " + d.Bairro + " " + d.Municipio + "-" + d.UF);
         R_endereco2->SetEnabled(true);
         _Resultado = 0;
         break;

@@ -11,10 +11,13 @@ file(WRITE "${template}" [=[
    {"tipo": "campo", "campo": "NUMERO_NOTA", "x": 130, "y": 0, "largura": 30},
    {"tipo": "campo", "campo": "NOME_DESTINATARIO", "x": 0, "y": 5, "largura": 110}]}}
 ]=])
-# The scripts name the template where it was written.
+set(lixo "${DB}.lixo.txt")
+file(WRITE "${lixo}" "nao sou layout\n")
+# The scripts name the template (and a text file) where they were written.
 function(script_com_template fonte destino)
   file(READ "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${fonte}" texto)
   string(REPLACE "@TEMPLATE@" "${template}" texto "${texto}")
+  string(REPLACE "@LIXO@" "${lixo}" texto "${texto}")
   file(WRITE "${destino}" "${texto}")
 endfunction()
 
@@ -35,6 +38,18 @@ ID_LAYOUT_NOTA_FISCAL | DESCRICAO           | TAMANHO
                     3 | FORMULARIO DE TESTE |     ${tamanho}
 (1 row)
 ")
+
+script_com_template(layout_nota_fiscal_lixo.script "${DB}.lixo.script")
+host_flow_run(ON_SAME_DB EXPORT executa_layout_nota_fiscal SCRIPT "${DB}.lixo.script")
+host_flow_expect_seen("A file that is no layout is refused in the clerk's words"
+  "> answer [^\n]*lixo\\.txt\n<< error: Layout inválido: o arquivo não é um layout de relatório\\.\n")
+host_flow_expect_rows("The stored template stays"
+  "SELECT COUNT(*) LAYOUTS FROM VORTA_FIS.LAYOUT_NOTA_FISCAL WHERE ID_LAYOUT_NOTA_FISCAL = 3 AND LENGTH(LAYOUT) = ${tamanho}" [=[
+LAYOUTS
+-------
+      1
+(1 row)
+]=])
 
 script_com_template(layout_nota_fiscal_excluir.script "${DB}.excluir.script")
 host_flow_run(ON_SAME_DB EXPORT executa_layout_nota_fiscal SCRIPT "${DB}.excluir.script")

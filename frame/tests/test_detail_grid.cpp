@@ -51,6 +51,16 @@ class TF_Teste : public Base {
 using TF_Teste2 = TF_Teste<TF_DetailGrid2>;
 using TF_Teste5 = TF_Teste<TF_DetailGrid5>;
 
+// A screen whose first field is not its first edit, named as the screens
+// name theirs: in the constructor, before the form's creation runs.
+template <class Tela>
+class TF_TestePrimeiroCampo : public Tela {
+ public:
+  explicit TF_TestePrimeiroCampo(TComponent* owner) : Tela(owner) {
+    this->FirstTabField = this->DBEdit_Obs;
+  }
+};
+
 class DetailFixture {
  protected:
   DetailFixture() {
@@ -419,6 +429,25 @@ TYPED_TEST(DetailGridTest, NewRowOfAUserWithoutUpdateRightIsCancelledWithoutAski
   this->form->NovoRegistro(this->Lista.get());
   EXPECT_EQ(this->Lista->RecordCount(), 2);
   EXPECT_EQ(this->db.count("VORTA.TESTE_DETALHE"), 2);
+}
+
+TYPED_TEST(DetailGridTest, TheScreensFirstFieldHoldsTheFocusAsItOpens) {
+  using Tela = TF_TestePrimeiroCampo<TypeParam>;
+  auto tela = Create<Tela>();
+  tela->DS_Teste->SetDataSet(this->Lista.get());
+  int abertas = 0;
+  for (int vez = 0; vez < 2; ++vez) {
+    this->ui.template onModal<Tela>([&](Tela& f) {
+      EXPECT_EQ(f.ActiveControl() ? f.ActiveControl()->Name() : "", "DBEdit_Obs");
+      ++abertas;
+      f.pressKey(VK_ESCAPE);
+    });
+    if (vez == 0)
+      tela->AlteraRegistro(this->Lista.get());
+    else
+      tela->NovoRegistro(this->Lista.get());
+  }
+  EXPECT_EQ(abertas, 2);
 }
 
 TYPED_TEST(DetailGridTest, EscClosesAndEnterMovesOnButNotOutOfAMemoOrAGrid) {

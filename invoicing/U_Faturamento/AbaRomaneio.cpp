@@ -783,6 +783,10 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool Habilita) {
     Q_RomaneioTMP->EmptyTable();
     lblNumeroRomaneio->Caption = "&Romaneio";
   }
+  // A stored romaneio left without orders keeps its header, which its
+  // release writes back, but shows none while it cannot be edited; an
+  // order put back on it shows the header again.
+  DS_RomaneioTMP->SetDataSet(Habilita ? Q_RomaneioTMP : nullptr);
   for (TControl* c : std::initializer_list<TControl*>{
            btnGravaRomaneio, btnCancelaRomaneio, SpeedButton3, SpeedButton7, SpeedButton8,
            b_transportadora, b_veiculo, b_motorista, b_entregador, b_entregador2})

@@ -54,14 +54,7 @@ std::string Unquoted(const std::string& word) {
   return word;
 }
 
-std::string WithoutAccelerator(const std::string& caption) {
-  std::string s;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    s += caption[i];
-  }
-  return s;
-}
+std::string WithoutAccelerator(const std::string& caption) { return CaptionText(caption); }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -78,11 +71,15 @@ std::string OneLine(const std::string& text, const std::string& joint) {
   return s;
 }
 
-std::string ReadAs(const std::string& text) {
-  std::string s = Trim(OneLine(WithoutAccelerator(text), " "));
+std::string ReadAs(const std::string& text) { return ReadShown(WithoutAccelerator(text)); }
+
+std::string ReadShown(const std::string& shown) {
+  std::string s = Trim(OneLine(shown, " "));
   if (!s.empty() && s.back() == ':') s = Trim(s.substr(0, s.size() - 1));
   return s;
 }
+
+std::string ReadShown(const TControl& c) { return ReadShown(c.ShownCaption()); }
 
 bool SameName(const std::string& a, const std::string& b) {
   return AnsiUpperCase(ReadAs(a)) == AnsiUpperCase(ReadAs(b));
@@ -192,9 +189,9 @@ std::string OwnName(const TControl& c) {
   if (IsButton(c)) return ReadAs(!ReadAs(c.Caption).empty() ? c.Caption : c.Hint);
   const Kind kind = KindOf(c);
   if (kind == Kind::CheckBox || kind == Kind::Radio || kind == Kind::RadioGroup)
-    return ReadAs(c.Caption);
+    return ReadShown(c);
   if (kind == Kind::Link)
-    return ReadAs(!ReadAs(c.Caption).empty() ? c.Caption : !c.Hint.empty() ? c.Hint : c.Name());
+    return !ReadShown(c).empty() ? ReadShown(c) : ReadAs(!c.Hint.empty() ? c.Hint : c.Name());
   return "";
 }
 
@@ -271,7 +268,7 @@ void ScreenNames::collectFocusLabels(TWinControl& parent) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     TControl& c = *parent.Controls(i);
     if (auto* label = dynamic_cast<TLabel*>(&c)) {
-      if (label->FocusControl && !ReadAs(label->Caption).empty() &&
+      if (label->FocusControl && !ReadShown(*label).empty() &&
           !focusLabel_.count(label->FocusControl))
         focusLabel_[label->FocusControl] = label;
     } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
@@ -288,11 +285,11 @@ void ScreenNames::walk(TWinControl& parent) {
     if (TakesALabel(c)) {
       if (auto it = focusLabel_.find(dynamic_cast<TWinControl*>(&c)); it != focusLabel_.end()) {
         if (it->second->Visible()) {
-          name = ReadAs(it->second->Caption);
+          name = ReadShown(*it->second);
           consumed_.insert(it->second);
         }
       } else if (const TLabel* before = labelBefore(parent, i)) {
-        name = ReadAs(before->Caption);
+        name = ReadShown(*before);
         consumed_.insert(before);
       }
     }
@@ -310,7 +307,7 @@ const TLabel* ScreenNames::labelBefore(TWinControl& parent, int i) const {
     TControl& c = *parent.Controls(j);
     if (!c.Visible()) continue;
     auto* label = dynamic_cast<TLabel*>(&c);
-    if (!label || ReadAs(label->Caption).empty() || label->FocusControl || label->OnClick)
+    if (!label || ReadShown(*label).empty() || label->FocusControl || label->OnClick)
       return nullptr;
     return label;
   }
@@ -770,7 +767,7 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth, const Scre
       // that names a control is read on that control's line.
       auto& text = static_cast<TLabel&>(c);
       if (!text.Caption.empty() && !names.Consumed(c))
-        out << indent << OneLine(WithoutAccelerator(text.Caption)) << "\n";
+        out << indent << OneLine(text.ShownCaption()) << "\n";
       break;
     }
     case Kind::Link:

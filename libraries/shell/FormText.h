@@ -36,8 +36,12 @@ std::string WithoutAccelerator(const std::string& caption);
 std::string Quoted(const std::string& text);
 // The lines of a text on one line, joined by `joint`.
 std::string OneLine(const std::string& text, const std::string& joint = " / ");
-// What a caption, a label or a hint reads as a name.
+// What a caption or a hint reads as a name.
 std::string ReadAs(const std::string& text);
+// What a text as the screen shows it, or a control's caption as it shows
+// it (a label that shows its "&"s keeps them), reads as a name.
+std::string ReadShown(const std::string& shown);
+std::string ReadShown(const TControl& c);
 bool SameName(const std::string& a, const std::string& b);
 
 // What a control is to the console: how it is shown and worked. Unknown is

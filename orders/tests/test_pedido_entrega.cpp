@@ -201,7 +201,9 @@ TEST_F(PesquisaTest, TheClientAndTeamSearchesListByNameAndTakeTheChosenCode) {
     db.exec(sql);
   NoDetalhe(
       [&](TF_DigitacaoPedidoDetalhe& d) {
-        // The agent as its own search would have put it.
+        // The screen opens on the agent's field; the clerk goes to the
+        // client's, and the agent is there as its own search would have put it.
+        d.DBEdit4->SetFocus();
         d.MainTable->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsString("120");
         d.MainTable->FieldByName("CODIGO_REPRESENTANTE")->SetValue(Variant(20));
         std::vector<int> clientes, equipes;

@@ -1,5 +1,6 @@
 #include "platform/report/Template.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Exceptions.h"
@@ -44,7 +45,9 @@ class Leitor {
     r.Orientation = textoTemplate(t, "orientacao") == "paisagem" ? TOrientation::Landscape
                                                                  : TOrientation::Portrait;
     if (auto m = t.find("margens"); m != t.end()) {
-      if (!m->is_array() || m->size() != 4 || !(*m)[0].is_number()) invalido("margens");
+      if (!m->is_array() || m->size() != 4 ||
+          !std::all_of(m->begin(), m->end(), [](const json& v) { return v.is_number(); }))
+        invalido("margens");
       r.MarginLeft = (*m)[0].get<double>();
       r.MarginTop = (*m)[1].get<double>();
       r.MarginRight = (*m)[2].get<double>();
@@ -158,13 +161,15 @@ class Leitor {
 
 void CarregaTemplate(TBandedReport& report, const std::string& textoTemplate,
                      const TPipelineLookup& pipelines) {
-  json t;
+  // The clerk picks the file: one that is no layout is refused in his
+  // words, never in the parser's.
+  json t = json::parse(textoTemplate, nullptr, false);
+  if (t.is_discarded()) invalido("o arquivo não é um layout de relatório.");
   try {
-    t = json::parse(textoTemplate);
-  } catch (const json::exception& e) {
-    invalido(e.what());
+    Leitor(pipelines).relatorio(report, t);
+  } catch (const json::exception&) {
+    invalido("o arquivo não é um layout de relatório.");
   }
-  Leitor(pipelines).relatorio(report, t);
 }
 
 }  // namespace vorta

@@ -120,6 +120,8 @@ void TControl::requireClickable(const char* what) const {
 
 bool TControl::LeavesScreen() const { return IsLeavingCaption(Caption); }
 
+std::string TControl::ShownCaption() const { return CaptionText(Caption); }
+
 void TControl::userClick() {
   requireClickable("click on");
   Application().Dispatch(
@@ -264,6 +266,15 @@ void TWinControl::dispatchWithFocus(const std::function<void()>& pick) {
 void TWinControl::userClick() {
   requireClickable("click on");
   dispatchWithFocus([this] { Click(); });
+}
+
+std::string CaptionText(const std::string& caption) {
+  std::string shown;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
 }
 
 bool IsLeavingCaption(const std::string& caption) {

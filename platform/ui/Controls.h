@@ -86,6 +86,8 @@ class TControl : public TComponent {
   TColor Color = clBtnFace;
   TFont Font;
   std::string Caption;
+  // The text the caption shows the person (CaptionText).
+  virtual std::string ShownCaption() const;
   std::string Hint;
   bool ShowHint = false;
   TPopupMenu* PopupMenu = nullptr;
@@ -218,6 +220,11 @@ TForm* GetParentForm(const TControl* control);
 // action that leaves the screen the text is discarded instead, so nothing
 // on the way out (a question to save) reads it.
 void ValidateFocusedEdit(TForm* form, bool leaving = false);
+// The text a caption shows: "&" marks the next character as the control's
+// accelerator and is not shown; "&&" shows one "&". A caption that shows
+// data (a name, an address) doubles its "&"s, or, on a label, is shown as
+// it stands (ShowAccelChar off).
+std::string CaptionText(const std::string& caption);
 // Whether a caption is "Sair" (accelerator and case aside).
 bool IsLeavingCaption(const std::string& caption);
 

@@ -85,20 +85,18 @@ void TCustomEdit::typeAndLeave(const std::string& text) {
   userLeave();
 }
 
+std::string TLabel::ShownCaption() const {
+  return ShowAccelChar ? TGraphicControl::ShownCaption() : Caption;
+}
+
 namespace {
 
-// A caption as a name: without its accelerator, on one line, trimmed, and
-// without a closing colon.
-std::string CaptionAsName(const std::string& caption) {
-  std::string s;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    char c = caption[i];
-    if (c == '&') {
-      if (i + 1 < caption.size() && caption[i + 1] == '&') s += caption[++i];
-      continue;
-    }
-    s += (c == '\r' || c == '\n') ? ' ' : c;
-  }
+// A label's caption as a name: as the label shows it, on one line,
+// trimmed, and without a closing colon.
+std::string CaptionAsName(const TLabel& label) {
+  std::string s = label.ShownCaption();
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';
   s = Trim(s);
   if (!s.empty() && s.back() == ':') s = Trim(s.substr(0, s.size() - 1));
   return s;
@@ -108,7 +106,7 @@ const TLabel* FocusLabel(const TWinControl& parent, const TWinControl& control) 
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl* c = parent.Controls(i);
     if (const auto* label = dynamic_cast<const TLabel*>(c)) {
-      if (label->FocusControl == &control && !CaptionAsName(label->Caption).empty()) return label;
+      if (label->FocusControl == &control && !CaptionAsName(*label).empty()) return label;
     } else if (const auto* win = dynamic_cast<const TWinControl*>(c)) {
       if (const TLabel* found = FocusLabel(*win, control)) return found;
     }
@@ -121,7 +119,7 @@ const TLabel* FocusLabel(const TWinControl& parent, const TWinControl& control) 
 std::string LabelOf(const TWinControl& control) {
   const TWinControl* top = &control;
   while (top->Parent()) top = top->Parent();
-  if (const TLabel* label = FocusLabel(*top, control)) return CaptionAsName(label->Caption);
+  if (const TLabel* label = FocusLabel(*top, control)) return CaptionAsName(*label);
   if (const TWinControl* parent = control.Parent()) {
     int at = -1;
     for (int i = 0; i < parent->ControlCount(); ++i)
@@ -130,8 +128,8 @@ std::string LabelOf(const TWinControl& control) {
       const TControl* c = parent->Controls(j);
       if (!c->Visible()) continue;
       const auto* label = dynamic_cast<const TLabel*>(c);
-      if (label && !label->FocusControl && !CaptionAsName(label->Caption).empty())
-        return CaptionAsName(label->Caption);
+      if (label && !label->FocusControl && !CaptionAsName(*label).empty())
+        return CaptionAsName(*label);
       break;
     }
   }

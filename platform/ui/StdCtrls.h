@@ -45,6 +45,10 @@ class TLabel : public TGraphicControl {
   TAlignment Alignment = taLeftJustify;
   bool Transparent = false;
   bool WordWrap = false;
+  // Off, the caption is shown as it stands, "&" included, and marks no
+  // accelerator: for a label that shows data.
+  bool ShowAccelChar = true;
+  std::string ShownCaption() const override;
   // The control the label names (its accelerator focuses it); not owned.
   TWinControl* FocusControl = nullptr;
 };

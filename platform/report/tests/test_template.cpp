@@ -54,18 +54,27 @@ TEST(Template, BuildsBandsFieldsAndLinkedSubReportsOnACustomPaper) {
 
 TEST(Template, RefusesWhatIsNotALayout) {
   Nota n;
-  for (const char* texto : {
-           "object Report: TppReport end",                     // not ours
-           R"({"dados": "Q_Senhas"})",                         // data not offered
-           R"({"detalhe": {"itens": [{"tipo": "script"}]}})",  // no such item
-           R"({"titulo": {"altura": "alta"}})",
-       }) {
+  const std::string naoELayout = "Layout inválido: o arquivo não é um layout de relatório.";
+  struct Case {
+    const char* texto;
+    std::string mensagem;
+  } cases[] = {
+      {"object Report: TppReport end", naoELayout},  // not ours
+      {"nada a ver\n", naoELayout},                  // a text file
+      {"", naoELayout},
+      {R"({"margens": [10, "dez", 10, 10]})", "Layout inválido: margens"},
+      {R"({"dados": "Q_Senhas"})", "Layout inválido: dados \"Q_Senhas\" não disponíveis"},
+      {R"({"detalhe": {"itens": [{"tipo": "script"}]}})",
+       "Layout inválido: tipo de item \"script\""},
+      {R"({"titulo": {"altura": "alta"}})", "Layout inválido: \"altura\" deve ser um número"},
+  };
+  for (const Case& c : cases) {
     TBandedReport r;
     try {
-      CarregaTemplate(r, texto, n.pipelines);
-      ADD_FAILURE() << texto;
+      CarregaTemplate(r, c.texto, n.pipelines);
+      ADD_FAILURE() << c.texto;
     } catch (const Exception& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("Layout inválido: ", 0), 0u) << e.what();
+      EXPECT_EQ(e.what(), c.mensagem) << c.texto;
     }
   }
 }

@@ -204,4 +204,38 @@ TEST(Focus, SelectNextFollowsTabOrderAndSkipsWhatCannotTakeTheFocus) {
   EXPECT_THROW(c->SetFocus(), Exception);
 }
 
+// A caption marks its accelerator with "&" and shows "&&" as one "&"; a
+// label that shows data (ShowAccelChar off) shows its caption as it
+// stands, and names the control after it by that text.
+TEST(Components, CaptionsShowAcceleratorsOrDataAsTheyStand) {
+  Owned<TForm> form = Create<TForm>();
+  auto* label = make<TLabel>(form.get(), "L_nome", form.get());
+  auto* dado = make<TLabel>(form.get(), "L_dado", form.get());
+  dado->ShowAccelChar = false;
+  auto* radio = make<TRadioButton>(form.get(), "R_endereco", form.get());
+  struct Case {
+    TControl* control;
+    const char* caption;
+    const char* shown;
+  } cases[] = {
+      {label, "&Romaneio", "Romaneio"},
+      {label, "SAVASSI & FILHOS", "SAVASSI  FILHOS"},  // "& " marks the blank
+      {label, "SAVASSI && FILHOS", "SAVASSI & FILHOS"},
+      {dado, "SAVASSI & FILHOS", "SAVASSI & FILHOS"},
+      {dado, "&&", "&&"},
+      {radio, "RUA A && B 10", "RUA A & B 10"},
+      {radio, "C&onfirmar", "Confirmar"},
+  };
+  for (const Case& c : cases) {
+    c.control->Caption = c.caption;
+    EXPECT_EQ(c.control->ShownCaption(), c.shown) << c.control->Name() << " " << c.caption;
+  }
+  auto* edit = make<TEdit>(form.get(), "edtNome", form.get());
+  dado->FocusControl = edit;
+  dado->Caption = "Razão & Nome:";
+  EXPECT_EQ(LabelOf(*edit), "Razão & Nome");
+  dado->ShowAccelChar = true;
+  EXPECT_EQ(LabelOf(*edit), "Razão  Nome");
+}
+
 }  // namespace

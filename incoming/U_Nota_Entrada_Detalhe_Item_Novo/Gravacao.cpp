@@ -42,6 +42,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
     if (depois) depois(d);
   };
   ScopeExit devolve([this, &depois] { MainTable->AfterPost = depois; });
+  TDataSetNotifyEvent checagens;
+  bool checado = false;
+  ScopeExit devolveChecagens([this, &checagens, &checado] {
+    if (checado) MainTable->BeforePost = checagens;
+  });
   try {
     if (controle_patrimonial == 1 && EmEdicao(MainTable)) {
       if (!validaSomaParcelaCIAPBem()) Abort();
@@ -51,6 +56,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
       GravaItemParcial();
       gravadoParcial_ = true;
       GravaBens();
+      // The item was checked as it was stored above: the save stores what
+      // the assets wrote back on it and the note's sums, without checking
+      // it (and telling the clerk) a second time.
+      checagens = std::move(MainTable->BeforePost);
+      MainTable->BeforePost = nullptr;
+      checado = true;
     }
     TF_DetailGrid2::Grava();
   } catch (...) {

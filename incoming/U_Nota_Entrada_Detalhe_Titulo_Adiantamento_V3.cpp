@@ -91,10 +91,16 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
   // Every chosen advance must be paid before any is added, so that a
   // refusal leaves the payables as they were.
   for (const Escolhido& e : escolhidos)
-    if (!e.liquidado && !NosTitulos(e.sequencial))
+    if (!e.liquidado && !NosTitulos(e.sequencial)) {
+      // The list comes back without the refused choice: the next click
+      // asks for titles again rather than offering the same refusal.
+      view->ClearSelection();
+      q->Close();
+      q->Open();
       Recusa("O adiantamento não está liquidado! Efetue a liquidação deste título (" + e.numero +
                  ") para poder inclui-lo nos Vencimentos desta Nota!",
              mtError);
+    }
   for (const Escolhido& e : escolhidos) {
     if (NosTitulos(e.sequencial)) continue;
     auto aprovado =

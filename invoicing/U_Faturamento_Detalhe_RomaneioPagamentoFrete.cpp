@@ -390,10 +390,8 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoChange(TObject*
         // All instalments go, or none: a half-cleared plan would be neither cash nor term.
         try {
           NaTransacao(*Q_Parcelas->Database(), [this] {
-            for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) {
-              Q_Parcelas->Delete();
-              Q_Parcelas->ApplyUpdates();
-            }
+            for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) Q_Parcelas->Delete();
+            Q_Parcelas->ApplyUpdates();
           });
         } catch (...) {
           AbreListas();

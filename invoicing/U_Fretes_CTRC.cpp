@@ -654,6 +654,8 @@ void TF_Fretes_CTRC::ExcluirFretes() {
         Q_Fretes->Delete();
         Q_Fretes->ApplyUpdates();
       });
+      // Committed: the next document's apply must not run this delete again.
+      Q_Fretes->CommitUpdates();
     }
     Q_Fretes->CommitUpdates();
   } catch (...) {

@@ -193,6 +193,7 @@ class ManagerEdocStandIn {
   // A supplier's document the manager downloaded for the plant, answered
   // whole to "nfe/xml?ChaveNota=" + key when the request authenticates as
   // "conscad" does; a key it does not hold gets the not-found error reply.
+  // Its DANFE prints through "nfe/imprime" as the plant's own documents do.
   void XmlFornecedor(const std::string& chave, std::string xml);
 
   // Ranges voided so far. A range that overlaps one already voided is

@@ -41,6 +41,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDifal() {
     if (aliq_icms_interno_new == aliq_icms_interno_old) return;
     AtualizaDiferencialAliquota();
     RecalculaDifal();
+    // The DIFAL borne enters the unit cost: the figure shown follows the
+    // new value at once, not only when another field is left.
+    Valor_Unitario(this);
   };
   DBEdit45 = TextoDB(this, "DBEdit45", tsICMS, ds, "DIFERENCIAL_ALIQUOTA");
   DBEditBASEDIFERENCIAL =

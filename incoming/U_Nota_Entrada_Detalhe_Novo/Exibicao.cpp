@@ -407,14 +407,18 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
   // check would give it the situation of an open note's closing (a
   // cancelled note turned closed).
   const std::string guardada = Texto(n, "SITUACAO");
-  if (guardada != "F" && guardada != "C" && guardada != "R") Verifica_Divergencia();
+  const bool aberta = guardada != "F" && guardada != "C" && guardada != "R";
+  // The requester is asked for before the database check, which closes a
+  // sound note: a refused save leaves the note as it was, open and
+  // unvalidated, instead of closing it without a requester.
+  if (aberta && GroupBox1->Visible() && panel_Solicitante->Visible() &&
+      Vazio(Q_Ordem_Compra_Entregue) && n->FieldByName("CODIGO_FUNCIONARIO")->IsNull()) {
+    PageControl1->SetActivePageIndex(0);
+    Recusa("Informe o solicitante da ordem de compra!", mtError, DBEdit11);
+  }
+  if (aberta) Verifica_Divergencia();
   const std::string situacao = Texto(n, "SITUACAO");
   if (situacao != "F" && situacao != "C" && situacao != "R") {
-    if (GroupBox1->Visible() && panel_Solicitante->Visible() && Vazio(Q_Ordem_Compra_Entregue) &&
-        n->FieldByName("CODIGO_FUNCIONARIO")->IsNull()) {
-      PageControl1->SetActivePageIndex(0);
-      Recusa("Informe o solicitante da ordem de compra!", mtError, DBEdit11);
-    }
     if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     if (n->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->Enabled())
       b_conferir_nota->Click();

@@ -3,7 +3,9 @@
 // accepts connections until it is destroyed, answers the RPC/encoded call
 // ConsultaNotasDestinadas with the documents a test gave it (those whose key
 // the call's condition names), keeps every call it read, and answers any
-// other operation with a SOAP fault. Nothing outside the machine is reached.
+// other operation with a SOAP fault, as the host's own stand-in answers
+// (incoming/standin/RespostasXmlDb.h). Nothing outside the machine is
+// reached.
 //
 //   XmlDbLocal xmldb;
 //   xmldb.Documentos = {{chave, "AUTORIZADA"}};
@@ -23,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "incoming/standin/RespostasXmlDb.h"
 #include "platform/net/Xml.h"
 
 namespace vorta {
@@ -33,8 +36,7 @@ class XmlDbLocal {
     std::string Caminho, SoapAction, Operacao;
     std::map<std::string, std::string> Parametros;
   };
-  // chave, situacao
-  std::vector<std::pair<std::string, std::string>> Documentos;
+  std::vector<xmldb::Documento> Documentos;
 
   XmlDbLocal() {
     escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -76,27 +78,6 @@ class XmlDbLocal {
     }
   }
 
-  static std::string Cabecalho(const std::string& cabecalhos, const std::string& nome) {
-    size_t i = 0;
-    while ((i = cabecalhos.find("\r\n", i)) != std::string::npos) {
-      i += 2;
-      size_t fim = cabecalhos.find("\r\n", i);
-      std::string linha = cabecalhos.substr(i, fim == std::string::npos ? fim : fim - i);
-      size_t d = linha.find(':');
-      if (d == std::string::npos) continue;
-      std::string n = linha.substr(0, d);
-      bool igual = n.size() == nome.size();
-      for (size_t k = 0; igual && k < n.size(); ++k)
-        igual = std::tolower(static_cast<unsigned char>(n[k])) ==
-                std::tolower(static_cast<unsigned char>(nome[k]));
-      if (!igual) continue;
-      std::string v = linha.substr(d + 1);
-      size_t b = v.find_first_not_of(' ');
-      return b == std::string::npos ? "" : v.substr(b);
-    }
-    return {};
-  }
-
   void Responde(int c) {
     std::string bruto;
     char buf[4096];
@@ -109,7 +90,8 @@ class XmlDbLocal {
       bruto.append(buf, static_cast<size_t>(n));
       if (fimCabecalho == std::string::npos &&
           (fimCabecalho = bruto.find("\r\n\r\n")) != std::string::npos) {
-        const std::string tamanho = Cabecalho(bruto.substr(0, fimCabecalho + 2), "Content-Length");
+        const std::string tamanho =
+            xmldb::Cabecalho(bruto.substr(0, fimCabecalho + 2), "Content-Length");
         total = fimCabecalho + 4 + (tamanho.empty() ? 0 : std::stoul(tamanho));
       }
     }
@@ -117,7 +99,7 @@ class XmlDbLocal {
     const std::string cabecalhos = bruto.substr(0, fimCabecalho + 2);
     const size_t s1 = bruto.find(' '), s2 = bruto.find(' ', s1 + 1);
     chamada.Caminho = bruto.substr(s1 + 1, s2 - s1 - 1);
-    chamada.SoapAction = Cabecalho(cabecalhos, "SOAPAction");
+    chamada.SoapAction = xmldb::Cabecalho(cabecalhos, "SOAPAction");
     std::string corpo;
     try {
       XmlNode operacao =
@@ -132,12 +114,10 @@ class XmlDbLocal {
     }
     int status = 200;
     if (chamada.Operacao == "ConsultaNotasDestinadas") {
-      corpo = Consulta(chamada.Parametros["customwhere"]);
+      corpo = xmldb::ConsultaNotasDestinadas(Documentos, chamada.Parametros["customwhere"]);
     } else {
       status = 500;
-      corpo = Envelope(
-          "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>Operação "
-          "desconhecida</faultstring></SOAP-ENV:Fault>");
+      corpo = xmldb::OperacaoDesconhecida();
     }
     const std::string resposta =
         "HTTP/1.1 " + std::to_string(status) +
@@ -148,37 +128,6 @@ class XmlDbLocal {
       if (n <= 0) break;
       enviado += static_cast<size_t>(n);
     }
-  }
-
-  static std::string Envelope(const std::string& corpo) {
-    return "<?xml version=\"1.0\"?><SOAP-ENV:Envelope "
-           "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:NS2=\"urn:U_SDM\"><SOAP-ENV:Body>" +
-           corpo + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
-  }
-
-  // The documents whose key the condition " chave like '<key>'" names.
-  std::string Consulta(const std::string& condicao) {
-    std::vector<std::pair<std::string, std::string>> achados;
-    for (const auto& d : Documentos)
-      if (condicao.find("'" + d.first + "'") != std::string::npos) achados.push_back(d);
-    std::string itens, estruturas;
-    int id = 2;
-    for (const auto& [chave, situacao] : achados) {
-      itens += "<item href=\"#" + std::to_string(id) + "\"/>";
-      estruturas += "<NS2:NFeStruct id=\"" + std::to_string(id) +
-                    "\" xsi:type=\"NS2:NFeStruct\"><chave xsi:type=\"xsd:string\">" + chave +
-                    "</chave><situacao xsi:type=\"xsd:string\">" + situacao +
-                    "</situacao><nnf xsi:type=\"xsd:int\">1</nnf></NS2:NFeStruct>";
-      ++id;
-    }
-    return Envelope(
-        "<NS1:ConsultaNotasDestinadasResponse xmlns:NS1=\"urn:U_SDM-ISDM\"><return "
-        "href=\"#1\"/></NS1:ConsultaNotasDestinadasResponse><NS2:NFeStructArray id=\"1\" "
-        "xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:NFeStruct[" +
-        std::to_string(achados.size()) + "]\">" + itens + "</NS2:NFeStructArray>" + estruturas);
   }
 
   int escuta_ = -1;

@@ -458,8 +458,8 @@ void TF_Nota_Entrada_Detalhe::b_exclui_itemClick(TObject*) {
       for (auto r = marcadas.rbegin(); r != marcadas.rend(); ++r) {
         Q_Item_Entrada->SetRecNo(*r);
         Q_Item_Entrada->Delete();
-        Q_Item_Entrada->ApplyUpdates();
       }
+      Q_Item_Entrada->ApplyUpdates();
       acompanha();
       if (banco.InTransaction()) banco.Commit();
     } catch (...) {

@@ -404,7 +404,10 @@ void TQuery::ApplyChange(TUpdateKind kind, const std::vector<Variant>& values,
     }
     binds[key] = value;
   }
-  GetConnection().Run(sql, binds);
+  StatementResult result = GetConnection().Run(sql, binds);
+  // A row another session changed or deleted since it was read matches no
+  // row: reporting the save as done would lose the clerk's change unseen.
+  if (!oracle::IsBlock(sql) && result.RowsAffected == 0) throw EDatabaseError("Update failed");
 }
 
 // ---------------------------------------------------------------- TStoredProc

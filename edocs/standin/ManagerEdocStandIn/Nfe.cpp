@@ -199,8 +199,10 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
 
   if (verbo == "imprime") {
     std::string chave = Valor(r.Consulta, "ChaveNota");
-    auto it = documentos.find(chave);
-    if (it == documentos.end()) return {200, Erro(naoEncontrada, "NF-e não encontrada: " + chave)};
+    // A supplier's NF-e the manager downloaded for the plant prints as the
+    // plant's own do: its DANFE comes from the XML the manager holds.
+    if (!documentos.count(chave) && !(tipo == "nfe" && xmlsFornecedor.count(chave)))
+      return {200, Erro(naoEncontrada, "NF-e não encontrada: " + chave)};
     std::string modo = Valor(r.Consulta, "ModoImpressao");
     impressoes.push_back({tipo, chave, Valor(r.Consulta, "Impressora"),
                           modo.empty() && Valor(r.Consulta, "url") == "1" ? "PDF" : modo});

@@ -339,7 +339,7 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
     // The PDF files whose addresses the print verb answers.
     if (verbo.size() > 4 && verbo.substr(verbo.size() - 4) == ".pdf") {
       std::string chave = verbo.substr(0, verbo.size() - 4);
-      if (documentos.count(chave)) {
+      if (documentos.count(chave) || xmlsFornecedor.count(chave)) {
         Resposta pdf{200, PdfDocumento("DANFE " + chave)};
         pdf.Tipo = "application/pdf";
         return pdf;

@@ -546,6 +546,38 @@ TEST_F(DbTest, CachedUpdatesApplyCancelAndKeepTheCacheOnError) {
   EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
 }
 
+// A row another session deleted since it was read matches nothing: the
+// change raises, as cached or as posted, and the clerk's edit stays to retry.
+TEST_F(DbTest, AChangeToARowNoLongerThereRaisesAndStaysInTheCache) {
+  TUpdateSQL upd;
+  auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+  q->CachedUpdates = true;
+  AttachUpdates(*q, upd);
+  q->Open();
+  conn_->Run("DELETE FROM VORTA.PESSOA WHERE CODIGO IN (1, 2)");
+  q->First();
+  q->Edit();
+  q->FieldByName("NOME")->SetAsString("Ana Paula");
+  q->Post();
+  EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
+  EXPECT_TRUE(q->UpdatesPending());
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Ana Paula");
+  q->CancelUpdates();
+  q->Next();
+  q->Delete();
+  EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
+
+  auto posted = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+  TUpdateSQL upd2;
+  AttachUpdates(*posted, upd2);
+  posted->Open();
+  conn_->Run("DELETE FROM VORTA.PESSOA WHERE CODIGO = 3");
+  posted->Edit();
+  posted->FieldByName("NOME")->SetAsString("Carla Maria");
+  EXPECT_THROW(posted->Post(), EDatabaseError);
+  EXPECT_EQ(posted->State(), dsEdit);
+}
+
 // A field named with blanks, as a list names its columns for the screen,
 // is bound by its name in quotes.
 TEST_F(DbTest, FieldsNamedWithBlanksAreBoundByQuotedNames) {

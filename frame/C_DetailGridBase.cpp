@@ -163,7 +163,8 @@ void TDetailGridBase::TransacaoDaTela(const std::function<void()>& Escrita,
                                       const std::function<void()>& AoFalhar) {
   TDatabase& database = BancoDe(MainTable);
   const bool externa = SavesEmCurso() == 0;
-  if (!database.InTransaction()) database.StartTransaction();
+  const bool daTela = !database.InTransaction();
+  if (daTela) database.StartTransaction();
   try {
     {
       ++SavesEmCurso();
@@ -173,7 +174,8 @@ void TDetailGridBase::TransacaoDaTela(const std::function<void()>& Escrita,
     // Also ends a transaction the descendant opened before the save.
     if (externa && database.InTransaction()) database.Commit();
   } catch (...) {
-    if (externa && database.InTransaction()) database.Rollback();
+    if (externa && database.InTransaction() && (daTela || !FalhaDeixaTransacaoAberta))
+      database.Rollback();
     AoFalhar();
     throw;
   }

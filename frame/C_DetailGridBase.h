@@ -120,7 +120,15 @@ class TDetailGridBase : public TForm {
   // outermost writer of its screen. A save that runs inside another screen's
   // save (the note a posted item brings up to date) is part of that save:
   // the outer one alone commits or rolls back, so the two go together.
+  // With FalhaDeixaTransacaoAberta, a failed save leaves such a transaction
+  // open for the descendant to undo its own part of it.
   void GravaTransacao();
+  // Set by a descendant that stores its record early, in a transaction it
+  // keeps open until the clerk saves or drops the record: a save that fails
+  // then does not roll that transaction back, and the descendant undoes
+  // the failed save's writes itself (back to a savepoint it took before
+  // the save), keeping its earlier ones for the next save or for the drop.
+  bool FalhaDeixaTransacaoAberta = false;
   // Delete, apply, OnCommit(True), commit; on error roll back, Cancela, raise.
   // The same transaction as the save.
   void ExcluiTransacao(TQuery* Query);

@@ -169,6 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TObject*) {
   const std::string texto = Trim(edPesquisa->Text());
   if (texto.empty()) {
     AplicaFiltro("");
+    pesquisaAplicada_ = false;
     AtualizaTotal();
     return;
   }
@@ -193,10 +194,21 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TObject*) {
     condicao = ColunaEntreAspas(campo) + " " + p.Sql;
     valor = padrao ? Variant(p.Valor) : Variant(numero);
   }
+  // The same search again (the edit left once more, "Localizar" pressed
+  // twice) is the statement the list already shows: it stays, with the
+  // clerk's ticks. Only another condition or another value opens it again.
+  if (q->Active() && pesquisaAplicada_ && SameText(condicao, condicaoAplicada_) &&
+      valor == valorAplicado_) {
+    AtualizaTotal();
+    return;
+  }
   AplicaFiltro(condicao);
   q->Close();
   q->ParamByName(kParametroPesquisa).SetValue(valor);
   q->Open();
+  pesquisaAplicada_ = true;
+  condicaoAplicada_ = condicao;
+  valorAplicado_ = valor;
   AtualizaTotal();
 }
 

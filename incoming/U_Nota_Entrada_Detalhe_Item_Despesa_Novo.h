@@ -6,7 +6,10 @@
 //
 // The search panel narrows the list by one column: the typed value reaches
 // the statement as a bound parameter, never as text of it.
+#include <string>
+
 #include "frame/C_EntryGrid2.h"
+#include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -51,6 +54,10 @@ class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
 
  private:
   TQuery* item_;
+  // The search the list shows: its condition and its bound value.
+  bool pesquisaAplicada_ = false;
+  std::string condicaoAplicada_;
+  Variant valorAplicado_;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Despesa_Novo* F_Nota_Entrada_Detalhe_Item_Despesa_Novo;

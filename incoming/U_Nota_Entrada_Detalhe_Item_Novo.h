@@ -618,6 +618,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TDBEdit* DBValorOriginalCiap{};   // VALOR_ORIGINAL_CIAP_BEM
   TEdit* edtValorParcela{};         // "Valor Parcela"
   TSpeedButton* bGerarParcelas{};   // "Gerar Parcelas"
+  TTabSheet* tsCiap{};              // "CIAP": the instalment grid, a page of the asset pages
   TcxGridDBColumn* colValorCiap{};  // an instalment's value, typed only under operation "T"
   TQuery* Q_CiapBem{};
   TUpdateSQL* Upd_CiapBem{};
@@ -635,6 +636,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool validaSomaParcelaCIAPBem();
   // The item's instalments go, with the item's transaction.
   void excluirCiapItem(double sequencialItemEntrada);
+  // The "CIAP" page made current: its instalments, typed under operation
+  // "T" only while the note is not closed.
+  void AbrePaginaCiap();
 
   // ---- lots ----
   virtual void b_AdicionaLoteClick(TObject* Sender);

@@ -76,14 +76,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   Q_CiapBem->AfterOpen = [](TDataSet& d) {
     if (TField* f = d.FindField("VALOR")) f->DisplayFormat = "R$ ,0.000;-R$ ,0.000";
   };
-  TcxGridDBTableView* grade = Grade(this, "cxGridCiap", TabSheet1, DS_CiapBem);
+  // The instalments have a page of their own among the asset pages, which
+  // the CIAP messages send the clerk to.
+  tsCiap = Pagina(this, "tsCiap", PageControlPatrimonio, "CIAP");
+  tsCiap->TabVisible = false;
+  TcxGridDBTableView* grade = Grade(this, "cxGridCiap", tsCiap, DS_CiapBem);
   for (const auto& [campo, titulo] :
        {std::pair<const char*, const char*>{"NUMERO_PARCELA", "Parcela"},
         {"ANO", "Ano"},
         {"MES", "Mês"}})
     Coluna(grade, campo, titulo);
   colValorCiap = Coluna(grade, "VALOR", "Valor");
+  // What the instalments add up to, to set against the credit.
   grade->DataController.FooterSummaryItems.push_back({"VALOR", skSum, "R$ ,0.000;-R$ ,0.000"});
+  grade->OptionsView.Footer = true;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbrePaginaCiap() {
+  colValorCiap->Options.Editing =
+      vOperacaoControlePatrimonial == "T" && Texto(Nota(), "SITUACAO") != "F";
+  if (MainTable && MainTable->Active()) ReabreCiap();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreCiap() {

@@ -257,6 +257,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
 
   Q_Categoria = QueryDaTela(this, "Q_Categoria", kSqlCategoria);
   FirstTabField = DBEdit1;
+  // The item's transaction outlives a refused save: Grava undoes its own
+  // writes and keeps what the form stored before.
+  FalhaDeixaTransacaoAberta = true;
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() {

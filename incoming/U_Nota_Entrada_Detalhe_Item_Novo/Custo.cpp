@@ -4,6 +4,8 @@
 // one another are costed as one chain, so a price complement raises the cost
 // of the purchase it complements. Also the note's discount, which is the sum
 // of the items' discounts as soon as one item carries a discount.
+#include <cmath>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -55,6 +57,21 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(int Casas, double Vr) {
 
 namespace {
 
+// The row's share of a discount typed on its note. Once the note's items
+// carry discounts of their own, the note's discount is only their sum, and
+// each goods value is already net of its item's part: taken again, the
+// discount would come off the cost twice. The tax bases share the note's
+// discount by the same rule.
+double DescontoDaNota(TDataSet* r, double participacao) {
+  auto outros =
+      AbreQuery(kSqlDescontoItens,
+                {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Valor(r, "SEQUENCIAL_NOTA_ENTRADA"))},
+                 {"SEQUENCIAL_ITEM_ENTRADA", Variant(Valor(r, "SEQUENCIAL_ITEM_ENTRADA"))}});
+  const double itens = Numero(outros.get(), "TOTAL") + Valor(r, "VALOR_DESCONTO_ITEM");
+  if (std::llround(itens * 100) != 0) return 0;
+  return R2(Valor(r, "DESCONTOS_NOTA") * participacao / 100);
+}
+
 // The cost one item row of one note brings into stock; `quantidade`
 // receives the row's stock quantity.
 double CalculaCustoItem(TDataSet* r, double& quantidade) {
@@ -62,7 +79,7 @@ double CalculaCustoItem(TDataSet* r, double& quantidade) {
   const double mercadoria = Valor(r, "VALOR_MERCADORIA");
   const double total = Valor(r, "TOTAL_PRODUTOS_NOTA");
   const double participacao = total != 0 ? mercadoria * 100 / total : 0;
-  const double desconto = R2(Valor(r, "DESCONTOS_NOTA") * participacao / 100);
+  const double desconto = DescontoDaNota(r, participacao);
   const double despesas = R2(Valor(r, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
   const double frete = R2(Valor(r, "VALOR_FRETE"));
   const double ipi = Valor(r, "CREDITA_IPI") == 1 ? R2(Valor(r, "IPI") * mercadoria / 100) : 0;

@@ -1,6 +1,8 @@
 // Showing the item form: each showing (and each "&Novo") adapts the form to
 // the note, its category, the company's country, the configuration and the
 // item, and remembers the values later exits compare with.
+#include <utility>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -87,6 +89,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
       HabilitaControles(c, true);
     AdicionaLocalizacao1->Enabled = ExcluiLocalizacao1->Enabled = true;
     DBLCBFormatoICMSST->ReadOnly = false;
+    cbNumeroParcela->ReadOnly = false;
   }
 
   // A company in 5860 books IVA instead of the Brazilian taxes.
@@ -237,6 +240,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   TS_Importacao->TabVisible = Numero(Q_Categoria, "IMPORTACAO") == 1;
   PreparaImportacao();
   if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
+  // A stored item of a reception note is opened for its lots' expiry, the
+  // one thing left to type on it.
+  const bool abreLotes = !novo && recepcao && TabLoteValidade->TabVisible &&
+                         ValorOuZero(ValorConfiguracao("compra_grade")) != 1 &&
+                         !DBEdit19->Visible();
+  if (abreLotes) {
+    PageControl1->SetActivePage(TabLoteValidade);
+    PageControl1Change(PageControl1);
+  }
 
   const bool fechada = Finalizada(situacao);
   B_Novo->SetEnabled(!fechada);
@@ -297,6 +309,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Habilita(DBEdit45, false);
   AtualizaDiferencialAliquota();
 
+  // A search writes into its edit: where the material's IVA parameters
+  // locked the edit, the search stays locked beside it.
+  for (auto [edit, pesquisa] :
+       {std::pair<TWinControl*, TSpeedButton*>{DBEdit18, b_cfop}, {DBEditRubro, B_Rubro}})
+    if (!edit->Enabled()) pesquisa->SetEnabled(false);
+
   // A closed note's item is only shown. Locked last: the release boxes and
   // the codes' exits above open the values they release.
   if (fechada) {
@@ -304,7 +322,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     HabilitaControles(PageControl1, false);
     AdicionaLocalizacao1->Enabled = ExcluiLocalizacao1->Enabled = false;
     DBLCBFormatoICMSST->ReadOnly = true;
+    // Nor is the CIAP instalment count, a list the recursive switch leaves.
+    cbNumeroParcela->ReadOnly = true;
   }
+  if (abreLotes && DBGrid2->CanFocus()) DBGrid2->SetFocus();
 }
 
 }  // namespace vorta

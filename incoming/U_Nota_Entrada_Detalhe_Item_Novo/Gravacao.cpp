@@ -10,6 +10,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -25,6 +26,39 @@ void FicaAberta(TForm& form, TCloseAction& Action) {
   form.SetModalResult(mrNone);
 }
 
+// Where a refused save of the item goes back to: what the form stored
+// before it (an early save, instalments, asset rows) stays, uncommitted,
+// in the item's transaction.
+constexpr const char* kPontoGravacaoItem = "grava_item_entrada";
+
+// The row in edit marked as changed, values as they stand, so that the next
+// post writes them again: a failed save took them back out of the database
+// after the cache had let them go.
+void MarcaParaGravar(TDataSet& item) {
+  if (item.State() != dsEdit) item.Edit();
+  TField* chave = item.FindField("SEQUENCIAL_ITEM_ENTRADA");
+  for (int i = 0; (!chave || chave->ReadOnly) && i < item.FieldCount(); ++i)
+    if (TField* f = item.Fields(i); f->FieldKind() == TFieldKind::fkData && !f->ReadOnly) chave = f;
+  if (chave && !chave->ReadOnly) chave->SetValue(Variant(chave->Value()));
+}
+
+// Takes back what the failed save wrote. A statement that committed on the
+// way (the system's own PL/SQL may) took the savepoint with it: then what is
+// left of the transaction goes whole.
+void DesfazGravacao(TDatabase& banco, bool anteriores) {
+  if (!banco.InTransaction()) return;
+  if (anteriores) {
+    try {
+      banco.RollbackToSavepoint(kPontoGravacaoItem);
+      banco.ReleaseSavepoint(kPontoGravacaoItem);
+      return;
+    } catch (const EDatabaseError&) {
+      // no savepoint any more: below
+    }
+  }
+  banco.Rollback();
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
@@ -35,6 +69,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
   TQuery* nota = Nota();
   std::vector<Variant> notaAntes;
   for (int i = 0; i < nota->FieldCount(); ++i) notaAntes.push_back(nota->Fields(i)->Value());
+  // The database holds the row as the save begins: a stored item, or a new
+  // one the form stored early in the item's transaction.
+  const bool guardado = MainTable->State() == dsEdit && !MainTable->UpdatesPending();
+  TDatabase* banco = MainTable->Database();
+  const bool anteriores = banco && banco->InTransaction();
+  if (anteriores) banco->Savepoint(kPontoGravacaoItem);
   bool aplicado = false;
   TDataSetNotifyEvent depois = MainTable->AfterPost;
   MainTable->AfterPost = [this, &depois, &aplicado](TDataSet& d) {
@@ -54,7 +94,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
       // made by the first save that finds none, brought up to date by the
       // others. The database reads what the clerk typed last.
       GravaItemParcial();
-      gravadoParcial_ = true;
+      gravadoParcial_ = aplicado = true;
       GravaBens();
       // The item was checked as it was stored above: the save stores what
       // the assets wrote back on it and the note's sums, without checking
@@ -65,15 +105,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
     }
     TF_DetailGrid2::Grava();
   } catch (...) {
-    // The rollback took the item's earlier writes with it: what the cache
-    // calls stored no longer is, so the item is dropped whole rather than
-    // saved again over a row that does not exist; the detail shows the
-    // note's items as the database holds them once the form closes.
-    if (gravadoParcial_ || aplicado) {
-      gravadoParcial_ = false;
-      MainTable->Cancel();
-      MainTable->CancelUpdates();
-      SetModalResult(mrCancel);
+    // A refused save takes back what it wrote and nothing more: the form
+    // stays open on the clerk's values, and what it stored before waits in
+    // the item's transaction for the next save, or goes when the item is
+    // dropped.
+    if (banco) DesfazGravacao(*banco, anteriores);
+    if (aplicado) {
+      if (guardado) {
+        MarcaParaGravar(*MainTable);
+      } else {
+        // A new item stored by this very save no longer is: rather than saved
+        // again over a row that does not exist, it is dropped whole; the
+        // detail shows the note's items as the database holds them once the
+        // form closes.
+        gravadoParcial_ = false;
+        MainTable->Cancel();
+        MainTable->CancelUpdates();
+        SetModalResult(mrCancel);
+      }
     }
     // Nor does the note hold the sums the item brought.
     for (int i = 0; i < nota->FieldCount(); ++i) {
@@ -84,6 +133,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
     }
     throw;
   }
+  if (anteriores && banco->InTransaction()) banco->ReleaseSavepoint(kPontoGravacaoItem);
   gravadoParcial_ = false;
 }
 

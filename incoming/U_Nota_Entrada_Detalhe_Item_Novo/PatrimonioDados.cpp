@@ -138,6 +138,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraCamposPatrimonio() {
   Habilita(DBEdit23, refere);
   SpeedButton7->SetEnabled(refere);
   tsSeriePlaca->TabVisible = cria;
+  tsCiap->TabVisible = cria;
   // An existing asset brings no CIAP of its own; the CIAP click shows the
   // rest of the panel for new assets.
   cbGerarCIAP->SetVisible(cria);

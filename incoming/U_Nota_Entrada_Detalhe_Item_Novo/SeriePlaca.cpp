@@ -58,6 +58,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreSeriePlaca() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*) {
   if (PageControlPatrimonio->ActivePage() == tsSeriePlaca) AbreSeriePlaca();
+  if (PageControlPatrimonio->ActivePage() == tsCiap) AbrePaginaCiap();
 }
 
 }  // namespace vorta

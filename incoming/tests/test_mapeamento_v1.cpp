@@ -825,10 +825,11 @@ TEST_F(MapeamentoV1Test, TheSavedItemsAreReCostedByTheItemFormOnceCommitted) {
   ui.expectBox("Dados Importados com sucesso.");
   f.B_GravaClick(f.B_Grava);
   // Saved at value over quantity (10 and 2), the cost leaves out the
-  // credited ICMS, IPI, PIS and COFINS and takes the note's discount share.
+  // credited ICMS, IPI, PIS and COFINS. The note's discount is the first
+  // item's own, already out of its goods value: neither item takes a share.
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || ROUND(VALOR_UNITARIO, 4), ' ') "
                   "FROM (SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
-            "1001:6,7519 1002:1,9973");
+            "1001:6,7635 1002:2");
 }
 
 // Whichever statement fails, the note is saved with its items, taxes,

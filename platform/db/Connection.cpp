@@ -1581,6 +1581,39 @@ void Connection::Rollback() {
   RestoreSequences();
 }
 
+namespace {
+
+std::string NomeDoPonto(const std::string& name) {
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+  if (!plain) throw EDatabaseError("Invalid savepoint name: " + name);
+  return name;
+}
+
+}  // namespace
+
+void Connection::Savepoint(const std::string& name) {
+  const std::string ponto = NomeDoPonto(name);
+  if (!inTransaction_) throw EDatabaseError("No transaction active");
+  FinishPendingReads();
+  Probe("SAVEPOINT");
+  Exec(("SAVEPOINT " + ponto).c_str());
+}
+
+void Connection::RollbackToSavepoint(const std::string& name) {
+  const std::string ponto = NomeDoPonto(name);
+  FinishPendingReads();
+  Exec(("ROLLBACK TO " + ponto).c_str());
+  RestoreSequences();
+}
+
+void Connection::ReleaseSavepoint(const std::string& name) {
+  const std::string ponto = NomeDoPonto(name);
+  FinishPendingReads();
+  Exec(("RELEASE " + ponto).c_str());
+}
+
 // A block is one statement: on failure its work since its start (or since
 // its own last COMMIT) is undone. Outside an explicit transaction it commits
 // when it ends.

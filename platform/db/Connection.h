@@ -192,6 +192,14 @@ class Connection {
   void StartTransaction();
   void Commit();
   void Rollback();
+  // A named point inside the open transaction. RollbackToSavepoint undoes
+  // what was written after it and leaves the transaction open (the point
+  // stays, to roll back to again); ReleaseSavepoint forgets it and keeps
+  // the writes. A name is letters, digits and "_"; a COMMIT or ROLLBACK
+  // ends every point of the transaction.
+  void Savepoint(const std::string& name);
+  void RollbackToSavepoint(const std::string& name);
+  void ReleaseSavepoint(const std::string& name);
 
   // Package state of this session (what SET_EMPRESA and its kind keep).
   Variant& SessionValue(const std::string& name) { return session_[name]; }

@@ -101,6 +101,13 @@ Connection& TDatabase::RequireHandle() const {
 void TDatabase::StartTransaction() { RequireHandle().StartTransaction(); }
 void TDatabase::Commit() { RequireHandle().Commit(); }
 void TDatabase::Rollback() { RequireHandle().Rollback(); }
+void TDatabase::Savepoint(const std::string& name) { RequireHandle().Savepoint(name); }
+void TDatabase::RollbackToSavepoint(const std::string& name) {
+  RequireHandle().RollbackToSavepoint(name);
+}
+void TDatabase::ReleaseSavepoint(const std::string& name) {
+  RequireHandle().ReleaseSavepoint(name);
+}
 
 void TDatabase::CloseDataSets() {
   std::vector<TDataSet*> open = dataSets_;

@@ -52,6 +52,10 @@ class TDatabase : public TComponent {
   void StartTransaction();
   void Commit();
   void Rollback();
+  // Points inside the open transaction (Connection::Savepoint).
+  void Savepoint(const std::string& name);
+  void RollbackToSavepoint(const std::string& name);
+  void ReleaseSavepoint(const std::string& name);
 
   const std::vector<TDataSet*>& DataSets() const { return dataSets_; }
   int DataSetCount() const { return static_cast<int>(dataSets_.size()); }

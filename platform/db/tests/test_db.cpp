@@ -764,6 +764,27 @@ TEST_F(DbTest, TableLocksHoldOtherWritersUntilTheTransactionEnds) {
   }
 }
 
+// A save that fails goes back to its savepoint: what the transaction held
+// before stays, still open, for a later commit or rollback; a number drawn
+// meanwhile is not given again.
+TEST_F(DbTest, ARollbackToASavepointKeepsWhatCameBeforeAndTheTransactionOpen) {
+  db_.StartTransaction();
+  conn_->Run("INSERT INTO VORTA.PESSOA (CODIGO, NOME, UF) VALUES (10, 'Antes', 'SP')");
+  db_.Savepoint("grava");
+  conn_->Run("INSERT INTO VORTA.PESSOA (CODIGO, NOME, UF) VALUES (11, 'Depois', 'SP')");
+  EXPECT_EQ(Scalar("SELECT VORTA.SQ_PESSOA.NEXTVAL FROM DUAL").AsInteger(), 1);
+  db_.RollbackToSavepoint("grava");
+  db_.ReleaseSavepoint("grava");
+  EXPECT_TRUE(db_.InTransaction());
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA WHERE CODIGO >= 10").AsInteger(), 1);
+  EXPECT_EQ(Scalar("SELECT VORTA.SQ_PESSOA.NEXTVAL FROM DUAL").AsInteger(), 2);
+  db_.Commit();
+  EXPECT_EQ(Scalar("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO >= 10").AsString(), "Antes");
+  // A name is an identifier, never statement text; a point needs a transaction.
+  EXPECT_THROW(db_.Savepoint("x; DROP TABLE VORTA.PESSOA"), EDatabaseError);
+  EXPECT_THROW(db_.Savepoint("grava"), EDatabaseError);
+}
+
 TEST_F(DbTest, SequencesAreNotGivenBackByARollback) {
   EXPECT_EQ(Scalar("SELECT VORTA.SQ_PESSOA.NEXTVAL SEQUENCIAL FROM DUAL").AsInteger(), 1);
   db_.StartTransaction();

@@ -477,9 +477,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
                             &Tela::b_NotaProdutorClick);
   txtNotaProdutor = TextoDB(this, "txtNotaProdutor", TabNFP, ds, "DESCRICAO_NOTA");
   edtSerieRG = campo("edtSerieRG", TabNFP, "Série", "SERIE");
-  edtSerieRG->SetEnabled(false);
+  SomenteLeitura(edtSerieRG);
   edtValorRG = campo("edtValorRG", TabNFP, "Valor", "VALOR_TOTAL");
-  edtValorRG->SetEnabled(false);
+  SomenteLeitura(edtValorRG);
   edtRecebimento = campo("edtRecebimento", TabNFP, "Recebimento", "ID_RECEBIMENTO_GADO");
   edtRecebimento->OnExit = [this](TObject* s) { edtRecebimentoExit(s); };
   b_Recebimento =
@@ -497,7 +497,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edtModeloNP->OnCloseUp = [this](TObject* s) { edtModeloNPExit(s); };
   edtModeloNP->OnExit = [this](TObject* s) { edtModeloNPExit(s); };
   edtEspecieNP = campo("edtEspecieNP", TabNP, "Espécie", "ESPECIE");
-  edtEspecieNP->SetEnabled(false);
+  SomenteLeitura(edtEspecieNP);
   edtChaveNP = campo("edtChaveNP", TabNP, "Chave de Acesso", "CHAVE_ACESSO");
   edtNumeroNP = campo("edtNumeroNP", TabNP, " Número", "NUMERO_DOCUMENTO");
   edtSerieNP = campo("edtSerieNP", TabNP, "Série / Sub-Série", "SERIE");

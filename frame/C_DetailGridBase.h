@@ -76,8 +76,9 @@ class TDetailGridBase : public TForm {
   void Altera();
   // The save transaction.
   virtual void Grava();
-  // Discards MainTable's cached changes (a deleted row comes back).
-  void Cancela();
+  // Discards MainTable's cached changes (a deleted row comes back). A
+  // descendant that wrote for the changes at once undoes that here too.
+  virtual void Cancela();
   // Runs the exit handler of a focused data edit once its text is in the
   // field; aborts silently when that exit refuses the text.
   void ExecutaOnExit();

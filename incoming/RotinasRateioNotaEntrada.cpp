@@ -5,6 +5,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Format.h"
@@ -35,6 +36,17 @@ SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS
  WHERE ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA
    AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+// The same columns for the one item that took the remainder.
+constexpr const char* kSqlItemRateio = R"sql(
+SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS, I.REDUCAO_ICMS,
+       I.BASE_CALCULO_ICMS, I.VALOR_ICMS_NFE, I.VALOR_IPI, I.DESTACA_IPI_BASE_CALCULO_ICMS,
+       I.VALOR_MERCADORIA, I.VALOR_FRETE, I.NAO_CONSIDERA_DESCONTO, ST.CODIGO_TIPO_TRIBUTACAO,
+       I.CODIGO_SITUACAO_TRIBUTARIA
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_FIS.SITUACAO_TRIBUTARIA ST
+ WHERE ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA
+   AND I.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
 constexpr const char* kSqlDescontoItens = R"sql(
@@ -118,23 +130,84 @@ void Executa(const char* SQL, std::initializer_list<std::pair<const char*, doubl
 
 TDatabase& Conexao() { return *DataModule_Library->Database1; }
 
+// The note discount the items share: none when they carry discounts of
+// their own.
+double DescontoRateavel(const TValoresNotaRateio& Nota) {
+  auto q = NovaQuery(kSqlDescontoItens);
+  q->ParamByName("sequencial_nota_entrada").SetAsFloat(Nota.SequencialNotaEntrada);
+  q->Open();
+  return ValorOuZero(q->Fields(0)->Value()) != 0 ? 0 : Nota.Descontos;
+}
+
+// The products total is the goods alone: the expenses are shared over it
+// as the discount is. Taking them out of the base would share more than
+// the note has and leave the largest item the smallest share.
+double BaseRateio(const TValoresNotaRateio& Nota) { return Nota.TotalProdutos + Nota.ValorServico; }
+
+// One item's shares of a discount and expenses spread over BaseRateio, and
+// its ICMS on them.
+struct TICMSItemRateio {
+  double Aliquota = 0, Reducao = 0, Base = 0, Valor = 0, Despesas = 0, Desconto = 0;
+};
+
+TICMSItemRateio CalculaItemRateio(TQuery& item, const TValoresNotaRateio& Nota, double DescontoNota,
+                                  double DespesasNota, double BaseRateio) {
+  TICMSItemRateio r;
+  r.Aliquota = CampoRateioNotaEntrada(item, "ICMS");
+  r.Reducao = CampoRateioNotaEntrada(item, "REDUCAO_ICMS");
+  r.Base = CampoRateioNotaEntrada(item, "BASE_CALCULO_ICMS");
+  r.Valor = CampoRateioNotaEntrada(item, "VALOR_ICMS_NFE");
+  r.Despesas = CampoRateioNotaEntrada(item, "DESPESAS_ACESSORIAS");
+  const double ipi = CampoRateioNotaEntrada(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1
+                         ? CampoRateioNotaEntrada(item, "VALOR_IPI")
+                         : 0;
+  const int transferencia =
+      Nota.TransferenciaICMS &&
+              Trim(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()) == "090"
+          ? 1
+          : 0;
+  CalculaICMSItemEntrada(r.Aliquota, r.Reducao, r.Base, 0, transferencia,
+                         static_cast<int>(CampoRateioNotaEntrada(item, "NAO_CONSIDERA_DESCONTO")),
+                         CampoRateioNotaEntrada(item, "SEQUENCIAL_ITEM_ENTRADA"),
+                         Nota.SequencialNotaEntrada, 1, 1, r.Valor, r.Despesas, r.Desconto, 0,
+                         static_cast<int>(CampoRateioNotaEntrada(item, "CODIGO_TIPO_TRIBUTACAO")),
+                         ipi, CampoRateioNotaEntrada(item, "VALOR_FRETE"), DespesasNota, BaseRateio,
+                         CampoRateioNotaEntrada(item, "VALOR_MERCADORIA"), DescontoNota);
+  return r;
+}
+
+void GravaItemRateio(double Item, const TICMSItemRateio& r) {
+  Executa(kSqlAtualizaItem, {{"despesas_acessorias", r.Despesas},
+                             {"icms", r.Aliquota},
+                             {"reducao_icms", r.Reducao},
+                             {"base_calculo_icms", r.Base},
+                             {"valor_icms_nfe", r.Valor},
+                             {"tributacao_alterada_manual", 0},
+                             {"desconto_nota", r.Desconto},
+                             {"sequencial_item_entrada", Item}});
+}
+
+// The item that took the remainder is taxed on the shares it now carries:
+// its ICMS base must add up with the others' to the note's.
+void RecalculaItemAjustado(const TValoresNotaRateio& Nota, double Item) {
+  auto item = NovaQuery(kSqlItemRateio);
+  item->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Item);
+  item->Open();
+  if (item->IsEmpty()) return;
+  const double mercadoria = CampoRateioNotaEntrada(*item, "VALOR_MERCADORIA");
+  if (mercadoria <= 0) return;
+  // Spread over its own goods alone, the item's shares come back whole.
+  GravaItemRateio(
+      Item, CalculaItemRateio(*item, Nota, CampoRateioNotaEntrada(*item, "DESCONTO_NOTA"),
+                              CampoRateioNotaEntrada(*item, "DESPESAS_ACESSORIAS"), mercadoria));
+}
+
 void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado,
                      bool DescontoRetirado = false);
 
 void Rateia(const TValoresNotaRateio& Nota) {
-  double descontoNota = Nota.Descontos;
-  {
-    auto q = NovaQuery(kSqlDescontoItens);
-    q->ParamByName("sequencial_nota_entrada").SetAsFloat(Nota.SequencialNotaEntrada);
-    q->Open();
-    // Items that carry discounts of their own take no share of the note's.
-    if (ValorOuZero(q->Fields(0)->Value()) != 0) descontoNota = 0;
-  }
-  // The products total is the goods alone: the expenses are shared over it
-  // as the discount is. Taking them out of the base would share more than
-  // the note has and leave the largest item the smallest share.
-  const double baseRateio = Nota.TotalProdutos + Nota.ValorServico;
-
+  const double descontoNota = DescontoRateavel(Nota);
+  const double baseRateio = BaseRateio(Nota);
   auto itens = NovaQuery(kSqlItensRateio);
   itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
   itens->Open();
@@ -144,40 +217,14 @@ void Rateia(const TValoresNotaRateio& Nota) {
     const double despesasAntes = CampoRateioNotaEntrada(*itens, "DESPESAS_ACESSORIAS");
     const double descontoAntes = CampoRateioNotaEntrada(*itens, "DESCONTO_NOTA");
     if (descontoAntes != 0) descontoRetirado = true;
-    double aliquota = CampoRateioNotaEntrada(*itens, "ICMS");
-    double reducao = CampoRateioNotaEntrada(*itens, "REDUCAO_ICMS");
-    double base = CampoRateioNotaEntrada(*itens, "BASE_CALCULO_ICMS");
-    double valorICMS = CampoRateioNotaEntrada(*itens, "VALOR_ICMS_NFE");
-    const double ipi = CampoRateioNotaEntrada(*itens, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1
-                           ? CampoRateioNotaEntrada(*itens, "VALOR_IPI")
-                           : 0;
-    double despesas = despesasAntes;
-    double desconto = 0;
-    const int transferencia =
-        Nota.TransferenciaICMS &&
-                Trim(itens->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()) == "090"
-            ? 1
-            : 0;
-    CalculaICMSItemEntrada(
-        aliquota, reducao, base, 0, transferencia,
-        static_cast<int>(CampoRateioNotaEntrada(*itens, "NAO_CONSIDERA_DESCONTO")), item,
-        Nota.SequencialNotaEntrada, 1, 1, valorICMS, despesas, desconto, 0,
-        static_cast<int>(CampoRateioNotaEntrada(*itens, "CODIGO_TIPO_TRIBUTACAO")), ipi,
-        CampoRateioNotaEntrada(*itens, "VALOR_FRETE"), Nota.DespesasAcessorias, baseRateio,
-        CampoRateioNotaEntrada(*itens, "VALOR_MERCADORIA"), descontoNota);
-    Executa(kSqlAtualizaItem, {{"despesas_acessorias", despesas},
-                               {"icms", aliquota},
-                               {"reducao_icms", reducao},
-                               {"base_calculo_icms", base},
-                               {"valor_icms_nfe", valorICMS},
-                               {"tributacao_alterada_manual", 0},
-                               {"desconto_nota", desconto},
-                               {"sequencial_item_entrada", item}});
+    const TICMSItemRateio r =
+        CalculaItemRateio(*itens, Nota, descontoNota, Nota.DespesasAcessorias, baseRateio);
+    GravaItemRateio(item, r);
     Executa(kSqlDistribuicaoFinanceira, {{"SEQUENCIAL_ITEM_ENTRADA", item},
                                          {"OLD_DESCONTO_NOTA", descontoAntes},
                                          {"OLD_DESPESAS_ACESSORIAS", despesasAntes},
-                                         {"NEW_DESCONTO_NOTA", desconto},
-                                         {"NEW_DESPESAS_ACESSORIAS", despesas}});
+                                         {"NEW_DESCONTO_NOTA", r.Desconto},
+                                         {"NEW_DESPESAS_ACESSORIAS", r.Despesas}});
   }
   // The remainder is what the shares missed of the discount that was
   // apportioned: items with discounts of their own shared none, and the
@@ -187,15 +234,48 @@ void Rateia(const TValoresNotaRateio& Nota) {
 
 }  // namespace
 
+bool ItensDivergemDoRateio(const TValoresNotaRateio& Nota) {
+  const double descontoNota = DescontoRateavel(Nota);
+  const double baseRateio = BaseRateio(Nota);
+  auto itens = NovaQuery(kSqlItensRateio);
+  itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
+  itens->Open();
+  int64_t descontoGuardado = 0, despesasGuardadas = 0, descontoDevido = 0, despesasDevidas = 0;
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    descontoGuardado += Centavos(CampoRateioNotaEntrada(*itens, "DESCONTO_NOTA"));
+    despesasGuardadas += Centavos(CampoRateioNotaEntrada(*itens, "DESPESAS_ACESSORIAS"));
+    // Only the shares: the routine reads nothing more when it computes no value.
+    double aliquota = 0, reducao = 0, base = 0, valor = 0, despesas = 0, desconto = 0;
+    CalculaICMSItemEntrada(aliquota, reducao, base, 0, 0, 0, 0, Nota.SequencialNotaEntrada, 0, 0,
+                           valor, despesas, desconto, 0, 0, 0, 0, Nota.DespesasAcessorias,
+                           baseRateio, CampoRateioNotaEntrada(*itens, "VALOR_MERCADORIA"),
+                           descontoNota);
+    descontoDevido += Centavos(desconto);
+    despesasDevidas += Centavos(despesas);
+  }
+  // The shares as rounded, or the whole amounts once the largest item took
+  // the remainder.
+  auto confere = [](int64_t guardado, int64_t devido, double total) {
+    return guardado == devido || (total > 0 && guardado == Centavos(total));
+  };
+  return !confere(descontoGuardado, descontoDevido, descontoNota) ||
+         !confere(despesasGuardadas, despesasDevidas, Nota.DespesasAcessorias);
+}
+
 TRecalculoItens DecideRecalculoItens(const TValoresCabecalhoAlterados& v, double ValorServico,
                                      const Variant& Nota, TWinControl* FocoProdutos) {
   if (v.Despesas > 0 && v.Produtos == 0 && ValorServico == 0)
     Recusa("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!",
            mtError, FocoProdutos);
-  if (v.Despesas == v.DespesasAntes && v.Descontos == v.DescontosAntes &&
-      v.Produtos == v.ProdutosAntes)
-    return TRecalculoItens::Nenhum;
-  if (v.Despesas <= 0 && v.DespesasAntes <= 0 && v.Descontos <= 0 && v.DescontosAntes <= 0)
+  const bool iguais = v.Despesas == v.DespesasAntes && v.Descontos == v.DescontosAntes &&
+                      v.Produtos == v.ProdutosAntes;
+  const bool semValores =
+      v.Despesas <= 0 && v.DespesasAntes <= 0 && v.Descontos <= 0 && v.DescontosAntes <= 0;
+  // The values the note had are the items' only while the items agree: a
+  // discount they kept from a change given up is taken out by typing the
+  // note's own value again.
+  if ((iguais || semValores) && !ItensDivergemDoRateio({ValorOuZero(Nota), v.Produtos, v.Descontos,
+                                                        v.Despesas, ValorServico}))
     return TRecalculoItens::Nenhum;
   auto itens = AbreQuery(kSqlTributacaoManual, {{"sequencial_nota_entrada", Nota}});
   // Items whose manual flag was never set are not counted: without any,
@@ -238,6 +318,7 @@ void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado,
                                         {"diferenca_acrescimo", despesas},
                                         {"sequencial_item_entrada", ajustado},
                                         {"sequencial_nota_entrada", Nota.SequencialNotaEntrada}});
+          RecalculaItemAjustado(Nota, ajustado);
         }
       }
     }

@@ -34,6 +34,10 @@ void RateiaDescontosDespesasItens(const TValoresNotaRateio& Nota);
 // evens out that item's cost distribution and corrects the unit costs when
 // the note has a discount.
 void AjustaDiferencaRateio(const TValoresNotaRateio& Nota);
+// True when the items carry other shares of the note's discount or expenses
+// than these amounts give them (a change given up, a discount kept from an
+// apportionment that did not stand).
+bool ItensDivergemDoRateio(const TValoresNotaRateio& Nota);
 
 // The header's products, discount and expenses as the clerk entered and
 // left them.
@@ -50,7 +54,8 @@ enum class TRecalculoItens {
 // What a change of the header's values asks of the note's items. Expenses
 // without products nor services are refused, the focus on FocoProdutos;
 // items whose taxation was changed by hand are shared again only when the
-// clerk agrees.
+// clerk agrees. Values left as they were ask nothing, unless the items
+// disagree with them.
 TRecalculoItens DecideRecalculoItens(const TValoresCabecalhoAlterados& Valores, double ValorServico,
                                      const Variant& Nota, TWinControl* FocoProdutos);
 

@@ -121,13 +121,34 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(TObject* Sender) {
     verifica_conta_contabil(ValorCustoNovo(linha, "CODIGO_EMPENHO"));
   Label2->Caption = plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
   Panel1->SetVisible(plano_contas_unificado != 1);
-  const bool fechada = detalhe_->Nota()->FieldByName("SITUACAO")->AsString() == "F";
+  // A cancelled or denied note's distribution is as booked as a closed
+  // one's: its lines are only looked at.
+  const bool fechada = NotaFechada();
   if (fechada) {
     HabilitaControles(Panel2, false);
     HabilitaControles(GroupDestino, false);
   }
   B_Novo->SetEnabled(!fechada);
   B_Grava->SetEnabled(!fechada);
+  Novo1->Enabled = !fechada;
+  Grava1->Enabled = !fechada;
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::Grava() {
+  // The dialog saves in a transaction of its own, where the note's lock
+  // does not reach.
+  if (NotaFechada()) {
+    TQuery* n = detalhe_->Nota();
+    const char s = n->FieldByName("SITUACAO")->AsString()[0];
+    Recusa("Operação não permitida! A Nota de Entrada " +
+               n->FieldByName("NOTA_ENTRADA")->AsString() + " está " +
+               (s == 'C'   ? "cancelada"
+                : s == 'R' ? "denegada"
+                           : "fechada") +
+               ", portanto não pode ser alterada.",
+           mtError);
+  }
+  TF_DetailGrid5::Grava();
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Enter(TObject*) {

@@ -42,6 +42,8 @@ class TF_Nota_Entrada_Detalhe_Custo_Novo : public TF_DetailGrid5 {
   double old_conta = 0, new_conta = 0;
 
   void FormShow(TObject* Sender) override;
+  // Refused on a closed, cancelled or denied note.
+  void Grava() override;
   virtual void DBEdit2Enter(TObject* Sender);
   virtual void DBEdit2Exit(TObject* Sender);
   virtual void DBEdit1Exit(TObject* Sender);

@@ -517,6 +517,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   double new_despesas_acessorias = 0, old_despesas_acessorias = 0;
   double new_total_produtos = 0, old_total_produtos = 0;
   double new_descontos = 0, old_descontos = 0;
+  // The note whose items this edit apportioned on totals not yet saved.
+  Variant rateioNaoGravado_;
   std::string v_codigo_modelo_documento_old;
   double v_sequencial_categoria_entrada_old = 0;
   std::string ErroChaveAcessoSefaz = "N";
@@ -674,6 +676,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   // changed, and their apportionment over the items.
   void RecalculaImpostoItens();
   void RateiaDescontosDespesasItens();
+  // Giving the note's change up gives the items back the shares of the
+  // note's stored totals, and the tax lines with them.
+  void Cancela() override;
   // Tax lines: the nature-of-operation combo's exit refreshes them.
   virtual void Edit1Exit(TObject* Sender);
   void AtualizaGridTributacao();

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
@@ -78,7 +78,6 @@ SELECT N.NOTA_ENTRADA "Número Documento", N.SERIE "Série", N.ESPECIE "Espécie
                     WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
                       AND D.NOTA_ENTRADA_RELACIONADA = N.SEQUENCIAL_NOTA_ENTRADA)
    AND (:CGC IS NULL OR NVL(F.CGC, C.CGC) = :CGC)
-   AND UPPER(NVL(NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL), ' ')) LIKE :wordsearch ESCAPE '\'
 )sql";
 
 // Customers and suppliers that are partners of some incoming note.
@@ -86,13 +85,11 @@ constexpr const char* kSqlPesquisaParceiro = R"sql(
 SELECT C.RAZAO_SOCIAL "Razão Social", C.CGC "CNPJ", C.CODIGO_CLIENTE "Código"
   FROM VORTA_FIN.CLIENTE C
  WHERE EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE)
-   AND UPPER(NVL(C.RAZAO_SOCIAL, ' ')) LIKE :wordsearch ESCAPE '\'
 UNION ALL
 SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR
   FROM VORTA_MAT.FORNECEDOR F
  WHERE EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
                 WHERE N.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR)
-   AND UPPER(NVL(F.RAZAO_SOCIAL, ' ')) LIKE :wordsearch ESCAPE '\'
  ORDER BY 1
 )sql";
 
@@ -138,7 +135,6 @@ SELECT R.SEQUENCIAL_ROMANEIO "Romaneio", TRUNC(R.DATA) "Data",
  WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR
    AND T.ID_ENTIDADE = F.ID_ENTIDADE
    AND R.SEQUENCIAL_TRANSPORTADORA = T.SEQUENCIAL_TRANSPORTADORA
-   AND TO_CHAR(R.SEQUENCIAL_ROMANEIO) LIKE :wordsearch ESCAPE '\'
 UNION
 SELECT R.SEQUENCIAL_ROMANEIO, TRUNC(R.DATA), R.PLACA_VEICULO || ' / ' || R.UF_PLACA
   FROM VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C, VORTA_MAT.NOTA_SAIDA S, VORTA_VEN.ROMANEIO R
@@ -146,7 +142,6 @@ SELECT R.SEQUENCIAL_ROMANEIO, TRUNC(R.DATA), R.PLACA_VEICULO || ' / ' || R.UF_PL
    AND C.ID_ENTIDADE = F.ID_ENTIDADE
    AND S.CODIGO_CLIENTE = C.CODIGO_CLIENTE
    AND R.SEQUENCIAL_ROMANEIO = S.SEQUENCIAL_ROMANEIO
-   AND TO_CHAR(R.SEQUENCIAL_ROMANEIO) LIKE :wordsearch ESCAPE '\'
  ORDER BY 2 DESC, 1 DESC
 )sql";
 
@@ -163,7 +158,6 @@ SELECT S.NOTA_SAIDA "Número Documento", C.RAZAO_SOCIAL "Cliente", S.SEQUENCIAL_
    AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
                     WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
                       AND D.NOTA_SAIDA_RELACIONADA = S.SEQUENCIAL_NOTA_SAIDA)
-   AND TO_CHAR(S.NOTA_SAIDA) LIKE :wordsearch ESCAPE '\'
  ORDER BY S.NOTA_SAIDA
 )sql";
 
@@ -183,7 +177,6 @@ SELECT S.NOTA_SAIDA "Número Documento", C.RAZAO_SOCIAL "Cliente", S.SEQUENCIAL_
    AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
                     WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
                       AND D.NOTA_SAIDA_RELACIONADA = S.SEQUENCIAL_NOTA_SAIDA)
-   AND TO_CHAR(S.NOTA_SAIDA) LIKE :wordsearch ESCAPE '\'
 UNION
 SELECT S.NOTA_SAIDA, C.RAZAO_SOCIAL, S.SEQUENCIAL_ROMANEIO, S.SERIE, S.ESPECIE,
        S.SEQUENCIAL_NOTA_SAIDA
@@ -195,7 +188,6 @@ SELECT S.NOTA_SAIDA, C.RAZAO_SOCIAL, S.SEQUENCIAL_ROMANEIO, S.SERIE, S.ESPECIE,
    AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
                     WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
                       AND D.NOTA_SAIDA_RELACIONADA = S.SEQUENCIAL_NOTA_SAIDA)
-   AND TO_CHAR(S.NOTA_SAIDA) LIKE :wordsearch ESCAPE '\'
  ORDER BY 1
 )sql";
 
@@ -250,7 +242,6 @@ SELECT 0 "Código", '<Todos>' "Razão Social", NULL "Fantasia" FROM DUAL
 UNION ALL
 SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, F.NOME_FANTASIA
   FROM VORTA_MAT.FORNECEDOR F
- WHERE UPPER(NVL(F.RAZAO_SOCIAL, ' ')) LIKE :wordsearch ESCAPE '\'
  ORDER BY 1
 )sql";
 
@@ -270,7 +261,6 @@ SELECT NP.ID_NOTA_FISCAL_PRODUTOR "Código", NP.NUMERO_NOTA_FISCAL_PRODUTOR "Nú
    AND (:FORNECEDOR = 0
         OR NP.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM VORTA_MAT.FORNECEDOR F
                               WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR))
-   AND TO_CHAR(NP.NUMERO_NOTA_FISCAL_PRODUTOR) LIKE :wordsearch ESCAPE '\'
  ORDER BY NP.DATA_EMISSAO DESC, NP.ID_NOTA_FISCAL_PRODUTOR DESC
 )sql";
 
@@ -292,7 +282,6 @@ SELECT R.ID_RECEBIMENTO_GADO "Código", R.DATA_EMISSAO "Data Emissão", R.VALOR_
  WHERE EXISTS (SELECT 1 FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR NP
                 WHERE NP.ID_ORDEM_COMPRA_GADO = R.ID_ORDEM_COMPRA_GADO
                   AND (:NOTA IS NULL OR NP.ID_NOTA_FISCAL_PRODUTOR = :NOTA))
-   AND TO_CHAR(R.ID_RECEBIMENTO_GADO) LIKE :wordsearch ESCAPE '\'
  ORDER BY R.ID_RECEBIMENTO_GADO DESC
 )sql";
 
@@ -309,7 +298,6 @@ SELECT E.CODIGO_ENTIDADE "Entidade", E.NOME "Nome", NVL(E.CPF_CNPJ, E.CNPJ_CPF) 
  WHERE T.CODIGO_TIPO_ENTIDADE = 5
    AND RE.ID_TIPO_ENTIDADE = T.ID_TIPO_ENTIDADE
    AND E.ID_ENTIDADE = RE.ID_ENTIDADE
-   AND UPPER(NVL(E.NOME, ' ')) LIKE :wordsearch ESCAPE '\'
  ORDER BY E.NOME
 )sql";
 
@@ -335,7 +323,6 @@ SELECT P.ID_PROPRIEDADE_RURAL "Propriedade Rural", P.INSCRICAO_PRODUTOR "Inscri�
        P.TELEFONE "Telefone"
   FROM VORTA_PEC.PROPRIEDADE_RURAL P
  WHERE P.ID_ENTIDADE = :ENTIDADE
-   AND UPPER(NVL(P.INSCRICAO_PRODUTOR, ' ')) LIKE :wordsearch ESCAPE '\'
  ORDER BY P.ID_PROPRIEDADE_RURAL
 )sql";
 
@@ -364,7 +351,6 @@ SELECT CT.ID_CTE "CTE", CT.NUMERO_DOCUMENTO "Número Documento", CT.SERIE "Séri
    AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
                     WHERE D.ID_CTE = CT.ID_CTE
                       AND D.SEQUENCIAL_NOTA_ENTRADA <> :NOTA)
-   AND TO_CHAR(CT.NUMERO_DOCUMENTO) LIKE :wordsearch ESCAPE '\'
  ORDER BY CT.DATA_EMISSAO DESC, CT.ID_CTE DESC
 )sql";
 
@@ -406,6 +392,12 @@ void Edita(TDataSet* linha) {
   if (linha->State() == dsBrowse) linha->Edit();
 }
 
+// A field the dialog fills and the clerk only reads.
+void SomenteLeitura(TWinControl* Campo) {
+  Campo->SetEnabled(false);
+  Campo->Color = clMenu;
+}
+
 }  // namespace
 
 TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
@@ -415,6 +407,10 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   detalhe_ = dynamic_cast<TTelaDocumentosRelacionados*>(owner);
   if (!detalhe_) detalhe_ = F_Nota_Entrada_Detalhe_Novo;
   TDataSource* ds = detalhe_ ? detalhe_->FonteDocumentosRelacionados() : nullptr;
+  // The note's company, above every tab.
+  Rotulo(this, "lbEmpresa", this, "Empresa");
+  edtEmpresa = make<TEdit>(this, "edtEmpresa", this);
+  SomenteLeitura(edtEmpresa);
   pc_Notas = make<TPageControl>(this, "pc_Notas", this);
   pc_Notas->OnChange = [this](TObject* s) { pc_NotasChange(s); };
   auto campo = [this, ds](const char* nome, TWinControl* pai, const char* rotulo,
@@ -437,9 +433,15 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   Q_BuscaNota = QueryDaTela(this, "Q_BuscaNota", kSqlBuscaNota);
   b_NotaEntrada = Botao(this, "b_NotaEntrada", ts_nota_entrada, "", "Pesquisa Notas de Entrada");
   b_NotaEntrada->OnClick = [this](TObject* s) { b_NotaEntradaClick(s); };
-  campo("edtEspecieNE", ts_nota_entrada, "Espécie", "ESPECIE");
-  campo("edtSerieNE", ts_nota_entrada, "Série", "SERIE");
-  edtValorRateio = campo("edtValorRateio", ts_nota_entrada, "Valor Rateio", "VALOR_RATEIO");
+  // What the chosen note says of itself: the save looks the note up by it.
+  edtEspecieNE = campo("edtEspecieNE", ts_nota_entrada, "Espécie", "ESPECIE");
+  edtSerieNE = campo("edtSerieNE", ts_nota_entrada, "Série", "SERIE");
+  edtChaveNE = campo("edtChaveNE", ts_nota_entrada, "Chave de Acesso", "CHAVE_ACESSO");
+  for (TDBEdit* e : {edtEspecieNE, edtSerieNE, edtChaveNE}) SomenteLeitura(e);
+  Rotulo(this, "lbtxtDataEntradaNE", ts_nota_entrada, "Data Entrada");
+  txtDataEntradaNE = TextoDB(this, "txtDataEntradaNE", ts_nota_entrada, ds, "DATA_ENTRADA");
+  lbValorRateio = Rotulo(this, "lbedtValorRateio", ts_nota_entrada, "Valor Rateio");
+  edtValorRateio = CampoDB(this, "edtValorRateio", ts_nota_entrada, ds, "VALOR_RATEIO");
   ts_nota_saida = Pagina(this, "ts_nota_saida", pc_Notas, "Nota Saída");
   edtRomaneio = campo("edtRomaneio", ts_nota_saida, "Romaneio", "SEQUENCIAL_ROMANEIO");
   edtRomaneio->OnEnter = [this](TObject* s) { edtRomaneioEnter(s); };
@@ -458,9 +460,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edtNumeroNS->OnExit = [this](TObject* s) { edtNumeroNSExit(s); };
   b_NotaSaida =
       pesquisa("b_NotaSaida", ts_nota_saida, "Pesquisa Notas de Saída", &Tela::b_NotaSaidaClick);
-  campo("edtEspecieNS", ts_nota_saida, "Espécie", "ESPECIE")->SetEnabled(false);
-  campo("edtSerieNS", ts_nota_saida, "Série", "SERIE")->SetEnabled(false);
-  campo("edtChaveNS", ts_nota_saida, "Chave de Acesso", "CHAVE_ACESSO")->SetEnabled(false);
+  SomenteLeitura(campo("edtEspecieNS", ts_nota_saida, "Espécie", "ESPECIE"));
+  SomenteLeitura(campo("edtSerieNS", ts_nota_saida, "Série", "SERIE"));
+  SomenteLeitura(campo("edtChaveNS", ts_nota_saida, "Chave de Acesso", "CHAVE_ACESSO"));
   txtClienteNS = TextoDB(this, "txtClienteNS", ts_nota_saida, ds, "CLIENTE_FORNECEDOR");
 
   TabNFP = Pagina(this, "TabNFP", pc_Notas, "Recebimento de Gado");
@@ -475,9 +477,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
                             &Tela::b_NotaProdutorClick);
   txtNotaProdutor = TextoDB(this, "txtNotaProdutor", TabNFP, ds, "DESCRICAO_NOTA");
   edtSerieRG = campo("edtSerieRG", TabNFP, "Série", "SERIE");
-  edtSerieRG->SetEnabled(false);
+  SomenteLeitura(edtSerieRG);
   edtValorRG = campo("edtValorRG", TabNFP, "Valor", "VALOR_TOTAL");
-  edtValorRG->SetEnabled(false);
+  SomenteLeitura(edtValorRG);
   edtRecebimento = campo("edtRecebimento", TabNFP, "Recebimento", "ID_RECEBIMENTO_GADO");
   edtRecebimento->OnExit = [this](TObject* s) { edtRecebimentoExit(s); };
   b_Recebimento =
@@ -495,7 +497,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edtModeloNP->OnCloseUp = [this](TObject* s) { edtModeloNPExit(s); };
   edtModeloNP->OnExit = [this](TObject* s) { edtModeloNPExit(s); };
   edtEspecieNP = campo("edtEspecieNP", TabNP, "Espécie", "ESPECIE");
-  edtEspecieNP->SetEnabled(false);
+  SomenteLeitura(edtEspecieNP);
   edtChaveNP = campo("edtChaveNP", TabNP, "Chave de Acesso", "CHAVE_ACESSO");
   edtNumeroNP = campo("edtNumeroNP", TabNP, " Número", "NUMERO_DOCUMENTO");
   edtSerieNP = campo("edtSerieNP", TabNP, "Série / Sub-Série", "SERIE");
@@ -517,10 +519,10 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edtCTe->OnExit = [this](TObject* s) { edtCTeExit(s); };
   b_CTe = pesquisa("b_CTe", TabCTe, "Pesquisa CT-e", &Tela::b_CTeClick);
   txtCTe = TextoDB(this, "txtCTe", TabCTe, ds, "CLIENTE_FORNECEDOR");
-  campo("edtEspecieCTe", TabCTe, "Espécie", "ESPECIE")->SetEnabled(false);
-  campo("edtSerieCTe", TabCTe, "Série", "SERIE")->SetEnabled(false);
-  campo("edtChaveCTe", TabCTe, "Chave de Acesso", "CHAVE_ACESSO")->SetEnabled(false);
-  campo("edtEmissaoCTe", TabCTe, "Data Emissão", "DATA_EMISSAO")->SetEnabled(false);
+  SomenteLeitura(campo("edtEspecieCTe", TabCTe, "Espécie", "ESPECIE"));
+  SomenteLeitura(campo("edtSerieCTe", TabCTe, "Série", "SERIE"));
+  SomenteLeitura(campo("edtChaveCTe", TabCTe, "Chave de Acesso", "CHAVE_ACESSO"));
+  SomenteLeitura(campo("edtEmissaoCTe", TabCTe, "Data Emissão", "DATA_EMISSAO"));
   for (auto [edit, botao] :
        {std::pair<TWinControl*, TSpeedButton*>{edtFornecedorNE, b_FornecedorNE},
         {edtNumeroNE, b_NotaEntrada},
@@ -611,7 +613,11 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     aba->TabVisible = true;
   }
   pc_Notas->SetActivePage(aba);
-  edtValorRateio->SetVisible(ValorOuZero(n->FieldByName("RATEIO_MANUAL")->Value()) == 1);
+  const bool rateioManual = ValorOuZero(n->FieldByName("RATEIO_MANUAL")->Value()) == 1;
+  edtValorRateio->SetVisible(rateioManual);
+  lbValorRateio->SetVisible(rateioManual);
+  TField* empresa = n->FindField("RAZAO_SOCIAL_EMPRESA");
+  edtEmpresa->SetText(empresa ? empresa->AsString() : std::string());
   if (tipo == "NP") {
     Q_modeloDocumentoFiscal->Close();
     Q_modeloDocumentoFiscal->Open();
@@ -661,8 +667,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEExit(T
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaEntradaClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
   const std::string cgc = Trim(edtFornecedorNE->Text());
-  const Variant escolha = PesquisaPalavraLiteral(
-      kSqlPesquisaNotaEntrada, 5,
+  const Variant escolha = PesquisaGlobal2(
+      kSqlPesquisaNotaEntrada, 5, pgWordSearch, 1, 1,
       {{"NOTA", detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
        {"CGC", cgc.empty() ? Variant() : Variant(cgc)}});
   if (escolha.IsNull()) {
@@ -785,8 +791,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormCreate(TObject* S
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_RomaneioClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
-  const Variant escolha = PesquisaPalavraLiteral(
-      kSqlPesquisaRomaneio, 1,
+  const Variant escolha = PesquisaGlobal2(
+      kSqlPesquisaRomaneio, 1, pgWordSearch, 1, 1,
       {{"FORNECEDOR", detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
   Edita(linha);
   linha->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(escolha);
@@ -799,13 +805,13 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaSaidaClick(TObj
   const Variant nota =
       detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   result = romaneio.IsNull()
-               ? PesquisaPalavraLiteral(
-                     kSqlPesquisaNotaSaidaFornecedor, 6,
+               ? PesquisaGlobal2(
+                     kSqlPesquisaNotaSaidaFornecedor, 6, pgWordSearch, 1, 1,
                      {{"FORNECEDOR",
                        detalhe_->NotaDosDocumentos()->FieldByName("CODIGO_FORNECEDOR")->Value()},
                       {"NOTA", nota}})
-               : PesquisaPalavraLiteral(kSqlPesquisaNotaSaidaRomaneio, 6,
-                                        {{"ROMANEIO", romaneio}, {"NOTA", nota}});
+               : PesquisaGlobal2(kSqlPesquisaNotaSaidaRomaneio, 6, pgWordSearch, 1, 1,
+                                 {{"ROMANEIO", romaneio}, {"NOTA", nota}});
   Edita(linha);
   if (result.IsNull()) {
     linha->FieldByName("NUMERO_DOCUMENTO")->Clear();
@@ -860,7 +866,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::LeNotaSaida(bool PorP
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorRGClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
-  const Variant escolha = PesquisaPalavraLiteral(kSqlPesquisaFornecedorRG, 1);
+  const Variant escolha = PesquisaGlobal2(kSqlPesquisaFornecedorRG, 1, pgWordSearch, 1, 1);
   Edita(linha);
   if (escolha.IsNull()) {
     linha->FieldByName("CODIGO_FORNECEDOR")->Clear();
@@ -886,8 +892,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorRGExit(T
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaProdutorClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
-  const Variant escolha = PesquisaPalavraLiteral(
-      kSqlPesquisaNotaProdutor, 1,
+  const Variant escolha = PesquisaGlobal2(
+      kSqlPesquisaNotaProdutor, 1, pgWordSearch, 1, 1,
       {{"FORNECEDOR",
         Variant(ValorOuZero(NumeroDigitado(linha, "CODIGO_FORNECEDOR", edtFornecedorRG)))},
        {"RECEBIMENTO", linha->FieldByName("ID_RECEBIMENTO_GADO")->Value()}});
@@ -921,8 +927,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNotaProdutorExit(T
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_RecebimentoClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
   const Variant escolha =
-      PesquisaPalavraLiteral(kSqlPesquisaRecebimento, 1,
-                             {{"NOTA", linha->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()}});
+      PesquisaGlobal2(kSqlPesquisaRecebimento, 1, pgWordSearch, 1, 1,
+                      {{"NOTA", linha->FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()}});
   Edita(linha);
   linha->FieldByName("ID_RECEBIMENTO_GADO")->SetValue(escolha);
   edtRecebimentoExit(edtRecebimento);
@@ -942,7 +948,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRecebimentoExit(TO
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_PecuaristaClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
   edtPecuaristaEnter(edtPecuarista);
-  const Variant escolha = PesquisaPalavraLiteral(kSqlPesquisaPecuarista, 1);
+  const Variant escolha = PesquisaGlobal2(kSqlPesquisaPecuarista, 1, pgWordSearch, 3, 2);
   if (escolha.IsNull()) return;
   Edita(linha);
   linha->FieldByName("CODIGO_ENTIDADE")->SetAsString(FloatToStr(ValorOuZero(escolha)));
@@ -964,29 +970,36 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtPecuaristaExit(TOb
     linha->FieldByName("CLIENTE_FORNECEDOR")->SetAsString("");
     return;
   }
-  auto pecuarista = AbreQuery(kSqlPecuarista, {{"CODIGO", Variant(codigo)}});
-  if (pecuarista->IsEmpty()) {
-    MessageDlg("O Código selecionado não é um pecuarista válido! ", mtInformation, {mbOK});
+  // A code that names no rancher, or one without a property, keeps the
+  // clerk on the field to correct it: the leave stops once both are said.
+  auto devolveFoco = [this] {
     FocaControle(edtPecuarista);
+    Abort();
+  };
+  auto pecuarista = AbreQuery(kSqlPecuarista, {{"CODIGO", Variant(codigo)}});
+  const bool valido = !pecuarista->IsEmpty();
+  if (!valido) {
+    MessageDlg("O Código selecionado não é um pecuarista válido! ", mtInformation, {mbOK});
     linha->FieldByName("CLIENTE_FORNECEDOR")->SetAsString("");
   } else {
     linha->FieldByName("CLIENTE_FORNECEDOR")->SetValue(pecuarista->FieldByName("NOME")->Value());
     linha->FieldByName("NP_ID_ENTIDADE")->SetValue(pecuarista->FieldByName("ID_ENTIDADE")->Value());
   }
   // A new row takes the rancher's first property.
-  if (linha->State() != dsInsert || codigo == anterior) return;
+  if (linha->State() != dsInsert || codigo == anterior) {
+    if (!valido) devolveFoco();
+    return;
+  }
   auto propriedade = AbreQuery(
       kSqlPrimeiraPropriedade,
-      {{"ENTIDADE",
-        pecuarista->IsEmpty() ? Variant() : pecuarista->FieldByName("ID_ENTIDADE")->Value()}});
+      {{"ENTIDADE", valido ? pecuarista->FieldByName("ID_ENTIDADE")->Value() : Variant()}});
   if (propriedade->IsEmpty()) {
     MessageDlg("Não existe Propriedade Rural cadastrada para o Pecuarista! ", mtInformation,
                {mbOK});
-    FocaControle(edtPecuarista);
     linha->FieldByName("CLIENTE_FORNECEDOR")->SetAsString("");
     linha->FieldByName("DESC_PROPRIEDADE_RURAL")->SetAsString("");
     linha->FieldByName("NP_ID_PROPRIEDADE_RURAL")->Clear();
-    return;
+    devolveFoco();
   }
   linha->FieldByName("NP_ID_PROPRIEDADE_RURAL")
       ->SetValue(propriedade->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
@@ -996,8 +1009,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtPecuaristaExit(TOb
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_PropriedadeClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
-  const Variant escolha = PesquisaPalavraLiteral(
-      kSqlPesquisaPropriedade, 1, {{"ENTIDADE", linha->FieldByName("NP_ID_ENTIDADE")->Value()}});
+  const Variant escolha =
+      PesquisaGlobal2(kSqlPesquisaPropriedade, 1, pgWordSearch, 3, 2,
+                      {{"ENTIDADE", linha->FieldByName("NP_ID_ENTIDADE")->Value()}});
   if (escolha.IsNull()) return;
   Edita(linha);
   linha->FieldByName("NP_ID_PROPRIEDADE_RURAL")->SetValue(escolha);
@@ -1031,8 +1045,8 @@ Variant TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EntidadeParceira()
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_CTeClick(TObject*) {
   TQuery* linha = detalhe_->DocumentosRelacionados();
   edtCTeEnter(edtCTe);
-  const Variant escolha = PesquisaPalavraLiteral(
-      kSqlPesquisaCTe, 1,
+  const Variant escolha = PesquisaGlobal2(
+      kSqlPesquisaCTe, 1, pgWordSearch, 1, 1,
       {{"ENTIDADE", EntidadeParceira()},
        {"NOTA", detalhe_->NotaDosDocumentos()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   Edita(linha);
@@ -1075,7 +1089,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtCTeExit(TObject*) 
 // ---- incoming-note partner and producer's-note model ----------------------------
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorNEClick(TObject*) {
-  const Variant escolha = PesquisaPalavraLiteral(kSqlPesquisaParceiro, 2);
+  const Variant escolha = PesquisaGlobal2(kSqlPesquisaParceiro, 2, pgWordSearch, 1, 1);
   // A cancelled search keeps the partner typed.
   if (escolha.IsNull()) return;
   Edita(detalhe_->DocumentosRelacionados());

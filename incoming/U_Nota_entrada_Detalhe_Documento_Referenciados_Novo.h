@@ -22,12 +22,18 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   explicit TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo(TComponent* owner);
   ~TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo() override;
 
+  TEdit* edtEmpresa{};  // the note's company
   TPageControl* pc_Notas{};
   TTabSheet* ts_nota_entrada{};  // "Nota Entrada"
   TDBEdit* edtFornecedorNE{};    // the partner's CNPJ
   TDBEdit* txtFornecedorNE{};
   TDBEdit* edtNumeroNE{};
   TSpeedButton* b_NotaEntrada{};
+  TDBEdit* edtEspecieNE{};
+  TDBEdit* edtSerieNE{};
+  TDBEdit* edtChaveNE{};
+  TDBEdit* txtDataEntradaNE{};
+  TLabel* lbValorRateio{};
   TDBEdit* edtValorRateio{};
   TTabSheet* ts_nota_saida{};  // "Nota Saída"
   TDBEdit* edtRomaneio{};

@@ -3,6 +3,9 @@
 // what each tab loads, or generates through the database, when entered.
 // Every routine recomputes the enablement from the note record and the
 // screen's fields: the screen keeps no state of its own here.
+#include <initializer_list>
+#include <utility>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -66,6 +69,20 @@ void TravaNotaDaRecepcao(TF_Nota_Entrada_Detalhe_Novo& d) {
   d.GroupBox1->SetEnabled(false);
   d.b_add_item->SetEnabled(false);
   d.b_exclui_item->SetEnabled(false);
+}
+
+// The form's menu offers what its buttons offer: an entry beside a
+// disabled button would take the pick, or its key, and do nothing.
+void MenuSegueBotoes(TF_Nota_Entrada_Detalhe_Novo& d) {
+  for (auto [entrada, botao] :
+       std::initializer_list<std::pair<TMenuItem*, TControl*>>{{d.Novo1, d.B_Novo},
+                                                               {d.Grava1, d.B_Grava},
+                                                               {d.Sair1, d.B_Sair},
+                                                               {d.FecharNota1, d.b_conferir_nota},
+                                                               {d.BaixarDivergncias1, d.b_baixar},
+                                                               {d.ReabrirDivergncias1, d.b_reabrir},
+                                                               {d.Protocolo1, d.btnProtocolo}})
+    entrada->Enabled = botao->EnabledChain();
 }
 
 }  // namespace
@@ -190,6 +207,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     cxDB_RegraFinanceira->SetEnabled(
         !boletimPagoCartao(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()));
   TravaNotaDaRecepcao(*this);
+  MenuSegueBotoes(*this);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LiberaVencimentos() {
@@ -214,7 +232,6 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {
   pnTopoEsquerdo->SetEnabled(habilita);
   B_Grava->SetEnabled(habilita);
   b_conferir_nota->SetEnabled(habilita && situacao != "C" && situacao != "R");
-  FecharNota1->Enabled = b_conferir_nota->Enabled();
   btnProtocolo->SetEnabled(habilita && situacao == "F");
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);
@@ -227,6 +244,7 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {
   }
   b_EnviarAnalise->SetEnabled(true);
   TravaNotaDaRecepcao(*this);
+  MenuSegueBotoes(*this);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {

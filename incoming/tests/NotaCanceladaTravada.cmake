@@ -142,3 +142,35 @@ host_flow_expect_seen("A cancelled note's instalments after its cost line was lo
     \\[Edita o registro corrente\\]
     \\[Exclui o registro corrente\\] \\(disabled\\)
 " "${tela}")
+
+# A cancelled or denied note's cost line opens read-only and with no save:
+# its value cannot be typed and its menu's save takes no pick, and the
+# line stays as booked.
+foreach(situacao C R)
+  sql("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = '${situacao}' WHERE SEQUENCIAL_NOTA_ENTRADA = 501")
+  execute_process(
+    COMMAND "${HOST}" --db "${DB}" --script
+            "${CMAKE_CURRENT_LIST_DIR}/nota_cancelada_custo_travado.script" "${LIBRARY}"
+            executa_nota_entrada
+    OUTPUT_VARIABLE console ERROR_VARIABLE errors RESULT_VARIABLE status)
+  listing(tela "> show" "Detalhes Distribuição Financeira")
+  host_flow_expect_seen("Situation ${situacao}: the cost line's buttons" "\
+  menu: Novo \\(Ins\\) \\(disabled\\) \\| Grava \\(Ctrl\\+S\\) \\(disabled\\) \\| Sair \\(Esc\\)
+  \\[Novo\\] \\(disabled\\)
+  \\[Grava\\] \\(disabled\\)
+  \\[Sair\\]
+" "${tela}")
+  host_flow_expect_seen("Situation ${situacao}: the cost line's value"
+                        "\n  Valor: \"850,00\" \\(read-only\\)\n" "${tela}")
+  host_flow_expect_seen("Situation ${situacao}: the cost line's empenho"
+                        "\n    Empenho: \"4100\" \\(read-only\\)\n" "${tela}")
+  host_flow_expect_seen("Situation ${situacao}: the menu's save takes no pick"
+                        "Grava[^\n]*disabled" "${console}\n${errors}")
+  host_flow_expect_rows("Situation ${situacao}: the cost line as booked"
+    "SELECT VALOR, CODIGO_EMPENHO FROM VORTA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = 70" "\
+VALOR | CODIGO_EMPENHO
+------+---------------
+  850 |           4100
+(1 row)
+")
+endforeach()

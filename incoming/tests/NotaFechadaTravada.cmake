@@ -25,6 +25,15 @@ foreach(situacao F C R O)
   endif()
   host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
                 SCRIPT ${CMAKE_CURRENT_LIST_DIR}/${script})
+  # The form's menu saves where its button does, and only there.
+  set(grava "Grava \\(Ctrl\\+S\\) \\|")
+  set(botao "\\[Grava\\]\n")
+  if(situacao STREQUAL "O")
+    set(grava "Grava \\(Ctrl\\+S\\) \\(disabled\\) \\|")
+    set(botao "\\[Grava\\] \\(disabled\\)\n")
+  endif()
+  host_flow_expect_seen("Situation ${situacao}: the menu's save beside its button"
+                        "> click Altera\n[^>]*  menu: Novo \\(Ins\\) \\| ${grava}[^\n]*\n  \\[Novo\\]\n  ${botao}")
   foreach(campo "Valor Produtos: \"425,00\"" "Descontos: \"0,00\""
                 "Despesas Acessórias: \"0,00\"" "Peso Bruto: \"\"")
     host_flow_expect_seen("Situation ${situacao}: ${campo} is not read-only"
@@ -37,3 +46,12 @@ NOTA_ENTRADA | SITUACAO | TOTAL_PRODUTOS | DESCONTOS | DESPESAS_ACESSORIAS | PES
 (1 row)
 ")
 endforeach()
+
+# Awaiting analysis the menu's save takes no pick, as its button takes no
+# click.
+execute_process(
+  COMMAND "${HOST}" --db "${DB}" --script "${CMAKE_CURRENT_LIST_DIR}/nota_analise_gravar.script"
+          "${LIBRARY}" executa_nota_entrada
+  OUTPUT_VARIABLE console ERROR_VARIABLE errors RESULT_VARIABLE status)
+host_flow_expect_seen("Awaiting analysis: the menu's save is refused"
+                      "the menu entry \"Grava\" is disabled" "${errors}")

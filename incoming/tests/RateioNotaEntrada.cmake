@@ -81,6 +81,26 @@ TOTAL_PRODUTOS | DESCONTOS | DESPESAS_ACESSORIAS | VALOR_TOTAL
           1000 |        10 |                  20 |        1010
 (1 row)
 ")
+# The largest item is taxed on the shares it carries after the cents:
+# 333,34 + 6,66 - 3,34, so that the bases add up to the note's 1.010,00,
+# and so does the ICMS line.
+host_flow_expect_rows("The items' ICMS bases" "SELECT I.BASE_CALCULO_ICMS, I.VALOR_ICMS_NFE \
+FROM VORTA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = ${nota} \
+ORDER BY I.SEQUENCIAL_ITEM_ENTRADA" "\
+BASE_CALCULO_ICMS | VALOR_ICMS_NFE
+------------------+---------------
+           336.66 |           40.4
+           336.67 |           40.4
+           336.67 |           40.4
+(3 rows)
+")
+host_flow_expect_rows("The ICMS line on the note's value" "SELECT BASE_CALCULO, IMPOSTO_CREDITADO \
+FROM VORTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ${nota} AND CODIGO_TIPO_IMPOSTO = 1" "\
+BASE_CALCULO | IMPOSTO_CREDITADO
+-------------+------------------
+        1010 |             121.2
+(1 row)
+")
 
 # One item's taxes changed by hand: raising the discount to 20,00 and
 # answering No keeps 10,00 and the total of 1.010,00, on the screen and

@@ -504,6 +504,46 @@ TEST_F(CustosTest, AClosedNotesLineOpensWithEveryFieldAndBothSavesDisabled) {
   });
 }
 
+// A booked, cancelled or denied note's line keeps its value and empenho
+// locked, and an account typed on it is not saved on the way out.
+TEST_F(CustosTest, ABookedNotesLineIsNotSavedEvenWhenLeftWithAChange) {
+  Linha(1, 400);
+  const struct {
+    const char* situacao;
+    const char* descricao;
+  } casos[] = {{"F", "fechada"}, {"C", "cancelada"}, {"R", "denegada"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.situacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = :S",
+            {{"S", Variant(std::string(caso.situacao))}});
+    AbreLista();
+    for (TCheckBox* c : {lista->CkbFechadas, lista->CkbCanceladas, lista->CkbDenegadas})
+      c->SetChecked(true);
+    lista->btnLocaliza->userClick();
+    NaNota(101, [&](Detalhe& d) {
+      d.PageControl1->SetActivePage(d.TabSheetCusto);
+      ui.onModal<Dialogo>([&](Dialogo& c) {
+        for (TDBEdit* campo : {c.DBEdit2, c.DBEdit1, c.DBEdit4})
+          EXPECT_TRUE(campo->ReadOnly) << campo->Name();
+        EXPECT_FALSE(c.B_Grava->Enabled());
+        EXPECT_FALSE(c.Grava1->Enabled);
+        c.DBEdit3->typeAndLeave("301");
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+        ui.expectDlg(mtError, std::string("Operação não permitida! A Nota de Entrada 101 está ") +
+                                  caso.descricao + ", portanto não pode ser alterada.");
+        c.B_Sair->userClick();
+        ASSERT_TRUE(c.Visible());
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        c.B_Sair->userClick();
+      });
+      d.b_ModificaCusto->userClick();
+    });
+    FechaLista();
+  }
+  EXPECT_EQ(Linhas(), 1);
+  EXPECT_EQ(db.value("SELECT VALOR FROM VORTA_MAT.NOTA_ENTRADA_CUSTO").AsFloat(), 400);
+}
+
 TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {
   db.exec("UPDATE VORTA_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 400");
   db.exec("UPDATE VORTA_GER.OBJETO_CUSTO SET ATIVO = 0 WHERE CODIGO_OBJETO_CUSTO = 8");

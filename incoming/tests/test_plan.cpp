@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -161,7 +162,7 @@ TEST_F(IncomingPlan, RelatedDocumentSearchesSeekTheirRows) {
     ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
       ui.onModal<Dialogo>([&](Dialogo& f) {
         auto cancela = [&](TSpeedButton* b) {
-          ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) { p.B_Cancela->userClick(); });
+          ui.onModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) { p.B_Cancela->userClick(); });
           b->userClick();
         };
         SemVarreduras([&] {

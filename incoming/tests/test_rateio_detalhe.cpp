@@ -52,14 +52,16 @@ class RateioDetalheTest : public IncomingTest {
 };
 
 TEST_F(RateioDetalheTest, ADiscountTypedOnTheHeaderIsSharedToTheCentWithTheRemainderOnTheLargest) {
-  NaNota([](Detalhe& d) {
+  NaNota([&](Detalhe& d) {
     d.DBEdit8->typeAndLeave("10,00");
     EXPECT_EQ(d.old_descontos, 10);
+    EXPECT_EQ(CentavosDesconto(1), 333);
+    EXPECT_EQ(CentavosDesconto(2), 333);
+    EXPECT_EQ(CentavosDesconto(3), 334);
+    EXPECT_EQ(CentavosDesconto(1) + CentavosDesconto(2) + CentavosDesconto(3), 1000);
   });
-  EXPECT_EQ(CentavosDesconto(1), 333);
-  EXPECT_EQ(CentavosDesconto(2), 333);
-  EXPECT_EQ(CentavosDesconto(3), 334);
-  EXPECT_EQ(CentavosDesconto(1) + CentavosDesconto(2) + CentavosDesconto(3), 1000);
+  // Left without saving, the note keeps no discount: neither do its items.
+  for (int item : {1, 2, 3}) EXPECT_EQ(CentavosDesconto(item), 0) << item;
 }
 
 TEST_F(RateioDetalheTest, DecliningToLoseHandMadeTaxesPutsTheOldTotalsBackAndTouchesNoItem) {

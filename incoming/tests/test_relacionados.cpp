@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -455,7 +455,7 @@ TEST_F(RelacionadosTest, EachKindOfRelatedDocumentReadsItsOwnValuesAndFreight) {
 }
 
 // The first column of every row the search lists.
-std::vector<int> Listados(TF_PesquisaGlobal& p) {
+std::vector<int> Listados(TF_PesquisaGlobal2& p) {
   std::vector<int> r;
   for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
     r.push_back(static_cast<int>(ValorOuZero(p.Query->Fields(0)->Value())));
@@ -483,13 +483,14 @@ TEST_F(RelacionadosTest, TheCTeSearchOffersOnlyThePartnersFreeCTeAndAnUnaccepted
     TQuery* q = d.q_DocumentosRelacionados;
     ui.onModal<Dialogo>([&](Dialogo& f) {
       EXPECT_TRUE(f.TabCTe->TabVisible);
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(Listados(p), std::vector<int>{80});
-        // a typed "%" is looked for, not a wildcard
-        p.Word_Search->typeText("%");
+        // searched by the CT-e's number, the second column
+        p.ComboBox1->userSelect("Número Documento");
+        p.Word_Search->typeText("9");
         p.B_Pesquisa->userClick();
         EXPECT_TRUE(p.Query->IsEmpty());
-        p.Word_Search->typeText("80");
+        p.Word_Search->typeText("800");
         p.B_Pesquisa->userClick();
         p.B_OK->userClick();
       });
@@ -540,7 +541,7 @@ TEST_F(RelacionadosTest, OutgoingNotesAreSearchedWithinTheRomaneioOrAmongTheSupp
   NaNota(101, [&](Detalhe& d) {
     TQuery* q = d.q_DocumentosRelacionados;
     ui.onModal<Dialogo>([&](Dialogo& f) {
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{12, 9}));
         ASSERT_TRUE(p.Query->Locate("Romaneio", Variant(9)));
         p.B_OK->userClick();
@@ -549,7 +550,7 @@ TEST_F(RelacionadosTest, OutgoingNotesAreSearchedWithinTheRomaneioOrAmongTheSupp
       f.edtRomaneio->SetFocus();
       f.pressKey(VK_F3);
       // the master's notes and those under it, none cancelled
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{900, 901}));
         ASSERT_TRUE(p.Query->Locate("Sequencial", Variant(91)));
         p.B_OK->userClick();
@@ -570,7 +571,7 @@ TEST_F(RelacionadosTest, OutgoingNotesAreSearchedWithinTheRomaneioOrAmongTheSupp
     d.b_addDocumentosRelacionadosClick(nullptr);
     // Without a romaneio: the supplier's romaneios and its notes as a customer.
     ui.onModal<Dialogo>([&](Dialogo& f) {
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{900, 904}));
         p.B_Cancela->userClick();
       });
@@ -616,7 +617,7 @@ TEST_F(RelacionadosTest, ACattleReceptionIsPickedByItsSuppliersProducersNoteAndR
       EXPECT_EQ(q->FieldByName("DESCRICAO_FORNECEDOR")->AsString(), "<Todos>");
       // every reception whose order has a producer's note; a cancelled
       // search empties the field
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{73, 72, 71}));
         p.B_Cancela->userClick();
       });
@@ -624,7 +625,7 @@ TEST_F(RelacionadosTest, ACattleReceptionIsPickedByItsSuppliersProducersNoteAndR
       EXPECT_TRUE(q->FieldByName("ID_RECEBIMENTO_GADO")->IsNull());
       f.edtFornecedorRG->typeAndLeave("50");
       EXPECT_EQ(q->FieldByName("DESCRICAO_FORNECEDOR")->AsString(), "FRIGORIFICO BOI GORDO");
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(Listados(p), std::vector<int>{70});
         p.B_OK->userClick();
       });
@@ -697,7 +698,7 @@ TEST_F(RelacionadosTest, ARancherBringsHisFirstPropertyAndOnlyHisPropertiesAreOf
         f.edtNumeroNP->userClick();
         EXPECT_EQ(q->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->AsInteger(), m.codigo) << m.modelo;
       }
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{401, 400}));
         p.B_Cancela->userClick();
       });
@@ -710,7 +711,7 @@ TEST_F(RelacionadosTest, ARancherBringsHisFirstPropertyAndOnlyHisPropertiesAreOf
       EXPECT_EQ(q->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "JOSE PECUARISTA");
       EXPECT_EQ(q->FieldByName("NP_ID_PROPRIEDADE_RURAL")->AsInteger(), 40);
       EXPECT_EQ(q->FieldByName("DESC_PROPRIEDADE_RURAL")->AsString(), "FAZENDA BOA VISTA");
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{40, 42}));
         ASSERT_TRUE(p.Query->Locate("Propriedade Rural", Variant(42)));
         p.B_OK->userClick();
@@ -732,7 +733,7 @@ TEST_F(RelacionadosTest, ThePartnerSearchOffersThoseWithNotesAndMatchesATypedPer
   NaNota(101, [&](Detalhe& d) {
     TQuery* q = d.q_DocumentosRelacionados;
     ui.onModal<Dialogo>([&](Dialogo& f) {
-      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
         EXPECT_EQ(p.Query->RecordCount(), 2);
         p.Word_Search->typeText("10%");
         p.B_Pesquisa->userClick();

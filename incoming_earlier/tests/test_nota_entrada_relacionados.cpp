@@ -44,16 +44,18 @@ class RelacionadosAntigaTest : public EarlierTest {
     return e;
   }
 
-  // In an open dialog: types the incoming note's number, series and kind
-  // (no partner: the save finds the note) and, when given, the share, then
-  // saves. `recusa` is the start of the refusal expected; after one the
+  // In an open dialog: types the incoming note's number with the series and
+  // kind the row holds (no partner: the save finds the note) and, when
+  // given, the share, then saves. `recusa` is the start of the refusal expected; after one the
   // clerk leaves without saving.
   void DigitaESalva(Dialogo& f, const std::string& numero, const std::string& serie,
                     const std::string& rateio, const std::string& recusa) {
     if (!numero.empty()) {
       f.edtNumeroNE->typeAndLeave(numero);
-      Campo(f, "edtSerieNE")->typeAndLeave(serie);
-      Campo(f, "edtEspecieNE")->typeAndLeave("NFE");
+      // Shown, not typed: the row holds them as a note found for it left them.
+      TDataSet* linha = Campo(f, "edtSerieNE")->DataSource()->DataSet();
+      linha->FieldByName("SERIE")->SetAsString(serie);
+      linha->FieldByName("ESPECIE")->SetAsString("NFE");
     }
     if (!rateio.empty()) f.edtValorRateio->typeAndLeave(rateio);
     if (recusa.empty()) {

@@ -32,8 +32,9 @@ TEST_F(IncomingEarlierRelacionadosPlan, RelatingANoteAndAShareSeekTheirRows) {
       d.PageControl1->userSelect(d.tsDocumentosRelacionados);
       ui.onModal<DialogoPlano>([&](DialogoPlano& f) {
         f.edtNumeroNE->typeAndLeave("102");
-        f.FindComponent<TDBEdit>("edtSerieNE")->typeAndLeave("1");
-        f.FindComponent<TDBEdit>("edtEspecieNE")->typeAndLeave("NFE");
+        TDataSet* linha = f.FindComponent<TDBEdit>("edtSerieNE")->DataSource()->DataSet();
+        linha->FieldByName("SERIE")->SetAsString("1");
+        linha->FieldByName("ESPECIE")->SetAsString("NFE");
         f.edtValorRateio->typeAndLeave("10,00");
         f.B_Grava->userClick();
       });

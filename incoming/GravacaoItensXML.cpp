@@ -432,7 +432,8 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
     if (exigeQuantidade && primeira.D("QuantidadeConvertida") == 0 && !primeira.Agrupar())
       f.Recusa(
           prefixo +
-          "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!");
+              "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!",
+          nullptr, kRecusaInformacao);
     ItemAgrupado item;
     item.Primeira = primeira;
     item.Ultima = linhas[fim - 1];
@@ -503,7 +504,8 @@ void GravacaoItensXML<Form>::GravaItem(
   if (!unidade.empty()) {
     auto q = AbreQuery(kSqlUnidadeMedida, {{"UNIDADE", Variant(unidade)}});
     if (q->Fields(0)->AsInteger() == 0)
-      f.Recusa("Unidade de Medida informada não existe! Por Favor verifique!");
+      f.Recusa("Unidade de Medida informada não existe! Por Favor verifique!", nullptr,
+               {"Nota Entrada"});
   }
   const double valor = item.D("ProdutoValor");
   const double desconto = item.D("DescontoItem");

@@ -265,7 +265,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void atualizaDadosCustoMedioUnitario();
   void atualizaTelasNotaEntrada();
   void ListaOrdensNaClausula();
-  [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
+  [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr,
+                           ModoRecusaXML Modo = {});
 
   double codigoAlmoxarifadoPadrao_ = 0;
   double sequencialNota_ = 0;

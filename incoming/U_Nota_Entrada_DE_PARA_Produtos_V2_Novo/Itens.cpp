@@ -52,7 +52,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItem(ItemAgrupado& item) {
                         [this](double almoxarifado, double material) {
                           const std::string recusa =
                               AlmoxarifadoNaoPermitidoXML(almoxarifado, material);
-                          if (!recusa.empty()) Recusa(recusa);
+                          if (!recusa.empty()) Recusa(recusa, nullptr, {nullptr, mtInformation});
                         });
 }
 

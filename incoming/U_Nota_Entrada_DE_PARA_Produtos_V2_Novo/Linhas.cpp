@@ -291,6 +291,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(
   ::vorta::Recusa("CFOP Inválido, ou não cadastrado!", mtWarning);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtribuiPara(const std::string& Coluna,
+                                                           const std::string& Codigo) {
+  const bool cfop = Coluna == "CfopPara";
+  if (cfop)
+    RxMemoryDataCfopParaValidate(Trim(Codigo));
+  else
+    SituacaoValidate(Coluna, Trim(Codigo));
+  TMemTable* r = RxMemoryData;
+  if (!r->Editing()) r->Edit();
+  r->FieldByName(Coluna)->SetAsString(Codigo);
+  if (!cfop) SituacaoChange(Coluna);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SituacaoValidate(const std::string& Coluna,
                                                                 const std::string& Codigo) {
   if (!Confere || Codigo.empty()) return;

@@ -102,6 +102,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
       !regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
   btnIncluiTitulo->SetEnabled(!automatico);
   btnExcluiTitulo->SetEnabled(!automatico);
+  viewTitulos->OptionsData.Editing = !automatico;
   const std::string razao =
       regras->IsEmpty() ? NomeEmitente : regras->FieldByName("RAZAO_SOCIAL")->AsString();
   const Variant emissao = VencimentoXML(DocXMLCTe.ide.dhEmi);

@@ -60,6 +60,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMDistribuicaoCustoBeforePost(TD
   }
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DistribuicaoCodigoValidate(
+    const std::string& Coluna, const std::string& Codigo) {
+  // A code the plant does not register is refused as it is typed; the
+  // share keeps the one it had.
+  if (Codigo.empty()) return;
+  if (Coluna == "CodigoContaContabil") {
+    auto q = AbreQuery(kSqlContaContabil, {{"CONTA", Variant(StrToFloatDef(Codigo, -1))},
+                                           {"EMPRESA", Variant(CodigoEmpresa)}});
+    if (q->IsEmpty()) Recusa(" - Conta Contábil não existe!", nullptr, {"Distribuição de Custo"});
+  } else {
+    auto q = AbreQuery(kSqlObjetoCusto, {{"CODIGO_OBJETO_CUSTO", Variant(Codigo)}});
+    if (q->IsEmpty()) Recusa(" - Objeto de Custo não existe!", nullptr, {"Distribuição de Custo"});
+  }
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BIncluirDistribuicaoClick(TObject*) {
   TMemTable* r = RxMemoryData;
   if (r->IsEmpty()) return;

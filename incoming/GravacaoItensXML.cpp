@@ -179,7 +179,8 @@ INSERT INTO VORTA_MAT.ITEM_ENTRADA
 SELECT :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_MATERIAL, DECODE(:SEQUENCIAL_NOTA_SAIDA, 0, NULL, :SEQUENCIAL_NOTA_SAIDA),
        :CODIGO_ALMOXARIFADO, :APLICACAO_DIRETA, :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA,
        :SEQUENCIAL_NOTA_ENTRADA, :VALOR_MERCADORIA,
-       CASE WHEN :VALOR_IPI > 0 AND :VALOR_TOTAL = :VALOR_MERCADORIA THEN :VALOR_TOTAL + :VALOR_IPI ELSE :VALOR_TOTAL END,
+       CASE WHEN :IPI_NO_TOTAL = 1 AND :VALOR_IPI > 0 AND :VALOR_TOTAL = :VALOR_MERCADORIA
+            THEN :VALOR_TOTAL + :VALOR_IPI ELSE :VALOR_TOTAL END,
        :QUANTIDADE, :QUANTIDADE_CONVERSAO, :QUANTIDADE_UND, :VALOR_UNITARIO, :VALOR_UNITARIO_ITEM,
        :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE, :BASE_CALCULO_IPI, :IPI, :VALOR_IPI_NFE, :ICMS,
        :ICMS, :VALOR_ICMS_NFE, :CREDITA_ICMS, :CREDITA_ICMS_ST, :BASE_CALCULO_ICMS,
@@ -432,7 +433,8 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
     if (exigeQuantidade && primeira.D("QuantidadeConvertida") == 0 && !primeira.Agrupar())
       f.Recusa(
           prefixo +
-          "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!");
+              "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!",
+          nullptr, kRecusaInformacao);
     ItemAgrupado item;
     item.Primeira = primeira;
     item.Ultima = linhas[fim - 1];
@@ -494,7 +496,7 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
 template <class Form>
 void GravacaoItensXML<Form>::GravaItem(
     Form& f, ItemAgrupadoMapeamentoXML& item, bool cte, bool remessaECaixas, bool gravaSituacaoIcms,
-    const std::function<void(double, double)>& confereAlmoxarifado) {
+    bool ipiNoTotal, const std::function<void(double, double)>& confereAlmoxarifado) {
   confereAlmoxarifado(item.D("CodigoAlmoxarifado"),
                       MaterialGravacaoItensXML(item.S("ProdutoPara")));
   const double sequencial = ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA");
@@ -503,7 +505,8 @@ void GravacaoItensXML<Form>::GravaItem(
   if (!unidade.empty()) {
     auto q = AbreQuery(kSqlUnidadeMedida, {{"UNIDADE", Variant(unidade)}});
     if (q->Fields(0)->AsInteger() == 0)
-      f.Recusa("Unidade de Medida informada não existe! Por Favor verifique!");
+      f.Recusa("Unidade de Medida informada não existe! Por Favor verifique!", nullptr,
+               {"Nota Entrada"});
   }
   const double valor = item.D("ProdutoValor");
   const double desconto = item.D("DescontoItem");
@@ -592,6 +595,7 @@ void GravacaoItensXML<Form>::GravaItem(
               {"SEQUENCIAL_NOTA_ENTRADA", Variant(f.sequencialNota_)},
               {"VALOR_MERCADORIA", Variant(mercadoria)},
               {"VALOR_TOTAL", Variant(mercadoria)},
+              {"IPI_NO_TOTAL", Variant(ipiNoTotal ? 1 : 0)},
               {"QUANTIDADE", Variant(convertida > 0 ? convertida : 0.0)},
               {"QUANTIDADE_CONVERSAO", Variant(convertida > 0 ? item.D("ProdutoQtde") : 0.0)},
               {"QUANTIDADE_UND", Variant(quantidadeUnd)},

@@ -38,11 +38,13 @@ struct GravacaoItensXML {
                                                bool quantidadeNaDevolucao = false,
                                                const std::string& prefixo = "");
   // gravaSituacaoIcms: the item's ICMS situation is also written to
-  // SITUACAO_TRIBUTARIA_ICMS (left null otherwise).
+  // SITUACAO_TRIBUTARIA_ICMS (left null otherwise). ipiNoTotal: an item
+  // with IPI whose total is its goods value totals goods plus IPI;
+  // without it the total is the goods value less the item's discount.
   // confereAlmoxarifado(warehouse, material) raises when the item may not
   // enter that warehouse.
   static void GravaItem(Form& f, ItemAgrupado& item, bool cte, bool remessaECaixas,
-                        bool gravaSituacaoIcms,
+                        bool gravaSituacaoIcms, bool ipiNoTotal,
                         const std::function<void(double, double)>& confereAlmoxarifado);
   static void GravaParametrosCte(Form& f, const Linha& linha);
 };

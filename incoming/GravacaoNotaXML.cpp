@@ -3,6 +3,7 @@
 #include "incoming/GravacaoNotaXML.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal.h"
@@ -23,6 +24,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -70,6 +72,23 @@ Variant Cidade(const std::string& codigo) {
   return q->Fields(0)->Value();
 }
 
+// The checks before the save writes anything stop it at their box.
+constexpr ModoRecusaXML kRecusaDatas{".:: Informação ::."};
+
+// A sum of cents as a save compares it: the cents themselves, or the whole
+// units they round to, halves to the even unit (1.405,50 -> 1.406,
+// 1.404,50 -> 1.404).
+int64_t Conferido(int64_t centavos, bool EmUnidades) {
+  if (!EmUnidades) return centavos;
+  int64_t unidades = centavos / 100, resto = centavos % 100;
+  if (resto < 0) {
+    resto += 100;
+    --unidades;
+  }
+  if (resto > 50 || (resto == 50 && unidades % 2 != 0)) ++unidades;
+  return unidades;
+}
+
 }  // namespace
 
 std::string EspecieNotaXML(const std::string& Especie) {
@@ -111,20 +130,20 @@ void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f, const std::string& E
   const TDateTime hoje = DateOf(Date());
   TDateTime entrada{}, emissao{};
   if (Trim(f.edt_Data->Text()).empty() || !TryStrToDate(f.edt_Data->Text(), entrada))
-    f.Recusa(EntradaVazia, f.edt_Data);
+    f.Recusa(EntradaVazia, f.edt_Data, kRecusaDatas);
   if (DateOf(entrada) > hoje)
     f.Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.",
-             f.edt_Data);
+             f.edt_Data, kRecusaDatas);
   if (!TryStrToDate(f.edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
     f.Recusa(
         " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
-        f.edt_DataEmi);
+        f.edt_DataEmi, kRecusaDatas);
   // The category is the one the screen shows: one chosen before and then
   // cleared from the edit is none.
   if (f.CategoriaDigitada() == 0 || f.SeqCategoriaEntrada.IsNull() ||
       ValorOuZero(f.SeqCategoriaEntrada) == 0)
     f.Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
-             f.edt_CategoriaEntrada);
+             f.edt_CategoriaEntrada, kRecusaDatas);
 }
 
 template <class Form>
@@ -135,13 +154,17 @@ void GravacaoNotaXML<Form>::ConfereParas(Form& f, const Linha& l) {
         {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
         {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
         {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}})
-    if (Trim(l.S(campo)).empty()) f.Recusa(mensagem);
+    if (Trim(l.S(campo)).empty())
+      f.Recusa(mensagem, nullptr,
+               std::string_view(campo) == "ProdutoPara" ? ModoRecusaXML{"informação"}
+                                                        : kRecusaInformacao);
 }
 
 template <class Form>
 void GravacaoNotaXML<Form>::ConfereDistribuicaoDireta(
     Form& f, const std::vector<Linha>& linhas, bool ComIcmsST,
-    const std::function<std::string(const std::string&, double, double)>& Mensagem) {
+    const std::function<std::string(const std::string&, double, double)>& Mensagem,
+    bool EmUnidades) {
   std::vector<std::string> aplicados;
   for (const Linha& l : linhas)
     if (l.I("AplicacaoDireta") == 1 &&
@@ -156,17 +179,20 @@ void GravacaoNotaXML<Form>::ConfereDistribuicaoDireta(
     for (d->First(); !d->Eof(); d->Next())
       if (d->FieldByName("ProdutoPara")->AsString() == material)
         distribuido += d->FieldByName("Valor")->AsFloat();
-    if (Centavos(itens) != Centavos(distribuido)) f.Recusa(Mensagem(material, distribuido, itens));
+    if (Conferido(Centavos(itens), EmUnidades) != Conferido(Centavos(distribuido), EmUnidades))
+      f.Recusa(Mensagem(material, distribuido, itens), nullptr, {nullptr, mtWarning});
   }
 }
 
 template <class Form>
-void GravacaoNotaXML<Form>::ConfereTitulos(Form& f, const std::string& Mensagem) {
+void GravacaoNotaXML<Form>::ConfereTitulos(Form& f, const std::string& Mensagem, bool EmUnidades) {
   TMemTable* t = f.RxMTitulos;
   if (t->IsEmpty()) return;
   int64_t titulos = 0;
   for (t->First(); !t->Eof(); t->Next()) titulos += Centavos(t->FieldByName("Valor")->AsFloat());
-  if (titulos != CentavosTextoXML(f.ValorTotal.empty() ? "0" : f.ValorTotal)) f.Recusa(Mensagem);
+  const int64_t nota = CentavosTextoXML(f.ValorTotal.empty() ? "0" : f.ValorTotal);
+  if (Conferido(titulos, EmUnidades) != Conferido(nota, EmUnidades))
+    f.Recusa(Mensagem, nullptr, kRecusaInformacao);
 }
 
 template <class Form>
@@ -223,16 +249,18 @@ void GravacaoNotaXML<Form>::ConfereEntidade(Form& f, const std::string& Mensagem
     const Variant fornecedor = FornecedorDaEntidadeXML(f.IdEntidade, f.codFornec);
     if (fornecedor.IsNull()) {
       f.codFornec = 0;
-      f.Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+      f.Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
+               nullptr, kRecusaInformacao);
     }
     f.codFornec = f.codigo_fornecedor = fornecedor.AsFloat();
   } else {
     const Variant cliente = ClienteDaEntidadeXML(f.IdEntidade);
     if (cliente.IsNull())
-      f.Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+      f.Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
+               nullptr, kRecusaInformacao);
     f.codCliente = cliente.AsFloat();
   }
-  if (!EntidadeAtiva(Variant(f.IdEntidade))) f.Recusa(MensagemInativa);
+  if (!EntidadeAtiva(Variant(f.IdEntidade))) f.Recusa(MensagemInativa, nullptr, {nullptr, mtError});
 }
 
 template <class Form>

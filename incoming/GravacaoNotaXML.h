@@ -14,10 +14,19 @@
 #include "incoming/LinhaMapeamentoXML.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
 using ParametrosNotaXML = std::vector<std::pair<std::string, Variant>>;
+
+// How a form that shows its save's refusals shows one: an information box
+// under Titulo, or, without a title, a message dialog of Tipo.
+struct ModoRecusaXML {
+  const char* Titulo = nullptr;
+  TMsgDlgType Tipo = mtError;
+};
+inline constexpr ModoRecusaXML kRecusaInformacao{"Informação"};
 
 // What a form decides of the note's header before the common values.
 struct CabecalhoNotaXML {
@@ -43,14 +52,17 @@ struct GravacaoNotaXML {
   // situations.
   static void ConfereParas(Form& f, const Linha& l);
   // A directly applied material is paid for by its cost rows: they must add
-  // up, to the cent, to what its rows cost (with their retained ICMS-ST
-  // when ComIcmsST). Mensagem words the refusal from the material, what
-  // was shared and what the rows cost.
+  // up to what its rows cost (with their retained ICMS-ST when ComIcmsST),
+  // to the cent, or, with EmUnidades, both sums rounded to whole units
+  // (halves to the even unit). Mensagem words the refusal from the
+  // material, what was shared and what the rows cost.
   static void ConfereDistribuicaoDireta(
       Form& f, const std::vector<Linha>& linhas, bool ComIcmsST,
-      const std::function<std::string(const std::string&, double, double)>& Mensagem);
-  // The titles, when there are any, add up to the note's total.
-  static void ConfereTitulos(Form& f, const std::string& Mensagem);
+      const std::function<std::string(const std::string&, double, double)>& Mensagem,
+      bool EmUnidades);
+  // The titles, when there are any, add up to the note's total: to the
+  // cent, or with EmUnidades in whole units as the distribution.
+  static void ConfereTitulos(Form& f, const std::string& Mensagem, bool EmUnidades);
   // The issuer is a supplier (a client on a return) and is active; takes
   // its code.
   static void ConfereEntidade(Form& f, const std::string& MensagemInativa);

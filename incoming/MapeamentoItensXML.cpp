@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <type_traits>
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -281,8 +282,8 @@ void MapeamentoItensXML<Form>::AplicaRegrasAutomaticas(Form& f, bool copiaStReti
           "\r UF Destino: " + f.UfEmpresa + "\r Natureza: " + IntToStr(f.NaturezaEstabelecimento) +
           "\r Enquadramento: " + enquadramentoDescricao + "\r Data Entrada: " + f.edt_Data->Text());
     r->FieldByName("id_parametro_imp_ent_ICMS")->SetValue(regra[0]);
-    r->FieldByName("CfopPara")->SetAsString(regra[8].AsString());
-    r->FieldByName("IcmsPara")->SetAsString(regra[9].AsString());
+    PoePara(f, "CfopPara", regra[8].AsString());
+    PoePara(f, "IcmsPara", regra[9].AsString());
     r->FieldByName("AliquotaIcms")->SetValue(Variant(ValorOuZero(regra[10])));
     r->FieldByName("ReducaoIcms")->SetValue(Variant(ValorOuZero(regra[11])));
     r->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetValue(regra[25]);
@@ -308,7 +309,7 @@ void MapeamentoItensXML<Form>::AplicaRegrasAutomaticas(Form& f, bool copiaStReti
           f.L_Remetente->Caption + "\r Data Entrada: " + f.edt_Data->Text() +
           "\rClassificação Fiscal: " + FloatToStr(f.IdClassificacaoFiscal));
     r->FieldByName("id_parametro_imp_ent_IPI")->SetValue(regra[0]);
-    r->FieldByName("IpiPara")->SetAsString(regra[5].AsString());
+    PoePara(f, "IpiPara", regra[5].AsString());
     r->FieldByName("AliquotaIPI")->SetValue(Variant(ValorOuZero(regra[6])));
   });
   passo("Ocorreu um erro ao buscar as Regras de Impostos de PISCOFINS: ", [&] {
@@ -323,7 +324,7 @@ void MapeamentoItensXML<Form>::AplicaRegrasAutomaticas(Form& f, bool copiaStReti
           "\r UF Destino: " + f.UfEmpresa + "\r Natureza: " + IntToStr(f.NaturezaEstabelecimento) +
           "\r Enquadramento: " + enquadramentoDescricao);
     r->FieldByName("id_parametro_imp_ent_PISCOFINS")->SetValue(regra[0]);
-    r->FieldByName("CofinsPara")->SetAsString(regra[8].AsString());
+    PoePara(f, "CofinsPara", regra[8].AsString());
     r->FieldByName("AliquotaPis")->SetValue(Variant(ValorOuZero(regra[9])));
     r->FieldByName("AliquotaCofins")->SetValue(Variant(ValorOuZero(regra[10])));
   });
@@ -402,9 +403,9 @@ void MapeamentoItensXML<Form>::MapeiaItemNFe(
     AplicaRegrasAutomaticas(f, true);
     return r->Post();
   }
-  r->FieldByName("CfopPara")->SetAsString(Primeiro(*cfop));
-  r->FieldByName("IcmsPara")->SetAsString(Primeiro(*icms));
-  r->FieldByName("IpiPara")->SetAsString(Primeiro(*ipi));
+  PoePara(f, "CfopPara", Primeiro(*cfop));
+  PoePara(f, "IcmsPara", Primeiro(*icms));
+  PoePara(f, "IpiPara", Primeiro(*ipi));
   if (f.CstIPI.empty() && !material->IsEmpty()) {
     // An item without an IPI group takes the situation of the supplier's
     // last entry of the material under the same CFOP.
@@ -414,7 +415,7 @@ void MapeamentoItensXML<Form>::MapeiaItemNFe(
                    {"CODIGO_NATUREZA_OPERACAO",
                     Variant(cfop->IsEmpty() ? std::string("0") : Primeiro(*cfop))},
                    {"CODIGO_FORNECEDOR", material->FieldByName("CODIGO_FORNECEDOR")->Value()}});
-    if (!ultimo->IsEmpty()) r->FieldByName("IpiPara")->SetAsString(Primeiro(*ultimo));
+    if (!ultimo->IsEmpty()) PoePara(f, "IpiPara", Primeiro(*ultimo));
   }
   poeTexto("AliquotaCofins", f.AliquotaCOFINS);
   poeTexto("BaseCalculoCofins", f.BaseCOFINS);
@@ -437,10 +438,7 @@ void MapeamentoItensXML<Form>::MapeiaItemNFe(
       f.permiteAlterarAliqPISCOFINS = true;
     }
   }
-  if (!pisCofins->IsEmpty())
-    r->FieldByName("CofinsPara")->SetAsString(Primeiro(*pisCofins));
-  else
-    r->FieldByName("CofinsPara")->Clear();
+  PoePara(f, "CofinsPara", pisCofins->IsEmpty() ? std::string() : Primeiro(*pisCofins));
   poeTexto("AliquotaIcms", f.AliquotaICMS);
   poeTexto("AliquotaIcmsST", f.AliquotaICMSST);
   poeTexto("AliquotaIPI", f.AliquotaIPI);
@@ -502,6 +500,14 @@ void MapeamentoItensXML<Form>::PreencheMaterial(Form& f, double (*arredonda)(int
   r->FieldByName("FatorConversao")->SetValue(Variant(fc));
   r->FieldByName("QuantidadeCompra")->SetValue(Variant(qtde));
   r->FieldByName("QuantidadeConvertida")->SetValue(Variant(arredonda(3, fc * qtde)));
+}
+
+template <class Form>
+void MapeamentoItensXML<Form>::PoePara(Form& f, const char* Campo, const std::string& Codigo) {
+  if constexpr (std::is_same_v<Form, TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>)
+    f.AtribuiPara(Campo, Codigo);
+  else
+    f.RxMemoryData->FieldByName(Campo)->SetAsString(Codigo);
 }
 
 template <class Form>

@@ -47,6 +47,11 @@ struct MapeamentoItensXML {
   static void PreencheMaterial(Form& f, double (*arredonda)(int, double));
   // The rows by the plant's material.
   static void OrdenaItens(Form& f);
+  // A CFOP or tax situation the mapping gives the current row: on the 3.10
+  // form through the form's own assignment, which checks it and switches
+  // the rate columns as a typed code does (a refusal stops the mapping);
+  // the 4.00 form checks its rows as they are posted.
+  static void PoePara(Form& f, const char* Campo, const std::string& Codigo);
 };
 
 // What the entry category translates a supplier's code to, first row first.

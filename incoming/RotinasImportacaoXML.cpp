@@ -10,6 +10,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasFiscais.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/U_Preview.h"
@@ -222,7 +223,9 @@ SELECT O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
 // wait for approved items, of the issuer's supplier family (same CNPJ, same
 // head office, the head office itself or its branches). Values by the
 // order's index on the entry date (1 without one). The choice is the
-// order's year "/" number: the document number alone repeats.
+// order's year "/" number: the document number alone repeats. The supplier
+// register keeps CGC bare or with its punctuation, so the issuer's CNPJ is
+// looked up in both forms, each against the column's index.
 constexpr const char* kSqlPesquisaOrdensCompra = R"sql(
 SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem Compra",
        O.NUMERO_ORDEM "Documento", O.DATA_EMISSAO "Data",
@@ -248,10 +251,12 @@ SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem 
    AND I.APROVADO = 1
    AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE
    AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND (F.CGC = :FORNECEDOR
-        OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F2 WHERE F2.CGC = :FORNECEDOR)
-        OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F3 WHERE F3.CGC = :FORNECEDOR)
-        OR F.CGC_MATRIZ = :FORNECEDOR)
+   AND (F.CGC IN (:FORNECEDOR, :FORNECEDOR_FORMATADO)
+        OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F2
+                            WHERE F2.CGC IN (:FORNECEDOR, :FORNECEDOR_FORMATADO))
+        OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F3
+                     WHERE F3.CGC IN (:FORNECEDOR, :FORNECEDOR_FORMATADO))
+        OR F.CGC_MATRIZ IN (:FORNECEDOR, :FORNECEDOR_FORMATADO))
    AND O.ENVIADA = 1
    AND O.APROVADO = 'S'
    AND O.DATA_BAIXA IS NULL
@@ -572,7 +577,14 @@ std::string PesquisaOrdensCompraXML(const std::string& CnpjEmitente, const Varia
   TQuery* q = F_PesquisaGlobal->Query;
   q->Close();
   q->SQL.SetText(kSqlPesquisaOrdensCompra);
-  q->ParamByName("FORNECEDOR").SetValue(Variant(CnpjEmitente));
+  const std::string digitos = SomenteNumeros(CnpjEmitente);
+  std::string formatado = digitos;
+  if (digitos.size() == 14)
+    FormataCNPJ(formatado);
+  else if (digitos.size() == 11)
+    FormataCPF(formatado);
+  q->ParamByName("FORNECEDOR").SetValue(Variant(digitos));
+  q->ParamByName("FORNECEDOR_FORMATADO").SetValue(Variant(formatado));
   q->ParamByName("DATA_EMISSAO").SetValue(Entrada);
   q->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa));
   F_PesquisaGlobal->ResultField = Coluna;

@@ -265,7 +265,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void atualizaDadosCustoMedioUnitario();
   void atualizaTelasNotaEntrada();
   void ListaOrdensNaClausula();
-  [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
+  [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr,
+                           ModoRecusaXML Modo = {});
 
   double codigoAlmoxarifadoPadrao_ = 0;
   double sequencialNota_ = 0;
@@ -318,6 +319,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void MostraDistribuicaoLinha();
   void PesquisaColunaLinha(const std::string& Campo, int Tipo);
   void PesquisaDistribuicao(const std::string& Campo, int Tipo);
+  void DistribuicaoCodigoValidate(const std::string& Coluna, const std::string& Codigo);
+  // A mapped or chosen CFOP or tax situation, checked before it is stored
+  // and followed by its rate switch, as a typed one is.
+  void AtribuiPara(const std::string& Coluna, const std::string& Codigo);
   void OrigemPelasOrdens();
   std::string TipoNaturezaOperacao();
   bool temOrdensNoMemo() const;

@@ -369,7 +369,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void GravaTitulos();
   void GravaDocumentosRelacionados();
   void Entrega();
-  [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
+  [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr,
+                           ModoRecusaXML Modo = {});
 
   // ---- linked documents (Vinculos.cpp)
   void CriaVinculos();

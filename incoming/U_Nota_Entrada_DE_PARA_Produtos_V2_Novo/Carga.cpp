@@ -10,6 +10,7 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/ScopeExit.h"
 
 namespace vorta {
@@ -102,6 +103,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
       !regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
   btnIncluiTitulo->SetEnabled(!automatico);
   btnExcluiTitulo->SetEnabled(!automatico);
+  viewTitulos->OptionsData.Editing = !automatico;
   const std::string razao =
       regras->IsEmpty() ? NomeEmitente : regras->FieldByName("RAZAO_SOCIAL")->AsString();
   const Variant emissao = VencimentoXML(DocXMLCTe.ide.dhEmi);
@@ -131,8 +133,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
     if (numero == ultima) {
       parcela = total - soma;
     } else {
+      // Worked in whole numbers, so that a half cent is a half (50 % of
+      // 404,45 is 202,23): the percentage as ten-thousandths of a percent.
       const double percentual = ValorOuZero(regras->FieldByName("PERCENTUAL")->Value());
-      parcela = Centavos(ArredondaBanco(2, percentual * static_cast<double>(total) / 10000.0));
+      const auto fracao = static_cast<int64_t>(RoundHalfAwayFromZero(percentual * 10000.0, 0));
+      const int64_t produto = total * fracao;
+      const int64_t divisor = 1000000;
+      parcela = produto / divisor;
+      const int64_t resto = produto % divisor;
+      if (2 * (resto < 0 ? -resto : resto) >= divisor) parcela += produto < 0 ? -1 : 1;
       soma += parcela;
     }
     if (parcela <= 0) continue;

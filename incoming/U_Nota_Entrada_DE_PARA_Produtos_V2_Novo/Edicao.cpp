@@ -38,25 +38,40 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosBeforePost(TDataSet& d)
   TField* fornecedor = d.FieldByName("Fornecedor");
   if (fornecedor->IsNull() || Trim(fornecedor->AsString()).empty()) return;
   auto q = AbreQuery(kSqlFornecedor, {{"CODIGO_FORNECEDOR", fornecedor->Value()}});
-  if (q->IsEmpty()) Recusa(" - Fornecedor não existe!");
+  if (q->IsEmpty()) Recusa(" - Fornecedor não existe!", nullptr, {"Títulos"});
   d.FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMDistribuicaoCustoBeforePost(TDataSet& d) {
   const double conta = ValorOuZero(d.FieldByName("CodigoContaContabil")->Value());
   if (ValorOuZero(d.FieldByName("Valor")->Value()) == 0 && conta > 0)
-    Recusa("É necessário informar o Valor! ");
+    Recusa("É necessário informar o Valor! ", nullptr, {nullptr, mtError});
   if (conta != 0) {
     auto q = AbreQuery(kSqlContaContabil,
                        {{"CONTA", Variant(conta)}, {"EMPRESA", Variant(CodigoEmpresa)}});
-    if (q->IsEmpty()) Recusa(" - Conta Contábil não existe!");
+    if (q->IsEmpty()) Recusa(" - Conta Contábil não existe!", nullptr, {"Distribuição de Custo"});
     d.FieldByName("ContaContabil")->SetAsString(q->Fields(0)->AsString());
   }
   const std::string objeto = Trim(d.FieldByName("CodigoObjetoCusto")->AsString());
   if (!objeto.empty()) {
     auto q = AbreQuery(kSqlObjetoCusto, {{"CODIGO_OBJETO_CUSTO", Variant(objeto)}});
-    if (q->IsEmpty()) Recusa(" - Objeto de Custo não existe!");
+    if (q->IsEmpty()) Recusa(" - Objeto de Custo não existe!", nullptr, {"Distribuição de Custo"});
     d.FieldByName("ObjetoCusto")->SetAsString(q->Fields(0)->AsString());
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DistribuicaoCodigoValidate(
+    const std::string& Coluna, const std::string& Codigo) {
+  // A code the plant does not register is refused as it is typed; the
+  // share keeps the one it had.
+  if (Codigo.empty()) return;
+  if (Coluna == "CodigoContaContabil") {
+    auto q = AbreQuery(kSqlContaContabil, {{"CONTA", Variant(StrToFloatDef(Codigo, -1))},
+                                           {"EMPRESA", Variant(CodigoEmpresa)}});
+    if (q->IsEmpty()) Recusa(" - Conta Contábil não existe!", nullptr, {"Distribuição de Custo"});
+  } else {
+    auto q = AbreQuery(kSqlObjetoCusto, {{"CODIGO_OBJETO_CUSTO", Variant(Codigo)}});
+    if (q->IsEmpty()) Recusa(" - Objeto de Custo não existe!", nullptr, {"Distribuição de Custo"});
   }
 }
 

@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoNotaXML.h"
@@ -52,9 +53,15 @@ using Gravacao = GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Recusa(const std::string& Mensagem,
-                                                      TWinControl* Foco) {
+                                                      TWinControl* Foco, ModoRecusaXML Modo) {
+  // A caller that drives the form unseen hears the refusal as its error.
+  if (ImportacaoSilenciosa) throw Exception(Mensagem);
+  if (Modo.Titulo)
+    Application().MessageBox(Mensagem, Modo.Titulo, MB_OK | MB_ICONINFORMATION);
+  else
+    MessageDlg(Mensagem, Modo.Tipo, {mbOK});
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  throw Exception(Mensagem);
+  Abort();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereAntesDaTransacao() {
@@ -68,15 +75,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereNaTransacao(std::vector<Li
     Gravacao::ConfereParas(*this, l);
     validaCfopPorOrigem(l.S("CfopDe"), l.S("CfopPara"));
     if (Trim(l.S("CfopPara")).size() < 4)
-      Recusa(" - O Campo CFOP Para " + l.S("CfopPara") + " não pode ser menor que 4 dígitos.");
+      Recusa(" - O Campo CFOP Para " + l.S("CfopPara") + " não pode ser menor que 4 dígitos.",
+             nullptr, {nullptr, mtWarning});
   }
   geraDistribuicaoCustoOrdemCompra();
+  // The distribution and the titles need only agree with the items in
+  // whole units: a supplier's rounding of a few cents does not stop the
+  // note.
   Gravacao::ConfereDistribuicaoDireta(
-      *this, linhas, false, [](const std::string& material, double, double) {
+      *this, linhas, false,
+      [](const std::string& material, double, double) {
         return "Valor da Distribuição Financeira não confere com os itens da nota. Item:" +
                material;
-      });
-  Gravacao::ConfereTitulos(*this, " - Valor dos Títulos não confere com os itens da nota.");
+      },
+      true);
+  // A title the clerk added is paid as he typed it: one left at 0,00 would
+  // become a payable of nothing.
+  for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+    if (Centavos(RxMTitulos->FieldByName("Valor")->AsFloat()) == 0)
+      Recusa(" - Existe título sem valor informado.", nullptr, {"Títulos"});
+  Gravacao::ConfereTitulos(*this, " - Valor dos Títulos não confere com os itens da nota.", true);
   Gravacao::ConfereEntidade(*this,
                             "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar "
                             "o Cadastro de Entidades! ");
@@ -108,9 +126,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaCfopPorOrigem(const std::st
   }
   if (para[0] == exigido) return;
   Recusa("O CFOP informado " + CfopPara +
-         " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
-         "utilização " +
-         fim + "! Por favor, verifique!");
+             " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+             "utilização " +
+             fim + "! Por favor, verifique!",
+         nullptr, {nullptr, mtWarning});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
@@ -118,11 +137,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
   if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
   ConfereAntesDaTransacao();
   // A caller that holds a transaction keeps it: the note is whole in it or
-  // not there at all.
+  // not there at all. A check that refused has shown its box; the import
+  // then fails as any failure does.
   try {
     Gravacao::GravaNaTransacao(*this);
-  } catch (const EAbort&) {
-    throw;  // the note's rules refused and said why
   } catch (const Exception& e) {
     throw Exception("Importação não realizada!\r\r" + e.Message());
   }
@@ -191,7 +209,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaTitulos() {
   // for the local company when the user has none of his own.
   GravaTitulosNotaXML(*RxMTitulos, CodigoEmpresa, sequencialNota_, NumeroNota,
                       StrToDate(edt_Data->Text()), EmpresaLocalXML::DoUsuarioOuParametros,
-                      [this](const std::string& mensagem) { Recusa(mensagem); });
+                      [this](const std::string& mensagem) { Recusa(mensagem, nullptr); });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaOrdensCompra() {

@@ -22,6 +22,9 @@ constexpr bool kRemessaECaixas = false;
 constexpr bool kQuantidadeNaDevolucao = true;
 // Its items keep their ICMS situation in SITUACAO_TRIBUTARIA_ICMS too.
 constexpr bool kGravaSituacaoIcms = true;
+// Its item totals the goods less the item's discount, the IPI apart, as the
+// cost shares the form proposes and checks count it.
+constexpr bool kIpiNoTotal = false;
 
 }  // namespace
 
@@ -49,10 +52,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AgrupaItens(const std::vector<Linha>& 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItem(ItemAgrupado& item) {
   ComumItens::GravaItem(*this, item, vTipoDocumento == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
-                        [this](double almoxarifado, double material) {
+                        kIpiNoTotal, [this](double almoxarifado, double material) {
                           const std::string recusa =
                               AlmoxarifadoNaoPermitidoXML(almoxarifado, material);
-                          if (!recusa.empty()) Recusa(recusa);
+                          if (!recusa.empty()) Recusa(recusa, nullptr, {nullptr, mtInformation});
                         });
 }
 

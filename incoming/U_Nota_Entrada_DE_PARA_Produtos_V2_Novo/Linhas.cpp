@@ -160,14 +160,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaEdicaoLinhas() {
   };
   RxMemoryData->AfterScroll = [this](TDataSet&) { MostraDistribuicaoLinha(); };
 
+  // The clerk types a share's account, cost object and value, or searches
+  // the codes; the names follow the codes.
   TcxGridDBTableView* d = viewDistribuicao;
+  for (const char* campo : {"CodigoContaContabil", "CodigoObjetoCusto", "Valor"})
+    d->GetColumnByFieldName(campo)->Options.Editing = true;
   d->GetColumnByFieldName("CodigoContaContabil")->Properties.OnButtonClick = [this](TObject*, int) {
     PesquisaDistribuicao("CodigoContaContabil", 8);
   };
   d->GetColumnByFieldName("CodigoObjetoCusto")->Properties.OnButtonClick = [this](TObject*, int) {
     PesquisaDistribuicao("CodigoObjetoCusto", 9);
   };
+  for (const char* campo : {"CodigoContaContabil", "CodigoObjetoCusto"})
+    d->GetColumnByFieldName(campo)->Properties.OnValidate =
+        [this, coluna = std::string(campo)](TObject*, const std::string& texto) {
+          DistribuicaoCodigoValidate(coluna, Trim(texto));
+        };
   LigaF3Grade(cxGridDistribuicao, d);
+  // A CT-e's titles are the clerk's to correct unless the carrier's
+  // instalments make them (geraTitulosAutomaticos opens and closes the
+  // grid); an NF-e's are the document's.
+  viewTitulos->OptionsData.Editing = false;
+  for (const char* campo : {"Fornecedor", "DataVencimento", "Valor"})
+    viewTitulos->GetColumnByFieldName(campo)->Options.Editing = true;
 
   B_OrdemCompra = make<TButton>(this, "B_OrdemCompra", gbOrdemCompra);
   B_OrdemCompra->Caption = "...";
@@ -289,6 +304,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(
   validaCfopPorOrigem(de, Cfop);
   if (ImportacaoSilenciosa) throw Exception("CFOP Inválido, ou não cadastrado!");
   ::vorta::Recusa("CFOP Inválido, ou não cadastrado!", mtWarning);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtribuiPara(const std::string& Coluna,
+                                                           const std::string& Codigo) {
+  const bool cfop = Coluna == "CfopPara";
+  if (cfop)
+    RxMemoryDataCfopParaValidate(Trim(Codigo));
+  else
+    SituacaoValidate(Coluna, Trim(Codigo));
+  TMemTable* r = RxMemoryData;
+  if (!r->Editing()) r->Edit();
+  r->FieldByName(Coluna)->SetAsString(Codigo);
+  if (!cfop) SituacaoChange(Coluna);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SituacaoValidate(const std::string& Coluna,

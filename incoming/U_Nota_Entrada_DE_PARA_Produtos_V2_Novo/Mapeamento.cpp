@@ -125,27 +125,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaComponenteCTe(int Item,
     }
   } else if (temParametro) {
     auto texto = [&](const char* c) { return parametro->FieldByName(c)->AsString(); };
-    r->FieldByName("IcmsPara")
-        ->SetAsString(Primeiro(*icms).empty() ? texto("CST_ICMS") : Primeiro(*icms));
-    r->FieldByName("IpiPara")->SetAsString(texto("CST_IPI"));
-    r->FieldByName("CofinsPara")->SetAsString(texto("CST_PIS_COFINS"));
+    AtribuiPara("IcmsPara", Primeiro(*icms).empty() ? texto("CST_ICMS") : Primeiro(*icms));
+    AtribuiPara("IpiPara", texto("CST_IPI"));
+    AtribuiPara("CofinsPara", texto("CST_PIS_COFINS"));
     poe("AliquotaIPI", ValorOuZero(parametro->FieldByName("ALIQUOTA_IPI")->Value()));
     poe("AliquotaPis", ValorOuZero(parametro->FieldByName("ALIQUOTA_PIS")->Value()));
     poe("AliquotaCofins", ValorOuZero(parametro->FieldByName("ALIQUOTA_COFINS")->Value()));
     poe("AliquotaIcms", ValorOuZero(parametro->FieldByName("ALIQUOTA_ICMS")->Value()));
-    r->FieldByName("CfopPara")->SetAsString(Primeiro(*cfop));
+    AtribuiPara("CfopPara", Primeiro(*cfop));
     btnVisualizaRegrasImpostos->Hide();
   } else {
-    r->FieldByName("CfopPara")->SetAsString(Primeiro(*cfop));
-    r->FieldByName("IcmsPara")->SetAsString(Primeiro(*icms));
+    AtribuiPara("CfopPara", Primeiro(*cfop));
+    AtribuiPara("IcmsPara", Primeiro(*icms));
     auto ipi = DeParaIpiXML(SituacaoTresDigitos(CstIPI), categoria);
-    if (!ipi->IsEmpty()) r->FieldByName("IpiPara")->SetAsString(Primeiro(*ipi));
+    if (!ipi->IsEmpty()) AtribuiPara("IpiPara", Primeiro(*ipi));
     AliquotaIPI = BaseIPI = ValorIPI = "0";
     CstIPI = "053";
     CstCOFINS.clear();
     CstPIS.clear();
     r->FieldByName("CofinsDe")->Clear();
-    r->FieldByName("CofinsPara")->Clear();
+    AtribuiPara("CofinsPara", "");
     for (const char* c :
          {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS",
           "ValorPIS", "AliquotaIPI", "BaseCalculoIPI", "ValorIPI"})

@@ -152,13 +152,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SituacaoButtonClick(const std::st
                                           : 4;
   const std::string codigo = retornaPesquisa(tipo);
   if (codigo.empty()) return;
-  if (Coluna == "CfopPara")
-    RxMemoryDataCfopParaValidate(codigo);
-  else
-    SituacaoValidate(Coluna, codigo);
-  RxMemoryData->Edit();
-  RxMemoryData->FieldByName(Coluna)->SetAsString(codigo);
-  if (Coluna != "CfopPara") SituacaoChange(Coluna);
+  AtribuiPara(Coluna, codigo);
   RxMemoryData->Post();
 }
 

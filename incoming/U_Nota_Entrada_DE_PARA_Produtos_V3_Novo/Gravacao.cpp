@@ -146,8 +146,9 @@ using Gravacao = GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 
 }  // namespace
 
+// This generation's refusals all reach the clerk as the save's one error.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Mensagem,
-                                                      TWinControl* Foco) {
+                                                      TWinControl* Foco, ModoRecusaXML) {
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
   throw Exception(Mensagem);
 }
@@ -262,11 +263,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
   GeraDistribuicaoMultiCte(linhas);
   GeraDistribuicaoFrete(linhas);
   Gravacao::ConfereDistribuicaoDireta(
-      *this, linhas, true, [](const std::string& material, double distribuido, double itens) {
+      *this, linhas, true,
+      [](const std::string& material, double distribuido, double itens) {
         return " - Valor da Distribuição Financeira " + FloatToStr(distribuido) +
                " não confere com os itens da nota. Item:" + material + " = " + FloatToStr(itens);
-      });
-  Gravacao::ConfereTitulos(*this, "Valor dos Títulos não confere com os itens da nota.");
+      },
+      false);
+  Gravacao::ConfereTitulos(*this, "Valor dos Títulos não confere com os itens da nota.", false);
   Gravacao::ConfereEntidade(*this,
                             " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                             "Verificar o Cadastro de Entidades!");

@@ -14,6 +14,8 @@ using ComumItens = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 constexpr bool kRemessaECaixas = true;
 // Its items leave SITUACAO_TRIBUTARIA_ICMS to the item screen.
 constexpr bool kGravaSituacaoIcms = false;
+// Its item with IPI totals goods plus IPI, as the item screen does.
+constexpr bool kIpiNoTotal = true;
 
 }  // namespace
 
@@ -39,7 +41,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens(const std::vector<Linha>& 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItem(ItemAgrupado& item) {
   ComumItens::GravaItem(*this, item, TipoDocumentoXML == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
-                        [this](double almoxarifado, double material) {
+                        kIpiNoTotal, [this](double almoxarifado, double material) {
                           if (!AlmoxarifadoPermitido(almoxarifado, material)) Abort();
                         });
 }

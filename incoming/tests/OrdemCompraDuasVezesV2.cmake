@@ -8,15 +8,14 @@ file(WRITE "${abre}" "click Sair\n")
 host_flow_run(EXPORT executa_dados_xml SCRIPT "${abre}")
 
 # Supplier 903's sent and approved order 2026/3 for both products, nothing
-# received yet; the order search finds the supplier by its head office's
-# CNPJ as the document writes it. The document manager keeps the NF-e in
-# layout 3.10.
+# received yet; the order search finds the supplier, whose register keeps
+# its CNPJ with punctuation, by the document's bare digits. The document
+# manager keeps the NF-e in layout 3.10.
 execute_process(
   COMMAND "${SQL}" --db "${DB}"
           -e "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, CODIGO_INDICE, VALOR_TOTAL, ENVIADA, APROVADO) VALUES (3, 2026, 1, 903, TRUNC(SYSDATE) - 5, '2026/3', 1, 1504, 1, 'S')"
           -e "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, CODIGO_ALMOXARIFADO, ID_ITEM_COMPRA) VALUES (3, 2026, 903, 5, 0, 185, 925, 1, 901, 3)"
           -e "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, CODIGO_ALMOXARIFADO, ID_ITEM_COMPRA) VALUES (3, 2026, 904, 6, 0, 96.5, 579, 1, 901, 4)"
-          -e "UPDATE VORTA_MAT.FORNECEDOR SET CGC_MATRIZ = '45678123000114' WHERE CODIGO_FORNECEDOR = 903"
   RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")

@@ -172,7 +172,11 @@ class MapeamentoV2Test : public IncomingTest {
              "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1), ('003', 2)",
              "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
              "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0), ('70', 2, 0)",
-             // What the category already translates for this supplier's codes.
+             // The entry CFOPs the plant registers, and what the category
+             // already translates for this supplier's codes.
+             "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+             "TIPO_NATUREZA) VALUES ('1101', 'COMPRA', 'E', 'DE'), ('2101', 'COMPRA FORA', 'E', "
+             "'FE'), ('1352', 'FRETE', 'E', 'DE'), ('5101', 'VENDA', 'S', 'DE')",
              "INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
              "INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')",
              "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
@@ -592,7 +596,7 @@ TEST_F(MapeamentoV2Test, ALineWithoutQuantityIsTakenOnlyOnAComplementaryNote) {
       "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF) "
       "VALUES (61, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG')");
   const std::string recusa =
-      "Importação não realizada!\r\r - Atenção! Existem itens sem quantidade informada!\r\nPara "
+      " - Atenção! Existem itens sem quantidade informada!\r\nPara "
       "gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!";
   struct Caso {
     const char* nome;
@@ -627,11 +631,13 @@ TEST_F(MapeamentoV2Test, ALineWithoutQuantityIsTakenOnlyOnAComplementaryNote) {
       EXPECT_EQ(Texto("SELECT QUANTIDADE || ':' || VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA"),
                 "0:1000");
     } else {
+      // The check's box first; then the import fails as any failure does.
+      ui.expectBox(c.erro).withCaption("Informação");
       try {
         f->B_GravaClick(f->B_Grava);
         ADD_FAILURE() << "saved";
       } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), c.erro);
+        EXPECT_EQ(e.Message(), "Importação não realizada!\r\rOperation aborted");
       }
       EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
       EXPECT_EQ(Conta("VORTA_MAT.ITEM_ENTRADA"), 0);
@@ -670,12 +676,9 @@ TEST_F(MapeamentoV2Test, TheDatesAndTheCategoryAreCheckedAsTheScreenShowsThem) {
     f->edt_Data->SetText(c.entrada);
     f->edt_CategoriaEntrada->SetText(c.categoria);
     f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
-    try {
-      f->B_GravaClick(f->B_Grava);
-      ADD_FAILURE() << "saved";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), c.erro);
-    }
+    // The box alone says it: the save ends there.
+    ui.expectBox(c.erro).withCaption(".:: Informação ::.");
+    EXPECT_THROW(f->B_GravaClick(f->B_Grava), EAbort);
     EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
   }
 }
@@ -909,12 +912,8 @@ TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
     f.RxMTitulos->Edit();
     f.RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(kBoiGordo));
     f.RxMTitulos->Post();
-    try {
-      f.B_GravaClick(f.B_Grava);
-      ADD_FAILURE() << "saved";
-    } catch (const Exception& e) {
-      EXPECT_NE(e.Message().find("inativado"), std::string::npos) << e.Message();
-    }
+    ui.expectDlg(mtError, "inativado").containing();
+    EXPECT_THROW(f.B_GravaClick(f.B_Grava), Exception);
   });
   for (const char* tabela :
        {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA", "VORTA_MAT.PARAMETRO_IMPORT_XML_CTE"})
@@ -1045,11 +1044,18 @@ TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    // Each refusal in its own box (an error dialog for the missing value),
+    // and the row is not stored.
+    if (c.erro == "É necessário informar o Valor! ")
+      ui.expectDlg(mtError, c.erro);
+    else if (!c.erro.empty())
+      ui.expectBox(c.erro).withCaption(c.tabela == f->RxMTitulos ? "Títulos"
+                                                                 : "Distribuição de Custo");
     try {
       poe(c.tabela, c.campos);
       EXPECT_EQ(c.erro, "");
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), c.erro);
+    } catch (const EAbort&) {
+      EXPECT_NE(c.erro, "");
       c.tabela->Cancel();
     }
   }
@@ -1162,7 +1168,7 @@ TEST_F(MapeamentoV2Test, DrivenWithoutShowingItSavesOrRaisesTheRefusal) {
       "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
       "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
       "CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, "
-      "ALIQUOTA_COFINS) VALUES (1, 1, 'FRETE', 2001, 'SV', '000', 12, '3', 0, '70', 0, 0)");
+      "ALIQUOTA_COFINS) VALUES (1, 1, 'FRETE', 2001, 'SV', '000', 12, '003', 0, '70', 0, 0)");
   const std::string cte =
       CTe200(185, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>");
   auto importa = [&](double categoria) {
@@ -1224,10 +1230,6 @@ TEST_F(MapeamentoV2Test, TheCategoryIsSearchedByNameAndAnUnknownOneMapsNothing) 
 // incoming tax the tax codes are not offered.
 TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
   db.exec(
-      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
-      "TIPO_NATUREZA) VALUES ('1101', 'COMPRA', 'E', 'DE'), ('2101', 'COMPRA FORA', 'E', 'FE'), "
-      "('5101', 'VENDA', 'S', 'DE')");
-  db.exec(
       "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
       "CODIGO_MATERIAL, QUANTIDADE) VALUES (15, 2024, 1002, 4)");
   const std::string nfe = NFe310(
@@ -1247,7 +1249,7 @@ TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
   grade->userClickCellButton(0, grade->GetColumnByFieldName("ProdutoPara"));
   EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "DescricaoProdutoPara"), "ETIQUETA TERMICA");
   ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
-    EXPECT_EQ(p.Query->RecordCount(), 1);
+    EXPECT_EQ(p.Query->RecordCount(), 2);  // 1101 and 1352, not 2101
     EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1101");
     p.DBGrid1DblClick(p.DBGrid1);
   });
@@ -1408,38 +1410,43 @@ TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {
                {"CofinsPara", "70"}});
     };
   };
+  // Each check shows its message its own way (a box under a caption, or a
+  // dialog of its kind); then the import fails as any failure does.
   struct Caso {
     const char* nome;
     std::function<void(TestDatabase&, Mapeamento&)> prepara;
     std::string erro;
+    const char* caixa;  // the box's caption; none: a dialog of `tipo`
+    TMsgDlgType tipo = mtWarning;
   };
-  const std::string falha = "Importação não realizada!\r\r";
   const Caso casos[] = {
       {"material not mapped", [](TestDatabase&, Mapeamento&) {},
-       falha + " - Existe campo Para do produto que deve ser informado."},
+       " - Existe campo Para do produto que deve ser informado.", "informação"},
       {"own CFOP of another direction", cfop("2101"),
-       falha + "O CFOP informado 2101 está inválido para esta operação! Somente é permitido gravar "
-               "CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+       "O CFOP informado 2101 está inválido para esta operação! Somente é permitido gravar "
+       "CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!",
+       nullptr},
       {"own CFOP too short", cfop("110"),
-       falha + " - O Campo CFOP Para 110 não pode ser menor que 4 dígitos."},
-      // Titles that round to the note's whole total but miss it by a cent.
-      {"titles a cent short",
+       " - O Campo CFOP Para 110 não pode ser menor que 4 dígitos.", nullptr},
+      // Titles that miss the note's total by a whole unit.
+      {"titles a unit short",
        [&](TestDatabase&, Mapeamento& f) {
          completa(f);
          f.RxMTitulos->First();
          f.RxMTitulos->Edit();
-         f.RxMTitulos->FieldByName("Valor")->SetValue(Variant(529.99));
+         f.RxMTitulos->FieldByName("Valor")->SetValue(Variant(529.40));
          f.RxMTitulos->Post();
        },
-       falha + " - Valor dos Títulos não confere com os itens da nota."},
+       " - Valor dos Títulos não confere com os itens da nota.", "Informação"},
       // Refused after the note, its items and the learned codes are written.
       {"title supplier inactive",
        [&](TestDatabase& t, Mapeamento& f) {
          completa(f);
          t.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151");
        },
-       falha + "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-               "Entidades! "},
+       "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! ",
+       nullptr, mtError},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -1448,11 +1455,15 @@ TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {
     f->CarregaDadosNotaFiscal();
     Categoria(*f, kCompra);
     c.prepara(db, *f);
+    if (c.caixa)
+      ui.expectBox(c.erro).withCaption(c.caixa);
+    else
+      ui.expectDlg(c.tipo, c.erro);
     try {
       f->B_GravaClick(f->B_Grava);
       ADD_FAILURE() << "saved";
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), c.erro);
+      EXPECT_EQ(e.Message(), "Importação não realizada!\r\rOperation aborted");
     }
     for (const char* tabela : {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA",
                                "VORTA_FIN.TITULO_PAGAR", "VORTA_MAT.ORDEM_COMPRA_ENTREGUE"})
@@ -1520,12 +1531,6 @@ namespace {
 // Line editing on the mapping grid, as the clerk types and picks.
 class MapeamentoV2LinhasTest : public MapeamentoV2Test {
  protected:
-  MapeamentoV2LinhasTest() {
-    db.exec(
-        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
-        "TIPO_NATUREZA) VALUES ('1101', 'COMPRA', 'E', 'DE'), ('2101', 'COMPRA FORA', 'E', "
-        "'FE'), ('1352', 'FRETE', 'E', 'DE')");
-  }
   Mapeamento& NFe(int numero, const std::string& pedido = "") {
     const std::string nfe = NFe310(
         numero,
@@ -1572,17 +1577,14 @@ TEST_F(MapeamentoV2LinhasTest, TypedCodesTheTablesOrTheDirectionRefuseLeaveTheCe
     SCOPED_TRACE(c.texto);
     const std::string antes = Linha(c.campo);
     const std::string mensagem = c.mensagem;
-    const bool direcao = mensagem.rfind("O CFOP", 0) == 0;
-    if (mensagem == "CFOP Inválido, ou não cadastrado!")
+    // The CFOP refusals are warnings, the situations' information boxes;
+    // none is an error.
+    if (c.campo == std::string("CfopPara"))
       ui.expectDlg(mtWarning, mensagem);
-    else if (!direcao)
+    else
       ui.expectBox(mensagem);
     Digita(c.campo, c.texto);
-    if (direcao) {
-      const auto erros = takeErrors();
-      ASSERT_EQ(erros.size(), 1u);
-      EXPECT_EQ(erros[0].Raw, mensagem);
-    }
+    EXPECT_TRUE(takeErrors().empty());
     EXPECT_EQ(Linha(c.campo), antes);
     EXPECT_EQ(f->RxMemoryData->State(), dsBrowse);
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/MapeamentoV3Test.h"
@@ -66,6 +67,33 @@ TEST_F(MapeamentoPlan, ASupplierNFeIsMappedAndSavedBySeeking) {
   });
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 1);
   EXPECT_EQ(Conta("VORTA_MAT.ITEM_ENTRADA"), 2);
+}
+
+// The order search lists the issuer's open orders, its register keeping the
+// CNPJ with its punctuation, without scanning the plant's large tables.
+TEST_F(MapeamentoPlan, TheOrderSearchFindsTheIssuersOrdersBySeeking) {
+  InsereDePara(db, true);
+  db.exec(
+      "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, VALOR_TOTAL, ENVIADA, APROVADO, DIRETA) "
+      "VALUES (15, 2024, 1, 51, DATE '2024-03-01', 'OC-9', 300, 1, 'S', 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, "
+      "QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, ID_ITEM_COMPRA) "
+      "VALUES (15, 2024, 1002, 3, 0, 100, 300, 1, 1)");
+  ASSERT_NE(Texto("SELECT CGC FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 51"),
+            "77888999000100");
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  int listadas = -1;
+  ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+    listadas = p.Query->RecordCount();
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  SemVarreduras(db.connection(), grandes, {}, [&] { f.b_add_ordem->userClick(); });
+  EXPECT_EQ(listadas, 1);
+  EXPECT_EQ(f.Memo_OrdemCompra->Text(), "2024/15");
+  f.Free();
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ Seq\. \| Espécie \| Ocorrência \| Descrição \| Desconto \(Kg\)
 0,00
 Resumo do Abate
 Espécie \| Destino \| Classificação \| Idade \| Qualidade \| Cabeças \| Peso
-Boi Gordo \| Normal \| Boi acima de 16@ \| Normal \| 7 \| 1\.844,50
-Boi Gordo \| Normal \| Boi até 16@ \| Normal \| 7 \| 1\.659,00
-Vaca Gorda \| Normal \| Vaca \| Normal \| 8 \| 1\.632,00
-22 \| 5\.135,50
+Boi Gordo \| Normal \| Boi acima de 16@ \| Normal \| 1 \| 263,50
+Boi Gordo \| Normal \| Boi até 16@ \| Normal \| 1 \| 236,50
+Vaca Gorda \| Normal \| Vaca \| Normal \| 2 \| 408,00
+4 \| 908,00
 Espécie \| Destino \| Cabeças \| Peso Bruto \| Ocorrências \(Kg\) \| Peso Líquido \| Valor \(\) \| Total Bruto \| Funrural \| Fundesa \| Valor Líquido
 0 \| 0,00 \| 0,00 \| 0,00 \| 0,00 \| 0,00 \| 0,00 \| 0,00
 ]=] "${texto}")
@@ -109,30 +109,35 @@ expect_lines("Layout N's sub-reports in the PDF" "${pdf}"
   "0,00"
   "Resumo do Abate"
   "Espécie +Destino +Classificação +Idade +Qualidade +Cabeças +Peso"
-  "Boi Gordo +Normal +Boi acima de 16@ +Normal +7 +1\\.844,50"
-  "Boi Gordo +Normal +Boi até 16@ +Normal +7 +1\\.659,00"
-  "Vaca Gorda +Normal +Vaca +Normal +8 +1\\.632,00"
-  "22 +5\\.135,50"
+  "Boi Gordo +Normal +Boi acima de 16@ +Normal +1 +263,50"
+  "Boi Gordo +Normal +Boi até 16@ +Normal +1 +236,50"
+  "Vaca Gorda +Normal +Vaca +Normal +2 +408,00"
+  "4 +908,00"
   "Espécie +Destino +Cabeças +Peso Bruto +Ocorrências \\(Kg\\)")
 
 # Layout M: after the species' tables and their total, the animals and then
 # the condemned carcasses.
 trabalho(3-Romaneio_de_Abate texto pdf)
+host_flow_expect_seen("Layout M's header lacks the reception's rancher and farm" [=[
+Pecuarista: \| Antônio Carlos da Silva \| Lote: \| 1
+Propriedade: \| Fazenda Santa Rita \| OC: \| 4
+Cidade: \| Uberaba \| UF: \| MG \| Data: \| [0-9/]+
+]=] "${texto}")
 host_flow_expect_seen("Layout M's closing blocks in the printed text" [=[
-Total Geral: \| 0022\.0 \| 5\.135,50 \| Total Geral: \| 342,367
+Total Geral: \| 0004\.0 \| 908,00 \| Total Geral: \| 60,533
 Animal \| Valor T\.
-Boi Gordo \| 72\.872,800
-Vaca Gorda \| 31\.552,000
-Total Romaneio \| 104\.424,800
+Boi Gordo \| 10\.400,000
+Vaca Gorda \| 7\.888,000
+Total Romaneio \| 18\.288,000
 Condenados
 Total Condenados: \| 0 \| 0,0
 ]=] "${texto}")
 expect_lines("Layout M's closing blocks in the PDF" "${pdf}"
-  "Total Geral: +0022\\.0 +5\\.135,50 +Total Geral: +342,367"
+  "Total Geral: +0004\\.0 +908,00 +Total Geral: +60,533"
   "Animal +Valor T\\."
-  "Boi Gordo +72\\.872,800"
-  "Vaca Gorda +31\\.552,000"
-  "Total Romaneio +104\\.424,800"
+  "Boi Gordo +10\\.400,000"
+  "Vaca Gorda +7\\.888,000"
+  "Total Romaneio +18\\.288,000"
   "Condenados"
   "Total Condenados: +0 +0,0")
 

@@ -117,8 +117,10 @@ SELECT F, O, C, P, T, TRUNC(SYSDATE) + D, 1
         UNION ALL SELECT 5, 4, 1, 100, 'VI', 0 FROM DUAL
         UNION ALL SELECT 6, 5, 1, 100, 'VI', -2 FROM DUAL);
 INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, DATA_EMISSAO,
-  SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, CONFERENTE, OBSERVACAO)
-  VALUES (1, 4, TRUNC(SYSDATE) - 1, 21, 'GHT4B21', 'Rui Mendes', 'Dois animais com hematoma');
+  SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, CONFERENTE, OBSERVACAO, ID_PROPRIEDADE_RURAL,
+  ID_ENTIDADE)
+  VALUES (1, 4, TRUNC(SYSDATE) - 1, 21, 'GHT4B21', 'Rui Mendes', 'Dois animais com hematoma',
+  601, 601);
 INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, DATA_EMISSAO,
   SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, CONFERENTE)
   VALUES (2, 5, TRUNC(SYSDATE) - 3, 21, 'GHT4B21', 'Rui Mendes');
@@ -217,10 +219,11 @@ SELECT VORTA_PEC.SQ_ORDEM_COMPRA_TABELA_DESCONT.NEXTVAL, T.ID_TABELA_DESCONTO, 1
 
 // Cattle purchase orders move on from the planner: the company approves
 // its orders, the demonstration user is its approver (confirming with the
-// demo password), and orders are stored with slaughter days up to two
-// months either side of today.
+// demo password), orders are stored with slaughter days up to two months
+// either side of today, and their settlement statement prints on layout A.
 constexpr const char* kPurchaseOrderApprovalRows = R"sql(
-UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1, DIAS_LIMITE_ABATE = 60
+UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1, DIAS_LIMITE_ABATE = 60,
+       LAYOUT_ACERTO = 'A'
  WHERE CODIGO_EMPRESA = 1;
 INSERT INTO VORTA_PEC.PERMISSAO_APROVACAO (CODIGO_EMPRESA, USUARIO) VALUES (1, 'DEMO');
 )sql";
@@ -251,7 +254,7 @@ INSERT INTO VORTA_PEC.TIPO_COMISSAO_ESPECIE (ID_TIPO_COMISSAO, ID_ESPECIE_GADO,
 )sql";
 
 // The received order's batch in its pens, weighed in part, with its price
-// rows per weight class: the schedule change, the reclassification with the
+// rows per weight class over the carcasses weighed: the schedule change, the reclassification with the
 // batch's closing, and then its release to settlement can be seen on it.
 constexpr const char* kSlaughterBatchRows = R"sql(
 UPDATE VORTA_PEC.ESPECIE_GADO SET ATIVO = 1, SEXO = 'M' WHERE ID_ESPECIE_GADO = 1;
@@ -285,9 +288,9 @@ INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO
   QUANTIDADE_ACERTO, PESO, DESCONTO, DESCONTO_PESO, PERCENTUAL_APROVEITAMENTO, PESO_LIQUIDO,
   VALOR_UNITARIO_ORIGINAL, VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA, ESPECIE_PAUTA)
 SELECT P, 1, 'M', C, 54, 24, Q, Q, W, 0, 0, 100, W, V, V, E, E
-  FROM (SELECT 1 P, 1 C, 7 Q, 1659 W, 312 V, 1 E FROM DUAL
-        UNION ALL SELECT 2, 2, 7, 1844.5, 312, 1 FROM DUAL
-        UNION ALL SELECT 3, 3, 8, 1632, 290, 2 FROM DUAL);
+  FROM (SELECT 1 P, 1 C, 1 Q, 236.5 W, 312 V, 1 E FROM DUAL
+        UNION ALL SELECT 2, 2, 1, 263.5, 312, 1 FROM DUAL
+        UNION ALL SELECT 3, 3, 2, 408, 290, 2 FROM DUAL);
 )sql";
 
 // What the cattle settlement needs: the ranchers registered as suppliers,

@@ -560,7 +560,7 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   // the row (the caller mirrors the new situation) and need no visible form:
   // the list calls them on a detail it creates hidden. Approving and its
   // undo post the order's webhook once the package has made them, and a
-  // refused post has the package undo them again.
+  // refused post gives the order back its situation, dates and users.
   bool Fechar(TQuery* Query);
   bool Cancelar(TQuery* Query);
   bool Calcular(TQuery* Query);

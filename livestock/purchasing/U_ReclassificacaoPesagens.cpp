@@ -209,6 +209,15 @@ TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(TComponent* owner) : TF_S
   Coluna(v, "PESO_TOTAL", "Peso Total");
   lookup("CLASSIFICACAO", "Classificação Pesagem", DS_Classificacao, "ID_CLASSIFICACAO_PESAGEM",
          false);
+  // A title sorts the grid by its column alone, and again the other way;
+  // the confirmation walks the rows as they are shown, each with its own
+  // weighing.
+  v->OnColumnHeaderClick = [v](TObject*, TcxGridDBColumn* coluna) {
+    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
+    for (int i = 0; i < v->ColumnCount(); ++i)
+      if (v->Columns(i) != coluna) v->Columns(i)->SetSortOrder(soNone);
+    coluna->SetSortOrder(ordem);
+  };
 }
 
 Variant TF_ReclassificacaoPesagens::Lote() const {

@@ -311,10 +311,11 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
   // 5
   campo("ID_RACA")->SetValue(raca);
 
-  // 6
+  // 6, written below once nothing can refuse the item: a refused save must
+  // leave no pauta on the item for the next save to store under another
+  // species.
   auto pauta = AbreQuery(kSqlAtualizaPauta, {{"UF", ordem->FieldByName("UF")->AsVariant()},
                                              {"ID_ESPECIE_GADO", especie}});
-  if (!pauta->IsEmpty()) campo("Valor Pauta")->SetValue(pauta->FieldByName("VALOR")->AsVariant());
 
   // 7
   SituacaoPrecoItem(ds);
@@ -344,6 +345,13 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
     campo("ALIQUOTA_COMISSAO")
         ->SetAsFloat(aliquotaComissaoEspecie(comissao.idEspecieComissao,
                                              static_cast<int>(ValorOuZero(especie))));
+
+  // The pauta of the species saved; a species without one in the state
+  // keeps the item's own value, which an old species' pauta is not.
+  if (!pauta->IsEmpty())
+    campo("Valor Pauta")->SetValue(pauta->FieldByName("VALOR")->AsVariant());
+  else if (mudouEspecie)
+    campo("Valor Pauta")->Clear();
 
   // 9, once nothing can refuse the item any more: a refused species change
   // would otherwise have taken away the old species' entries, with the

@@ -249,7 +249,7 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
 
   // ---- title
   TReportBand& t = r.TitleBand();
-  t.Height = 44;
+  t.Height = 48;
   TReportItem& logo = t.Add(TItemKind::Image, "ppImageLayoutM", 0, 0, 40, 15);
   Rotulo(t, "ppLabelTituloM", "Romaneio de Abate", largura - 80, 1, 80, 16, true).Alignment =
       TReportAlignment::Right;
@@ -270,7 +270,6 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
       {"Hora:", "HORA_INICIO", 130, 32},
       {"Espécie:", "ESPECIE", 0, 37},
       {"Destino:", "DESCRICAO_DESTINO", 130, 37},
-      {"OBS:", "OBSERVACOES", 0, 42},
   };
   int n = 0;
   for (const Par& p : pares) {
@@ -278,6 +277,14 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
     Rotulo(t, "ppLabelM" + std::to_string(n), p.rotulo, p.x, p.y, 22, 8, true);
     Campo(t, "ppDBM" + std::to_string(n), p.campo, p.x + 23, p.y, p.x == 0 ? 100 : 45);
   }
+  // The batch's observation runs the page's width and wraps, the band
+  // growing under it, so that none of it is lost to the first species.
+  ++n;
+  Rotulo(t, "ppLabelM" + std::to_string(n), "OBS:", 0, 42, 22, 8, true);
+  TReportItem& obs = t.Add(TItemKind::DBMemo, "ppDBM" + std::to_string(n), 23, 42, largura - 23, 5);
+  obs.DataField = "OBSERVACOES";
+  obs.Font.Size = 8;
+  obs.Stretch = true;
 
   // ---- a group per run of one species
   TReportGroup& especie = r.AddGroup("ID_ESPECIE_GADO");
@@ -358,43 +365,54 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
   };
   TReportBand& ped = pe.DetailBand();
   ped.Height = 12;
+  // Each column is as wide as its title and its values need, so that
+  // nothing runs into the next one; the figures and their titles stand to
+  // the right of their column.
+  struct Coluna {
+    const char* titulo;
+    const char* campo;
+    const char* formato;
+    double largo;
+  };
   auto tabela = [&](const char* nome, const char* titulo, TQuery* dados,
-                    std::vector<std::pair<const char*, const char*>> colunas,
-                    std::vector<const char*> formatos, double esquerda, double largo) {
-    TReportItem& sub = ped.Add(TItemKind::SubReport, nome, esquerda, 0, largo, 0);
+                    const std::vector<Coluna>& colunas, double esquerda, double topo) {
+    double largo = 0;
+    for (const Coluna& c : colunas) largo += c.largo;
+    TReportItem& sub = ped.Add(TItemKind::SubReport, nome, esquerda, topo, largo, 0);
     sub.Report->DataPipeline = pipeline(*dados);
     TReportBand& st = sub.Report->TitleBand();
     st.Height = 5;
     TReportBand& sd = sub.Report->DetailBand();
     sd.Height = 4.5;
     double cx = 0;
-    const double w = largo / static_cast<double>(colunas.size());
     for (size_t i = 0; i < colunas.size(); ++i) {
-      Rotulo(st, std::string(nome) + "T" + std::to_string(i), i == 0 ? titulo : colunas[i].first,
-             cx, 0, w, 8, true);
-      Campo(sd, std::string(nome) + "D" + std::to_string(i), colunas[i].second, cx, 0, w,
-            formatos[i]);
-      cx += w;
+      const Coluna& c = colunas[i];
+      TReportItem& cabeca = Rotulo(st, std::string(nome) + "T" + std::to_string(i),
+                                   i == 0 ? titulo : c.titulo, cx, 0, c.largo, 8, true);
+      cabeca.AutoSize = false;
+      if (*c.formato) cabeca.Alignment = TReportAlignment::Right;
+      Campo(sd, std::string(nome) + "D" + std::to_string(i), c.campo, cx, 0, c.largo, c.formato);
+      cx += c.largo;
     }
     return sub.Report.get();
   };
   TBandedReport* classes = tabela("ppSubReportClassificacao", "Classificação", Q_Classificacao,
-                                  {{"", "DESCRICAO"},
-                                   {"Qtd", "QUANTIDADE"},
-                                   {"Peso", "PESO"},
-                                   {"Média", "MEDIA"},
-                                   {"Média@", "MEDIA_ARROBA"},
-                                   {"Valor@", "VALOR"},
-                                   {"Total@", "TOTAL_ARROBA"}},
-                                  {"", "", kPeso, kPeso, kArroba, kArroba, kArroba}, 0, 110);
+                                  {{"", "DESCRICAO", "", 30},
+                                   {"Qtd", "QUANTIDADE", "", 11},
+                                   {"Peso", "PESO", kPeso, 14},
+                                   {"Média", "MEDIA", kPeso, 11},
+                                   {"Média@", "MEDIA_ARROBA", kArroba, 12.5},
+                                   {"Valor@", "VALOR", kArroba, 12},
+                                   {"Total@", "TOTAL_ARROBA", kArroba, 13.5}},
+                                  0, 0);
   TReportBand& cs = classes->SummaryBand();
   cs.Height = 5;
-  Rotulo(cs, "ppLabelTotalProduto", "Total Produto:", 0, 0, 15, 8, true);
-  Campo(cs, "ppDBTotalProdutoQtd", "QUANTIDADE_ESPECIE", 15.7, 0, 15.7);
-  // Σ PESO and Σ TOTAL_ARROBA of the species' classes.
-  TReportItem& somaPeso = Rotulo(cs, "ppLabelTotalProdutoPeso", "", 31.4, 0, 15.7);
+  Rotulo(cs, "ppLabelTotalProduto", "Total Produto:", 0, 0, 30, 8, true);
+  Campo(cs, "ppDBTotalProdutoQtd", "QUANTIDADE_ESPECIE", 30, 0, 11);
+  // Σ PESO and Σ TOTAL_ARROBA of the species' classes, under their columns.
+  TReportItem& somaPeso = Rotulo(cs, "ppLabelTotalProdutoPeso", "", 41, 0, 14);
   somaPeso.Alignment = TReportAlignment::Right;
-  TReportItem& somaArroba = Rotulo(cs, "ppLabelTotalProdutoArroba", "", 94.3, 0, 15.7);
+  TReportItem& somaArroba = Rotulo(cs, "ppLabelTotalProdutoArroba", "", 90.5, 0, 13.5);
   somaArroba.Alignment = TReportAlignment::Right;
   cs.BeforePrint = [this, &somaPeso, &somaArroba, kPeso, kArroba] {
     double peso = 0, arroba = 0;
@@ -405,11 +423,16 @@ void TF_OrdemCompraDetalhe::MontaRomaneioLayoutM() {
     somaPeso.Caption = FormatFloat(kPeso, peso);
     somaArroba.Caption = FormatFloat(kArroba, arroba);
   };
+  // The typings and, under them, the qualities share one set of columns
+  // beside the classes: each grows down as its rows need, the qualities
+  // keeping under the typings.
+  const std::vector<Coluna> colunasAoLado = {{"", "DESCRICAO", "", 38},
+                                             {"Qtd", "QUANTIDADE", "", 14},
+                                             {"Peso", "PESO", kPeso, 19},
+                                             {"Média", "MEDIA", kArroba, 19}};
   tabela("ppSubReportTipificacao", "Tipificação", Q_Tipificacao,
-         {{"", "DESCRICAO"}, {"Qtd", "QUANTIDADE"}, {"Peso", "PESO"}}, {"", "", kPeso}, 112, 40);
-  tabela("ppSubReportQualidade", "Qualidade", Q_Qualidade,
-         {{"", "DESCRICAO"}, {"Qtd", "QUANTIDADE"}, {"Peso", "PESO"}, {"Média", "MEDIA"}},
-         {"", "", kPeso, kArroba}, 154, 42);
+         {colunasAoLado.begin(), colunasAoLado.begin() + 3}, 106, 0);
+  tabela("ppSubReportQualidade", "Qualidade", Q_Qualidade, colunasAoLado, 106, 1);
 
   // After the last species, its totals.
   TReportBand& peS = pe.SummaryBand();

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -81,6 +84,24 @@ const char* const kSqlDesfazerAprovar = R"sql(
 BEGIN
 VORTA_PEC.PKG_ORDEM_COMPRA_GADO.DESFAZER_APROVAR(:ID_ORDEM_COMPRA_GADO);
 END;
+)sql";
+
+// What the approval and its undo write on the order, read before the
+// package runs so that a post the webhooks service refused puts the order
+// back as it stood.
+const char* const kSqlAprovacaoAnterior = R"sql(
+SELECT /*PRG# 3362*/ SITUACAO, DATA_FECHAMENTO, USUARIO_FECHAMENTO, DATA_APROVACAO,
+       USUARIO_APROVACAO
+  FROM VORTA_PEC.ORDEM_COMPRA_GADO
+ WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+)sql";
+
+const char* const kSqlRestauraAprovacao = R"sql(
+UPDATE /*PRG# 3362*/ VORTA_PEC.ORDEM_COMPRA_GADO
+   SET SITUACAO = :SITUACAO, DATA_FECHAMENTO = :DATA_FECHAMENTO,
+       USUARIO_FECHAMENTO = :USUARIO_FECHAMENTO, DATA_APROVACAO = :DATA_APROVACAO,
+       USUARIO_APROVACAO = :USUARIO_APROVACAO
+ WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
 )sql";
 
 // A reception or a producer's note of the order keeps it from being cancelled.
@@ -210,15 +231,25 @@ bool TF_OrdemCompraDetalhe::Aprovar(TQuery* Query) {
   // The package may still refuse: the webhook service hears only of an
   // approval (or an undo) the package made. It is told once the package's
   // transaction is committed (no writer waits on the service, whose log is
-  // written on a connection of its own); when it cannot be told, the
-  // package's own counterpart undoes what was made, so the order stays as
-  // the service knows it.
+  // written on a connection of its own); when it cannot be told, the order
+  // gets back the situation, dates and users it had before, so that it
+  // stays as the service knows it and as the screen still shows it. The
+  // package's counterpart would stamp today and this clerk instead.
   TDatabase& banco = *Query->Database();
-  NaTransacao(banco, [&] { Executa(desfaz ? kSqlDesfazerAprovar : kSqlAprovar, Query); });
+  const Variant ordem = Query->FieldByName("Número Ordem Compra")->AsVariant();
+  std::vector<std::pair<std::string, Variant>> anterior;
+  NaTransacao(banco, [&] {
+    auto linha = AbreQuery(kSqlAprovacaoAnterior, {{"ID_ORDEM_COMPRA_GADO", ordem}});
+    anterior = {{"ID_ORDEM_COMPRA_GADO", ordem}};
+    for (const char* coluna : {"SITUACAO", "DATA_FECHAMENTO", "USUARIO_FECHAMENTO",
+                               "DATA_APROVACAO", "USUARIO_APROVACAO"})
+      anterior.emplace_back(coluna, linha->FieldByName(coluna)->Value());
+    Executa(desfaz ? kSqlDesfazerAprovar : kSqlAprovar, Query);
+  });
   try {
     EnviaWebhookOrdemCompraAnimais(numero, desfaz ? "D" : "I");
   } catch (const Exception&) {
-    NaTransacao(banco, [&] { Executa(desfaz ? kSqlAprovar : kSqlDesfazerAprovar, Query); });
+    NaTransacao(banco, [&] { ExecutaSQL(kSqlRestauraAprovacao, anterior); });
     throw;
   }
   return true;

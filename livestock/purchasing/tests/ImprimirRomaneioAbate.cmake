@@ -1,7 +1,8 @@
 # The slaughter romaneio of order 4's batch, printed from the order detail
 # in the banded layouts H, N and M and read back from the spool: every summary
 # starts under the last line of the one before it, in the text the printer
-# received and in the PDF, nothing printed over another line.
+# received and in the PDF, nothing printed over another line; layout M's
+# observation and tables are printed whole, no word over another.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
 
 set(spool "${DB}.dados")
@@ -25,6 +26,15 @@ host_flow_run(ON_SAME_DB EXPORT executa_ordem_compra)
 romaneio_layout(LAYOUT_N --db "${DB}")
 host_flow_run(ON_SAME_DB EXPORT executa_ordem_compra)
 romaneio_layout(LAYOUT_M --db "${DB}")
+# Layout M's title band holds the batch's observation whole, however long.
+set(observacao "Animais com hematoma no quarto traseiro; conferir pesagem da carcaça 3 com o fiscal do serviço de inspeção antes de enviar o romaneio ao pecuarista e ao assessor")
+execute_process(
+  COMMAND "${SQL}" --db "${DB}" -e
+    "UPDATE VORTA_PEC.LOTE_ABATE SET OBSERVACOES = '${observacao}' WHERE ID_LOTE_ABATE = 1"
+  RESULT_VARIABLE status OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
+if(NOT status EQUAL 0 OR NOT saida MATCHES "^1 row")
+  message(FATAL_ERROR "The batch's observation was not set: ${saida}${erros}")
+endif()
 host_flow_run(ON_SAME_DB EXPORT executa_ordem_compra)
 
 # Reads a job of the spool: its text and the PDF's layout text.
@@ -42,6 +52,56 @@ function(trabalho nome texto pdf)
   endif()
   set(${texto} "${t}" PARENT_SCOPE)
   set(${pdf} "${p}" PARENT_SCOPE)
+endfunction()
+
+# Fails when two words of the PDF's first page overlap: a text printed over
+# another, or running into the next column (pdftotext's word boxes).
+function(expect_no_overlap what pdf)
+  execute_process(COMMAND pdftotext -f 1 -l 1 -bbox "${pdf}" - OUTPUT_VARIABLE html
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pdftotext could not read ${pdf}")
+  endif()
+  string(REPLACE ";" "," html "${html}")
+  string(REPLACE "[" "(" html "${html}")
+  string(REPLACE "]" ")" html "${html}")
+  set(numero "([0-9]+)\\.([0-9][0-9][0-9])[0-9]*")
+  string(REGEX MATCHALL "<word [^>]*>[^<]*</word>" palavras "${html}")
+  set(n 0)
+  foreach(p IN LISTS palavras)
+    if(NOT p MATCHES
+       "xMin=\"${numero}\" yMin=\"${numero}\" xMax=\"${numero}\" yMax=\"${numero}\">([^<]*)<")
+      message(FATAL_ERROR "${what}: a word box unlike the others: ${p}")
+    endif()
+    # Each box a quarter of a point smaller on every side (thousandths of a
+    # point): lines set close, whose boxes only touch, do not count.
+    math(EXPR x0_${n} "${CMAKE_MATCH_1}${CMAKE_MATCH_2} + 250")
+    math(EXPR y0_${n} "${CMAKE_MATCH_3}${CMAKE_MATCH_4} + 250")
+    math(EXPR x1_${n} "${CMAKE_MATCH_5}${CMAKE_MATCH_6} - 250")
+    math(EXPR y1_${n} "${CMAKE_MATCH_7}${CMAKE_MATCH_8} - 250")
+    set(t_${n} "${CMAKE_MATCH_9}")
+    math(EXPR n "${n} + 1")
+  endforeach()
+  if(n LESS 2)
+    message(FATAL_ERROR "${what}: the page holds no words")
+  endif()
+  math(EXPR ultima "${n} - 1")
+  set(sobrepostas "")
+  foreach(i RANGE ${ultima})
+    math(EXPR k "${i} + 1")
+    if(k GREATER ultima)
+      break()
+    endif()
+    foreach(j RANGE ${k} ${ultima})
+      if(x0_${i} LESS x1_${j} AND x0_${j} LESS x1_${i} AND y0_${i} LESS y1_${j}
+         AND y0_${j} LESS y1_${i})
+        string(APPEND sobrepostas "\n  \"${t_${i}}\" and \"${t_${j}}\"")
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT sobrepostas STREQUAL "")
+    message(FATAL_ERROR "${what}: texts printed over one another:${sobrepostas}")
+  endif()
 endfunction()
 
 # Fails unless `text` holds these lines (regular expressions) in this
@@ -96,10 +156,10 @@ Seq\. \| Espécie \| Ocorrência \| Descrição \| Desconto \(Kg\)
 0,00
 Resumo do Abate
 Espécie \| Destino \| Classificação \| Idade \| Qualidade \| Cabeças \| Peso
-Boi Gordo \| Normal \| Boi acima de 16@ \| Normal \| 7 \| 1\.844,50
-Boi Gordo \| Normal \| Boi até 16@ \| Normal \| 7 \| 1\.659,00
-Vaca Gorda \| Normal \| Vaca \| Normal \| 8 \| 1\.632,00
-22 \| 5\.135,50
+Boi Gordo \| Normal \| Boi acima de 16@ \| Normal \| 1 \| 263,50
+Boi Gordo \| Normal \| Boi até 16@ \| Normal \| 1 \| 236,50
+Vaca Gorda \| Normal \| Vaca \| Normal \| 2 \| 408,00
+4 \| 908,00
 Espécie \| Destino \| Cabeças \| Peso Bruto \| Ocorrências \(Kg\) \| Peso Líquido \| Valor \(\) \| Total Bruto \| Funrural \| Fundesa \| Valor Líquido
 0 \| 0,00 \| 0,00 \| 0,00 \| 0,00 \| 0,00 \| 0,00 \| 0,00
 ]=] "${texto}")
@@ -109,30 +169,49 @@ expect_lines("Layout N's sub-reports in the PDF" "${pdf}"
   "0,00"
   "Resumo do Abate"
   "Espécie +Destino +Classificação +Idade +Qualidade +Cabeças +Peso"
-  "Boi Gordo +Normal +Boi acima de 16@ +Normal +7 +1\\.844,50"
-  "Boi Gordo +Normal +Boi até 16@ +Normal +7 +1\\.659,00"
-  "Vaca Gorda +Normal +Vaca +Normal +8 +1\\.632,00"
-  "22 +5\\.135,50"
+  "Boi Gordo +Normal +Boi acima de 16@ +Normal +1 +263,50"
+  "Boi Gordo +Normal +Boi até 16@ +Normal +1 +236,50"
+  "Vaca Gorda +Normal +Vaca +Normal +2 +408,00"
+  "4 +908,00"
   "Espécie +Destino +Cabeças +Peso Bruto +Ocorrências \\(Kg\\)")
 
 # Layout M: after the species' tables and their total, the animals and then
 # the condemned carcasses.
 trabalho(3-Romaneio_de_Abate texto pdf)
+host_flow_expect_seen("Layout M's header lacks the reception's rancher and farm" [=[
+Pecuarista: \| Antônio Carlos da Silva \| Lote: \| 1
+Propriedade: \| Fazenda Santa Rita \| OC: \| 4
+Cidade: \| Uberaba \| UF: \| MG \| Data: \| [0-9/]+
+]=] "${texto}")
 host_flow_expect_seen("Layout M's closing blocks in the printed text" [=[
-Total Geral: \| 0022\.0 \| 5\.135,50 \| Total Geral: \| 342,367
+Total Geral: \| 0004\.0 \| 908,00 \| Total Geral: \| 60,533
 Animal \| Valor T\.
-Boi Gordo \| 72\.872,800
-Vaca Gorda \| 31\.552,000
-Total Romaneio \| 104\.424,800
+Boi Gordo \| 10\.400,000
+Vaca Gorda \| 7\.888,000
+Total Romaneio \| 18\.288,000
 Condenados
 Total Condenados: \| 0 \| 0,0
 ]=] "${texto}")
+expect_no_overlap("Layout M's first page" "${spool}/vorta/spool/3-Romaneio_de_Abate.pdf")
+# Nothing cut where the page has room: the observation, wrapped, and the
+# tables' titles and class names.
+string(REGEX REPLACE "[ \n]+" " " corrido "${pdf}")
+foreach(inteiro "OBS: ${observacao}"
+        "Classificação Qtd Peso Média Média@ Valor@ Total@ Tipificação Qtd Peso"
+        "Qualidade Qtd Peso Média"
+        "Boi acima de 16@ 0001.0 263,50 263,50 17,567 312,000 17,567"
+        "Total Produto: 0002.0 500,00 33,334")
+  string(FIND "${corrido}" "${inteiro}" em)
+  if(em EQUAL -1)
+    message(FATAL_ERROR "Layout M does not print \"${inteiro}\" whole:\n${pdf}")
+  endif()
+endforeach()
 expect_lines("Layout M's closing blocks in the PDF" "${pdf}"
-  "Total Geral: +0022\\.0 +5\\.135,50 +Total Geral: +342,367"
+  "Total Geral: +0004\\.0 +908,00 +Total Geral: +60,533"
   "Animal +Valor T\\."
-  "Boi Gordo +72\\.872,800"
-  "Vaca Gorda +31\\.552,000"
-  "Total Romaneio +104\\.424,800"
+  "Boi Gordo +10\\.400,000"
+  "Vaca Gorda +7\\.888,000"
+  "Total Romaneio +18\\.288,000"
   "Condenados"
   "Total Condenados: +0 +0,0")
 

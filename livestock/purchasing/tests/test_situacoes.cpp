@@ -307,25 +307,61 @@ TEST_F(SituacoesOrdem, TheApproverConfirmsAndTheWebhookFollowsEachWay) {
 }
 
 // The approval is one with its webhook: refused by the API, the approval
-// the package made is undone, the order stays closed and no history is
-// written.
+// (or its undo) the package made is rolled back, and the order keeps the
+// situation, dates and users it had, as the list still shows them; no
+// history is written.
 TEST_F(SituacoesOrdem, AnApprovalTheWebhookRefusesIsUndone) {
   Aprovador();
-  InsereOrdem({101, kHoje, "FE"});
+  InsereOrdem({101,
+               kHoje,
+               "FE",
+               kBovinos,
+               {{"DATA_FECHAMENTO", "45360"}, {"USUARIO_FECHAMENTO", "'ANA'"}}});
+  InsereOrdem({102,
+               kHoje,
+               "AP",
+               kBovinos,
+               {{"DATA_FECHAMENTO", "45360"},
+                {"USUARIO_FECHAMENTO", "'ANA'"},
+                {"DATA_APROVACAO", "45361.4375"},
+                {"USUARIO_APROVACAO", "'BETO'"}}});
   LocalHttpServer srv(
-      LocalHttpServer::Answer(200, R"({"status":"Erro","message":"pecuarista bloqueado"})"));
+      {LocalHttpServer::Answer(200, R"({"status":"Erro","message":"pecuarista bloqueado"})"),
+       LocalHttpServer::Answer(500, R"({"status":"ERRO","message":"fora do ar"})")});
   Webhook(srv.Url("/hooks"));
   AbreLista();
-  ASSERT_TRUE(Localiza(101));
-  Confirma({"segredo"});
-  ui.expectDlg(mtConfirmation, "Deseja aprovar a ordem selecionada?").reply(mrYes);
-  lista->SpeedButton4->userClick();
-  std::vector<ShownError> erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Shown, "Erro ao comunicar com o WebHooks \r\npecuarista bloqueado");
-  EXPECT_EQ(Situacao(101), "FE");
+  struct Caso {
+    int ordem;
+    const char* pergunta;
+    const char* erro;
+    const char* aprovacao;  // as the order stood
+  } casos[] = {
+      {101, "Deseja aprovar a ordem selecionada?",
+       "Erro ao comunicar com o WebHooks \r\npecuarista bloqueado",
+       "SITUACAO = 'FE' AND DATA_APROVACAO IS NULL AND USUARIO_APROVACAO IS NULL"},
+      {102, "Deseja desfazer aprovação?",
+       "Erro ao comunicar com o WebHooks \r\n{\"status\":\"ERRO\",\"message\":\"fora do ar\"}",
+       "SITUACAO = 'AP' AND DATA_APROVACAO = 45361.4375 AND USUARIO_APROVACAO = 'BETO'"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ordem);
+    ASSERT_TRUE(Localiza(c.ordem));
+    const std::string situacao = lista->MainTable->FieldByName("Situação")->AsString();
+    Confirma({"segredo"});
+    ui.expectDlg(mtConfirmation, c.pergunta).reply(mrYes);
+    lista->SpeedButton4->userClick();
+    std::vector<ShownError> erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Shown, c.erro);
+    EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO",
+                       "ID_ORDEM_COMPRA_GADO = " + std::to_string(c.ordem) +
+                           " AND DATA_FECHAMENTO = 45360 AND USUARIO_FECHAMENTO = 'ANA' AND " +
+                           c.aprovacao),
+              1);
+    EXPECT_EQ(lista->MainTable->FieldByName("Situação")->AsString(), situacao);
+  }
   EXPECT_EQ(db.count("VORTA_PEC.HISTORICO_APROVACAO_COMPRA"), 0);
-  EXPECT_EQ(lista->MainTable->FieldByName("Situação")->AsString(), "FE");
+  EXPECT_EQ(srv.WaitAll().size(), 2u);
 }
 
 // The package has the first word: an approval it refuses (another clerk

@@ -85,6 +85,9 @@ Commands on a form (CONTROL is a name the form prints; rows count from 1,
                             screen's timers fire as they fall due (at the
                             terminal they also fire while you think)
   close                     close the form
+  window [CAPTION]          work in another window that can be worked now:
+                            the form, or a window its screen showed beside
+                            it (alone: list them)
   help                      this list
 TEXT is typed as it stands; quoted ("...") it keeps blanks at either end,
 "" is an empty text, and inside the quotes \" is a quote, \\ a backslash
@@ -162,6 +165,26 @@ std::string Shown(const std::string& text) {
     }
   }
   return s;
+}
+
+// A window's caption as the person reads it: without the accelerator's &.
+std::string CaptionRead(const std::string& caption) {
+  std::string s;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&')
+      ++i;
+    else if (caption[i] == '&')
+      continue;
+    s += caption[i];
+  }
+  return s;
+}
+
+// A name typed with or without quotes.
+std::string Unquoted(const std::string& name) {
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+    return name.substr(1, name.size() - 2);
+  return name;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -414,44 +437,114 @@ void ConsoleInteraction::workOn(TForm& form) {
     return;
   }
   out_ << driver_->Describe(form);
+  // A window the form's screen shows beside it without making it modal (a
+  // search window of a modal list) is the person's to work: the console
+  // works in it once it comes up, as the person clicks into it, and back on
+  // the form when it closes or `window` names the form. The windows already
+  // up when the form came are under it and wait for it to close.
+  std::vector<TForm*> under = driver_->ShownForms();
+  std::vector<TForm*> known = under;
+  TForm* at = &form;
+  std::string atClass = className;
+  auto has = [](const std::vector<TForm*>& forms, const TForm* f) {
+    return std::find(forms.begin(), forms.end(), f) != forms.end();
+  };
+  // The windows the person can work now: the form first, then those it showed.
+  auto windows = [&] {
+    std::vector<TForm*> reach{&form};
+    for (TForm* f : driver_->ShownForms())
+      if (f != &form && !has(under, f)) reach.push_back(f);
+    return reach;
+  };
+  auto workIn = [&](TForm* f) {
+    at = f;
+    atClass = f->ClassName();
+    out_ << driver_->Describe(*f);
+  };
   while (driver_->Showing(&form) && form.ModalResult() == mrNone) {
+    if (at != &form && !driver_->Showing(at)) {
+      out_ << "-- " << atClass << " closed\n";
+      at = &form;
+      atClass = className;
+      if (!script_ && !ending_) out_ << driver_->Describe(form);
+    }
     if (ending_) {
+      // The form closes last, after the windows it showed.
+      if (at == &form)
+        for (TForm* f : windows())
+          if (f != &form) {
+            at = f;
+            atClass = f->ClassName();
+          }
       out_ << "> close\n";
       closing_ = true;
-      std::string error = driver_->Execute(form, "close");
+      std::string error = driver_->Execute(*at, "close");
       closing_ = false;
-      if (driver_->Showing(&form) && form.ModalResult() == mrNone)
-        fail("the form " + className + " stayed open at the end of input" +
+      if (driver_->Showing(at) && (at != &form || form.ModalResult() == mrNone))
+        fail("the form " + atClass + " stayed open at the end of input" +
              (error.empty() ? "" : ": " + error));
       continue;
     }
-    std::optional<std::string> line = nextCommand(&form);
+    std::optional<std::string> line = nextCommand(at);
     if (!line) {
       if (script_ && !InterruptRequested())
-        fail("the commands ended while the form " + className + " was open");
+        fail("the commands ended while the form " + atClass + " was open");
       beginEnding();
       continue;
     }
     if (line->empty()) continue;
     if (*line == "show") {
-      out_ << driver_->Describe(form);
+      out_ << driver_->Describe(*at);
       continue;
     }
     if (*line == "help") {
       out_ << kHostUsage;
       continue;
     }
+    if (*line == "window" || line->rfind("window ", 0) == 0) {
+      const std::string name = Trim(line->substr(6));
+      std::string names;
+      TForm* chosen = nullptr;
+      for (TForm* f : windows()) {
+        const std::string caption = CaptionRead(f->Caption);
+        names += (names.empty() ? "" : ", ") + ("\"" + caption + "\"");
+        if (!name.empty() &&
+            (AnsiLowerCase(caption) == AnsiLowerCase(Unquoted(name)) || f->ClassName() == name))
+          chosen = f;
+      }
+      if (chosen) {
+        workIn(chosen);
+        continue;
+      }
+      std::string error = name.empty()
+                              ? "the windows: " + names
+                              : "no window \"" + Unquoted(name) + "\" (the windows: " + names + ")";
+      if (script_ && !name.empty()) fail(error);
+      out_ << (name.empty() ? "" : "error: ") << error << "\n";
+      continue;
+    }
     std::string error = line->rfind("answer", 0) == 0 || *line == "cancel"
                             ? "no dialog is waiting for an answer"
-                            : driver_->Execute(form, *line);
+                            : driver_->Execute(*at, *line);
     // A Ctrl-C in a screen this command opened ended that screen's commands;
     // the driver hands it back as the command's error, but it ends the run.
     if (InterruptRequested()) throw Interrupted();
+    // A window the command brought up: the person works in it now.
+    TForm* shown = nullptr;
+    std::vector<TForm*> now = driver_->ShownForms();
+    for (TForm* f : now)
+      if (f != &form && !has(known, f) && !has(under, f)) shown = f;
+    known = now;
+    std::erase_if(under, [&](TForm* f) { return !has(now, f); });
     if (!error.empty()) {
       if (script_) fail(error);
       out_ << "error: " << error << "\n";
-    } else if (!script_ && !ending_ && driver_->Showing(&form) && form.ModalResult() == mrNone) {
-      out_ << driver_->Describe(form);
+    }
+    if (shown && driver_->Showing(&form) && form.ModalResult() == mrNone) {
+      workIn(shown);
+    } else if (error.empty() && !script_ && !ending_ && driver_->Showing(at) &&
+               driver_->Showing(&form) && form.ModalResult() == mrNone) {
+      out_ << driver_->Describe(*at);
     }
   }
   out_ << "-- " << className << " closed\n";

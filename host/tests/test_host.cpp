@@ -533,6 +533,62 @@ TEST(HostTest, NonModalScreenIsWorkedUntilClosed) {
   ExpectInOrder(r.output, {"<< confirmation: Gravar Bia?", "> close", "-- TF_Tela_Teste closed"});
 }
 
+// A window a modal screen shows beside itself is worked there as it comes
+// up; `window` names the screen or the window to work in, and the screen
+// goes on once the window is closed.
+TEST(HostTest, AWindowShownBesideAModalScreenIsWorkedThere) {
+  std::string script = Script("janela.txt", R"(click Janela
+type Texto Maria
+click Copia
+window Tela de teste
+show
+window "Janela de teste"
+close
+click Janela
+window
+window Tela de teste
+click Sair
+)");
+  RunResult r = RunHost({"--demo", "--script", script, TEST_PLUGIN_PATH, "ex_tela_teste"},
+                        {"VORTA_PASSWORD=demo"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  ExpectInOrder(r.output, {"> click Janela",
+                           "== Janela de teste (TF_Janela_Teste) ==",
+                           "  Texto: \"\"\n",
+                           "> type Texto Maria",
+                           "> click Copia",
+                           "> window Tela de teste",
+                           "== Tela de teste (TF_Tela_Teste) ==",
+                           "> show",
+                           "  Nome: \"Maria\"\n",
+                           "> window \"Janela de teste\"",
+                           "== Janela de teste (TF_Janela_Teste) ==",
+                           "> close",
+                           "-- TF_Janela_Teste closed",
+                           "> click Janela",
+                           "== Janela de teste (TF_Janela_Teste) ==",
+                           "> window",
+                           "the windows: \"Tela de teste\", \"Janela de teste\"",
+                           "> window Tela de teste",
+                           "> click Sair",
+                           "-- TF_Tela_Teste closed"});
+
+  // A window that is not up is an error of the script; so is its end while
+  // the window is still open.
+  for (const char* ending : {"window Outra\nclose\nclick Sair\n", ""}) {
+    r = RunHost(
+        {"--demo", "--script", Script("janela2.txt", std::string("click Janela\n") + ending),
+         TEST_PLUGIN_PATH, "ex_tela_teste"},
+        {"VORTA_PASSWORD=demo"});
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find(*ending ? "no window \"Outra\" (the windows: \"Tela de teste\", "
+                                      "\"Janela de teste\")"
+                                    : "the commands ended while the form TF_Janela_Teste was open"),
+              std::string::npos)
+        << r.output;
+  }
+}
+
 // The host and the library take their secrets out of the environment: a
 // program a screen starts inherits none of them, nor can it read them in the
 // host's own environment; a password typed by a script is echoed masked.

@@ -179,6 +179,17 @@ class Driver : public FormDriver {
     return false;
   }
 
+  std::vector<TForm*> ShownForms() override {
+    const auto& modal = Application().ModalStack();
+    std::vector<TForm*> forms;
+    for (int i = 0; i < Screen().FormCount(); ++i) {
+      TForm* f = Screen().Forms(i);
+      if (f->Visible() && std::find(modal.begin(), modal.end(), f) == modal.end())
+        forms.push_back(f);
+    }
+    return forms;
+  }
+
   std::string Echo(TForm& form, const std::string& command) override {
     std::vector<std::string> a = Words(command, 3);
     if (a.size() < 3 || a[0] != "type") return command;

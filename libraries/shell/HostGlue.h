@@ -48,6 +48,10 @@ class FormDriver {
   virtual TForm* ActiveForm() = 0;
   // Whether `form` is still showing (a closed non-modal form may be freed).
   virtual bool Showing(const TForm* form) = 0;
+  // The forms showing without being modal, in the order they were made: a
+  // modal form's screen may show one (a search window) that the person
+  // then works beside it.
+  virtual std::vector<TForm*> ShownForms() = 0;
   // The command as the console may echo it: text typed into a password
   // field masked, as Describe shows the field.
   virtual std::string Echo(TForm& form, const std::string& command) = 0;

@@ -17,6 +17,24 @@
 
 namespace vorta {
 
+// A window the test screen shows beside itself without making it modal, as
+// a list shows its search window: what is typed there is copied into the
+// screen's name.
+class TF_Janela_Teste : public TForm {
+ public:
+  TF_Janela_Teste(TComponent* owner, TEdit* destino) : TForm(owner) {
+    Caption = "Janela de teste";
+    auto* label = make<TLabel>(this, "Label1", this);
+    label->Caption = "Texto";
+    Edit_Texto = make<TEdit>(this, "Edit_Texto", this);
+    B_Copia = make<TButton>(this, "B_Copia", this);
+    B_Copia->Caption = "Copia";
+    B_Copia->OnClick = [this, destino](TObject*) { destino->SetText(Edit_Texto->Text()); };
+  }
+  TEdit* Edit_Texto{};
+  TButton* B_Copia{};
+};
+
 class TF_Tela_Teste : public TForm {
  public:
   explicit TF_Tela_Teste(TComponent* owner) : TForm(owner) {
@@ -56,6 +74,12 @@ class TF_Tela_Teste : public TForm {
     B_ImprimeSai = make<TButton>(this, "B_ImprimeSai", this);
     B_ImprimeSai->Caption = "Imprime e sai";
     B_ImprimeSai->OnClick = [this](TObject*) { Imprime(true); };
+    B_Janela = make<TButton>(this, "B_Janela", this);
+    B_Janela->Caption = "Janela";
+    B_Janela->OnClick = [this](TObject*) {
+      if (!Janela) Janela = make<TF_Janela_Teste>(this, "F_Janela_Teste", nullptr, Edit_Nome);
+      Janela->Show();
+    };
   }
 
   void Imprime(bool sai) {
@@ -104,6 +128,8 @@ class TF_Tela_Teste : public TForm {
   TLabel* Label_Progresso{};
   TButton* B_Imprime{};
   TButton* B_ImprimeSai{};
+  TButton* B_Janela{};
+  TF_Janela_Teste* Janela{};
 };
 
 TF_Tela_Teste* F_Tela_Teste = nullptr;

@@ -2,6 +2,7 @@
 // approval annex the workflow shows the approver, and the order document
 // the rancher accepts in a future-market negotiation. Both designs read the
 // same rows: one per item of the order.
+#include <algorithm>
 #include <memory>
 
 #include "frame/Rotinas.h"
@@ -23,6 +24,7 @@
 #include "platform/os/Files.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
+#include "platform/report/Page.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 
@@ -116,6 +118,27 @@ UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET PDF_ACEITE_NEGOCIACAO_M_FUTURO = :PDF
 
 const char* const kMoeda = "#,##0.00";
 
+// Where a box's text starts under its title.
+constexpr double kTopoTexto = 6;
+
+// A data memo of the boxes: as many lines as its text needs.
+TReportItem& Memo(TReportBand& banda, const std::string& nome, const std::string& campo,
+                  double esquerda, double topo, double largura) {
+  TReportItem& i = banda.Add(TItemKind::DBMemo, nome, esquerda, topo, largura, 0);
+  i.DataField = campo;
+  i.Font.Size = 8;
+  i.Height = LineHeight(i.Font);
+  i.Stretch = true;
+  return i;
+}
+
+// The box round a title and its memo: the memo's lines (one at least) and a
+// margin under them.
+double AlturaCaixa(const TReportItem& memo, const std::string& texto) {
+  const size_t linhas = std::max<size_t>(1, WrapText(memo.Font, texto, memo.Width).size());
+  return kTopoTexto + static_cast<double>(linhas) * LineHeight(memo.Font) + 1.5;
+}
+
 }  // namespace
 
 // The printouts' datasets and reports, made on first use.
@@ -170,7 +193,6 @@ TF_OrdemCompra::Impressao& TF_OrdemCompra::Impressoes() {
     TReportGroup& g = r->AddGroup("ID_ORDEM_COMPRA_GADO");
     g.NewPage = true;
     TReportBand& gh = *g.Header;
-    gh.Height = anexo ? 62 : 56;
     struct Par {
       const char* rotulo;
       const char* campo;
@@ -182,11 +204,11 @@ TF_OrdemCompra::Impressao& TF_OrdemCompra::Impressoes() {
         {"Assessor:", "Nome_Assessor", 0, 5, 100, ""},
         {"Pecuarista:", "Nome_pecuarista", 0, 10, 100, ""},
         {"Propriedade:", "DESCRICAO_PROPRIEDADE_RURAL", 0, 15, 100, ""},
-        {"Endereço:", "ENDERECO", 0, 20, 100, ""},
+        {"Endereço:", "ENDERECO", 0, 20, 82, ""},
         {"CNPJ:", "CPF_CNPJ", 110, 20, 50, ""},
         {"I.E.:", "INSCRICAO_PRODUTOR", 110, 25, 50, ""},
-        {"Cidade:", "DESCRICAO_CIDADE", 0, 25, 60, ""},
-        {"Cep:", "CEP", 70, 25, 30, ""},
+        {"Cidade:", "DESCRICAO_CIDADE", 0, 25, 40, ""},
+        {"Cep:", "CEP", 68, 25, 15, ""},
         {"Fone:", "FONE", 0, 30, 40, ""},
         {"Fax:", "FAX", 70, 30, 40, ""},
         {"Transportadora:", "RAZAO_TRANSPORTADORA", 0, 35, 100, ""},
@@ -203,14 +225,58 @@ TF_OrdemCompra::Impressao& TF_OrdemCompra::Impressoes() {
     }
     Campo(gh, "ppDBAssessorCodigo", "ID_ENTIDADE_ACESSOR", 150, 5, 30).Alignment =
         TReportAlignment::Left;
+    Campo(gh, "ppDBPecuaristaCodigo", "ID_ENTIDADE_PROPRIETARIO", 150, 10, 30).Alignment =
+        TReportAlignment::Left;
     Campo(gh, "ppDBPropriedadeCodigo", "Id_Propriedade_Rural", 150, 15, 30).Alignment =
         TReportAlignment::Left;
     Campo(gh, "ppDBTransportadoraCodigo", "SEQUENCIAL_TRANSPORTADORA", 150, 35, 30).Alignment =
         TReportAlignment::Left;
-    Rotulo(gh, "ppLabelObsGerais", "Observações Gerais", 0, 45, 90, 8, true);
-    Campo(gh, "ppDBObsGerais", "OBSERVACAO", 0, 49, 95);
-    Rotulo(gh, "ppLabelObsRecebimento", "Observações Recebimento", 100, 45, 90, 8, true);
-    Campo(gh, "ppDBObsRecebimento", "OBSERVACAO_RECEBIMENTO", 100, 49, 95);
+    gh.Height = 45;
+
+    // The observations in two boxes side by side, as tall as the longer
+    // text needs; what follows moves down under them.
+    TReportBand& obs = gh.ChildBand();
+    const double meio = 100, larguraRec = largura - meio;
+    TReportItem& caixaGerais = obs.Add(TItemKind::Shape, "ppShapeObsGerais", 0, 0, meio - 4, 0);
+    TReportItem& caixaRec =
+        obs.Add(TItemKind::Shape, "ppShapeObsRecebimento", meio, 0, larguraRec, 0);
+    Rotulo(obs, "ppLabelObsGerais", "Observações Gerais", 1.5, 1, meio - 7, 8, true);
+    Rotulo(obs, "ppLabelObsRecebimento", "Observações Recebimento", meio + 1.5, 1, larguraRec - 3,
+           8, true);
+    TReportItem& obsGerais =
+        Memo(obs, "ppDBMemoObsGerais", "OBSERVACAO", 1.5, kTopoTexto, meio - 7);
+    TReportItem& obsRec = Memo(obs, "ppDBMemoObsRecebimento", "OBSERVACAO_RECEBIMENTO", meio + 1.5,
+                               kTopoTexto, larguraRec - 3);
+    obs.BeforePrint = [&m, &obs, &caixaGerais, &caixaRec, &obsGerais, &obsRec] {
+      const double altura = std::max(
+          AlturaCaixa(obsGerais, m.Q_Relatorio->FieldByName("OBSERVACAO")->AsString()),
+          AlturaCaixa(obsRec, m.Q_Relatorio->FieldByName("OBSERVACAO_RECEBIMENTO")->AsString()));
+      caixaGerais.Height = caixaRec.Height = altura;
+      obs.Height = altura + 2;
+    };
+    TReportBand* acima = &obs;
+
+    // The annex's justification across the page, under its title, only
+    // when the order has one.
+    if (anexo) {
+      TReportBand& jus = obs.ChildBand();
+      TReportItem& caixa = jus.Add(TItemKind::Shape, "ppShapeJustificativa", 0, 0, largura, 0);
+      TReportItem& rotulo = Rotulo(jus, "ppLabelJustificativa",
+                                   "Justificativa Negociação Acima da Tolerância da Tabela de "
+                                   "Preços",
+                                   1.5, 1, largura - 3, 8, true);
+      TReportItem& texto = Memo(jus, "ppDBJustificativa", "JUSTIFICATIVA_ACIMA_TABELA", 1.5,
+                                kTopoTexto, largura - 3);
+      jus.BeforePrint = [&m, &jus, &caixa, &rotulo, &texto] {
+        TField* campo = m.Q_Relatorio->FieldByName("JUSTIFICATIVA_ACIMA_TABELA");
+        const bool tem = !campo->IsNull();
+        for (TReportItem* i : {&caixa, &rotulo, &texto}) i->Visible = tem;
+        caixa.Height = tem ? AlturaCaixa(texto, campo->AsString()) : 0;
+        jus.Height = tem ? caixa.Height + 2 : 0;
+      };
+      acima = &jus;
+    }
+
     std::vector<std::tuple<const char*, const char*, const char*>> colunas =
         anexo ? std::vector<std::tuple<const char*, const char*,
                                        const char*>>{{"Espécie do Gado", "DESCRICAO_ESPECIE", ""},
@@ -229,32 +295,18 @@ TF_OrdemCompra::Impressao& TF_OrdemCompra::Impressoes() {
                     {"Valor Arroba", "VALOR_ARROBA", kMoeda},
                     {"Valor Item", "ValorItem", kMoeda}};
     const double w = largura / static_cast<double>(colunas.size());
+    TReportBand& titulos = acima->ChildBand();
+    titulos.Height = 5;
     TReportBand& det = r->DetailBand();
     det.Height = 4.5;
     double x = 0;
     n = 0;
-    const double topoColunas = anexo ? 57 : 52;
     for (const auto& [tit, campo, formato] : colunas) {
       ++n;
-      Rotulo(gh, "ppLabelCol" + std::to_string(n), tit, x, topoColunas, w, 8, true);
+      Rotulo(titulos, "ppLabelCol" + std::to_string(n), tit, x, 0, w, 8, true);
       Campo(det, "ppDBCol" + std::to_string(n), campo, x, 0, w, formato);
       x += w;
     }
-    std::vector<TReportItem*> justificativa;
-    if (anexo) {
-      justificativa.push_back(&Rotulo(gh, "ppLabelJustificativa",
-                                      "Justificativa Negociação Acima da Tolerância da Tabela de "
-                                      "Preços",
-                                      0, 53, 160, 8, true));
-      justificativa.push_back(
-          &Campo(gh, "ppDBJustificativa", "JUSTIFICATIVA_ACIMA_TABELA", 0, 53, 0));
-      justificativa.back()->Left = 162;
-      justificativa.back()->Width = largura - 162;
-    }
-    gh.BeforePrint = [&m, justificativa] {
-      const bool tem = !m.Q_Relatorio->FieldByName("JUSTIFICATIVA_ACIMA_TABELA")->IsNull();
-      for (TReportItem* i : justificativa) i->Visible = tem;
-    };
 
     // Totals and the order's advances.
     TReportBand& gf = *g.Footer;

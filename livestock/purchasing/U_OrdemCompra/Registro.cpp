@@ -1,5 +1,6 @@
 // New, change and delete through the order detail, a new order's defaults
 // and what follows the current order.
+#include "frame/C_DetailGrid5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasSequencia.h"
@@ -7,6 +8,7 @@
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -43,8 +45,12 @@ void TF_OrdemCompra::B_NovoClick(TObject* Sender) {
   } else if (Sender == B_Altera || Sender == Altera1) {
     F_OrdemCompraDetalhe->AlteraRegistro(MainTable);
   } else if (Sender == B_Exclui || Sender == Exclui1) {
-    F_OrdemCompraDetalhe->ExcluiRegistro(MainTable, true);
-    B_Localiza->Click();
+    // Only a delete searches the list again: after a No the clerk stays on
+    // the order he stood on, which the next "Exclui" asks about again.
+    const int resposta =
+        MessageDlg(TF_DetailGrid5::siLang_F_DetailGrid5().Get("IDS_0"), mtConfirmation, mbYesNo);
+    F_OrdemCompraDetalhe->ExcluiRegistro(MainTable, false, resposta);
+    if (resposta == mrYes) B_Localiza->Click();
   }
 }
 

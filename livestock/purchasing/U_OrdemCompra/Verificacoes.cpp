@@ -156,6 +156,23 @@ const char* const kSqlExcluiModifica = R"sql(
 DELETE /*PRG# 3356*/ FROM VORTA_PEC.MODIFICA_OC WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
 )sql";
 
+// What the order's reception, slaughter and settlement left: the order
+// cannot go while they point at it.
+const char* const kSqlDependenciasOrdem = R"sql(
+SELECT /*PRG# 3356*/ COUNT(*) QUANTIDADE
+  FROM DUAL
+ WHERE EXISTS (SELECT 1 FROM VORTA_PEC.RECEBIMENTO_GADO R
+                WHERE R.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)
+    OR EXISTS (SELECT 1 FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR N
+                WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)
+    OR EXISTS (SELECT 1 FROM VORTA_PEC.LOTE_ABATE L
+                WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)
+    OR EXISTS (SELECT 1 FROM VORTA_PEC.ACERTO A
+                WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)
+    OR EXISTS (SELECT 1 FROM VORTA_PEC.PESAGEM_GADO P
+                WHERE P.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)
+)sql";
+
 const char* const kSqlSituacaoGravada = R"sql(
 SELECT /*PRG# 3356*/ SITUACAO, NVL(ID_MODIFICA_OC, 0) ID_MODIFICA_OC
   FROM VORTA_PEC.ORDEM_COMPRA_GADO
@@ -531,6 +548,12 @@ void TF_OrdemCompra::MainTableBeforePost(TDataSet& DataSet) {
 void TF_OrdemCompra::MainTableBeforeDelete(TDataSet& DataSet) {
   const std::vector<std::pair<std::string, Variant>> ordem = {
       {"ID_ORDEM_COMPRA_GADO", DataSet.FieldByName("Número Ordem Compra")->AsVariant()}};
+  // The database has no constraint to refuse it: asked inside the delete's
+  // transaction, so that nothing recorded meanwhile is orphaned.
+  if (ValorOuZero(AbreQuery(kSqlDependenciasOrdem, ordem)->FieldByName("QUANTIDADE")->Value()) > 0)
+    Recusa(
+        "Atenção! Existe Recebimento Gado, Nota Fiscal do Produtor, Lote de Abate, Acerto e/ou Pesagem lançados para esta Ordem de Compra, antes de Excluir a Ordem de Compra é necessário que sejam excluídos!",
+        mtInformation);
   ExecutaSQL(kSqlExcluiModificaItem, ordem);
   ExecutaSQL(kSqlExcluiModificaPrazo, ordem);
   ExecutaSQL(kSqlExcluiModifica, ordem);

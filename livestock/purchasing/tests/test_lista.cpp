@@ -130,7 +130,8 @@ TEST_F(ListaOrdemCompra, ANewOrderTakesItsDefaultsAndIsWrittenBySaving) {
   EXPECT_EQ(OrdensListadas(), (std::vector<int>{101, 102, 501}));
 }
 
-// "&Exclui" asks and deletes the order the list stands on.
+// "&Exclui" asks and deletes the order the list stands on; after a No the
+// list stays on that order, so a Yes then deletes it and no other.
 TEST_F(ListaOrdemCompra, DeletingAsksAndRemovesTheOrder) {
   InsereOrdem({101, kHoje, "PE"});
   InsereOrdem({102, kHoje + 1, "PE"});
@@ -139,11 +140,56 @@ TEST_F(ListaOrdemCompra, DeletingAsksAndRemovesTheOrder) {
   ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrNo);
   lista->B_Exclui->userClick();
   EXPECT_EQ(OrdensListadas(), (std::vector<int>{101, 102}));
-  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(102)));
+  EXPECT_EQ(lista->MainTable->FieldByName("Número Ordem Compra")->AsInteger(), 102);
   ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
   lista->B_Exclui->userClick();
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO = 101"), 1);
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO"), 1);
   EXPECT_EQ(OrdensListadas(), std::vector<int>{101});
+}
+
+// An order that was received, slaughtered, settled or weighed is not
+// deleted: the rows that point at it would be left without it.
+TEST_F(ListaOrdemCompra, AnOrderWithWhatHangsOnItIsNotDeleted) {
+  struct Caso {
+    const char *tabela, *insere;
+  } casos[] = {
+      {"VORTA_PEC.RECEBIMENTO_GADO",
+       "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO) "
+       "VALUES (1, 102)"},
+      {"VORTA_PEC.NOTA_FISCAL_PRODUTOR",
+       "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
+       "ID_ORDEM_COMPRA_GADO) VALUES (1, 102)"},
+      {"VORTA_PEC.LOTE_ABATE",
+       "INSERT INTO VORTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO) VALUES (1, 102)"},
+      {"VORTA_PEC.ACERTO",
+       "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (1, 102)"},
+      {"VORTA_PEC.PESAGEM_GADO",
+       "INSERT INTO VORTA_PEC.PESAGEM_GADO (ID_PESAGEM_GADO, ID_ORDEM_COMPRA_GADO) VALUES "
+       "(1, 102)"},
+  };
+  InsereOrdem({101, kHoje, "PE"});
+  InsereOrdem({102, kHoje + 1, "AC"});
+  db.exec(
+      "INSERT INTO VORTA_PEC.MODIFICA_OC (ID_MODIFICA_OC, ID_ORDEM_COMPRA_GADO) VALUES (1, 102)");
+  AbreLista();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    db.exec(c.insere);
+    ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(102)));
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    ui.expectDlg(mtInformation,
+                 "Atenção! Existe Recebimento Gado, Nota Fiscal do Produtor, Lote de Abate, "
+                 "Acerto e/ou Pesagem lançados para esta Ordem de Compra, antes de Excluir a "
+                 "Ordem de Compra é necessário que sejam excluídos!");
+    lista->B_Exclui->userClick();
+    ui.verifyAllConsumed();
+    EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO = 102"), 1);
+    EXPECT_EQ(db.count("VORTA_PEC.MODIFICA_OC", "ID_ORDEM_COMPRA_GADO = 102"), 1);
+    EXPECT_EQ(OrdensListadas(), (std::vector<int>{101, 102}));
+    EXPECT_EQ(lista->MainTable->FieldByName("Número Ordem Compra")->AsInteger(), 102);
+    db.exec(std::string("DELETE FROM ") + c.tabela);
+  }
 }
 
 // The status buttons follow the situation; approving needs the company's

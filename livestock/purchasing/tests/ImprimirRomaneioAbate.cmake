@@ -113,7 +113,7 @@ expect_lines("Layout N's sub-reports in the PDF" "${pdf}"
   "Boi Gordo +Normal +Boi até 16@ +Normal +7 +1\\.659,00"
   "Vaca Gorda +Normal +Vaca +Normal +8 +1\\.632,00"
   "22 +5\\.135,50"
-  "Espécie +Destino +Cabeças +Peso Bruto +Ocorrências \\(Kg\\)")
+  "Espécie +Destino +Cabeças +Peso Bruto +Ocorrências \\(Kg\\) +Peso Líquido +Valor \\(\\) +Total Bruto +Funrural +Fundesa +Valor Líquido")
 
 # Layout M: after the species' tables and their total, the animals and then
 # the condemned carcasses.

@@ -528,6 +528,7 @@ void TF_OrdemCompraDetalhe::Consulta(std::unique_ptr<tNicePlanetAPI>& api) {
     if (!ordem->Editing()) ordem->Edit();
     lista->Edit();
     GravaSituacao(lista, m);
+    if (m.status_solicitacao == "2") GravaDetalhes(lista, m);
     lista->Post();
   }
 

@@ -67,7 +67,7 @@ select id_lote_abate from vorta_pec.lote_abate
 )sql";
 
 const char* const kSqlLotesEscolhidos = R"sql(
-SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO
+SELECT DISTINCT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO
 )sql";
 
 const char* const kSemRemetente =

@@ -438,9 +438,9 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
       {"Classificacao", "Classificação", "CLASSIFICACAO", 25, 25, ""},
       {"Tipificacao", "Tipificação", "TIPIFICACAO_NORMAL", 50, 22, ""},
       {"Qualidade", "Qualidade", "DESCRICAO", 72, 20, ""},
-      {"Idade", "Idade", "ID_IDADE", 92, 14, ""},
-      {"Quantidade", "Qtde.", "QUANTIDADE", 106, 12, "#,0.0;-#,0.0"},
-      {"Desconto", "Desconto(%)", "DESCONTO EFETUADO", 118, 15, "##,###,###,##0.00"},
+      {"Idade", "Idade", "ID_IDADE", 92, 12, ""},
+      {"Quantidade", "Qtde.", "QUANTIDADE", 104, 11, "#,0.0;-#,0.0"},
+      {"Desconto", "Desconto(%)", "DESCONTO EFETUADO", 115, 18, "##,###,###,##0.00"},
       {"Bruto", "Bruto", "PESO", 133, 16, "##,###,##0.00"},
       {"Liquido", "Líquido", "PESO_LIQUIDO", 149, 16, "##,###,###,##0.00"},
       {"Unitario", "Unitário", "VALOR_UNITARIO", 165, 14, "#,0.00;(#,0.00)"},
@@ -473,7 +473,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
   TReportBand& sum = r.SummaryBand();
   sum.Height = 150;
   Rotulo(sum, "ppLabelTotais", "Totais", 0, 1, 30, 8, true);
-  Campo(sum, "ppDBQuantidadeTotal", "QUANTIDADE_TOTAL", 106, 1, 12, "#,0.0;-#,0.0", 8, true);
+  Campo(sum, "ppDBQuantidadeTotal", "QUANTIDADE_TOTAL", 104, 1, 11, "#,0.0;-#,0.0", 8, true);
   Campo(sum, "ppDBPesoTotal", "PESO_TOTAL", 133, 1, 16, ",#0.00##", 8, true);
   Campo(sum, "ppDBPesoLiquidoTotal", "PESO_LIQUIDO_TOTAL", 149, 1, 16, ",#0.00##", 8, true);
   Campo(sum, "ppDBUnitarioMedio", "VALOR_UNITARIO_MEDIO", 165, 1, 14, ",#0.00##", 8, true);

@@ -190,7 +190,9 @@ TEST_F(Monitoramento, TheRequestsPageRefreshesAndAdoptsTheOrdersRequests) {
   InsereSolicitacao(2, "101", 11, "55", "1");
   InsereSolicitacao(3, "NULL", 12, "57", "0");  // not one of the order's properties
   servico.Solicitacao("55", "1");
-  servico.Responde("55", R"({"id":"MON-R","situacao":"2"})");
+  servico.Responde("55", R"({"id":"MON-R","situacao":"2","biomas":"Cerrado","latitude":"-19.7",)"
+                         R"("parecer":"Alerta de desmatamento",)"
+                         R"("PDF":"https:\/\/np.example\/r\/55.pdf"})");
   servico.Solicitacao("56", "1");
   AbreLista();
   NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
@@ -219,6 +221,13 @@ TEST_F(Monitoramento, TheRequestsPageRefreshesAndAdoptsTheOrdersRequests) {
     EXPECT_TRUE(servico.Requisicoes("solicitacao").empty());
     SaiSemGravar(d);
   });
+  // The answered request keeps its monitoring as the property's button keeps it.
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO",
+                     "ID_SOLICITACAO = '55' AND ID_MONITORAMENTO = 'MON-R' AND "
+                     "BIOMA = 'Cerrado' AND LATITUDE = '-19.7' AND "
+                     "PARECER = 'Alerta de desmatamento' AND "
+                     "LINK_PDF_RESULTADO = 'https://np.example/r/55.pdf'"),
+            1);
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO",
                      "ID_ORDEM_COMPRA_GADO = 101 AND NUMERO_MONIT_TAC_RECEB = 'MON-R' AND "
                      "NUMERO_MONITORAMENTO_TAC IS NULL"),

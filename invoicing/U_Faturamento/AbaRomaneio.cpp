@@ -805,6 +805,10 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool Habilita) {
 void TF_Faturamento::CarregaRomaneio() {
   EsvaziaTabela(Q_RomaneioTMP);
   EsvaziaTabela(Q_Pedido_RomaneioTMP);
+  // The vehicle last looked up belongs to the header shown: a new one has
+  // none, a stored one its own, so that the same truck on the next
+  // romaneio still brings its plate and crew.
+  vCodigoVeiculoOld = Variant();
   if (edtRomaneio->Text() == "Novo") return;
   Q_BuscaRomaneio->Close();
   Q_BuscaRomaneio->Open();
@@ -812,6 +816,7 @@ void TF_Faturamento::CarregaRomaneio() {
     Q_RomaneioTMP->Append();
     CopiaCamposPorNome(*Q_BuscaRomaneio, *Q_RomaneioTMP);
     Q_RomaneioTMP->Post();
+    vCodigoVeiculoOld = Q_RomaneioTMP->FieldByName("CODIGO_VEICULO")->Value();
   }
   Q_BuscaRomaneio->Close();
   Q_BuscaPedidosRomaneio->Close();
@@ -1281,6 +1286,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
 void TF_Faturamento::VoltaParaNovo() {
   Q_RomaneioTMP->Close();
   Q_Pedido_RomaneioTMP->Close();
+  vCodigoVeiculoOld = Variant();
   lblNumeroRomaneio->Caption = "&Romaneio";
   edtRomaneio->SetText("Novo");
   MostraNoEscolhedor("Novo");

@@ -341,7 +341,7 @@ SELECT F.NOME, F.ID_ENTIDADE FROM VORTA_RH.FUNCIONARIO F
 constexpr const char* kPesquisaTransportadora = R"sql(
 select /*PRG#4407*/ t.Razao_Social "Razão Social", t.Sequencial_Transportadora "Código"
   from VORTA_VEN.TRANSPORTADORA t, vorta_ven.entidade e
- where e.id_entidade = t.id_entidade and t.razao_social like :wordsearch
+ where e.id_entidade = t.id_entidade and upper(t.razao_social) like :wordsearch
  order by t.razao_social
 )sql";
 // Each active vehicle with its default driver and whether it is the plant's
@@ -360,7 +360,7 @@ select substr(vorta_fro.descricao_equipamento(e.codigo_equipamento), 1, 30) "Des
 constexpr const char* kPesquisaFuncionario = R"sql(
 select f.nome "Nome", f.codigo_funcionario "Código"
   from vorta_rh.funcionario f, vorta_ven.entidade e
- where e.id_entidade = f.id_entidade and f.nome like :wordsearch
+ where e.id_entidade = f.id_entidade and upper(f.nome) like :wordsearch
  order by f.nome
 )sql";
 

@@ -269,8 +269,10 @@ void TF_ImprimeDocumento::atribuiParametros() {
       } else if (auto* memo = dynamic_cast<TMemo*>(c)) {
         param.SetValue(Variant(memo->Text()));
       } else if (auto* edit = dynamic_cast<TEdit*>(c)) {
+        // A slip in a number is refused by the parameter's name rather than
+        // bound as zero, which would print another document.
         if (param.DataType() == ftFloat)
-          param.SetValue(Variant(StrToFloatDef(edit->Text(), 0)));
+          param.SetValue(Variant(Trim(edit->Text()).empty() ? 0.0 : EditNumber(*edit)));
         else
           param.SetValue(Variant(edit->Text()));
       }

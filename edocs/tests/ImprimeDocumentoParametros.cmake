@@ -1,5 +1,6 @@
 # A model read from its number by Tab or by Enter, each building its
-# parameters; the number typed prints only the rows it selects.
+# parameters; letters in a number parameter refused by its name with
+# nothing printed; the right number then prints only the rows it selects.
 include(${CMAKE_CURRENT_LIST_DIR}/../../invoicing/tests/HostFlow.cmake)
 
 set(ENV{XDG_DATA_HOME} "${DB}.dados")
@@ -18,6 +19,8 @@ host_flow_expect_seen("Tab in the number did not read model 1"
   "> key Tab\n> show\n== [^\n]*\n(  [^\n]*\n)* +TERMO DE COMPROMISSO\n +-- Parâmetros --\n +Romaneios: \"\"")
 host_flow_expect_seen("Enter in the number did not read model 2 and build its parameters"
   "> key Enter\n> show\n== [^\n]*\n(  [^\n]*\n)* +ROMANEIO NA DATA\n +-- Parâmetros --\n +Mínimo: \"1\"\n +Placa: \"%\"\n +Data: ")
+host_flow_expect_seen("Letters in the number parameter were not refused by its name, before any print"
+  "> type Mínimo abc\n> click Imprime\n<< error: 'abc' não é um número válido para o campo Mínimo\n +answers: ok\n> answer\n> type Mínimo 7\n")
 file(GLOB impressos "${DB}.dados/vorta/spool/*ROMANEIO_NA_DATA*.txt")
 list(LENGTH impressos quantos)
 if(NOT quantos EQUAL 1)

@@ -1144,17 +1144,12 @@ bool TF_Faturamento::ValidaModalidadeFreteRomaneio(const std::string& Romaneio) 
 // registry. Asked before the save's transaction opens, so that no registry
 // call holds the locks of the orders being written: the check needs only
 // the orders, not the romaneio they will be on.
-void TF_Faturamento::ConsultaClientesSefazRomaneio() {
-  std::vector<double> pedidos;
-  TMemTable* lista = Q_Pedido_RomaneioTMP;
-  for (lista->First(); !lista->Eof(); lista->Next())
-    pedidos.push_back(lista->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
-  lista->First();
+void TF_Faturamento::ConsultaClientesSefazRomaneio(const std::vector<double>& Pedidos) {
   auto consulta = make<TF_ExpedicaoNovoConsultaClienteSefaz>(&Application(),
                                                              "F_ExpedicaoNovoConsultaClienteSefaz");
   ScopeExit libera([consulta] { consulta->Free(); });
   if (!consulta->LiberaPedidos(Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(),
-                               pedidos))
+                               Pedidos))
     Abort();
 }
 
@@ -1170,7 +1165,31 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
   // The romaneio, its orders and their positions are written whole or not at
   // all; inside a caller's transaction they stay the caller's to commit.
   try {
-    ConsultaClientesSefazRomaneio();
+    // The overdue clients are asked about first, so that an order the clerk
+    // leaves off is not checked at the registry for a romaneio it is not on;
+    // each order keeps who let it on and when.
+    struct Incluido {
+      Variant pedido;
+      int posicao;
+      std::string usuario;
+      TDateTime data;
+    };
+    std::vector<Incluido> incluidos;
+    std::vector<double> consultados;
+    TMemTable* pedidos = Q_Pedido_RomaneioTMP;
+    for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
+      if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
+                                       pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
+        continue;
+      incluidos.push_back({pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value(), pedidos->RecNo(),
+                           usuarioInclusaoRomaneio, dataInclusaoRomaneio});
+      consultados.push_back(pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    }
+    pedidos->First();
+    // Every order refused: no romaneio is released without orders.
+    if (incluidos.empty())
+      Recusa("Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
+    ConsultaClientesSefazRomaneio(consultados);
     NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
       TDataSet& cab = *Q_RomaneioTMP;
       sequencial_romaneio = cab.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
@@ -1216,24 +1235,12 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
         lblNumeroRomaneio->Caption = "&Romaneio  - " + sequencial_romaneio;
       }
 
-      TMemTable* pedidos = Q_Pedido_RomaneioTMP;
-      int incluidos = 0;
-      for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
-        if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
-                                         pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
-          continue;
-        ++incluidos;
-        ExecutaSQL(kSqlIncluiPedido,
-                   {{"sequencial_romaneio", numero},
-                    {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
-                    {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
-                    {"ordem_carregamento", Variant(pedidos->RecNo())},
-                    {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
-      }
-
-      // Every order refused: no romaneio is released without orders.
-      if (incluidos == 0)
-        Recusa("Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
+      for (const Incluido& i : incluidos)
+        ExecutaSQL(kSqlIncluiPedido, {{"sequencial_romaneio", numero},
+                                      {"usuario_inclusao_romaneio", Variant(i.usuario)},
+                                      {"data_inclusao_romaneio", Variant(i.data)},
+                                      {"ordem_carregamento", Variant(i.posicao)},
+                                      {"sequencial_pedido", i.pedido}});
 
       if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
 

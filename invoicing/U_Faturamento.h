@@ -552,7 +552,7 @@ class TF_Faturamento : public TF_Single_Form {
   Variant ObjetoCustoPedido(const Variant& Pedido);
   bool VerificaClienteInadimplente(const Variant& Empresa, const Variant& Cliente);
   bool ValidaModalidadeFreteRomaneio(const std::string& Romaneio);
-  void ConsultaClientesSefazRomaneio();
+  void ConsultaClientesSefazRomaneio(const std::vector<double>& Pedidos);
   void AbrePermissoesUsuario();
   void AbreAbaRomaneio();
   void VoltaParaNovo();

@@ -390,6 +390,11 @@ void TF_SEFAZ::cxButton1Click(TObject*) {
     b_confirmar->SetEnabled(true);
     return;
   }
+  // The query emptied the taxpayer: an earlier answer left on screen would
+  // be confirmed as this one and hand back nothing.
+  Panel1->SetVisible(false);
+  Height = v_Height - Panel1->Height;
+  b_confirmar->SetEnabled(false);
   if (MessageDlg("Deseja efetuar nova consulta?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
     cmbUF->SetFocus();
     return;

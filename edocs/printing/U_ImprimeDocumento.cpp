@@ -86,6 +86,16 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(own
   gbDocumento->Caption = "Documento";
   edtDocumento = make<TEdit>(this, "edtDocumento", gbDocumento);
   edtDocumento->OnExit = [this](TObject* s) { edtDocumentoExit(s); };
+  // Enter or Tab reads the typed model at once: until it is read the
+  // parameter box is empty, and there is nowhere else for the focus to go.
+  edtDocumento->OnKeyDown = [this](TObject* s, Word& key, TShiftState shift) {
+    if ((key != VK_RETURN && key != VK_TAB) || (shift & (ssCtrl | ssAlt))) return;
+    edtDocumentoExit(s);
+    if (key == VK_RETURN) {
+      key = 0;
+      SelectNext(edtDocumento, true, true);
+    }
+  };
   btnPesquisaDocumento = make<TSpeedButton>(this, "btnPesquisaDocumento", gbDocumento);
   btnPesquisaDocumento->OnClick = [this](TObject* s) { btnPesquisaDocumentoClick(s); };
   lblDocumento = make<TLabel>(this, "lblDocumento", gbDocumento);
@@ -259,8 +269,10 @@ void TF_ImprimeDocumento::atribuiParametros() {
       } else if (auto* memo = dynamic_cast<TMemo*>(c)) {
         param.SetValue(Variant(memo->Text()));
       } else if (auto* edit = dynamic_cast<TEdit*>(c)) {
+        // A slip in a number is refused by the parameter's name rather than
+        // bound as zero, which would print another document.
         if (param.DataType() == ftFloat)
-          param.SetValue(Variant(StrToFloatDef(edit->Text(), 0)));
+          param.SetValue(Variant(Trim(edit->Text()).empty() ? 0.0 : EditNumber(*edit)));
         else
           param.SetValue(Variant(edit->Text()));
       }

@@ -30,3 +30,12 @@ host_flow_expect_seen("Not a taxpayer there: asked again, the dialog stays"
   "> click Prosseguir\n<< confirmation: Deseja efetuar nova consulta\\?\n +answers: yes, no\n> answer yes\n> show\n== Consulta Cadastro \\(TF_SEFAZ\\) ==\n[^=]*Retorno: 259 - Rejeicao: CNPJ da consulta nao cadastrado como contribuinte na UF\n")
 host_flow_expect_seen("No closes it, and nothing is handed back"
   "> answer no\n-- TF_SEFAZ closed\n$")
+
+# A failed query after a found one leaves no taxpayer to confirm; the next
+# found one is what Confirmar hands back.
+host_flow_run(ON_SAME_DB EXPORT executa_consulta_novo_cnpj
+              SCRIPT "${CMAKE_CURRENT_LIST_DIR}/consulta_novo_cnpj_nova_uf.script")
+host_flow_expect_seen("The failed query still shows the earlier taxpayer to confirm"
+  "> answer yes\n> show\n== Consulta Cadastro \\(TF_SEFAZ\\) ==\n[^=>]*Retorno: 259 - Rejeicao: CNPJ da consulta nao cadastrado como contribuinte na UF\n +\\[Confirmar\\] \\(disabled\\)\n(hidden: [^\n]*\n)?focus: UF\n")
+host_flow_expect_seen("The taxpayer found again is not what Confirmar hands back"
+  "> click Confirmar\n-- TF_SEFAZ closed\n<< information: CASA DE CARNES SAVASSI LTDA\n")

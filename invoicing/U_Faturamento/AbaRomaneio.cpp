@@ -341,7 +341,7 @@ SELECT F.NOME, F.ID_ENTIDADE FROM VORTA_RH.FUNCIONARIO F
 constexpr const char* kPesquisaTransportadora = R"sql(
 select /*PRG#4407*/ t.Razao_Social "Razão Social", t.Sequencial_Transportadora "Código"
   from VORTA_VEN.TRANSPORTADORA t, vorta_ven.entidade e
- where e.id_entidade = t.id_entidade and t.razao_social like :wordsearch
+ where e.id_entidade = t.id_entidade and upper(t.razao_social) like :wordsearch
  order by t.razao_social
 )sql";
 // Each active vehicle with its default driver and whether it is the plant's
@@ -360,7 +360,7 @@ select substr(vorta_fro.descricao_equipamento(e.codigo_equipamento), 1, 30) "Des
 constexpr const char* kPesquisaFuncionario = R"sql(
 select f.nome "Nome", f.codigo_funcionario "Código"
   from vorta_rh.funcionario f, vorta_ven.entidade e
- where e.id_entidade = f.id_entidade and f.nome like :wordsearch
+ where e.id_entidade = f.id_entidade and upper(f.nome) like :wordsearch
  order by f.nome
 )sql";
 
@@ -805,6 +805,10 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool Habilita) {
 void TF_Faturamento::CarregaRomaneio() {
   EsvaziaTabela(Q_RomaneioTMP);
   EsvaziaTabela(Q_Pedido_RomaneioTMP);
+  // The vehicle last looked up belongs to the header shown: a new one has
+  // none, a stored one its own, so that the same truck on the next
+  // romaneio still brings its plate and crew.
+  vCodigoVeiculoOld = Variant();
   if (edtRomaneio->Text() == "Novo") return;
   Q_BuscaRomaneio->Close();
   Q_BuscaRomaneio->Open();
@@ -812,6 +816,7 @@ void TF_Faturamento::CarregaRomaneio() {
     Q_RomaneioTMP->Append();
     CopiaCamposPorNome(*Q_BuscaRomaneio, *Q_RomaneioTMP);
     Q_RomaneioTMP->Post();
+    vCodigoVeiculoOld = Q_RomaneioTMP->FieldByName("CODIGO_VEICULO")->Value();
   }
   Q_BuscaRomaneio->Close();
   Q_BuscaPedidosRomaneio->Close();
@@ -1139,17 +1144,12 @@ bool TF_Faturamento::ValidaModalidadeFreteRomaneio(const std::string& Romaneio) 
 // registry. Asked before the save's transaction opens, so that no registry
 // call holds the locks of the orders being written: the check needs only
 // the orders, not the romaneio they will be on.
-void TF_Faturamento::ConsultaClientesSefazRomaneio() {
-  std::vector<double> pedidos;
-  TMemTable* lista = Q_Pedido_RomaneioTMP;
-  for (lista->First(); !lista->Eof(); lista->Next())
-    pedidos.push_back(lista->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
-  lista->First();
+void TF_Faturamento::ConsultaClientesSefazRomaneio(const std::vector<double>& Pedidos) {
   auto consulta = make<TF_ExpedicaoNovoConsultaClienteSefaz>(&Application(),
                                                              "F_ExpedicaoNovoConsultaClienteSefaz");
   ScopeExit libera([consulta] { consulta->Free(); });
   if (!consulta->LiberaPedidos(Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(),
-                               pedidos))
+                               Pedidos))
     Abort();
 }
 
@@ -1165,7 +1165,31 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
   // The romaneio, its orders and their positions are written whole or not at
   // all; inside a caller's transaction they stay the caller's to commit.
   try {
-    ConsultaClientesSefazRomaneio();
+    // The overdue clients are asked about first, so that an order the clerk
+    // leaves off is not checked at the registry for a romaneio it is not on;
+    // each order keeps who let it on and when.
+    struct Incluido {
+      Variant pedido;
+      int posicao;
+      std::string usuario;
+      TDateTime data;
+    };
+    std::vector<Incluido> incluidos;
+    std::vector<double> consultados;
+    TMemTable* pedidos = Q_Pedido_RomaneioTMP;
+    for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
+      if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
+                                       pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
+        continue;
+      incluidos.push_back({pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value(), pedidos->RecNo(),
+                           usuarioInclusaoRomaneio, dataInclusaoRomaneio});
+      consultados.push_back(pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    }
+    pedidos->First();
+    // Every order refused: no romaneio is released without orders.
+    if (incluidos.empty())
+      Recusa("Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
+    ConsultaClientesSefazRomaneio(consultados);
     NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
       TDataSet& cab = *Q_RomaneioTMP;
       sequencial_romaneio = cab.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
@@ -1211,24 +1235,12 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
         lblNumeroRomaneio->Caption = "&Romaneio  - " + sequencial_romaneio;
       }
 
-      TMemTable* pedidos = Q_Pedido_RomaneioTMP;
-      int incluidos = 0;
-      for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
-        if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
-                                         pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
-          continue;
-        ++incluidos;
-        ExecutaSQL(kSqlIncluiPedido,
-                   {{"sequencial_romaneio", numero},
-                    {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
-                    {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
-                    {"ordem_carregamento", Variant(pedidos->RecNo())},
-                    {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
-      }
-
-      // Every order refused: no romaneio is released without orders.
-      if (incluidos == 0)
-        Recusa("Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
+      for (const Incluido& i : incluidos)
+        ExecutaSQL(kSqlIncluiPedido, {{"sequencial_romaneio", numero},
+                                      {"usuario_inclusao_romaneio", Variant(i.usuario)},
+                                      {"data_inclusao_romaneio", Variant(i.data)},
+                                      {"ordem_carregamento", Variant(i.posicao)},
+                                      {"sequencial_pedido", i.pedido}});
 
       if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
 
@@ -1281,6 +1293,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
 void TF_Faturamento::VoltaParaNovo() {
   Q_RomaneioTMP->Close();
   Q_Pedido_RomaneioTMP->Close();
+  vCodigoVeiculoOld = Variant();
   lblNumeroRomaneio->Caption = "&Romaneio";
   edtRomaneio->SetText("Novo");
   MostraNoEscolhedor("Novo");

@@ -163,7 +163,7 @@ constexpr const char* kSqlPesquisaTransportadora = R"sql(
 SELECT /*PRG#4407*/ t.Razao_Social "Razão Social", t.Sequencial_Transportadora "Código"
   FROM VORTA_VEN.Transportadora t, vorta_ven.entidade e
  WHERE e.id_entidade = t.id_entidade
-   AND  t.razao_social like :wordsearch 
+   AND  upper(t.razao_social) like :wordsearch 
  ORDER BY t.razao_social
 )sql";
 
@@ -182,14 +182,14 @@ constexpr const char* kSqlPesquisaFuncionario = R"sql(
 SELECT f.nome "Nome", f.codigo_funcionario "Código"
   FROM VORTA_RH.funcionario f, vorta_ven.entidade e
  WHERE e.id_entidade = f.id_entidade
-   AND f.nome like :wordsearch
+   AND upper(f.nome) like :wordsearch
  ORDER BY f.nome
 )sql";
 
 constexpr const char* kSqlPesquisaSetorEntrega = R"sql(
 SELECT /*PRG #4407*/ descricao "Descrição", codigo_setor_entrega "Código"
   FROM VORTA_VEN.setor_entrega
- WHERE  descricao like :wordsearch 
+ WHERE  upper(descricao) like :wordsearch 
  ORDER BY descricao
 )sql";
 

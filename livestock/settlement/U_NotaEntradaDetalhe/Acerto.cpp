@@ -88,11 +88,14 @@ const char* const kSqlAdiantamentosDoAcerto = R"sql(
 SELECT /*PRG# 3337*/ 1 FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE id_acerto = :id_acerto
 )sql";
 
-// Only the commitments the settlement itself booked go with it: another
-// settlement of the same note keeps its own.
+// The commitments the settlement booked go with it, and so do the note's
+// rows that name no settlement (the fiscal note's generation writes them):
+// left behind, they keep the order's advance counted as used. Another
+// settlement of the same note keeps the rows it booked itself.
 const char* const kSqlExcluiAdiantamentosAcerto = R"sql(
 DELETE /*PRG# 3337*/ FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA
- WHERE sequencial_nota_entrada = :sequencial_nota_entrada AND id_acerto = :id_acerto
+ WHERE sequencial_nota_entrada = :sequencial_nota_entrada
+   AND (id_acerto = :id_acerto OR id_acerto IS NULL)
 )sql";
 
 const char* const kSqlUFPropriedade = R"sql(

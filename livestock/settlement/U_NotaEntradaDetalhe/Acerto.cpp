@@ -208,10 +208,16 @@ void TF_NotaEntradaDetalhe::MontaAcertos() {
 }
 
 void TF_NotaEntradaDetalhe::AbreAcertos() {
+  // The settlement the clerk stood on stays the current one: the next
+  // "Exclui" works on the row he picked, not on the first.
+  const Variant atual = Q_Acerto->Active() && !Q_Acerto->IsEmpty()
+                            ? Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()
+                            : Variant();
   Q_Acerto->Close();
   Q_Acerto->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
       .SetValue(F_NotaEntrada->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant());
   Q_Acerto->Open();
+  if (!atual.IsNull()) Q_Acerto->Locate("ID_ACERTO", atual);
 }
 
 void TF_NotaEntradaDetalhe::GravaEContinua() {

@@ -262,6 +262,7 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
       Q_TempAdiantamentoNotaEntrada->ApplyUpdates();
       Q_TempAdiantamentoNotaEntrada->CommitUpdates();
     });
+    confirmado_ = false;
     Reabre();
   };
   DS_TempAdiantamentoNotaEntrada =
@@ -406,6 +407,9 @@ void TF_FaturamentoDetalheDesconto::SpeedButton2Click(TObject*) {
               {"ID_ORDEM_COMPRA_GADO", ordem},
               {"ID_ADIANTAMENTO_COMPRA_GADO", chave},
               {"TITULO_PAGAR", Q_Adiantamento->FieldByName("titulo_pagar")->AsVariant()}});
+  // An "&Ok" pressed before this covered a table without it: leaving now
+  // is leaving without confirming.
+  confirmado_ = false;
   Reabre();
 }
 
@@ -424,6 +428,7 @@ void TF_FaturamentoDetalheDesconto::SpeedButton3Click(TObject*) {
                                        {"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaDoAcerto())}});
     ExecutaSQL(kSqlDesligaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
   }
+  confirmado_ = false;
   Reabre();
 }
 

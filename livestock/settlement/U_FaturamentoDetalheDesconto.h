@@ -70,6 +70,9 @@ class TF_FaturamentoDetalheDesconto : public TF_Single_Form5 {
   TSubtotalAcerto Bruto(const Variant& IdAcerto, const std::string& Uf, double Aliquota,
                         double Despesa, double AdiantamentoIcms, double Itens, double Incentivo,
                         bool FunruralLivre, bool Acessorias, bool Agrupa);
+  // Set by "&Ok" and undone by any later change of the work table, so that
+  // the close keeps only what an "&Ok" saw: a close after a change empties
+  // the table.
   bool confirmado_ = false;
 };
 

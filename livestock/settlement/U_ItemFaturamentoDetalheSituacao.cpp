@@ -756,6 +756,10 @@ void TF_ItemFaturamentoDetalheSituacao::FormShow(TObject* Sender) {
 
 void TF_ItemFaturamentoDetalheSituacao::FormClose(TObject* Sender, TCloseAction& Action) {
   if (Q_OcorrenciaAcerto->Editing()) Q_OcorrenciaAcerto->Post();
+  // What the settlement holds was stored at its last post (an occurrence,
+  // a payment form, a lot); what was typed since is given up without a
+  // question, so a new settlement exists only once something of it posted.
+  if (MainTable) Cancela();
   TCF_ItemFaturamentoDetalhe::FormClose(Sender, Action);
 }
 

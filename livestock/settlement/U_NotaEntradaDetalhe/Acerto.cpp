@@ -88,11 +88,14 @@ const char* const kSqlAdiantamentosDoAcerto = R"sql(
 SELECT /*PRG# 3337*/ 1 FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE id_acerto = :id_acerto
 )sql";
 
-// Only the commitments the settlement itself booked go with it: another
-// settlement of the same note keeps its own.
+// The commitments the settlement booked go with it, and so do the note's
+// rows that name no settlement (the fiscal note's generation writes them):
+// left behind, they keep the order's advance counted as used. Another
+// settlement of the same note keeps the rows it booked itself.
 const char* const kSqlExcluiAdiantamentosAcerto = R"sql(
 DELETE /*PRG# 3337*/ FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA
- WHERE sequencial_nota_entrada = :sequencial_nota_entrada AND id_acerto = :id_acerto
+ WHERE sequencial_nota_entrada = :sequencial_nota_entrada
+   AND (id_acerto = :id_acerto OR id_acerto IS NULL)
 )sql";
 
 const char* const kSqlUFPropriedade = R"sql(
@@ -205,10 +208,16 @@ void TF_NotaEntradaDetalhe::MontaAcertos() {
 }
 
 void TF_NotaEntradaDetalhe::AbreAcertos() {
+  // The settlement the clerk stood on stays the current one: the next
+  // "Exclui" works on the row he picked, not on the first.
+  const Variant atual = Q_Acerto->Active() && !Q_Acerto->IsEmpty()
+                            ? Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()
+                            : Variant();
   Q_Acerto->Close();
   Q_Acerto->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
       .SetValue(F_NotaEntrada->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant());
   Q_Acerto->Open();
+  if (!atual.IsNull()) Q_Acerto->Locate("ID_ACERTO", atual);
 }
 
 void TF_NotaEntradaDetalhe::GravaEContinua() {

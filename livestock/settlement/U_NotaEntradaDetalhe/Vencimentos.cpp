@@ -225,10 +225,16 @@ void TF_NotaEntradaDetalhe::MontaTitulos() {
 }
 
 void TF_NotaEntradaDetalhe::ReabreTitulos() {
+  // The title the clerk stood on stays the current one, as on the
+  // settlements' grid.
+  const Variant atual = Q_Titulo_Pagar->Active() && !Q_Titulo_Pagar->IsEmpty()
+                            ? Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsVariant()
+                            : Variant();
   Q_Titulo_Pagar->Close();
   Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
   Q_Titulo_Pagar->ParamByName("EMPRESA").SetValue(Campo("CODIGO_EMPRESA"));
   Q_Titulo_Pagar->Open();
+  if (!atual.IsNull()) Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", atual);
 }
 
 void TF_NotaEntradaDetalhe::verifica_qryTituloPagar() {

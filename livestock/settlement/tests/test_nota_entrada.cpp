@@ -305,9 +305,10 @@ TEST_F(NotaEntrada, ASettlementOfTheNoteTakesItsLotNotesAndCommitments) {
   l.B_Sair->userClick();
 }
 
-// Two settlements on one note each booked their commitments; deleting one
-// takes its own and leaves the other's.
-TEST_F(NotaEntrada, DeletingASettlementOfTheNoteTakesOnlyItsCommitments) {
+// Two settlements on one note each booked their commitments, and the note's
+// generation booked one naming no settlement; deleting a settlement takes
+// its own and the unnamed one, and leaves the other settlement's.
+TEST_F(NotaEntrada, DeletingASettlementOfTheNoteTakesItsOwnAndTheNotesUnnamedCommitments) {
   Nota(901, 11, "F", true);
   for (int acerto : {71, 72})
     db.exec(
@@ -317,7 +318,7 @@ TEST_F(NotaEntrada, DeletingASettlementOfTheNoteTakesOnlyItsCommitments) {
   db.exec(
       "INSERT INTO VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
       "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR, ID_ACERTO) VALUES (1, 901, 41, 10, 71), "
-      "(2, 901, 41, 20, 72)");
+      "(2, 901, 41, 20, 72), (3, 901, 33, 500, NULL)");
   TF_NotaEntrada& l = Abre();
   l.RadioButton2->userClick();
   ui.onModal<TF_NotaEntradaDetalhe>([&](TF_NotaEntradaDetalhe& d) {
@@ -331,6 +332,7 @@ TEST_F(NotaEntrada, DeletingASettlementOfTheNoteTakesOnlyItsCommitments) {
   EXPECT_EQ(db.count("VORTA_PEC.ACERTO"), 1);
   EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA", "ID_ACERTO = 72"), 1);
   EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA"), 1);
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA", "ID_ACERTO IS NULL"), 0);
   l.B_Sair->userClick();
 }
 

@@ -166,6 +166,28 @@ TEST_F(NotaVencimentos, RemovingAnAdvanceUnlinksItAndAnyOtherTitleIsDeleted) {
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR = 7002"), 0);
 }
 
+// The title the clerk picked stays picked through a removal answered No, so
+// the removal answered Yes takes that one.
+TEST_F(NotaVencimentos, ATitleKeptAtNoStaysTheOneTheNextRemovalTakes) {
+  Nota(1000);
+  Titulo(7002, 500, "M");
+  Titulo(7003, 500, "M");
+  NoDetalhe([&](TF_NotaEntradaDetalhe& d) {
+    ASSERT_EQ(d.Q_Titulo_Pagar->RecordCount(), 2);
+    d.DBGrid2->userClickRow(2);
+    const int escolhido = d.Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger();
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrNo);
+    d.SpeedButton12->userClick();
+    EXPECT_EQ(d.Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), escolhido);
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.SpeedButton12->userClick();
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR",
+                       "SEQUENCIAL_TITULO_PAGAR = " + std::to_string(escolhido)),
+              0);
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR IN (7002, 7003)"), 1);
+  });
+}
+
 // The picker attaches only the titles chosen, and refuses when none is.
 TEST_F(NotaVencimentos, ThePickerAttachesTheChosenAdvancesToTheNote) {
   Nota(1000);

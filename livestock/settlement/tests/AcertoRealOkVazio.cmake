@@ -9,7 +9,13 @@ file(WRITE "${abre}" "click B_Sair\n")
 host_flow_run(EXPORT Ex_F_Faturamento SCRIPT "${abre}")
 include(${CMAKE_CURRENT_LIST_DIR}/SettlementBase.cmake)
 
-host_flow_run(ON_SAME_DB EXPORT Ex_F_Faturamento)
+# The occurrence is dated today, whatever day the suite runs on.
+string(TIMESTAMP hoje "%d/%m/%Y")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/acerto_real_ok_vazio.script" roteiro)
+string(REPLACE "@HOJE@" "${hoje}" roteiro "${roteiro}")
+set(datado "${DB}.hoje.script")
+file(WRITE "${datado}" "${roteiro}")
+host_flow_run(ON_SAME_DB EXPORT Ex_F_Faturamento SCRIPT "${datado}")
 host_flow_expect_rows("The advance stayed chosen after the close"
   "SELECT COUNT(*) AS N FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 8" [=[
 N

@@ -84,7 +84,19 @@ TCF_DetalheAcertoFormaPagamento::TCF_DetalheAcertoFormaPagamento(TComponent* own
   DS_EspecieTitulo = FonteDe(this, "DS_EspecieTitulo", Q_EspecieTitulo);
   Rotulo(this, "Label1", this, "Forma Pagamento");
   DBEdit1 = CampoDB(this, "DBEdit1", this, Fonte, "CODIGO_FORMA_PAGAMENTO");
-  DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+  // A row being changed keeps its form's due date, commitment and the
+  // clerk's next field when the code is left as it was: proposing them again
+  // would overwrite what the row holds and pull the focus off the field the
+  // clerk went to, whose typing was then lost.
+  DBEdit1->OnEnter = [this](TObject*) {
+    codigoAoEntrar_ = NumeroCampo(Linha(), "CODIGO_FORMA_PAGAMENTO");
+  };
+  DBEdit1->OnExit = [this](TObject* s) {
+    if (Linha()->State() == dsEdit &&
+        NumeroCampo(Linha(), "CODIGO_FORMA_PAGAMENTO") == codigoAoEntrar_)
+      return;
+    DBEdit1Exit(s);
+  };
   SpeedButton12 = Botao(this, "SpeedButton12", this, "", "Pesquisa Forma Pagamento");
   SpeedButton12->OnClick = [this](TObject* s) { SpeedButton12Click(s); };
   LigaF3(DBEdit1, SpeedButton12);

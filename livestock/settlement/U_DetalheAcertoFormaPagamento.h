@@ -76,6 +76,8 @@ class TCF_DetalheAcertoFormaPagamento : public TF_DetailGrid5 {
 
  private:
   TDataSource* fonte_;
+  // The payment form the row held when the clerk entered its code.
+  double codigoAoEntrar_ = 0;
 };
 
 class TF_DetalheAcertoFormaPagamento : public TCF_DetalheAcertoFormaPagamento {

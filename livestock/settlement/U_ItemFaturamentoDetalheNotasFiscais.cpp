@@ -143,7 +143,7 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
   // The type is posted at the click: the rules of the type read it from the row.
   cxDBRadioTipoNota->OnClick = [this](TObject*) {
     cxDBRadioTipoNota->DataLink().UpdateRecord();
-    AplicaTipoNota();
+    AplicaTipoNota(true);
   };
   Rotulo(this, "lblModelo", this, "Modelo Documento");
   DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", this);
@@ -211,6 +211,10 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
       Botao(this, "SpeedButtonCategoria", pnlCategoria, "", "Pesquisa Categoria");
   SpeedButtonCategoriaComplemento = Botao(this, "SpeedButtonCategoriaComplemento",
                                           pnlCategoriaComplemento, "", "Pesquisa Categoria");
+  // Each category's description beside its code, as its exit fills it.
+  DBTextCategoria = TextoDB(this, "DBTextCategoria", pnlCategoria, fonte, "descricao_categoria");
+  DBTextCategoriaComplemento = TextoDB(this, "DBTextCategoriaComplemento", pnlCategoriaComplemento,
+                                       fonte, "desc_categoria_complemento");
   SpeedButtonCategoria->OnClick = [this](TObject*) {
     PesquisaCategoria(DBEditCategoria, qPesquisaCategoriaEntrada(0)->SQL.Text(), 3);
   };
@@ -231,14 +235,24 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
       if (key == VK_RETURN && botao->Enabled()) botao->Click();
     };
   GroupBoxEspecies = Grupo(this, "GroupBoxEspecies", this, "Espécies que serão complementadas");
-  cxGrdEspeciesComplemento = make<TDBGrid>(this, "cxGrdEspeciesComplemento", GroupBoxEspecies);
-  cxGrdEspeciesComplemento->SetDataSource(DS_AcertoEspecieComplemento);
-  cxGrdEspeciesComplemento->ReadOnly = true;
+  cxGrdEspeciesComplementoDBTableView1 =
+      Grade(this, "cxGrdEspeciesComplemento", GroupBoxEspecies, DS_AcertoEspecieComplemento,
+            &cxGrdEspeciesComplemento);
+  cxGrdEspeciesComplementoDBTableView1->OptionsData.Editing = false;
   for (auto [campo, titulo] :
        {std::pair{"ID_ESPECIE_GADO", "Espécie"}, std::pair{"DESCRICAO_ESPECIE", "Descrição"},
         std::pair{"QUANTIDADE", "Quantidade"}, std::pair{"VALOR_UNITARIO", "Valor Unitário"},
         std::pair{"VALOR_TOTAL", "Valor Total"}})
-    cxGrdEspeciesComplemento->AddColumn(campo)->Title.Caption = titulo;
+    Coluna(cxGrdEspeciesComplementoDBTableView1, campo, titulo);
+  // The clerk makes the species add up to the note's value: the footer
+  // gives their sums.
+  cxGrdEspeciesComplementoDBTableView1->OptionsView.Footer = true;
+  cxGrdEspeciesComplementoDBTableView1->DataController.FooterSummaryItems = {
+      {"QUANTIDADE", skSum, ""}, {"VALOR_TOTAL", skSum, "##,###,##0.00"}};
+  Q_AcertoEspecieComplemento->AfterOpen = [](TDataSet& ds) {
+    for (const char* c : {"VALOR_UNITARIO", "VALOR_TOTAL"})
+      ds.FieldByName(c)->DisplayFormat = "##,###,##0.00";
+  };
   SpeedButtonInclui = Botao(this, "SpeedButtonInclui", GroupBoxEspecies, "", "Inclui Espécie");
   SpeedButtonAltera = Botao(this, "SpeedButtonAltera", GroupBoxEspecies, "", "Altera Espécie");
   SpeedButtonExclui = Botao(this, "SpeedButtonExclui", GroupBoxEspecies, "", "Exclui Espécie");
@@ -249,10 +263,12 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(TCo
       nota->Edit();
     }
     F_Especie->NovoRegistro(Q_AcertoEspecieComplemento);
+    ReabreEspecies();
   };
   SpeedButtonAltera->OnClick = [this](TObject*) {
-    if (!Q_AcertoEspecieComplemento->IsEmpty())
-      F_Especie->AlteraRegistro(Q_AcertoEspecieComplemento);
+    if (Q_AcertoEspecieComplemento->IsEmpty()) return;
+    F_Especie->AlteraRegistro(Q_AcertoEspecieComplemento);
+    ReabreEspecies();
   };
   SpeedButtonExclui->OnClick = [this](TObject*) {
     if (!Q_AcertoEspecieComplemento->IsEmpty())
@@ -278,7 +294,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::FormShow(TObject* Sender) {
   }
   Q_documentoFiscal->Close();
   Q_documentoFiscal->Open();
-  AplicaTipoNota();
+  AplicaTipoNota(false);
   Q_AcertoEspecieComplemento->Close();
   Q_AcertoEspecieComplemento->ParamByName("ID_ACERTO")
       .SetValue(nota->FieldByName("ID_ACERTO")->AsVariant());
@@ -287,7 +303,19 @@ void TF_ItemFaturamentoDetalheNotasFiscais::FormShow(TObject* Sender) {
   Q_AcertoEspecieComplemento->Open();
 }
 
-void TF_ItemFaturamentoDetalheNotasFiscais::AplicaTipoNota() {
+// The species in their key order, on the one just saved: an added row
+// would otherwise stand where the cursor was.
+void TF_ItemFaturamentoDetalheNotasFiscais::ReabreEspecies() {
+  TQuery* q = Q_AcertoEspecieComplemento;
+  if (q->Editing()) return;
+  const Variant atual =
+      q->IsEmpty() ? Variant() : q->FieldByName("ID_ACERTO_ESPECIE_COMPLEMENTO")->AsVariant();
+  q->Close();
+  q->Open();
+  if (!atual.IsNull()) q->Locate("ID_ACERTO_ESPECIE_COMPLEMENTO", atual);
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscais::AplicaTipoNota(bool Escolhido) {
   TQuery* nota = F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
   const std::string tipo = nota->FieldByName("TIPO_NOTA")->AsString();
   const bool terceiro = tipo == "J" || tipo.empty();
@@ -304,10 +332,15 @@ void TF_ItemFaturamentoDetalheNotasFiscais::AplicaTipoNota() {
   if (!nota->Editing()) return;
   for (const char* c : {"SERIE", "NUMERO_NOTA", "VALOR", "BASE_ICMS", "ALIQUOTA_ICMS"})
     nota->FieldByName(c)->SetValue(std::string(c) == "SERIE" ? Variant("") : Variant(0));
+  // The note's document species comes with its model, or with the own
+  // numbering; only a complement's is the clerk's to type.
+  DBEditEspecie->SetEnabled(tipo == "C");
   if (terceiro) {
     pnlDatas->SetVisible(false);
     pnlChave->SetVisible(false);
-    DBLookupComboBox1->SetEnabled(true);
+    // The model waits for the clerk's choice of the type or of the
+    // producer's note, which gives it.
+    DBLookupComboBox1->SetEnabled(Escolhido);
     return;
   }
   TDateTime emissao{}, entrada{};
@@ -324,10 +357,12 @@ void TF_ItemFaturamentoDetalheNotasFiscais::AplicaTipoNota() {
   GroupBoxEspecies->SetVisible(true);
   if (tipo == "C") {
     pnlCategoriaComplemento->SetVisible(true);
-    if (nota->FieldByName("CATEGORIA_COMPLEMENTO")->IsNull())
+    if (nota->FieldByName("CATEGORIA_COMPLEMENTO")->IsNull()) {
       nota->FieldByName("CATEGORIA_COMPLEMENTO")
           ->SetValue(F_FaturamentoDetalhe->Q_Parametros->FieldByName("CATEGORIA_COMPLEMENTO")
                          ->AsVariant());
+      DBEditCategoriaComplemento->OnExit(DBEditCategoriaComplemento);
+    }
   } else {
     // One number drawn for the own note: the species and series come with it.
     const TNotaEntrada proxima = F_FaturamentoDetalhe->proximoNumeroNotaEntradaEspecieSerie();
@@ -343,6 +378,10 @@ void TF_ItemFaturamentoDetalheNotasFiscais::AplicaTipoNota() {
     DBEdit10ChaveAcesso->SetEnabled(false);
     pnlIcms->SetVisible(false);
   }
+  if (DBEditCategoria->CanFocus())
+    DBEditCategoria->SetFocus();
+  else if (DBEditNumero->CanFocus())
+    DBEditNumero->SetFocus();
 }
 
 void TF_ItemFaturamentoDetalheNotasFiscais::RegrasModelo() {

@@ -27,9 +27,11 @@ class TF_ItemFaturamentoDetalheNotasFiscais : public TF_DetailGrid5 {
       *DBEditCategoria{}, *DBEditCategoriaComplemento{};
   TSpeedButton* SpeedButtonPesquisaNota{};
   TSpeedButton *SpeedButtonCategoria{}, *SpeedButtonCategoriaComplemento{};
+  TDBEdit *DBTextCategoria{}, *DBTextCategoriaComplemento{};
   TPanel *pnlChave{}, *pnlDatas{}, *pnlCategoria{}, *pnlCategoriaComplemento{}, *pnlIcms{};
   TGroupBox* GroupBoxEspecies{};
-  TDBGrid* cxGrdEspeciesComplemento{};
+  TcxGrid* cxGrdEspeciesComplemento{};
+  TcxGridDBTableView* cxGrdEspeciesComplementoDBTableView1{};
   TSpeedButton *SpeedButtonInclui{}, *SpeedButtonAltera{}, *SpeedButtonExclui{};
   TQuery* Q_documentoFiscal{};
   TDataSource* DS_documentoFiscal{};
@@ -44,7 +46,9 @@ class TF_ItemFaturamentoDetalheNotasFiscais : public TF_DetailGrid5 {
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_GravaClick(TObject* Sender) override;
   void B_SairClick(TObject* Sender) override;
-  void AplicaTipoNota();
+  // The rules of the row's note type; Escolhido when the clerk chose it
+  // (the form's own default does not enable the model).
+  void AplicaTipoNota(bool Escolhido);
   void RegrasModelo();
   virtual void PesquisaNotaProdutor();
   virtual void DBEdit10ChaveAcessoExit(TObject* Sender);
@@ -57,6 +61,7 @@ class TF_ItemFaturamentoDetalheNotasFiscais : public TF_DetailGrid5 {
                                   double modelo_documento, double id_nota_fiscal_produtor);
 
  private:
+  void ReabreEspecies();
   Owned<TQuery> CategoriaPesquisada(const char* Sql, double sequencial_categoria);
   // The category search of Edit; the chosen code goes in and the exit runs.
   void PesquisaCategoria(TDBEdit* Edit, const std::string& Sql, int CampoPadrao);

@@ -11,6 +11,7 @@
 #include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 
@@ -35,6 +36,22 @@ SELECT P.ID_ESPECIE_GADO_NOVILHO, E.DESCRICAO, 1
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+// One species of the search above, by its code.
+const char* const kSqlEspecieDoCodigo = R"sql(
+SELECT X.* FROM (
+SELECT LP.ID_ESPECIE_GADO_NOTA "Código", E.DESCRICAO "Descrição", 0 "Incentivo Precoce"
+  FROM VORTA_PEC.ACERTO_LOTE AL
+  JOIN VORTA_PEC.LOTE_ABATE_PRECO LP ON LP.ID_LOTE_ABATE = AL.ID_LOTE_ABATE
+  JOIN VORTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = LP.ID_ESPECIE_GADO_NOTA
+ WHERE AL.ID_ACERTO = :ID_ACERTO
+ GROUP BY LP.ID_ESPECIE_GADO_NOTA, E.DESCRICAO
+UNION ALL
+SELECT P.ID_ESPECIE_GADO_NOVILHO, E.DESCRICAO, 1
+  FROM VORTA_PEC.PARAMETROS P JOIN VORTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO_NOVILHO
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+) X WHERE X."Código" = :CODIGO
+)sql";
+
 }  // namespace
 
 TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::
@@ -47,6 +64,10 @@ TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::
   SpeedButtonEspecie = Botao(this, "SpeedButtonEspecie", this, "", "Pesquisa Espécie");
   SpeedButtonEspecie->OnClick = [this](TObject*) { PesquisaEspecie(); };
   LigaF3(DBEditEspecie, SpeedButtonEspecie);
+  DBEditEspecie->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+    if (key == VK_RETURN && SpeedButtonEspecie->Enabled()) SpeedButtonEspecie->Click();
+  };
+  DBEditEspecie->OnExit = [this](TObject* s) { DBEditEspecieExit(s); };
   DBEditDescricao = TextoDB(this, "DBEditDescricao", this, DS_Especie, "DESCRICAO_ESPECIE");
   Rotulo(this, "lblQuantidade", this, "Quantidade");
   DBEditQuantidade = CampoDB(this, "DBEditQuantidade", this, DS_Especie, "QUANTIDADE");
@@ -107,6 +128,21 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::PesquisaEspecie() 
   MainTable->FieldByName("DESCRICAO_ESPECIE")
       ->SetValue(
           BuscaValorCampo("VORTA_PEC.ESPECIE_GADO", "DESCRICAO", "ID_ESPECIE_GADO", escolhido));
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::DBEditEspecieExit(TObject*) {
+  if (!MainTable || !MainTable->Editing()) return;
+  const double codigo = ValorOuZero(MainTable->FieldByName("ID_ESPECIE_GADO")->Value());
+  Variant descricao;
+  if (codigo != 0) {
+    auto q = AbreQuery(
+        kSqlEspecieDoCodigo,
+        {{"ID_ACERTO", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO")->AsVariant()},
+         {"CODIGO_EMPRESA", F_FaturamentoDetalhe->Empresa()},
+         {"CODIGO", Variant(codigo)}});
+    if (!q->IsEmpty()) descricao = q->FieldByName("Descrição")->AsVariant();
+  }
+  MainTable->FieldByName("DESCRICAO_ESPECIE")->SetValue(descricao);
 }
 
 bool TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::ValidaQuantidadeEspecie() {

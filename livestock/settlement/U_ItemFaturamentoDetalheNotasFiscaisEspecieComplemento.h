@@ -23,6 +23,9 @@ class TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento : public TF_Detail
   void B_GravaClick(TObject* Sender) override;
   void CalculaValorTotalEspecie(TDataSet& DataSet);
   virtual void PesquisaEspecie();
+  // The species' description beside its code (empty for none, or one the
+  // settlement's search does not offer).
+  virtual void DBEditEspecieExit(TObject* Sender);
   bool ValidaQuantidadeEspecie();
 };
 

@@ -382,11 +382,13 @@ void TCF_RFaturamentoEntrada::SpeedButton2Click(TObject*) {
 
 void TCF_RFaturamentoEntrada::NumEdit1Exit(TObject*) {
   const double codigo = NumEdit1->Value();
+  // The notes print the issuer the query holds: one the screen no longer
+  // shows must not be printed either.
+  Q_Entidade->Close();
   if (codigo == 0) {
     Label2->Caption.clear();
     return;
   }
-  Q_Entidade->Close();
   Q_Entidade->ParamByName("CODIGO_ENTIDADE").SetValue(Variant(codigo));
   Q_Entidade->ParamByName("ID_TIPO_ENTIDADE")
       .SetValue(Q_Tipo_Entidade->IsEmpty()
@@ -397,6 +399,7 @@ void TCF_RFaturamentoEntrada::NumEdit1Exit(TObject*) {
     Label2->Caption = Q_Entidade->FieldByName("NOME")->AsString();
     return;
   }
+  Q_Entidade->Close();  // a rejected issuer prints empty issuer lines
   MessageDlg("O Código selecionado não é um funcionário válido! ", mtInformation, {mbOK});
   NumEdit1->Clear();
   NumEdit1->SetFocus();
@@ -487,7 +490,8 @@ std::function<void(TReportItem&, std::string&)> EmissaoPorExtenso(const TCF_RFat
 // A company CNPJ or a producer registration on the rural note and the
 // receipt: the companies of country 5860 print it with their own mask.
 std::string DocumentoDoPais(const std::string& Valor) {
-  return PaisEspanhol() ? FormatMaskText("00000000-0;0", Valor) : Valor;
+  // A display format prints nothing for an empty value, not the mask's dash.
+  return PaisEspanhol() && !Trim(Valor).empty() ? FormatMaskText("00000000-0;0", Valor) : Valor;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 # The settlement list's values and distances in the money format: in its
-# grid, in its printed listing and in the detail's header.
+# grid, in its printed listing and in the detail's header, whose notes legend
+# reads the situations as the database describes them.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
 
 host_flow_run(EXPORT Ex_F_Faturamento
@@ -18,3 +19,6 @@ host_flow_expect_seen("The printed listing shows its values unformatted"
 host_flow_last_show(detalhe)
 host_flow_expect_seen("The detail shows the distance unformatted"
   "Distância Total: \"80,00\"" "${detalhe}")
+# The notes grid's legend, each description once starred.
+host_flow_expect_seen("The notes legend is not the situations' descriptions"
+  "\n *\\* Abertas\n *\\* Emitidas\n *\\* Canceladas\n *\\* Denegadas\n" "${detalhe}")

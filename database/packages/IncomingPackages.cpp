@@ -72,7 +72,8 @@ void DescricaoSituacaoTelas(Connection&, Args& args) {
       {"D", "* Abertas", "clBlack"},     {"V", "* Advertências", "clPurple"},
       {"I", "* Divergentes", "clRed"},   {"C", "* Canceladas", "clGray"},
       {"R", "* Denegadas", "clMaroon"},  {"F", "* Fechadas", "clBlue"},
-      {"O", "* Ag. Análise", "clOlive"}, {"L", "* Analisado", "clGreen"}};
+      {"O", "* Ag. Análise", "clOlive"}, {"L", "* Analisado", "clGreen"},
+      {"A", "* Emitidas", "clNavy"}};
   const std::string codigo = args[0].Value.AsString();
   for (const Situacao& s : kSituacoes)
     if (codigo == s.codigo) {

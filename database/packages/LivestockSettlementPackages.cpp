@@ -641,6 +641,8 @@ void RegisterLivestockSettlementPackages(PackageRegistry& registry) {
           Procedure("VORTA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_DEVOLUCAO_GADO",
                     GeraTributacaoDevolucaoGado),
           Procedure("VORTA_MAT.PKG_INTEGRACAO_PROTHEUS.ACERTOPECUARISTA", AcertoPecuarista),
+          // A plant's own hand-over, configured in place of the shipped one.
+          Procedure("VORTA_MAT.PRC_INTEGRA_ACERTO", AcertoPecuarista),
       });
 }
 

@@ -43,6 +43,8 @@
 //       ICMS row of an outgoing return note
 //   VORTA_MAT.PKG_INTEGRACAO_PROTHEUS.ACERTOPECUARISTA(chave, operacao) -> the
 //       hand-over logged in VORTA_MAT.INTEGRACAO_RECURSO_LOG
+//   VORTA_MAT.PRC_INTEGRA_ACERTO(chave, operacao) -> the same, as a plant's
+//       own procedure outside the package
 
 namespace vorta {
 

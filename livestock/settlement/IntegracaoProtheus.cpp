@@ -2,6 +2,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasTextoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -40,10 +41,6 @@ std::string NomeRecursoProtheus(TRecursoIntegracaoProtheus Recurso) {
   return kNomes[static_cast<int>(Recurso)];
 }
 
-std::string ProcedimentoRecursoProtheus(TRecursoIntegracaoProtheus Recurso) {
-  return "VORTA_MAT.PKG_INTEGRACAO_PROTHEUS." + NomeRecursoProtheus(Recurso);
-}
-
 bool IntegracaoProtheusAtiva() { return !AbreQuery(kSqlIntegracaoAtiva)->IsEmpty(); }
 
 bool ExecutaRecursoProtheus(TRecursoIntegracaoProtheus Recurso, const std::string& Chave,
@@ -56,13 +53,10 @@ bool ExecutaRecursoProtheus(TRecursoIntegracaoProtheus Recurso, const std::strin
         mtInformation, {mbOK});
     return false;
   }
-  const std::string procedimento = ProcedimentoRecursoProtheus(Recurso);
-  if (AnsiUpperCase(Trim(recurso->FieldByName("STORED_PROCEDURE")->AsString())) != procedimento) {
-    MessageDlg("O procedimento configurado para o Recurso (" + nome +
-                   ") não é o procedimento de integração do sistema. Por favor verifique.",
-               mtInformation, {mbOK});
-    return false;
-  }
+  // The configured name is run as a stored procedure: only a plain name
+  // (schema- and package-qualified at most) that the database knows is
+  // called, and the key and operation reach it as arguments, never as text.
+  const std::string procedimento = Trim(recurso->FieldByName("STORED_PROCEDURE")->AsString());
   std::string letra;
   if (Operacao == 0)
     letra = "I";
@@ -72,14 +66,15 @@ bool ExecutaRecursoProtheus(TRecursoIntegracaoProtheus Recurso, const std::strin
     letra = "D";
   const bool reclassificacao = Recurso == TRecursoIntegracaoProtheus::riRECLASSIFICACAO;
   try {
-    ExecutaSQL(
-        "BEGIN " + procedimento +
-            (reclassificacao ? "(:CHAVE, :OPERACAO, :EXTRA); END;" : "(:CHAVE, :OPERACAO); END;"),
-        reclassificacao ? std::vector<std::pair<std::string, Variant>>{{"CHAVE", Variant(Chave)},
-                                                                       {"OPERACAO", Variant(letra)},
-                                                                       {"EXTRA", Variant(Extra)}}
-                        : std::vector<std::pair<std::string, Variant>>{
-                              {"CHAVE", Variant(Chave)}, {"OPERACAO", Variant(letra)}});
+    ExigeIdentificador(procedimento);
+    TStoredProc sp(nullptr);
+    sp.DatabaseName = "Data_Base";
+    sp.StoredProcName = procedimento;
+    sp.Params.CreateParam(ftString, "CHAVE", ptInput).SetValue(Variant(Chave));
+    sp.Params.CreateParam(ftString, "OPERACAO", ptInput).SetValue(Variant(letra));
+    if (reclassificacao) sp.Params.CreateParam(ftString, "EXTRA", ptInput).SetValue(Variant(Extra));
+    sp.Prepare();
+    sp.ExecProc();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -4,10 +4,11 @@
 // and that has a URL), and the run of the database procedure configured for
 // one of its resources with the document's key and an operation letter.
 //
-// The configuration names the procedure, but only the procedure this
-// system ships for that resource is ever run: a configured name that is not
-// it (any letter case) is refused, and the key and operation are bound, so
-// a configuration row never decides which code runs or what it is given.
+// The configuration names the procedure, which is run as the plant
+// configured it: a name that is not a plain, at most schema- and
+// package-qualified identifier, or that the database does not have, is
+// refused, and the key and operation are passed as arguments, so a
+// configuration row never adds text to a statement.
 #include <string>
 
 namespace vorta {
@@ -31,8 +32,6 @@ enum class TRecursoIntegracaoProtheus {
 
 // The resource's name as configured: the value's name without "ri".
 std::string NomeRecursoProtheus(TRecursoIntegracaoProtheus Recurso);
-// The procedure the system ships for the resource.
-std::string ProcedimentoRecursoProtheus(TRecursoIntegracaoProtheus Recurso);
 
 bool IntegracaoProtheusAtiva();
 // Operacao: 0 insert ("I"), 1 update ("U"), 2 delete ("D"); Extra is passed

@@ -323,6 +323,15 @@ void TF_FaturamentoEntrada::AbreParametros() {
   Atalhos1->ShortCut = atalho != scNone ? atalho : TextToShortCut("Shift+Ctrl+F12");
 }
 
+void TF_FaturamentoEntrada::MainTableAfterOpen(TDataSet& DataSet) {
+  TF_EntryGrid5::MainTableAfterOpen(DataSet);
+  for (const char* c :
+       {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total Compra",
+        "Valor Total Acerto", "ALIQUOTA_ICMS", "REDUCAO_ICMS", "VALOR_ICMS", "VALOR_FUNRURAL",
+        "ALIQUOTA_FUNRURAL", "KM_FRETE", "VALOR_TOTAL_FRETE", "TOTAL_PAUTA", "CABECA"})
+    if (TField* f = DataSet.FindField(c)) f->DisplayFormat = "##,###,##0.00";
+}
+
 void TF_FaturamentoEntrada::FormShow(TObject* Sender) {
   TF_EntryGrid5::FormShow(Sender);
   Q_Empresa->Close();

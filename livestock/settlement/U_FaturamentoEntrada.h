@@ -76,6 +76,9 @@ class TF_FaturamentoEntrada : public TF_EntryGrid5 {
   std::string form;
 
   void FormShow(TObject* Sender) override;
+  // The order's values and distances in the list's money format, for the
+  // grid, the detail's header and the printed listing alike.
+  void MainTableAfterOpen(TDataSet& DataSet) override;
   void B_AlteraClick(TObject* Sender) override;
   void B_PrintClick(TObject* Sender) override;
   virtual void B_Pesquisa_PrincipalClick(TObject* Sender);

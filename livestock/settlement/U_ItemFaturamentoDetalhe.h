@@ -140,6 +140,9 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   // ---- lots and values ----
   virtual void SpeedButton4Click(TObject* Sender);
   virtual void SpeedButton6Click(TObject* Sender);
+  // The lot's situation, the seller and the farm's state the calculation
+  // reads, opened for the lot.
+  void AbreCalculoLote(double Lote);
   // The calculation of the lot NumeroLote into the working values.
   void CalculaAcerto();
   // The discount rate of the settlement being calculated.

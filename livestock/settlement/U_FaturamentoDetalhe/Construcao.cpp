@@ -610,7 +610,8 @@ void TF_FaturamentoDetalhe::FormShow(TObject* Sender) {
     SP_DESCRICAO_SITUACAO_TELAS->ParamByName("COR_LABEL").SetValue(Variant("clWindowText"));
     SP_DESCRICAO_SITUACAO_TELAS->ExecProc();
     TLabel* rotulo = this->*l.rotulo;
-    rotulo->Caption = "* " + SP_DESCRICAO_SITUACAO_TELAS->ParamByName("SITUACAO").AsString();
+    // The description comes with its own star, as the other screens show it.
+    rotulo->Caption = SP_DESCRICAO_SITUACAO_TELAS->ParamByName("SITUACAO").AsString();
     rotulo->Font.Color =
         StringToColor(SP_DESCRICAO_SITUACAO_TELAS->ParamByName("COR_LABEL").AsString());
   }

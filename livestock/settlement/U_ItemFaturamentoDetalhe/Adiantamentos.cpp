@@ -10,6 +10,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
+#include "livestock/settlement/RotinasAcerto.h"
 #include "livestock/settlement/U_FaturamentoDetalhe.h"
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
 #include "livestock/settlement/U_ItemFaturamentoDetalhe.h"
@@ -244,24 +245,41 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(TObject*) {
       if (!acerto->Editing()) acerto->Edit();
       const double adiantamentoAnterior = detalhe->adiantamento;
       const double despesasAnteriores = detalhe->desconto_pf;
+      const double adiantamentoCompraAnterior = detalhe->adiantamento_compra;
       detalhe->adiantamento = 0;
       detalhe->desconto_pf = 0;
-      detalhe->NumeroLote =
+      detalhe->adiantamento_compra = 0;
+      // The settlement is worked out again as its lots give it, on its own
+      // funrural rate and incentive: a settlement opened again has made no
+      // calculation on this screen, and the last one made here may have been
+      // of another lot.
+      const double lote =
           Q_LotesAbatidos->IsEmpty() ? 0 : NumeroCampo(Q_LotesAbatidos, "ID_LOTE_ABATE");
+      detalhe->NumeroLote = lote;
+      detalhe->ValorCalculado = NumeroCampo(acerto, "ALIQUOTA_FUNRURAL");
+      incentivo_ = NumeroCampo(acerto, "VALOR_INCENTIVO") > 0
+                       ? Redonda4(NumeroCampo(acerto, "VALOR_INCENTIVO"))
+                       : 0;
+      AbreCalculoLote(lote);
       CalculaAcerto();
       detalhe->adiantamento = adiantamentoAnterior;
       detalhe->desconto_pf = despesasAnteriores;
+      detalhe->adiantamento_compra = adiantamentoCompraAnterior;
       AbreAdiantamentosNota();
       while (!Q_AdiantamentosNotaEntrada->IsEmpty()) {
         A0 -= NumeroCampo(Q_AdiantamentosNotaEntrada, "valor");
         Q_AdiantamentosNotaEntrada->Delete();
       }
-      const double icms = NumeroCampo(acerto, "ICMS_ORIGEM");
+      // The values the lot addition stores for these lots, with no advance
+      // taken: the subtotal net of the funrural, its funrural, and the
+      // settlement's bonuses on top, which an advance does not change.
+      const double bonus = NumeroCampo(acerto, "VALOR_BONUS_FIDELIDADE") +
+                           NumeroCampo(acerto, "VALOR_BONUS_QUALIDADE");
       auto campo = [&](const char* c, double v) { acerto->FieldByName(c)->SetValue(Variant(v)); };
       campo("ICMS_ORIGEM_FRETE", 0);
-      campo("VALOR_BRUTO", icms + valor_bruto);
+      campo("VALOR_BRUTO", subtotal);
       campo("VALOR_ADIANTAMENTO", A0);
-      campo("VALOR_LIQUIDO", icms + valor_bruto - A0);
+      campo("VALOR_LIQUIDO", Redonda(2, subtotal + bonus - A0));
       campo("VALOR_DESPESAS", 0);
       campo("VALOR_FUNRURAL", desconto);
       campo("ADIANTAMENTO_COMPRA", 0);

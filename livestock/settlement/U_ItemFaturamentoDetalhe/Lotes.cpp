@@ -178,6 +178,23 @@ double TF_ItemFaturamentoDetalhe::TaxaDescontoAcerto() {
                       usa23, NumeroCampo(livre.get(), "FUNRURAL_LIVRE") == 1);
 }
 
+void TF_ItemFaturamentoDetalhe::AbreCalculoLote(double Lote) {
+  TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+  TQuery* situacao = F_FaturamentoDetalhe->Q_SituacaoLote;
+  situacao->Close();
+  situacao->ParamByName("id_lote_abate").SetValue(Variant(Lote));
+  situacao->Open();
+  Q_Entidade->Close();
+  Q_Entidade->ParamByName("CODIGO_ENTIDADE")
+      .SetValue(acerto->FieldByName("CODIGO_ENTIDADE")->AsVariant());
+  Q_Entidade->Open();
+  if (!Q_Estado->Active()) {
+    Q_Estado->ParamByName("ID_PROPRIEDADE_RURAL")
+        .SetValue(acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
+    Q_Estado->Open();
+  }
+}
+
 void TF_ItemFaturamentoDetalhe::CalculaAcerto() {
   TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
   TQuery* acerto = detalhe->Q_Acerto;
@@ -466,18 +483,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(TObject*) {
         detalhe->ValorCalculado = TaxaDescontoAcerto();
         incentivo_ +=
             BuscaValorIncentivoPrecoce(static_cast<int>(ValorOuZero(detalhe->Empresa())), id, lote);
-        detalhe->Q_SituacaoLote->Close();
-        detalhe->Q_SituacaoLote->ParamByName("id_lote_abate").SetValue(Variant(lote));
-        detalhe->Q_SituacaoLote->Open();
-        Q_Entidade->Close();
-        Q_Entidade->ParamByName("CODIGO_ENTIDADE")
-            .SetValue(acerto->FieldByName("CODIGO_ENTIDADE")->AsVariant());
-        Q_Entidade->Open();
-        if (!Q_Estado->Active()) {
-          Q_Estado->ParamByName("ID_PROPRIEDADE_RURAL")
-              .SetValue(acerto->FieldByName("ID_PROPRIEDADE_RURAL")->AsVariant());
-          Q_Estado->Open();
-        }
+        AbreCalculoLote(lote);
         CalculaAcerto();
         Q_Empresa->Close();
         Q_Empresa->ParamByName("CODIGO_EMPRESA").SetValue(detalhe->Empresa());

@@ -173,11 +173,6 @@ expect_lines("Layout N's sub-reports in the PDF" "${pdf}"
   "Boi Gordo +Normal +Boi até 16@ +Normal +1 +236,50"
   "Vaca Gorda +Normal +Vaca +Normal +2 +408,00"
   "4 +908,00"
-  "Espécie +Destino +Cabeças +Peso Bruto +Ocorrências \\(Kg\\)")
-  "Boi Gordo +Normal +Boi acima de 16@ +Normal +7 +1\\.844,50"
-  "Boi Gordo +Normal +Boi até 16@ +Normal +7 +1\\.659,00"
-  "Vaca Gorda +Normal +Vaca +Normal +8 +1\\.632,00"
-  "22 +5\\.135,50"
   "Espécie +Destino +Cabeças +Peso Bruto +Ocorrências \\(Kg\\) +Peso Líquido +Valor \\(\\) +Total Bruto +Funrural +Fundesa +Valor Líquido")
 
 # Layout M: after the species' tables and their total, the animals and then

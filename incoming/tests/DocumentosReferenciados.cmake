@@ -54,8 +54,10 @@ foreach(campo "Espécie;NFE" "Série;1" "Chave de Acesso;35261277888999000100550
   host_flow_expect_seen("The chosen note's ${rotulo} is shown, not typed"
                         "\n    ${rotulo} \\(disabled\\): \"${valor}\"\n" "${escolhido}")
 endforeach()
+# The note is entered on the demo's day.
+string(TIMESTAMP hoje "%d/%m/%Y")
 host_flow_expect_seen("The chosen note's entry date"
-                      "\n    Data Entrada: \"31/12/2026\" \\(read-only\\)\n" "${escolhido}")
+                      "\n    Data Entrada: \"${hoje}\" \\(read-only\\)\n" "${escolhido}")
 
 execute_process(COMMAND "${SQL}" --db "${DB}" -e
   "UPDATE VORTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = 'NP' WHERE SEQUENCIAL_NOTA_ENTRADA = 501"

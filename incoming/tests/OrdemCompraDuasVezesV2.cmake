@@ -1,30 +1,8 @@
 # An order the NF-e 3.10 mapping form lists twice is delivered once by the
 # saved note.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/OrdemCompraDuasVezesComum.cmake)
 
-# The demo is built by a first run that only opens "Dados XML" and leaves.
-set(abre "${DB}.abre.script")
-file(WRITE "${abre}" "click Sair\n")
-host_flow_run(EXPORT executa_dados_xml SCRIPT "${abre}")
-
-# Supplier 903's sent and approved order 2026/3 for both products, nothing
-# received yet; the order search finds the supplier, whose register keeps
-# its CNPJ with punctuation, by the document's bare digits. The document
-# manager keeps the NF-e in layout 3.10.
-execute_process(
-  COMMAND "${SQL}" --db "${DB}"
-          -e "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, CODIGO_INDICE, VALOR_TOTAL, ENVIADA, APROVADO) VALUES (3, 2026, 1, 903, TRUNC(SYSDATE) - 5, '2026/3', 1, 1504, 1, 'S')"
-          -e "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, CODIGO_ALMOXARIFADO, ID_ITEM_COMPRA) VALUES (3, 2026, 903, 5, 0, 185, 925, 1, 901, 3)"
-          -e "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, CODIGO_ALMOXARIFADO, ID_ITEM_COMPRA) VALUES (3, 2026, 904, 6, 0, 96.5, 579, 1, 901, 4)"
-  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")
-endif()
-file(GLOB nfe "${DB}.files/nfe/*.xml")
-file(READ "${nfe}" xml)
-string(REPLACE "versao=\"4.00\"" "versao=\"3.10\"" xml "${xml}")
-file(WRITE "${nfe}" "${xml}")
-
+ordem_duas_vezes_demo(3.10)
 host_flow_run(ON_SAME_DB EXPORT executa_dados_xml)
 host_flow_expect_seen("The 3.10 mapping form did not open"
                       "Importação de XML CTe 2.00 e NFe 3.10 \\(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo\\)")
@@ -32,10 +10,4 @@ host_flow_expect_seen("The order list does not name the order twice"
                       "Memo_OrdemCompra: \"2026/3 / 2026/3\" \\(2 lines\\) \\(read-only\\)\n")
 host_flow_expect_seen("The import was not reported saved"
   "<< box \"Informação\": Documento 12390 - Dados Importados com sucesso\\.")
-host_flow_expect_rows("The note's orders"
-  "SELECT N.NOTA_ENTRADA, E.ANO_ORDEM_COMPRA ANO, E.NUMERO_ORDEM_COMPRA NUMERO FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE E, VORTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 12390" [=[
-NOTA_ENTRADA | ANO  | NUMERO
--------------+------+-------
-       12390 | 2026 |      3
-(1 row)
-]=])
+ordem_duas_vezes_uma_entrega()

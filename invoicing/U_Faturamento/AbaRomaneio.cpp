@@ -1140,10 +1140,10 @@ bool TF_Faturamento::ValidaModalidadeFreteRomaneio(const std::string& Romaneio) 
   return true;
 }
 
-// The clients of the orders going on the romaneio, at the taxpayer
-// registry. Asked before the save's transaction opens, so that no registry
-// call holds the locks of the orders being written: the check needs only
-// the orders, not the romaneio they will be on.
+// The clients of the orders tied to the romaneio, at the taxpayer registry.
+// Run inside the release's transaction, once the cheaper refusals have had
+// their say: what it writes (the client's occurrence and blocking history,
+// the order's registry state) goes back with the release when it is refused.
 void TF_Faturamento::ConsultaClientesSefazRomaneio(const std::vector<double>& Pedidos) {
   auto consulta = make<TF_ExpedicaoNovoConsultaClienteSefaz>(&Application(),
                                                              "F_ExpedicaoNovoConsultaClienteSefaz");
@@ -1189,7 +1189,6 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
     // Every order refused: no romaneio is released without orders.
     if (incluidos.empty())
       Recusa("Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
-    ConsultaClientesSefazRomaneio(consultados);
     NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
       TDataSet& cab = *Q_RomaneioTMP;
       sequencial_romaneio = cab.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
@@ -1243,6 +1242,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
                                       {"sequencial_pedido", i.pedido}});
 
       if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
+      ConsultaClientesSefazRomaneio(consultados);
 
       auto ordem =
           AbreQuery(kSqlUtilizaOrdemEntrega, {{"codigo_empresa", Variant(CodigoEmpresaCombo())}});

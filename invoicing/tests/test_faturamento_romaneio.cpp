@@ -484,19 +484,21 @@ TEST_F(AbaRomaneioSefaz, ABlockedClientRefusesTheReleaseAndNothingOfItIsWritten)
                               std::to_string(static_cast<int>(numero)) +
                               ") possui Cliente(s) Bloqueado(s). \r10");
   });
-  EXPECT_FALSE(emTransacao);
+  EXPECT_TRUE(emTransacao);
   EXPECT_EQ(manager.Requisicoes("nfe", "conscad").size(), 2u);
   EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
-  // The registry's verdict stays, as the check records it.
-  EXPECT_EQ(SituacaoSefaz(91), "B");
-  EXPECT_EQ(SituacaoSefaz(92), "H");
+  // The check's marks and the client's block go back with the refused release.
+  EXPECT_EQ(SituacaoSefaz(91), "");
+  EXPECT_EQ(SituacaoSefaz(92), "");
+  EXPECT_EQ(db.count("VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.OCORRENCIA_CLIENTE"), 0);
   EXPECT_TRUE(F_Faturamento->btnGravaRomaneio->Enabled());
 }
 
 TEST_F(AbaRomaneioSefaz, EnabledClientsLetTheReleaseGoOn) {
   manager.Contribuinte("33.444.555/0001-81", "SP", Cadastro("1"));
-  EXPECT_FALSE(LiberaComConsulta());
+  EXPECT_TRUE(LiberaComConsulta());
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 2);
   EXPECT_EQ(SituacaoSefaz(91), "H");
 }

@@ -85,3 +85,13 @@ function(host_flow_expect_seen what pattern)
     message(FATAL_ERROR "${what}:\n${text}")
   endif()
 endfunction()
+
+# Runs one statement on the flow's database (a row the demo lacks, a state
+# the flow starts from); a refused statement fails the flow.
+function(host_flow_sql statement)
+  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${statement}"
+                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "vorta-sql ended with ${status} on ${statement}:\n${errors}")
+  endif()
+endfunction()

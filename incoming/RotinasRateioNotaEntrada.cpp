@@ -38,17 +38,6 @@ SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-// The same columns for the one item that took the remainder.
-constexpr const char* kSqlItemRateio = R"sql(
-SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS, I.REDUCAO_ICMS,
-       I.BASE_CALCULO_ICMS, I.VALOR_ICMS_NFE, I.VALOR_IPI, I.DESTACA_IPI_BASE_CALCULO_ICMS,
-       I.VALOR_MERCADORIA, I.VALOR_FRETE, I.NAO_CONSIDERA_DESCONTO, ST.CODIGO_TIPO_TRIBUTACAO,
-       I.CODIGO_SITUACAO_TRIBUTARIA
-  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_FIS.SITUACAO_TRIBUTARIA ST
- WHERE ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA
-   AND I.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
-)sql";
-
 constexpr const char* kSqlDescontoItens = R"sql(
 select nvl(sum(valor_desconto_item),0) desc_item from vorta_mat.item_entrada where sequencial_nota_entrada = :sequencial_nota_entrada
 )sql";
@@ -190,10 +179,10 @@ void GravaItemRateio(double Item, const TICMSItemRateio& r) {
 // The item that took the remainder is taxed on the shares it now carries:
 // its ICMS base must add up with the others' to the note's.
 void RecalculaItemAjustado(const TValoresNotaRateio& Nota, double Item) {
-  auto item = NovaQuery(kSqlItemRateio);
-  item->ParamByName("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(Item);
+  auto item = NovaQuery(kSqlItensRateio);
+  item->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
   item->Open();
-  if (item->IsEmpty()) return;
+  if (!item->Locate("SEQUENCIAL_ITEM_ENTRADA", Item)) return;
   const double mercadoria = CampoRateioNotaEntrada(*item, "VALOR_MERCADORIA");
   if (mercadoria <= 0) return;
   // Spread over its own goods alone, the item's shares come back whole.

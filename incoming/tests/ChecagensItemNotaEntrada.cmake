@@ -1,15 +1,7 @@
 # The item checks that refuse a field put the clerk on it, and a refused
 # warehouse shows no name beside its code: on leaving the field, on saving
 # a new item, and on saving a stored item whose warehouse was switched off.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
-
-function(sql statement)
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${statement}"
-                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status} on ${statement}:\n${errors}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/NotaEntradaReaberta.cmake)
 
 # What the form shows after the answer to a refusal that follows `command`
 # and whose message starts with `message`: one form's lines, up to the next
@@ -20,21 +12,18 @@ function(expect_after_refusal what command message shown)
 endfunction()
 
 # Note 3310 typed, closed and reopened as the incoming flows leave it.
-host_flow_run(EXPORT executa_nota_entrada
-              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nova_nota_entrada.script)
-host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
-              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/reabrir_nota_entrada.script)
+nota_entrada_reaberta()
 
 # ICMS situation 010 carries credited ST, 020 reduces the base; warehouse
 # 902 of the company has the salt's stock switched off.
-sql("CREATE TABLE CHECAGEM_ST AS SELECT * FROM VORTA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'")
-sql("UPDATE CHECAGEM_ST SET CODIGO_SITUACAO_TRIBUTARIA = '020', CODIGO_TIPO_REDUCAO = 1")
-sql("INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA SELECT * FROM CHECAGEM_ST")
-sql("UPDATE CHECAGEM_ST SET CODIGO_SITUACAO_TRIBUTARIA = '010', CODIGO_TIPO_REDUCAO = NULL, SUBSTITUICAO_TRIBUTARIA = 1")
-sql("INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA SELECT * FROM CHECAGEM_ST")
-sql("DROP TABLE CHECAGEM_ST")
-sql("INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, NOME) VALUES (902, 1, 'Almoxarifado da salga', 'Almoxarifado da salga')")
-sql("INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (901, 902, 0)")
+host_flow_sql("CREATE TABLE CHECAGEM_ST AS SELECT * FROM VORTA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'")
+host_flow_sql("UPDATE CHECAGEM_ST SET CODIGO_SITUACAO_TRIBUTARIA = '020', CODIGO_TIPO_REDUCAO = 1")
+host_flow_sql("INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA SELECT * FROM CHECAGEM_ST")
+host_flow_sql("UPDATE CHECAGEM_ST SET CODIGO_SITUACAO_TRIBUTARIA = '010', CODIGO_TIPO_REDUCAO = NULL, SUBSTITUICAO_TRIBUTARIA = 1")
+host_flow_sql("INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA SELECT * FROM CHECAGEM_ST")
+host_flow_sql("DROP TABLE CHECAGEM_ST")
+host_flow_sql("INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, NOME) VALUES (902, 1, 'Almoxarifado da salga', 'Almoxarifado da salga')")
+host_flow_sql("INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (901, 902, 0)")
 
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 expect_after_refusal("The missing ST base did not put the clerk on the ICMS ST page's base"
@@ -65,7 +54,7 @@ CODIGO_SITUACAO_TRIBUTARIA | REDUCAO_ICMS | CODIGO_ALMOXARIFADO | QUANTIDADE_UND
 # The central warehouse's salt stock switched off: the stored first item,
 # whose warehouse cannot be changed, is refused on saving again, and its
 # warehouse's name goes.
-sql("UPDATE VORTA_MAT.ESTOQUE SET ATIVO = 0 WHERE CODIGO_MATERIAL = 901 AND CODIGO_ALMOXARIFADO = 901")
+host_flow_sql("UPDATE VORTA_MAT.ESTOQUE SET ATIVO = 0 WHERE CODIGO_MATERIAL = 901 AND CODIGO_ALMOXARIFADO = 901")
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
               SCRIPT ${CMAKE_CURRENT_LIST_DIR}/almoxarifado_desativado.script)
 expect_after_refusal("The stored item's refused warehouse kept its name"

@@ -4,22 +4,14 @@
 # and what the import learns, as if the first had not run.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
-function(sql statement)
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${statement}"
-                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status} on ${statement}:\n${errors}")
-  endif()
-endfunction()
-
 # The plant keeps the gloves in a warehouse of their own, and books the
 # category's documents as freight: the save proposes their distribution.
 set(abre "${DB}.abre.script")
 file(WRITE "${abre}" "click Sair\n")
 host_flow_run(EXPORT executa_nota_entrada SCRIPT "${abre}")
-sql("INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, NOME) VALUES (902, 1, 'Almoxarifado de EPI', 'Almoxarifado de EPI')")
-sql("UPDATE VORTA_MAT.ESTOQUE SET CODIGO_ALMOXARIFADO = 902 WHERE CODIGO_MATERIAL = 905 AND CODIGO_ALMOXARIFADO = 901")
-sql("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1")
+host_flow_sql("INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, NOME) VALUES (902, 1, 'Almoxarifado de EPI', 'Almoxarifado de EPI')")
+host_flow_sql("UPDATE VORTA_MAT.ESTOQUE SET CODIGO_ALMOXARIFADO = 902 WHERE CODIGO_MATERIAL = 905 AND CODIGO_ALMOXARIFADO = 901")
+host_flow_sql("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1")
 
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 host_flow_expect_seen("The first press did not stop at the gloves, or told more than why"

@@ -1,13 +1,10 @@
 # A note's second item takes the CFOP of the item before it, and with it the
 # PIS/COFINS credit base and type that CFOP brings: the item is kept as
 # proposed, without the CFOP being typed again.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/NotaEntradaReaberta.cmake)
 
 # Note 3310 typed, closed and reopened as the incoming flows leave it.
-host_flow_run(EXPORT executa_nota_entrada
-              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nova_nota_entrada.script)
-host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
-              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/reabrir_nota_entrada.script)
+nota_entrada_reaberta()
 
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 host_flow_expect_seen("The proposed CFOP did not bring its credit base and type"

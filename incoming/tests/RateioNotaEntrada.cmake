@@ -3,15 +3,7 @@
 # go to the largest item, each item's unit cost is its own cost net of the
 # taxes it credits, and a No to losing hand-made taxes puts the values and
 # the total back.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
-
-function(sql statement)
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${statement}"
-                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status} on ${statement}:\n${errors}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/NotaEntradaReaberta.cmake)
 
 set(nota "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 3310)")
 string(CONCAT itens
@@ -21,10 +13,7 @@ string(CONCAT itens
 set(totais "SELECT TOTAL_PRODUTOS, DESCONTOS, DESPESAS_ACESSORIAS, VALOR_TOTAL FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 3310")
 
 # Note 3310 typed, closed and reopened as the incoming flows leave it.
-host_flow_run(EXPORT executa_nota_entrada
-              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nova_nota_entrada.script)
-host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
-              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/reabrir_nota_entrada.script)
+nota_entrada_reaberta()
 
 # Its one item, 425,00 of salt, takes the whole discount of 10,00: its cost
 # is 425,00 less the discount, the ICMS on 415,00 (49,80) and the PIS and
@@ -51,14 +40,14 @@ DESCONTO_NOTA | ACRESCIMO_NOTA | DESPESAS_ACESSORIAS | VALOR_UNITARIO
 
 # Three items of the same salt, 333,34, 333,33 and 333,33, one unit each,
 # on products of 1.000,00 without discount or expenses yet.
-sql("UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_MERCADORIA = 333.34, VALOR_TOTAL = 333.34, VALOR_UNITARIO_ITEM = 333.34, QUANTIDADE = 1, QUANTIDADE_UND = 1, QUANTIDADE_CONVERSAO = 1, BASE_CALCULO_ICMS = 333.34, VALOR_ICMS_NFE = 40, VALOR_PIS_NFE = 5.5, VALOR_COFINS_NFE = 25.33, DESCONTO_NOTA = 0, ACRESCIMO_NOTA = 0, DESPESAS_ACESSORIAS = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = ${nota}")
-sql("CREATE TABLE RATEIO_ITEM AS SELECT * FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ${nota}")
-sql("UPDATE RATEIO_ITEM SET SEQUENCIAL_ITEM_ENTRADA = 9101, VALOR_MERCADORIA = 333.33, VALOR_TOTAL = 333.33, VALOR_UNITARIO_ITEM = 333.33, BASE_CALCULO_ICMS = 333.33")
-sql("INSERT INTO VORTA_MAT.ITEM_ENTRADA SELECT * FROM RATEIO_ITEM")
-sql("UPDATE RATEIO_ITEM SET SEQUENCIAL_ITEM_ENTRADA = 9102")
-sql("INSERT INTO VORTA_MAT.ITEM_ENTRADA SELECT * FROM RATEIO_ITEM")
-sql("DROP TABLE RATEIO_ITEM")
-sql("UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 1000, DESCONTOS = 0, DESPESAS_ACESSORIAS = 0, VALOR_TOTAL = 1000 WHERE NOTA_ENTRADA = 3310")
+host_flow_sql("UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_MERCADORIA = 333.34, VALOR_TOTAL = 333.34, VALOR_UNITARIO_ITEM = 333.34, QUANTIDADE = 1, QUANTIDADE_UND = 1, QUANTIDADE_CONVERSAO = 1, BASE_CALCULO_ICMS = 333.34, VALOR_ICMS_NFE = 40, VALOR_PIS_NFE = 5.5, VALOR_COFINS_NFE = 25.33, DESCONTO_NOTA = 0, ACRESCIMO_NOTA = 0, DESPESAS_ACESSORIAS = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = ${nota}")
+host_flow_sql("CREATE TABLE RATEIO_ITEM AS SELECT * FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ${nota}")
+host_flow_sql("UPDATE RATEIO_ITEM SET SEQUENCIAL_ITEM_ENTRADA = 9101, VALOR_MERCADORIA = 333.33, VALOR_TOTAL = 333.33, VALOR_UNITARIO_ITEM = 333.33, BASE_CALCULO_ICMS = 333.33")
+host_flow_sql("INSERT INTO VORTA_MAT.ITEM_ENTRADA SELECT * FROM RATEIO_ITEM")
+host_flow_sql("UPDATE RATEIO_ITEM SET SEQUENCIAL_ITEM_ENTRADA = 9102")
+host_flow_sql("INSERT INTO VORTA_MAT.ITEM_ENTRADA SELECT * FROM RATEIO_ITEM")
+host_flow_sql("DROP TABLE RATEIO_ITEM")
+host_flow_sql("UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 1000, DESCONTOS = 0, DESPESAS_ACESSORIAS = 0, VALOR_TOTAL = 1000 WHERE NOTA_ENTRADA = 3310")
 
 # 20,00 of expenses and 10,00 of discount: shares of 6,67 and 3,33 each, the
 # largest item taking the cent over (6,66) and the cent short (3,34). Each
@@ -105,7 +94,7 @@ BASE_CALCULO | IMPOSTO_CREDITADO
 # One item's taxes changed by hand: raising the discount to 20,00 and
 # answering No keeps 10,00 and the total of 1.010,00, on the screen and
 # stored, and the items as they were.
-sql("UPDATE VORTA_MAT.ITEM_ENTRADA SET TRIBUTACAO_ALTERADA_MANUAL = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")
+host_flow_sql("UPDATE VORTA_MAT.ITEM_ENTRADA SET TRIBUTACAO_ALTERADA_MANUAL = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
               SCRIPT ${CMAKE_CURRENT_LIST_DIR}/rateio_tributacao_manual.script)
 host_flow_last_show(tela)

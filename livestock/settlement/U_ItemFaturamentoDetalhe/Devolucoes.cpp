@@ -85,15 +85,18 @@ const char* const kSqlEspecieNasNotas = R"sql(
     AND inpr.Id_Especie_Gado = :Id_Especie_Gado
 )sql";
 
+// The funrural shown on the notes counts while any note of the settlement
+// stands: one without an NF-e of its own (those the settlement's package
+// books) as much as one whose NF-e is neither cancelled nor denied.
 const char* const kSqlValorFunruralNotas = R"sql(
 SELECT /*PRG# 3321*/ case when pr.destaca_funrural_nota = 2 then nvl(a.valor_funrural,0) else 0 end Valor_Funrural
-  FROM vorta_pec.acerto a, vorta_pec.acerto_nota_fiscal anf, vorta_mat.nota_entrada ne,
-       vorta_nfe.nota_fiscal nfe, vorta_pec.parametros pr
- WHERE anf.sequencial_nota_entrada = ne.sequencial_nota_entrada
-   AND pr.codigo_empresa = ne.codigo_empresa
-   AND ne.id_nota_fiscal = nfe.id_nota_fiscal
-   AND nfe.situacao NOT IN ('C','G')
-   AND anf.id_acerto = a.id_acerto
+  FROM vorta_pec.acerto a
+  JOIN vorta_pec.acerto_nota_fiscal anf ON anf.id_acerto = a.id_acerto
+  JOIN vorta_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = a.id_ordem_compra_gado
+  JOIN vorta_pec.parametros pr ON pr.codigo_empresa = oc.codigo_empresa
+  LEFT JOIN vorta_mat.nota_entrada ne ON ne.sequencial_nota_entrada = anf.sequencial_nota_entrada
+  LEFT JOIN vorta_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = ne.id_nota_fiscal
+ WHERE NVL(nfe.situacao, ' ') NOT IN ('C','G')
    AND anf.id_acerto = :id_acerto
 )sql";
 

@@ -189,6 +189,7 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   void Q_LotesAbatidosAfterOpen(TDataSet& DataSet);
   void Q_OcorrenciaAcertoBeforeOpen(TDataSet& DataSet);
   void Q_OcorrenciaAcertoBeforeDelete(TDataSet& DataSet);
+  void DBGrid4ColExit(TObject* Sender);
   void DBGrid4Exit(TObject* Sender);
   void Q_AdiantamentosNotaEntradaAfterDelete(TDataSet& DataSet);
   void DBGrid5ColExit(TObject* Sender);

@@ -296,8 +296,11 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(TObject*) {
   if (!acerto->Editing()) acerto->Edit();
   detalhe->gerando_acerto = false;
   Q_AdiantamentosNotaEntrada->CommitUpdates();
+  // What the removal took away is gone from the screen's values too: the
+  // next lot change works the settlement out without the purchase advance.
   detalhe->desconto_pf = 0;
   detalhe->adiantamento = 0;
+  detalhe->adiantamento_compra = 0;
   AbreFormaPagamento();
 }
 

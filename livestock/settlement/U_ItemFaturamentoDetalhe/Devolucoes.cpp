@@ -85,15 +85,18 @@ const char* const kSqlEspecieNasNotas = R"sql(
     AND inpr.Id_Especie_Gado = :Id_Especie_Gado
 )sql";
 
+// The funrural shown on the notes counts while any note of the settlement
+// stands: one without an NF-e of its own (those the settlement's package
+// books) as much as one whose NF-e is neither cancelled nor denied.
 const char* const kSqlValorFunruralNotas = R"sql(
 SELECT /*PRG# 3321*/ case when pr.destaca_funrural_nota = 2 then nvl(a.valor_funrural,0) else 0 end Valor_Funrural
-  FROM vorta_pec.acerto a, vorta_pec.acerto_nota_fiscal anf, vorta_mat.nota_entrada ne,
-       vorta_nfe.nota_fiscal nfe, vorta_pec.parametros pr
- WHERE anf.sequencial_nota_entrada = ne.sequencial_nota_entrada
-   AND pr.codigo_empresa = ne.codigo_empresa
-   AND ne.id_nota_fiscal = nfe.id_nota_fiscal
-   AND nfe.situacao NOT IN ('C','G')
-   AND anf.id_acerto = a.id_acerto
+  FROM vorta_pec.acerto a
+  JOIN vorta_pec.acerto_nota_fiscal anf ON anf.id_acerto = a.id_acerto
+  JOIN vorta_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = a.id_ordem_compra_gado
+  JOIN vorta_pec.parametros pr ON pr.codigo_empresa = oc.codigo_empresa
+  LEFT JOIN vorta_mat.nota_entrada ne ON ne.sequencial_nota_entrada = anf.sequencial_nota_entrada
+  LEFT JOIN vorta_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = ne.id_nota_fiscal
+ WHERE NVL(nfe.situacao, ' ') NOT IN ('C','G')
    AND anf.id_acerto = :id_acerto
 )sql";
 
@@ -144,6 +147,12 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsDevolucao() {
 void TF_ItemFaturamentoDetalhe::AplicaDevolucao(double Diferenca, bool Excluindo) {
   TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
   TQuery* acerto = detalhe->Q_Acerto;
+  // The lookup writes the clerk's pick into the settlement and shows it; the
+  // list's current row follows it, so the destination stored is the one on
+  // the screen (a code the list lacks leaves the row where it was).
+  const Variant escolhido = acerto->FieldByName("DEVOLUCAO_FINANCEIRA")->AsVariant();
+  if (!escolhido.IsNull() && Q_DevolucaoFinanceiraDefault->Active())
+    Q_DevolucaoFinanceiraDefault->Locate("CODIGO", escolhido);
   const Variant destino =
       Q_DevolucaoFinanceiraDefault->Active() && !Q_DevolucaoFinanceiraDefault->IsEmpty()
           ? Q_DevolucaoFinanceiraDefault->FieldByName("CODIGO")->AsVariant()
@@ -459,36 +468,54 @@ void TF_ItemFaturamentoDetalhe::PesquisaEspecieDevolucao() {
   DBGrid5->SetSelectedIndex(4);
 }
 
+// The type left decides which cells the clerk types: a line of heads takes
+// species, quantity and unit value and works its total out; an amount takes
+// its total alone. A line of heads whose unit value is left complete starts
+// the next one.
 void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(TObject*) {
   if (!Q_Devolucao->Editing()) return;
   TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
   const std::string campo =
       DBGrid5->SelectedField() ? DBGrid5->SelectedField()->FieldName() : std::string();
   const bool porValor = Q_Devolucao->FieldByName("DESCRICAO_TIPO")->AsString() == "Valor";
+  auto coluna = [this](int i) { return DBGrid5->Columns(i); };
   if (campo == "DESCRICAO_TIPO") {
     if (NumeroCampo(acerto, "ACERTO_PESSOA_JURIDICA") == 0 && porValor) {
       AvisoDevolucoes(
           "Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+      DBGrid5->SetSelectedIndex(0);
       throw EAbort();
     }
-    if (porValor) {
-      const double id = NumeroCampo(acerto, "ID_ACERTO");
-      const double notas = F_FaturamentoDetalhe->TotalNotasPessoaJuridica(id);
-      const double bruto = NumeroCampo(acerto, "VALOR_BRUTO");
-      const double funrural = ValorFunruralNotas(id);
-      if (bruto + funrural >= notas) {
-        AvisoDevolucoes("Atenção! Não existe valor para ser devolvido!");
-        Q_Devolucao->Cancel();
-        return;
-      }
-      Q_Devolucao->FieldByName("VALOR_TOTAL")
-          ->SetValue(
-              Variant(notas - bruto - funrural - F_FaturamentoDetalhe->ValorDevolucaoAcerto(id)));
+    coluna(3)->Visible = true;
+    if (!porValor) {
+      for (int i : {1, 4, 5}) coluna(i)->ReadOnly = false;
+      coluna(3)->ReadOnly = true;
+      coluna(6)->ReadOnly = true;
+      return;
     }
-  } else if (!porValor && (campo == "QUANTIDADE" || campo == "VALOR_UNITARIO")) {
+    for (int i : {1, 4, 5}) coluna(i)->ReadOnly = true;
+    coluna(6)->ReadOnly = false;
+    const double id = NumeroCampo(acerto, "ID_ACERTO");
+    const double notas = F_FaturamentoDetalhe->TotalNotasPessoaJuridica(id);
+    const double bruto = NumeroCampo(acerto, "VALOR_BRUTO");
+    const double funrural = ValorFunruralNotas(id);
+    if (bruto + funrural >= notas) {
+      AvisoDevolucoes("Atenção! Não existe valor para ser devolvido!");
+      Q_Devolucao->Cancel();
+      return;
+    }
     Q_Devolucao->FieldByName("VALOR_TOTAL")
-        ->SetValue(Variant(NumeroCampo(Q_Devolucao, "QUANTIDADE") *
-                           NumeroCampo(Q_Devolucao, "VALOR_UNITARIO")));
+        ->SetValue(
+            Variant(notas - bruto - funrural - F_FaturamentoDetalhe->ValorDevolucaoAcerto(id)));
+  } else if (!porValor && (campo == "QUANTIDADE" || campo == "VALOR_UNITARIO")) {
+    const double quantidade = NumeroCampo(Q_Devolucao, "QUANTIDADE");
+    const double unitario = NumeroCampo(Q_Devolucao, "VALOR_UNITARIO");
+    Q_Devolucao->FieldByName("VALOR_TOTAL")->SetValue(Variant(quantidade * unitario));
+    if (campo == "VALOR_UNITARIO" && NumeroCampo(Q_Devolucao, "ID_ESPECIE_GADO") != 0 &&
+        quantidade != 0 && unitario != 0) {
+      Q_Devolucao->Append();
+      DBGrid5->SetSelectedIndex(0);
+    }
   } else if (campo == "ID_ESPECIE_GADO" && !Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->IsNull()) {
     auto q =
         AbreQuery(kSqlEspecie,
@@ -506,6 +533,7 @@ void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(TObject*) {
     }
     Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")
         ->SetValue(q->FieldByName("DESCRICAO")->AsVariant());
+    DBGrid5->SetSelectedIndex(2);
   }
 }
 

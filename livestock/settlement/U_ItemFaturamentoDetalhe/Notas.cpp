@@ -74,17 +74,21 @@ const char* const kSqlExcluiNota = R"sql(
 DELETE /*PRG# 3331*/ FROM VORTA_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO_NOTA_FISCAL = :OLD_ID_ACERTO_NOTA_FISCAL
 )sql";
 
+// Every other note of the settlement counts but a cancelled or denied NF-e:
+// the notes the settlement's package books as incoming notes carry no NF-e
+// of their own, and are the seller's all the same.
 const char* const kSqlOutrasNotas = R"sql(
 SELECT tmp.valor_notas, vorta_pec.pkg_acerto.valor_devolucao_acerto(tmp.id_acerto) valor_devolucao,
        tmp.valor_funrural, tmp.valor_bruto
   FROM (SELECT a.id_acerto, sum(a.valor) valor_notas, ac.valor_bruto,
                CASE WHEN pr.destaca_funrural_nota = 2 THEN NVL(ac.valor_funrural, 0) ELSE 0 END valor_funrural
           FROM vorta_pec.acerto_nota_fiscal a
-          JOIN vorta_mat.nota_entrada ne ON ne.sequencial_nota_entrada = a.sequencial_nota_entrada
-          JOIN vorta_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = ne.id_nota_fiscal
+          LEFT JOIN vorta_mat.nota_entrada ne ON ne.sequencial_nota_entrada = a.sequencial_nota_entrada
+          LEFT JOIN vorta_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = ne.id_nota_fiscal
           JOIN vorta_pec.acerto ac ON ac.id_acerto = a.id_acerto
-          JOIN vorta_pec.parametros pr ON pr.codigo_empresa = ne.codigo_empresa
-         WHERE nfe.situacao NOT IN ('C','G')
+          JOIN vorta_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = ac.id_ordem_compra_gado
+          JOIN vorta_pec.parametros pr ON pr.codigo_empresa = oc.codigo_empresa
+         WHERE NVL(nfe.situacao, ' ') NOT IN ('C','G')
            AND a.id_acerto = :id_acerto
            AND a.id_acerto_nota_fiscal <> :id_acerto_nota_fiscal
          GROUP BY a.id_acerto, ac.valor_bruto, ac.valor_funrural, pr.destaca_funrural_nota) tmp
@@ -124,11 +128,14 @@ const char* const kSqlRateioFunruralNotas = R"sql(
 begin vorta_pec.pkg_acerto.rateio_funrural_tributacao(:p_id_acerto); end;
 )sql";
 
+// A complement or own note still standing: any but a cancelled or denied
+// NF-e, those without an NF-e of their own included.
 const char* const kSqlExisteValida = R"sql(
- select 1 existe from vorta_pec.acerto_nota_fiscal an, vorta_mat.nota_entrada n, vorta_nfe.nota_fiscal nfe
+ select 1 existe from vorta_pec.acerto_nota_fiscal an
+   left join vorta_mat.nota_entrada n on n.sequencial_nota_entrada = an.sequencial_nota_entrada
+   left join vorta_nfe.nota_fiscal nfe on nfe.id_nota_fiscal = n.id_nota_fiscal
   where an.id_acerto = :id_acerto and an.tipo_nota <> 'J'
-    and n.sequencial_nota_entrada = an.sequencial_nota_entrada
-    and nfe.id_nota_fiscal = n.id_nota_fiscal and nfe.situacao NOT IN ('C','G')
+    and NVL(nfe.situacao, ' ') NOT IN ('C','G')
 )sql";
 
 const char* const kSqlQtdTitulos = R"sql(

@@ -79,6 +79,19 @@ void AvisoOcorrencias(const std::string& texto) {
   Application().MessageBox(texto, "Atenção", MB_OK | MB_ICONWARNING);
 }
 
+// The row's code named from the catalogue, with its type, or refused: as
+// the code is left, as a search picks it and as the row is posted.
+void DescreveOcorrencia(TDataSet& ds) {
+  auto catalogo = AbreQuery(
+      kSqlCatalogo, {{"CODIGO_OCORRENCIA", ds.FieldByName("CODIGO_OCORRENCIA")->AsVariant()}});
+  if (catalogo->IsEmpty()) {
+    AvisoOcorrencias("Código da Ocorrência não cadastrado!");
+    throw EAbort();
+  }
+  for (const char* c : {"DESCRICAO", "TIPO", "DESCRICAO_TIPO"})
+    ds.FieldByName(c)->SetValue(catalogo->FieldByName(c)->AsVariant());
+}
+
 }  // namespace
 
 void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
@@ -120,14 +133,7 @@ void TF_ItemFaturamentoDetalhe::MontaDatasetsOcorrencia() {
       AvisoOcorrencias("Observação da Ocorrência não informada!");
       throw EAbort();
     }
-    auto catalogo = AbreQuery(
-        kSqlCatalogo, {{"CODIGO_OCORRENCIA", ds.FieldByName("CODIGO_OCORRENCIA")->AsVariant()}});
-    if (catalogo->IsEmpty()) {
-      AvisoOcorrencias("Código da Ocorrência não cadastrado!");
-      throw EAbort();
-    }
-    for (const char* c : {"DESCRICAO", "TIPO", "DESCRICAO_TIPO"})
-      ds.FieldByName(c)->SetValue(catalogo->FieldByName(c)->AsVariant());
+    DescreveOcorrencia(ds);
     auto saldo =
         AbreQuery(kSqlSaldoNota,
                   {{"ID_ACERTO_NOTA_FISCAL", Variant(IdNotaAtual())},
@@ -199,6 +205,7 @@ void TF_ItemFaturamentoDetalhe::MontaOcorrencias() {
   DBGrid4->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
     if (key == VK_F3) PesquisaOcorrencia();
   };
+  DBGrid4->OnColExit = [this](TObject* s) { DBGrid4ColExit(s); };
   DBGrid4->OnExit = [this](TObject* s) { DBGrid4Exit(s); };
   SpeedButton7 = Botao(this, "SpeedButton7", TabSheet3, "", "Inclui Ocorrência");
   SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
@@ -217,7 +224,18 @@ void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() {
       F_PesquisaGlobal5->Open(kSqlPesquisaOcorrencia, 1, "", pgWordSearch, 1, 1);
   if (escolhido.IsNull()) return;
   Q_OcorrenciaAcerto->FieldByName("CODIGO_OCORRENCIA")->SetValue(escolhido);
+  DescreveOcorrencia(*Q_OcorrenciaAcerto);
   DBGrid4->SetSelectedIndex(4);
+}
+
+// Leaving a typed code names the occurrence, or keeps the clerk on an
+// unknown one.
+void TF_ItemFaturamentoDetalhe::DBGrid4ColExit(TObject*) {
+  if (!Q_OcorrenciaAcerto->Editing()) return;
+  if (!DBGrid4->SelectedField() || DBGrid4->SelectedField()->FieldName() != "CODIGO_OCORRENCIA")
+    return;
+  if (Trim(Q_OcorrenciaAcerto->FieldByName("CODIGO_OCORRENCIA")->AsString()).empty()) return;
+  DescreveOcorrencia(*Q_OcorrenciaAcerto);
 }
 
 void TF_ItemFaturamentoDetalhe::AbreOcorrencias() {

@@ -65,8 +65,10 @@ class Devolucoes : public SettlementTest {
   }
 
   // A line of heads typed as the clerk does: "Inclui Devolução", the
-  // species, the quantity and the unit value, then a click on the lots
-  // grid: leaving the returns grid stores the line.
+  // species (which takes the grid to its description), the quantity and
+  // the unit value, whose exit stores the line and starts the next one,
+  // then a click on the lots grid: leaving the returns grid drops the
+  // empty line.
   static void DigitaDevolucao(TF_ItemFaturamentoDetalhe& i, const std::string& especie,
                               const std::string& quantidade, const std::string& valor) {
     i.SpeedButton13->userClick();
@@ -74,6 +76,7 @@ class Devolucoes : public SettlementTest {
     g->userSelectColumn(1);
     g->typeCell(especie);
     g->userSelectColumn(4);
+    if (g->SelectedIndex() == 2) g->userSelectColumn(4);
     g->typeCell(quantidade);
     g->userSelectColumn(5);
     g->typeCell(valor);
@@ -249,8 +252,16 @@ TEST_F(Devolucoes, AFirmsReturnOfValueGivesOnlyTheOutgoingNote) {
       i.SpeedButton13->userClick();
       TDBGrid* g = i.DBGrid5;
       g->typeCell("Valor");
+      // An amount takes its total alone; its species is not typed, the
+      // search gives it.
       g->userSelectColumn(1);
-      g->typeCell("1");
+      for (int c : {1, 4, 5}) EXPECT_TRUE(g->Columns(c)->ReadOnly) << c;
+      EXPECT_FALSE(g->Columns(6)->ReadOnly);
+      ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+        p.Word_Search->typeText("Boi");
+        p.B_Localiza->userClick();
+      });
+      i.pressKey(VK_F3);
       g->userSelectColumn(6);
       i.DBGrid1->userClick();
       i.B_Sair->userClick();

@@ -486,8 +486,12 @@ TEST_F(FalhasDevolucao, RemovingAReturnLineAndItsNotesIsWholeOrNotAtAll) {
       i.PageControl1->userSelect(i.TabSheet4);
       i.SpeedButton13->userClick();
       TDBGrid* g = i.DBGrid5;
+      // The species named takes the grid to its description; the unit
+      // value left stores the line and starts the next, which leaving the
+      // grid drops.
       for (auto [coluna, texto] : {std::pair{1, "1"}, {4, "1"}, {5, "5000"}}) {
         g->userSelectColumn(coluna);
+        if (g->SelectedIndex() != coluna) g->userSelectColumn(coluna);
         g->typeCell(texto);
       }
       g->userSelectColumn(6);

@@ -28,11 +28,13 @@ class NotasFiscaisAcerto : public SettlementTest {
     db.exec("UPDATE VORTA_PEC.PARAMETROS SET CATEGORIA_COMPLEMENTO = 52");
   }
 
-  // The firm's settlement with its third-party note for the producer's
-  // note, then `acao` on a new note of its item screen.
+  // The firm's settlement, worth 13 140,00, with its third-party note of
+  // 11 640,00 for the producer's note, then `acao` on a new note of its
+  // item screen.
   void NaNovaNota(const std::function<void(Nota&, TF_ItemFaturamentoDetalhe&)>& acao) {
     NoDetalhe(kOrdem, [&](TF_FaturamentoDetalhe& d) {
       AcertoPessoaJuridica(d);
+      db.exec("UPDATE VORTA_PEC.ACERTO SET VALOR_BRUTO = 13140");
       db.exec(
           "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, "
           "ID_NOTA_FISCAL_PRODUTOR, TIPO_NOTA, NUMERO_NOTA, SERIE, ESPECIE, VALOR, "

@@ -65,6 +65,14 @@ void TrabalhoDeImpressao(TRDprint& RD, bool Setup, const std::string& Arquivo,
   RD.Fechar();
 }
 
+void ImpAposRotulo(TRDprint& RD, int Linha, int Coluna, const std::string& Texto, int Livre) {
+  size_t brancos = 0;
+  while (brancos < Texto.size() && Texto[brancos] == ' ' &&
+         Coluna + static_cast<int>(brancos) < Livre)
+    ++brancos;
+  RD.Imp(Linha, Coluna + static_cast<int>(brancos), Texto.substr(brancos));
+}
+
 void QuebraPaginaRomaneio(TRDprint& RD, int& Linha) {
   if (Linha < 64) return;
   RD.Novapagina();

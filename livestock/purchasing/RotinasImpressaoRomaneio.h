@@ -30,6 +30,12 @@ void TrabalhoDeImpressao(TRDprint& RD, bool Setup, const std::string& Arquivo,
 // an empty text goes to line 1, column 1, and printing goes on at line 2.
 void QuebraPaginaRomaneio(TRDprint& RD, int& Linha);
 
+// A right-aligned value whose field begins under the end of the caption
+// before it: printed from Coluna without the leading blanks that would fall
+// before Livre (the first column after the caption), since a later text's
+// blanks erase what lies under them on the page.
+void ImpAposRotulo(TRDprint& RD, int Linha, int Coluna, const std::string& Texto, int Livre);
+
 // The romaneio's header from the rancher's line, printed at Linha, down to
 // the remarks; Linha ends on the last line printed. Sequencia gives the
 // default layout's form (sequence, date and time on the right, the

@@ -139,11 +139,13 @@ class TLayoutL {
       TituloEspecieRomaneio(rd_, linha_, especies->FieldByName("DESCRICAO")->AsString());
       LinhaTotais();
       ++linha_;
+      // Each value's field starts under its caption's last characters.
       rd_.Imp(linha_, 29, "TOTAL@:");
-      rd_.Imp(linha_, 35, ADC(FormatFloat(kValorL, Valor(totais, "TOTAL@")), 10));
+      ImpAposRotulo(rd_, linha_, 35, ADC(FormatFloat(kValorL, Valor(totais, "TOTAL@")), 10), 36);
       rd_.Imp(linha_, 47, "@");
       rd_.Imp(linha_, 51, "MÉDIA POR CAB.:");
-      rd_.Imp(linha_, 63, ADC(FormatFloat(kValorL, Valor(totais, "Média Arroba")) + "@", 10));
+      ImpAposRotulo(rd_, linha_, 63,
+                    ADC(FormatFloat(kValorL, Valor(totais, "Média Arroba")) + "@", 10), 66);
       linha_ += 2;
       Quebra();
 

@@ -213,9 +213,13 @@ class TRomaneio {
     AbreTotais(0);
     TQuery* t = d_.Totais;
     ++linha_;
-    rd_.Imp(linha_, 1, "Total Pecas: " + FormatFloat(e_.pecas, Valor(t, "QTDE_CABECAS_ITENS") * 2));
-    rd_.Imp(linha_, 20,
-            ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "TOTAL_FINAL_ITENS")), 15) + "  Kg");
+    const std::string pecas =
+        "Total Pecas: " + FormatFloat(e_.pecas, Valor(t, "QTDE_CABECAS_ITENS") * 2);
+    rd_.Imp(linha_, 1, pecas);
+    // The weight's field starts on the count's last column.
+    ImpAposRotulo(rd_, linha_, 20,
+                  ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "TOTAL_FINAL_ITENS")), 15) + "  Kg",
+                  1 + static_cast<int>(pecas.size()));
     rd_.Imp(
         linha_, 42,
         "Media Arroba: " + ADCPadrao(FormatFloat(kValorPadrao, Valor(t, "MEDIA_ARROBA_ITEM")), 8));

@@ -207,7 +207,11 @@ TAcertoPecuarista::~TAcertoPecuarista() {
 std::string TAcertoPecuarista::Post_AcertoPecuarista(const std::string& AId_Acerto,
                                                      const std::string& AOperacao,
                                                      const std::string& AJsonRetorno) {
-  auto conexao = std::make_unique<TConexao>();
+  // On the caller's session: a second connection would wait on the write
+  // lock the caller's transaction holds, and the log would outlive a
+  // rollback.
+  TDatabase* sessao = Transacao ? Transacao : TDadosAcerto->Database();
+  auto conexao = sessao ? std::make_unique<TConexao>(*sessao) : std::make_unique<TConexao>();
   Conexao = conexao.get();
   try {
     if (!Conexao->RecursoHabilitado(kApi, kRecurso)) return "OK";

@@ -3,8 +3,11 @@
 // payment forms and its electronic fiscal documents (each with its items),
 // posted to the webhooks API ("CorvellaWebhooks") through the webhook
 // connector (integrations/webhooks/Webhooks.API.Conn.h). The settlement posts it when
-// it is closed ("I") and released ("D"); the document always travels as a
-// POST and tells the operation in its "operacao".
+// it is closed ("I") and released ("D"), as a step of that change's
+// transaction: the post goes out on the caller's database session, while
+// the transaction is open, and its log row is written in it, so a refusal
+// takes the change back with the row (TConexao(TDatabase&)). The document
+// always travels as a POST and tells the operation in its "operacao".
 //
 //   auto documento = std::make_unique<TAcertoPecuarista>();
 //   AcertoPecuarista = documento.get();
@@ -17,6 +20,8 @@
 #include "platform/db/Query.h"
 
 namespace vorta {
+
+class TDatabase;
 
 class TAcertoPecuarista {
  public:
@@ -33,6 +38,9 @@ class TAcertoPecuarista {
   Owned<TQuery> TFormaPagamentoAcerto;
   Owned<TQuery> TDocumentoAcerto;
   Owned<TQuery> TItemDocumentoAcerto;
+  // The database whose transaction the post belongs to; unset, the one its
+  // queries read ("Data_Base"), where the settlement's own work runs.
+  TDatabase* Transacao = nullptr;
 
   // "OK" when the resource is off or the API accepted the document (with
   // AJsonRetorno "N"); otherwise the text of what failed - a settlement

@@ -128,7 +128,7 @@ SELECT ID_TIPO_ENTIDADE FROM VORTA_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE 
 )sql";
 
 const char* const kSqlEntidadeRFaturamentoEntrada = R"sql(
-SELECT E.ID_ENTIDADE, E.NOME, E.CPF_CNPJ, E.ENDERECO || ', ' || E.NUMERO ENDERECO, E.TIPO_ENTIDADE,
+SELECT E.ID_ENTIDADE, E.NOME, E.CPF_CNPJ, E.ENDERECO || ' ' || E.NUMERO ENDERECO, E.TIPO_ENTIDADE,
        (SELECT COUNT(*) FROM VORTA_VEN.RELACIONAMENTO_ENTIDADE R
          WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE) EMITENTE
   FROM VORTA_VEN.ENTIDADE E WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE
@@ -503,11 +503,21 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
   r.DataPipeline = pipeline_.get();
   TReportGroup& g = r.AddGroup("ID_ACERTO_FORMA_PAGAMENTO");
   g.Header->Height = 0;
+  g.Footer->Height = 0;
+  // One page a payment form: the note, a line, and its copy under it.
   TReportBand& d = r.DetailBand();
-  d.Height = 240;
+  d.Height = 283.105;
+  constexpr double kCopia = 141.55;
   for (int via = 0; via < 2; ++via) {
-    const double y = via * 120;
+    const double y = via * kCopia;
     const std::string s = std::to_string(via + 1);
+    if (via == 1) {
+      d.AddLine("linSeparaVias", 0, y - 3, r.PrintableWidth());
+      // Across the copy, under its texts.
+      auto& copia = d.AddLabel("lblCopia", "Cópia", 55, y + 30, 0, 26);
+      copia.Font.Size = 72;
+      copia.Color = {192, 192, 192};
+    }
     d.AddLabel("lblTitulo" + s, "Nota Promissória ", 10, y + 2);
     d.AddLabel("lblNumero" + s, "Número", 10, y + 10);
     d.AddLabel("lblNaoNegociavel" + s, "Não Negociável", 30, y + 10);
@@ -517,7 +527,9 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
       t = DataPorExtenso(*this, Q_AcertoFormaPagamento->FieldByName("DATA")->AsString());
     };
     d.AddDBText("txtSifrao" + s, "SIFRAO", 150, y + 18, 10);
-    d.AddDBText("txtValor" + s, "VALOR", 160, y + 18, 30).DisplayFormat = "##,###,##0.00";
+    auto& valor = d.AddDBText("txtValor" + s, "VALOR", 160, y + 18, 30);
+    valor.DisplayFormat = "#,0.00;-#,0.00";
+    valor.Font.Bold = true;
     d.AddLabel("lblAos" + s, "Aos", 10, y + 26);
     auto& texto = d.AddLabel("txtDiaVencimento" + s, "", 20, y + 26, 170);
     texto.OnGetText = [this](TReportItem&, std::string& t) {
@@ -569,7 +581,6 @@ void TCF_RFaturamentoEntrada::MontaNotaPromissoria() {
     d.AddLabel("txtEmissao" + s, "", 70, y + 88, 60).OnGetText =
         EmissaoPorExtenso(*this, Q_AcertoFormaPagamento);
     d.AddLabel("lblVia" + s, via == 0 ? "1ª Via" : "2ª Via", 170, y + 100);
-    if (via == 1) d.AddLabel("lblCopia", "Cópia", 185, y + 100);
   }
 }
 

@@ -570,8 +570,8 @@ class Layout {
         } else {
           if (pushed && overflows(at, it.Height)) at = onNextPage(at.page);
           end = {at.page, at.y + it.Height};
-          doc_.Pages[at.page].Items.push_back(
-              TextItem{x, at.y, it.Width, it.Height, t, it.Font, it.Alignment, clipped(it), {}});
+          doc_.Pages[at.page].Items.push_back(TextItem{x, at.y, it.Width, it.Height, t, it.Font,
+                                                       it.Alignment, clipped(it), it.Color});
         }
       } else if (it.Kind == TItemKind::SubReport) {
         // Runs from its place; where it ends is where it left the run.
@@ -604,7 +604,7 @@ class Layout {
       if (!it.Stretch && (i + 1) * lh > it.Height + kEps) break;
       if (it.Stretch && overflows(at, lh)) at = onNextPage(at.page);
       doc_.Pages[at.page].Items.push_back(
-          TextItem{x, at.y, it.Width, lh, lines[i], it.Font, it.Alignment, false, {}});
+          TextItem{x, at.y, it.Width, lh, lines[i], it.Font, it.Alignment, false, it.Color});
       at.y += lh;
     }
     return at;

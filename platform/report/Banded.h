@@ -55,6 +55,7 @@ class TReportItem {
   double Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
   FontSpec Font;
+  Rgb Color;  // texts: the colour they print in
   TReportAlignment Alignment = TReportAlignment::Left;
   // Labels: on, the caption shows whole past the width; off, it is cut at
   // the item's box, as a data text always is.

@@ -359,7 +359,41 @@ Document TRDprint::Documento() const {
 }
 
 void TRDprint::gerarTXT(const std::string& arquivo) {
-  std::string text = Texto();
+  // The file gives each character one column, whatever its pitch: a
+  // condensed text takes more columns of the file than of the paper, so the
+  // text printed after it on the line would cover its end. Nothing of a line
+  // overlaps on the paper (a text covers what lies under it as it is
+  // placed), so each text goes into the file whole, in the order of the
+  // paper; one that would land on the text before it moves right, one blank
+  // after it, and a text's leading blanks write nothing.
+  std::string text;
+  for (size_t p = 0; p < pages_.size(); ++p) {
+    if (p > 0) text += '\f';
+    const RDPage& page = pages_[p];
+    for (size_t l = static_cast<size_t>(firstRow(page)); l < page.lines.size(); ++l) {
+      std::vector<const Run*> runs;
+      for (const Run& r : page.lines[l].runs) runs.push_back(&r);
+      std::stable_sort(runs.begin(), runs.end(),
+                       [](const Run* a, const Run* b) { return a->x < b->x; });
+      std::u16string row;
+      int livre = 0;  // the first column after the last text written
+      for (const Run* r : runs) {
+        const size_t primeiro = r->text.find_first_not_of(u' ');
+        if (primeiro == std::u16string::npos) continue;
+        const size_t ultimo = r->text.find_last_not_of(u' ');
+        int inicio = r->cell;
+        if (inicio + static_cast<int>(primeiro) < livre)
+          inicio = livre + 1 - static_cast<int>(primeiro);
+        const size_t fim = static_cast<size_t>(inicio) + ultimo + 1;
+        if (row.size() < fim) row.resize(fim, u' ');
+        row.replace(static_cast<size_t>(inicio) + primeiro, ultimo + 1 - primeiro,
+                    r->text.substr(primeiro, ultimo + 1 - primeiro));
+        livre = static_cast<int>(fim);
+      }
+      text += Utf16ToUtf8(row);
+      text += '\n';
+    }
+  }
   std::string bytes;
   for (char c : text) bytes += c == '\n' ? std::string("\r\n") : std::string(1, c);
   bytes = Utf8ToCp1252(bytes);

@@ -33,7 +33,8 @@ endforeach()
 
 set(anexos "SELECT NOME_ARQUIVO FROM VORTA.NOTIFICACAO_ANEXO ORDER BY ID_NOTIFICACAO_ANEXO")
 
-# Layout G: the statement and the batch's weighing report reach the queue.
+# Layout G: two carcasses a line, the right column from offset 40 while the
+# left column's compressed line runs to 46.
 host_flow_run(ON_SAME_DB EXPORT executa_ordem_compra)
 host_flow_expect_rows("The statement and the batch's weighing report are queued" "${anexos}"
 "NOME_ARQUIVO
@@ -42,6 +43,20 @@ ACERTO_OC4.PDF
 ROMANEIO_DE_ABATE_ACERTO_OC4LOTE_1.txt
 (2 rows)
 ")
+execute_process(
+  COMMAND "${SQL}" --db "${DB}" -e
+    "SELECT HEX(ANEXO) H FROM VORTA.NOTIFICACAO_ANEXO WHERE NOME_ARQUIVO LIKE '%LOTE_1.txt'"
+  OUTPUT_VARIABLE hex RESULT_VARIABLE status)
+string(REGEX MATCH "[0-9A-F][0-9A-F][0-9A-F]+" hex "${hex}")
+# Each left-column carcass keeps its total, then the right column follows.
+foreach(linha IN ITEMS "131,5 + 132,0 = 263,5 003  " "104,5 + 105,0 = 209,5")
+  string(HEX "${linha}" procura)
+  string(TOUPPER "${procura}" procura)
+  string(FIND "${hex}" "${procura}" onde)
+  if(onde EQUAL -1)
+    message(FATAL_ERROR "The weighing report the rancher gets lacks \"${linha}\"")
+  endif()
+endforeach()
 
 # Two batches in one settlement, the single receipt ticked: each batch's
 # romaneio once, and no error about the notification.

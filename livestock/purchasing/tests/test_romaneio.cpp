@@ -185,7 +185,7 @@ TEST_F(Romaneio, EachConfiguredLayoutPrintsTheBatchAtItsPlaces) {
         {2, 1, "PECUARISTA:"},
         {10, 1, "0001    140,50                 0002    139,50 = 280,00   Boi Gordo M  0000"},
         {12, 58, "Boi Gordo    0000"},
-        {14, 1, "Total Pecas: 00006,         820,00  Kg   Media Arroba:    18,22"}}},
+        {14, 1, "Total Pecas: 00006,0        820,00  Kg   Media Arroba:    18,22"}}},
       {"one table for the whole batch",
        "",
        "LAYOUT_D",
@@ -214,7 +214,7 @@ TEST_F(Romaneio, EachConfiguredLayoutPrintsTheBatchAtItsPlaces) {
         {11, 1, "Seq.  Especie      Banda A  Peso A   Banda B Peso B =  Total(KG)   Peso @"},
         {13, 1, "1     Boi Gordo    0001     140,50   0002    139,50 =  280,00      18,67 @"},
         {15, 1, "3     Boi Gordo    0005     120,00   0006    118,00 =  238,00      15,87 @"},
-        {24, 29, "TOTAL@     54,66  @   MÉDIA POR CA    18,22@"},
+        {24, 29, "TOTAL@:    54,66  @   MÉDIA POR CAB.: 18,22@"},
         // no batch prices: no weight-class table
         {27, 1, "TIPIFICACAO        QTD.           PESO"}}},
       {"layout G: two columns, sequestered animals apart",
@@ -335,7 +335,7 @@ TEST_F(Romaneio, ALongBatchGoesOnToTheNextPageWithItsOverflowRules) {
        {{1, 63, 1, "0109    149,00"},
         {2, 2, 1, "0111    150,00"},
         // the weighed halves only
-        {2, 15, 1, "Total Pecas: 00130,       16850,00  Kg   Media Arroba:    17,28"},
+        {2, 15, 1, "Total Pecas: 00130,0      16850,00  Kg   Media Arroba:    17,28"},
         {2, 22, 1, "QUANT. DE ANIMAIS: 00064,0  TOTAL:  16670,00  Kg"},
         {2, 24, 1, "CLASSIFICACAO          QTD.              PESO                MEDIA"},
         {2, 26, 1, "PESADO               0062,0          16182,00               261,00"},
@@ -383,7 +383,7 @@ TEST_F(Romaneio, ALongBatchGoesOnToTheNextPageWithItsOverflowRules) {
         {2, 15, 1, "0001 210,00                                         =  210,00      14,00 @"},
         {2, 17, 1, sep74},
         {2, 19, 35, "TOTAL GERAL"},
-        {2, 25, 29, "TOTAL@   1111,33  @"},
+        {2, 25, 29, "TOTAL@:  1111,33  @"},
         // only the class priced in the batch, at its price per arroba
         {2, 27, 1, "CLASSIFICACAO      QTD.        PESO       MEDIA      MEDIA@      VALOR@"},
         {2, 29, 1, "PESADO             0062    16182,00      261,00       17,40      300,00"},

@@ -1,7 +1,8 @@
 // Closing and releasing a settlement, and the e-document console that
 // closes every open settlement of the order first. Each change of state is
-// announced to the webhook service just before its transaction, which a
-// refusal there keeps from running; a release asks the purchasing login
+// announced to the webhook service as the last step of its transaction,
+// after the update: a refusal there takes the change back, and an update
+// that fails tells the service nothing. A release asks the purchasing login
 // and the releasing user's right before anything, the outside ERP
 // included, is told.
 #include "edocs/console/U_eDoc.h"
@@ -64,12 +65,13 @@ void TF_FaturamentoDetalhe::TransacaoEncerramento(const std::function<void()>& E
 }
 
 void TF_FaturamentoDetalhe::Encerra(double IdAcerto, double NotaEntrada) {
-  // The webhook service is told first, with no transaction open (the
-  // connector posts on no open transaction, and the document does not read
-  // whether the settlement is closed): its refusal leaves the settlement
-  // open, and no writer waits on the service.
-  NotificaAcertoPecuarista(FormatFloat("0", IdAcerto), "I");
-  TransacaoEncerramento([&] { ExecutaSQL(kSqlEncerra, {{"id_acerto", Variant(IdAcerto)}}); });
+  // The post goes out on this session while the transaction holds the
+  // database: the connector's request time-out bounds how long the plant's
+  // other writers wait on it.
+  TransacaoEncerramento([&] {
+    ExecutaSQL(kSqlEncerra, {{"id_acerto", Variant(IdAcerto)}});
+    NotificaAcertoPecuarista(FormatFloat("0", IdAcerto), "I");
+  });
   CalculaTFSA(ValorOuZero(Empresa()), NotaEntrada);
   id_acerto = IdAcerto;
   AtivaQueryAcerto();
@@ -113,9 +115,6 @@ void TF_FaturamentoDetalhe::Libera() {
       !ExecutaRecursoProtheus(TRecursoIntegracaoProtheus::riACERTOPECUARISTA,
                               FormatFloat("0", acerto), 2))
     return;
-  // The webhook service first, as when closing: refused, nothing is
-  // released.
-  NotificaAcertoPecuarista(FormatFloat("0", acerto), "D");
   TransacaoEncerramento([&] {
     ExecutaSQL(kSqlLibera, {{"id_acerto", Variant(acerto)},
                             {"sequencial_nota_entrada",
@@ -124,6 +123,8 @@ void TF_FaturamentoDetalhe::Libera() {
     // here, leaves no line saying it was released.
     GravaLogAuditoria("Liberação do acerto " + FormatFloat("0", acerto) + " por " + liberadoPor,
                       "LIBERAR", "TF_FaturamentoDetalhe");
+    // Last, as when closing: refused, nothing is released.
+    NotificaAcertoPecuarista(FormatFloat("0", acerto), "D");
   });
   MessageDlg("Acerto Liberado! ", mtInformation, {mbOK});
   id_acerto = acerto;

@@ -76,11 +76,14 @@ file(READ "${promissorias}" texto)
 host_flow_expect_seen("The promissory notes of order 7"
   "Nota Promissória [^\n]*\nNúmero \\| Não Negociável[^\n]*\nR\\$ \\| 23\\.445,25\n[^\n]*dia\\(s\\) do mes de[^\n]*\npagarei  \\| por esta única via de  \\| NOTA PROMISSÓRIA  \\| a \\| Antônio Carlos da Silva\nCNPJ/CPF Nº  \\| 123\\.456\\.789-09[^\n]*\n\\(VINTE E TRÊS MIL, QUATROCENTOS E QUARENTA E CINCO REAIS E VINTE E CINCO CENTAVOS\\)"
   "${texto}")
-string(REGEX MATCHALL "2ª Via \\| Cópia" copias "${texto}")
-list(LENGTH copias n)
-if(NOT n EQUAL 2)
-  message(FATAL_ERROR "Expected a second copy of each of the two notes:\n${texto}")
-endif()
+# Each note's second copy, crossed by its "Cópia".
+foreach(marca "\n2ª Via\n" "\nCópia\n")
+  string(REGEX MATCHALL "${marca}" copias "${texto}")
+  list(LENGTH copias n)
+  if(NOT n EQUAL 2)
+    message(FATAL_ERROR "Expected a second copy of each of the two notes:\n${texto}")
+  endif()
+endforeach()
 file(READ "${recibos}" texto)
 host_flow_expect_seen("The receipts of order 7"
   "DECLARO, para os devidos fins de direito, ter recebido da firma\nFrigorífico Modelo Ltda\na importância líquida de \\| R\\$ \\| 23\\.445,25\n[^\n]*\nreferente ao pagamento de \\| parcial do total líquido da NFF 1 de "

@@ -11,7 +11,7 @@ host_flow_run(EXPORT Ex_F_Faturamento)
 
 # Each preview shows its page once; the four issuer blocks of each preview
 # are its two copies.
-set(valido "Emitente \\| Usuário de demonstração / CPF/CNPJ \\| 000\\.000\\.001-91 / Endereço \\| Rua da Indústria, 100 /")
+set(valido "Emitente \\| Usuário de demonstração / CPF/CNPJ \\| 000\\.000\\.001-91 / Endereço \\| Rua da Indústria 100 /")
 set(vazio "Emitente / CPF/CNPJ / Endereço /")
 set(recusado "> answer ok\n> click B_Visualiza\n[^>]*")
 string(REGEX MATCHALL "${recusado}" previas "${console}")

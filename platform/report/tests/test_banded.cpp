@@ -111,6 +111,19 @@ TEST(BandedReport, PageHeaderDataShowsTheRowThePageStartsOn) {
   EXPECT_NE(findText(d.Pages[0], "001001"), nullptr);
 }
 
+// A text prints in the colour given it; the others stay black.
+TEST(BandedReport, ATextPrintsInItsColour) {
+  InconsistencyReport f;
+  TReportItem& marca = f.report.PageHeaderBand().AddLabel("lbMarca", "Cópia", 150, 8);
+  marca.Color = {192, 192, 192};
+  const Document& d = f.report.Generate();
+  const TextItem* t = findText(d.Pages[0], "Cópia");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Color, (Rgb{192, 192, 192}));
+  ASSERT_NE(findText(d.Pages[0], "Chave"), nullptr);
+  EXPECT_EQ(findText(d.Pages[0], "Chave")->Color, Rgb{});
+}
+
 TEST(BandedReport, PrintsGroupsGrowingMemosAndPageNumbers) {
   PrintCapture capture;
   InconsistencyReport f;

@@ -235,6 +235,40 @@ TEST(RDprint, TextFileAndClosingRules) {
   EXPECT_NE(rd.Texto().find("  meia"), std::string::npos);
 }
 
+// A condensed text covers fewer columns on paper than it has characters: in
+// the text file the text printed right of it follows it whole, one blank
+// after it, instead of landing on its end. Texts that meet on paper read in
+// the file as on the page, a later text's blanks covering what was under
+// them.
+TEST(RDprint, TheTextFileKeepsEachTextOfALineWhole) {
+  PrintCapture capture;
+  TRDprint rd;
+  rd.Abrir();
+  rd.ImpF(1, 1, "001  Boi Gordo Normal    131,5 + 132,0 = 263,5", {comp17});
+  rd.ImpF(1, 41, "003  Vaca Gorda Normal   104,5 + 105,0 = 209,5", {comp17});
+  rd.Imp(2, 1, "OBS:");
+  rd.Imp(2, 14, "dois animais");
+  rd.Imp(3, 1, "Total Pecas: 00008,0");
+  rd.Imp(3, 20, "   908,00  Kg");
+  std::string path = vorta::test::TempPath("pesagens.txt");
+  rd.gerarTXT(path);
+  std::stringstream ss;
+  ss << std::ifstream(path, std::ios::binary).rdbuf();
+  std::remove(path.c_str());
+  EXPECT_EQ(ss.str(),
+            "001  Boi Gordo Normal    131,5 + 132,0 = 263,5 "
+            "003  Vaca Gorda Normal   104,5 + 105,0 = 209,5\r\n"
+            "OBS:         dois animais\r\n"
+            "Total Pecas: 00008,   908,00  Kg\r\n");
+  EXPECT_EQ(capture.Sink.Jobs.at(0).Text,
+            "001  Boi Gordo Normal    131,5 + 132,0 = 263,5 "
+            "003  Vaca Gorda Normal   104,5 + 105,0 = 209,5\n"
+            "OBS:         dois animais\n"
+            "Total Pecas: 00008,   908,00  Kg\n");
+  EXPECT_EQ(rd.Texto().substr(rd.Texto().find("Total")), "Total Pecas: 00008,   908,00  Kg\n");
+  rd.Fechar();
+}
+
 // The customers' forms are wider than the columns their layouts count: a
 // text past the last column is printed whole, and the PDF page shrinks to
 // hold it; only what falls left of the page is cut.

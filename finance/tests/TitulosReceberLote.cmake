@@ -2,7 +2,8 @@
 # 80002 searched, both ticked and their boletos made in one batch on an
 # account in homologation, which keeps the configuration's key and a history
 # row per boleto; then the list's comma-separated export and its printed
-# listing, read from the spool.
+# listing, read from the spool. Once the account is homologated, a boleto
+# whose configuration changed is refused with the divergence report.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 set(spool "${DB}.dados")
@@ -116,4 +117,37 @@ foreach(visto
     "DEMO")
   host_flow_expect_seen("The printed listing" "${visto}" "${texto}")
 endforeach()
+
+# The account homologated, then its bank's payment place changed.
+foreach(sql
+    "UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1 WHERE ID_HOMOLOGACAO_BOLETO = 2"
+    "UPDATE VORTA_FIN.BANCO SET LOCAL_PAGAMENTO = 'SOMENTE NO BANCO MODELO' WHERE CODIGO_BANCO = 237")
+  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE linhas ERROR_VARIABLE erros)
+  if(NOT status EQUAL 0 OR NOT linhas MATCHES "^1 row")
+    message(FATAL_ERROR "${sql}: ${linhas}${erros}")
+  endif()
+endforeach()
+host_flow_run(ON_SAME_DB EXPORT executa_titulo_receber
+              SCRIPT "${CMAKE_CURRENT_LIST_DIR}/titulos_receber_divergencia.script")
+host_flow_expect_seen("The batch shows the divergence report"
+  "> click Imprime\n-- TF_Titulo_Receber_Novo_Detalhe_Boleto closed\n== Visualização \\(TF_Preview\\) ==\n.*Página: \"Divergências Homologação Boleto / Empresa: \\| \\(02\\)Frigorífico Modelo Ltda - Filial Goiânia / Banco: \\| 237 - Banco Modelo / .* / Campo Alterado \\| Valor Antigo \\| Valor Novo / Local Pagamento \\| SOMENTE NO BANCO MODELO / Usuário: \\| DEMO")
+host_flow_expect_seen("The title's \"Gerado\" cell shows why it has no boleto"
+  "> click cxGrid1 1 Gerado\n== Detalhes Inconsistência.*\\| Inconsistência \\|\n *>   1\\| Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada! \\|")
+string(CONCAT query
+  "SELECT SEQUENCIAL_CONTA_CORRENTE CONTA, ID_ESPECIE_COBRANCA ESPECIE, SEQUENCIAL_TITULO_RECEBER CHAVE, "
+  "CAMPO_ALTERADO, VALOR_ANTIGO, VALOR_NOVO FROM VORTA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")
+host_flow_expect_rows("The changed field is the divergence" "${query}" [=[
+CONTA | ESPECIE | CHAVE | CAMPO_ALTERADO  | VALOR_ANTIGO | VALOR_NOVO
+------+---------+-------+-----------------+--------------+------------------------
+    2 |       1 | 80003 | Local Pagamento |              | SOMENTE NO BANCO MODELO
+(1 row)
+]=])
+host_flow_expect_rows("The refused title gets no boleto"
+  "SELECT COUNT(*) N FROM VORTA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 80003" [=[
+N
+-
+0
+(1 row)
+]=])
 file(REMOVE_RECURSE "${spool}")

@@ -169,10 +169,22 @@ std::string TgbTitulo::PaginaPDF() const {
   p.campo(85, y + 32, 75, "Quantidade / Valor", "");
   p.campo(160, y + 32, 40, "(=) Valor do Documento", ValorImpresso(ValorDocumento));
   p.texto(11, y + 40.5, "Instruções (Texto de responsabilidade do beneficiário)", 5.5);
+  // The beneficiary's text stays inside its box: each instruction wraps at
+  // the value column, and what the box cannot hold above the payer is left
+  // off the slip (the boleto's record keeps the whole text).
+  FontSpec fonteInstrucao;
+  fonteInstrucao.Size = 7.5;
+  const double larguraInstrucao = 160 - 11 - 1;
+  const double fundoInstrucao = y + 80 - 0.5;
   double yi = y + 44;
   for (const std::string& l : Instrucoes) {
-    p.texto(11, yi, l, 7.5);
-    yi += 3.5;
+    std::vector<std::string> partes = WrapText(fonteInstrucao, l, larguraInstrucao);
+    if (partes.empty()) partes.emplace_back();
+    for (const std::string& parte : partes) {
+      if (yi + LineHeight(fonteInstrucao) > fundoInstrucao) break;
+      p.texto(11, yi, parte, 7.5);
+      yi += 3.5;
+    }
   }
   p.linha(10, y + 40, 200, y + 40);
   p.campo(160, y + 40, 40, "(-) Desconto / Abatimento",

@@ -17,6 +17,7 @@
 // Refusals follow one rule: in batch mode (ImpressaoBoletoPelaTelaTituloReceber)
 // the message is raised for the caller to record; otherwise it is shown as an
 // error dialog and the run ends silently.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,8 @@ class TF_eDocImpressaoBoleto : public TFilter {
                    bool SomenteLinhaDigitavel);
   std::string carregarBoleto(double SequencialTitulo);
   // False when there was nothing to hand over or preparing it failed; a
-  // print that fails raises.
+  // print that fails raises. A boleto the component printed in this run,
+  // which is not stored, is handed over again from its file.
   bool ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar);
   bool ImprimeBoletosGerados(const std::vector<std::string>& Boletos);
   bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const std::string& Caminho,
@@ -141,6 +143,8 @@ class TF_eDocImpressaoBoleto : public TFilter {
   void PreencheBoleto(int OpcaoValor, bool Laser);
   std::vector<std::string> LinhasInstrucao() const;
   std::string SubstituiTags(std::string Texto, int OpcaoValor, int GeraVariaveis);
+  // Prints the current title through the component path; its file is kept
+  // for a reprint in this run (ImpressosComponente_).
   void ImprimeBoletoCobreBemX();
   // The component's images folder is set, or the title is refused (before
   // its number is drawn, and again when it prints).
@@ -154,6 +158,8 @@ class TF_eDocImpressaoBoleto : public TFilter {
   std::string sql_boleto_laser, sql_boleto_avulso;
   std::unique_ptr<TgbTitulo> gbBoleto_;
   std::string textoBancoSubstituido_;
+  // The files the component path printed, by title.
+  std::map<double, std::string> ImpressosComponente_;
 };
 
 extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;

@@ -564,8 +564,7 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
       limite->IsEmpty() ? Variant() : limite->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsVariant();
   confirmadas_.clear();
   if (devolucao) {
-    parametrosDevolucao_ =
-        AbreQuery(kSqlParametrosDevolucao, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+    parametrosDevolucao_ = AbreQuery(kSqlParametrosDevolucao, {{"CODIGO_EMPRESA", EmpresaAtual()}});
   }
   if (!Edit_Instrucao->Text().empty()) Edit_InstrucaoExit(nullptr);
 }
@@ -592,8 +591,8 @@ std::string TF_Instrucao_Titulo::ComplementoDevolucao() const {
   if (d.Composicao == "O") return FormatFloat("0.00", Truncar(d.DESCONTO_SOBREPRECO));
   if (d.PedidoDistribuido) {
     const double abatimento = titulo("ABATIMENTO"), valor = titulo("Valor");
-    return FormatFloat("0.00", valor < abatimento + d.TOTAL_DESCONTO ? valor - abatimento
-                                                                     : d.TOTAL_DESCONTO);
+    return FormatFloat(
+        "0.00", valor < abatimento + d.TOTAL_DESCONTO ? valor - abatimento : d.TOTAL_DESCONTO);
   }
   if (d.Integral || d.Tipo == 3 || d.Tipo == 6) {
     const double x = d.TOTAL_DESCONTO_2 + d.TOTAL_VALOR_ICMS_ST;
@@ -633,6 +632,8 @@ void TF_Instrucao_Titulo::FormCloseQuery(TObject*, bool& CanClose) {
     }
   });
   confirmadas_.clear();
+  // The undone titles wait for their instruction again.
+  LimpaClausulaIn(5);
   Montar_SQL_Titulo();
   CanClose = false;
 }
@@ -647,7 +648,11 @@ void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Vari
       "WHERE C.CODIGO_CLIENTE = X.CODIGO_CLIENTE) \"Favorecido\", X.DATA_VENCIMENTO \"Vencimento\", "
       "X.VALOR \"Valor\", X.NUMERO_TITULO_BANCO, NVL(X.ABATIMENTO, 0) ABATIMENTO, "
       "VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(X.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO FROM (" +
-      Sql + ") X";
+      Sql +
+      ") X WHERE X.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 5)";
+  // A title confirmed in this return is under key 5 and leaves the list: its
+  // rebate is not given twice. What an earlier session left there is not.
+  LimpaClausulaIn(5);
   Q_Titulo->Close();
   Q_Titulo->SQL.SetText(sql);
   if (TParam* p = Q_Titulo->Params.FindParam("SEQUENCIAL_PEDIDO")) p->SetValue(Pedido);
@@ -700,6 +705,7 @@ void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
     Q_Titulo->Close();
     if (!pedido.IsNull()) Q_Titulo->ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
     Q_Titulo->Open();
+    B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
     return;
   }
   // The pending titles are left out; their keys are numbers the screen
@@ -814,11 +820,15 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(TObject*) {
     LimpaConta();
     Panel_Conta->SetVisible(false);
   }
+  // The clerk goes on where the instruction leads: its species, or the
+  // search's field list (disabled in return mode, where the focus stays).
+  TWinControl* proximo = especie ? static_cast<TWinControl*>(Edit_Especie) : ComboBox1;
+  if (proximo->CanFocus()) FocaControle(proximo);
 }
 
 void TF_Instrucao_Titulo::LeTipoInstrucao() {
-  auto q = AbreQuery(
-      kSqlTipo, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(EditNumber(*Edit_Instrucao))}});
+  auto q =
+      AbreQuery(kSqlTipo, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(EditNumber(*Edit_Instrucao))}});
   if (q->IsEmpty()) Recusa("Instrução cobrança inválida !", mtError, Edit_Instrucao);
   if (ValorOuZero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0)
     Recusa("Operação não permitida! Usuário: \"" + UsuarioAtual() +
@@ -912,8 +922,7 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool DoBotao) {
 void TF_Instrucao_Titulo::Edit_EspecieExit(TObject*) {
   if (Trim(Edit_Especie->Text()).empty())
     Recusa("É necessário selecionar uma Espécie Cobrança!", mtWarning, Edit_Especie);
-  auto q = AbreQuery(kSqlEspecie,
-                     {{"ID_ESPECIE_COBRANCA", Variant(EditNumber(*Edit_Especie))}});
+  auto q = AbreQuery(kSqlEspecie, {{"ID_ESPECIE_COBRANCA", Variant(EditNumber(*Edit_Especie))}});
   Lb_Especie->Caption = q->IsEmpty() ? "< Nenhum >" : q->FieldByName("DESCRICAO")->AsString();
   if (devolucao && !q->IsEmpty()) {
     const std::string codigo =
@@ -921,7 +930,8 @@ void TF_Instrucao_Titulo::Edit_EspecieExit(TObject*) {
     if (!codigo.empty()) {
       Edit_Instrucao->SetText(codigo);
       auto tipo = AbreQuery(kSqlTipo, {{"CODIGO_INSTRUCAO_COBRANCA", Variant(StrToFloat(codigo))}});
-      Lb_Instrucao->Caption = tipo->IsEmpty() ? "< Nenhum >" : tipo->FieldByName("DESCRICAO")->AsString();
+      Lb_Instrucao->Caption =
+          tipo->IsEmpty() ? "< Nenhum >" : tipo->FieldByName("DESCRICAO")->AsString();
     }
   }
   const bool conta = !q->IsEmpty() && q->FieldByName("TIPO")->AsString() == "CO";
@@ -992,8 +1002,7 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
     campo("CODIGO_INSTRUCAO_COBRANCA")->SetValue(Variant(EditNumber(*Edit_Instrucao)));
     campo("DESCRICAO_INSTRUCAO")->SetValue(Variant(Lb_Instrucao->Caption));
     campo("DATA")->SetValue(Variant(Date()));
-    if (especie)
-      campo("ID_ESPECIE_COBRANCA")->SetValue(Variant(EditNumber(*Edit_Especie)));
+    if (especie) campo("ID_ESPECIE_COBRANCA")->SetValue(Variant(EditNumber(*Edit_Especie)));
     if (contaCorrenteSelecionada.getSequencialContaCorrente() > 0)
       campo("SEQUENCIAL_CONTA_CORRENTE")
           ->SetValue(Variant(contaCorrenteSelecionada.getSequencialContaCorrente()));

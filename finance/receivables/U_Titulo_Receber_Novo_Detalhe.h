@@ -295,6 +295,10 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   // index's value on its due date.
   void DBEdit_IndiceLucroPerdaExit(TObject* Sender);
   void RuzaviDBRadioGroup1Change(TObject* Sender);
+  // The origin's rule: chosen by the clerk (Escolhida), or of the title just
+  // loaded, where it only hides what the origin lacks and never unlocks a
+  // field the showing's own rules lock after it.
+  void AplicaOrigem(bool Escolhida);
   void b_conta_correnteClick(TObject* Sender);
 
   // ---- instructions and comments ----

@@ -10,6 +10,7 @@
 #include "edocs/lookups/U_SEFAZ.h"
 #include "edocs/printing/U_ImprimeDocumento.h"
 #include "edocs/printing/U_LayoutNotaFiscal.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/U_Library.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "integrations/freight_payment/WS_PamCard.h"
@@ -60,6 +61,13 @@ LIB_EXPORT void executa_refaturamento_boletim(void*, bool) {
 // hidden, so the host's menu reaches it here.
 LIB_EXPORT void executa_liberacao_preco(void*, bool modal) {
   vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_LiberacaoPreco, modal); });
+}
+
+// The receivable titles, searched, ticked for their boletos, exported and
+// listed: the library's screens only create the list hidden to reach one
+// title's detail, so the host's menu reaches it here.
+LIB_EXPORT void executa_titulo_receber(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Titulo_Receber_Novo, modal); });
 }
 
 // The e-Doc console on the company's closed CT-e that wait to be sent or
@@ -246,6 +254,7 @@ const vorta::ExportEntry kOwnExports[] = {
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
     {"executa_liberacao_preco", reinterpret_cast<void*>(&executa_liberacao_preco)},
+    {"executa_titulo_receber", reinterpret_cast<void*>(&executa_titulo_receber)},
     {"executa_refaturamento_boletim", reinterpret_cast<void*>(&executa_refaturamento_boletim)},
     {"executa_layout_nota_fiscal", reinterpret_cast<void*>(&executa_layout_nota_fiscal)},
     {"executa_imprime_documento", reinterpret_cast<void*>(&executa_imprime_documento)},

@@ -154,5 +154,41 @@ TEST_F(TitulosNota, ATitleTypedByHandIsStoredOnceWithItsNote) {
   EXPECT_EQ(Titulos(), 2);
 }
 
+// A title made from the note carries its client's name, so the check of
+// an inactivated client runs on it: a client inactivated while the title
+// is typed is refused when it is saved, and nothing is stored.
+TEST_F(TitulosNota, ATitleOfTheNoteNamesItsClientAndRefusesAnInactivatedOne) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+        "DESCRICAO) VALUES (1, 'DUP', 'DUPLICATA')",
+        "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, "
+        "'RECEITAS', 'R')",
+        "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, "
+        "TIPO_EMPENHO_FINANCEIRO) VALUES (3100, 'VENDA DE CARNES', 1, 1, 1)"})
+    db.exec(sql);
+  Abre([&](TF_Nota_Avulsa_Detalhe& d) {
+    d.PageControl1->userSelect(d.tsTitulos);
+    ui.verifyAllConsumed();
+    ui.onModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+      EXPECT_EQ(t.MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE")->AsString(), "CLIENTE DEZ");
+      db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 100");
+      t.DBEdit_Numero->typeAndLeave("88/2");
+      t.DBEdit_Empenho->typeAndLeave("3100");
+      t.DBEdit_VencimentoOriginal->typeAndLeave("15/05/2024");
+      t.DBEdit_Valor->typeAndLeave("250,00");
+      ui.expectDlg(mtError,
+                   "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o "
+                   "Cadastro de Entidades! ");
+      t.B_Grava->userClick();
+      ui.verifyAllConsumed();
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      if (t.Visible()) t.B_Sair->userClick();
+    });
+    d.b_add_titulo->userClick();
+    ui.verifyAllConsumed();
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "NUMERO_TITULO = '88/2'"), 0);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -99,6 +99,7 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
   std::string arquivo;
   std::vector<std::string> texto;
   b.GerarPDF("I", "", arquivo, texto);
+  ImpressosComponente_[Seq_Titulo] = arquivo;
 }
 
 }  // namespace vorta

@@ -178,6 +178,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
                                          bool Enviar, bool SomenteLinhaDigitavel) {
   bool resultado = true;
   std::vector<std::string> coletados;
+  int impressosPeloComponente = 0;
   bool imprimeNoFim = false;
   VDivergenciaHomologacao = false;
 
@@ -232,7 +233,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     }
     if (regerar || caminho.empty()) {
       // Printed at once and not stored; the titles after it go on.
-      if (NumeraTitulo(q, OpcaoValor, false)) continue;
+      if (NumeraTitulo(q, OpcaoValor, false)) {
+        ++impressosPeloComponente;
+        continue;
+      }
 
       const std::string linhaDigitavel = gbBoleto_->GetCodigoBarra().GetLinhaDigitavel();
       const std::string localPagamento = Copy(gbBoleto_->LocalPagamento, 1, 70);
@@ -284,7 +288,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     }
     if (coleta && !caminho.empty()) coletados.push_back(caminho);
   }
-  if (imprimeNoFim && Faturamento == 0) resultado = ImprimeBoletosGerados(coletados);
+  // A run whose boletos the component printed has printed them: there is
+  // nothing more to merge, and nothing to tell.
+  if (imprimeNoFim && Faturamento == 0 && !(coletados.empty() && impressosPeloComponente > 0))
+    resultado = ImprimeBoletosGerados(coletados);
   return resultado;
 }
 
@@ -392,7 +399,11 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(double SequencialTitulo, bool V
   std::string caminho;
   try {
     caminho = carregarBoleto(SequencialTitulo);
-    if (caminho.empty()) return false;
+    if (caminho.empty()) {
+      const auto impresso = ImpressosComponente_.find(SequencialTitulo);
+      if (impresso == ImpressosComponente_.end() || !FileExists(impresso->second)) return false;
+      caminho = impresso->second;
+    }
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

@@ -17,6 +17,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTransacao.h"
+#include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -288,6 +289,12 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
                                        .DeleteSQL = kSqlExcluiComentario});
   Ds_Comentario = FonteDe(this, "Ds_Comentario", Q_Comentario);
   Q_Comentario->AfterInsert = [this](TDataSet& d) { Q_ComentarioAfterInsert(d); };
+  // The grid shows the comment's beginning, which the select cuts: a row
+  // just typed shows it too.
+  Q_Comentario->BeforePost = [](TDataSet& d) {
+    d.FieldByName("COMENTARIO_MOSTRAR")
+        ->SetValue(Variant(Copy(d.FieldByName("COMENTARIO")->AsString(), 1, 200)));
+  };
 
   Q_Observacao = QueryDaTela(this, "Q_Observacao", kSqlObservacao);
   Upd_Observacao = AtualizacaoDaQuery(this, "Upd_Observacao", Q_Observacao,

@@ -279,6 +279,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // 4.
   FirstTabField = DBEdit11;
   if (!ImpressaoBoletoPelaTelaTituloReceber) TF_DetailGrid2::FormShow(Sender);
+  // The origin's rule runs on the title as loaded, before the showing's
+  // locks.
+  AplicaOrigem(false);
   // 5. and 6.
   if (t->State() != dsInsert && plano_contas_unificado == 1)
     verifica_conta_contabil(ValorExibicao(t, "CODIGO_EMPENHO"));
@@ -422,18 +425,29 @@ void TF_Titulo_Receber_Novo_Detalhe::FormActivate(TObject* Sender) {
   if (lista_ && lista_->ConsultaParametrosCobranca) DesabilitaControles();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::RuzaviDBRadioGroup1Change(TObject*) {
-  ConfiguraAprovacao();
+void TF_Titulo_Receber_Novo_Detalhe::RuzaviDBRadioGroup1Change(TObject*) { AplicaOrigem(true); }
+
+void TF_Titulo_Receber_Novo_Detalhe::AplicaOrigem(bool Escolhida) {
   const int indice = RuzaviDBRadioGroup1->ItemIndex();
-  Liga({DBEdit_Cliente, DBEdit_Empenho, DBEdit_Banco}, true);
-  for (TControl* b : {b_cliente, b_empenho, b_banco}) b->SetEnabled(true);
-  if (indice == 1 && Editando()) Titulo()->FieldByName("CODIGO_CLIENTE")->SetValue(Variant());
+  if (Escolhida) {
+    ConfiguraAprovacao();
+    Liga({DBEdit_Cliente, DBEdit_Empenho, DBEdit_Banco}, true);
+    for (TControl* b : {b_cliente, b_empenho, b_banco}) b->SetEnabled(true);
+    if (indice == 1 && Editando()) Titulo()->FieldByName("CODIGO_CLIENTE")->SetValue(Variant());
+  }
   lblDocumentoOrigem->SetVisible(indice == 2);
   DBText_DocumentoOrigem->SetVisible(indice == 2);
   bool emitente = indice == 1 || indice == 2;
   if (!emitente) {
     auto q = AbreQuery(kSqlUtilizaEmitente);
     emitente = !q->IsEmpty() && ValorOuZero(q->Fields(0)->Value()) != 0;
+  }
+  if (!Escolhida) {
+    if (!emitente) {
+      HabilitaCampo(DBEdit_Emitente, false);
+      b_emitente->SetEnabled(false);
+    }
+    return;
   }
   HabilitaCampo(DBEdit_Emitente, emitente);
   b_emitente->SetEnabled(emitente);

@@ -109,12 +109,16 @@ void TF_Nota_Avulsa_Detalhe::b_add_tituloClick(TObject*) {
   a.SeqNotaSaida = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   a.Novo = true;
   const Variant cliente = n->FieldByName("CODIGO_CLIENTE")->Value();
+  // The title shows its client by name, and the list's check of an
+  // inactivated client runs on a client that has one.
+  const Variant nomeCliente = n->FieldByName("RAZAO_SOCIAL_CLIENTE")->Value();
   const Variant seq = a.SeqNotaSaida;
   const Variant moeda = n->FieldByName("CODIGO_INDICE")->Value();
   const Variant empresa = a.Empresa;
   a.AposInserir = [=](TDataSet& t) {
     t.FieldByName("CODIGO_EMPRESA")->SetValue(empresa);
     t.FieldByName("CODIGO_CLIENTE")->SetValue(cliente);
+    t.FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(nomeCliente);
     t.FieldByName("ORIGEM")->SetValue(Variant("F"));
     t.FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(seq);
     t.FieldByName("CODIGO_ESPECIE")->SetValue(Variant("DUP"));

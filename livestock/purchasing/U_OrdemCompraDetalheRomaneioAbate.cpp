@@ -237,7 +237,18 @@ TF_OrdemCompraDetalheRomaneioAbate::TF_OrdemCompraDetalheRomaneioAbate(TComponen
   for (const Coluna& c : colunas) {
     ++n;
     Rotulo(t, "ppLabelCol" + std::to_string(n), c.titulo, c.x, 44, c.w, 8, true);
-    Campo(d, "ppDBCol" + std::to_string(n), c.campo, c.x, 0, c.w, c.formato);
+    const std::string nome = "ppDBCol" + std::to_string(n);
+    const std::string campo = c.campo;
+    if (campo != "idade" && campo != "camara") {
+      Campo(d, nome, c.campo, c.x, 0, c.w, c.formato);
+      continue;
+    }
+    // A code and its description run longer than the column: they wrap
+    // inside it and the carcass's line grows, rather than being cut.
+    TReportItem& m = d.Add(TItemKind::DBMemo, nome, c.x, 0, c.w, 5);
+    m.DataField = c.campo;
+    m.Stretch = true;
+    m.Font.Size = 8;
   }
 
   TReportBand& f = r.PageFooterBand();

@@ -261,6 +261,7 @@ class Layout {
     const size_t n = rep.groups_.size();
     std::vector<Variant> keys(n);
     std::unique_ptr<RowSnapshot> last;
+    int lastMark = -1;     // where the pipeline stood on that row
     size_t startFrom = 0;  // groups whose header is due
     pipe->First();
     while (!pipe->Eof() && !linked()) pipe->Next();
@@ -273,6 +274,7 @@ class Layout {
       }
       printBand(*rep.detail_);
       last = std::make_unique<RowSnapshot>(*pipe, fields);
+      lastMark = pipe->Mark();
       do pipe->Next();
       while (!pipe->Eof() && !linked());
       size_t brk = n;
@@ -286,14 +288,33 @@ class Layout {
           }
       }
       current_.data = last.get();
-      for (size_t g = n; g-- > brk;) printBand(*rep.groups_[g]->Footer);
+      if (brk < n) {
+        const int next = onLastRow(*pipe, lastMark);
+        for (size_t g = n; g-- > brk;) printBand(*rep.groups_[g]->Footer);
+        backTo(*pipe, lastMark, next);
+      }
       startFrom = brk;
     }
     if (rep.summary_) {
       current_.data = last ? static_cast<const ReportPipeline*>(last.get()) : pipe;
+      const int end = onLastRow(*pipe, lastMark);
       printBand(*rep.summary_);
+      backTo(*pipe, lastMark, end);
     }
     current_ = saved;
+  }
+
+  // Puts the pipeline on the row the bands about to print close (the footer's
+  // handlers read the group's row, not the next group's first); returns where
+  // it stood, for backTo.
+  static int onLastRow(ReportPipeline& pipe, int lastMark) {
+    if (lastMark < 0) return -1;
+    const int here = pipe.Mark();
+    pipe.GoToMark(lastMark);
+    return here;
+  }
+  static void backTo(ReportPipeline& pipe, int lastMark, int here) {
+    if (lastMark >= 0) pipe.GoToMark(here);
   }
 
   int pageNo() const { return static_cast<int>(pg_) + 1; }

@@ -21,4 +21,14 @@ std::string TDataSetPipeline::FieldText(const std::string& field) const {
   return ds_.FieldByName(field)->DisplayText();
 }
 
+int TDataSetPipeline::Mark() const { return ds_.Eof() ? 0 : ds_.RecNo(); }
+
+// Past the last row the dataset stands on it with Eof set, as a walk leaves it.
+void TDataSetPipeline::GoToMark(int mark) {
+  if (mark > 0)
+    ds_.SetRecNo(mark);
+  else if (!ds_.Eof())
+    ds_.Last();
+}
+
 }  // namespace vorta

@@ -18,6 +18,9 @@ class TDataSetPipeline : public ReportPipeline {
   Variant FieldValue(const std::string& field) const override;
   TFieldType FieldType(const std::string& field) const override;
   std::string FieldText(const std::string& field) const override;
+  // The row number, or 0 past the last row.
+  int Mark() const override;
+  void GoToMark(int mark) override;
   TDataSet& DataSet() const { return ds_; }
 
  private:

@@ -2,6 +2,7 @@
 // What a report reads its rows from: a forward cursor over named fields.
 // Datasets of the database layer are adapted to it; TMemoryPipeline holds
 // rows in memory for reports built from lists.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ class ReportPipeline {
   // The field's text when no display format is given (the dataset's own
   // display text where there is one).
   virtual std::string FieldText(const std::string& field) const;
+  // Where the pipeline stands, and the way back there. A group footer and
+  // the summary are laid out after the walk has gone past the rows they
+  // close; the report puts the pipeline back on the last of them meanwhile,
+  // so that their handlers, which read the dataset itself, see that row.
+  // -1: the pipeline cannot go back (its data texts still read that row).
+  virtual int Mark() const { return -1; }
+  virtual void GoToMark(int /*mark*/) {}
 };
 
 class TMemoryPipeline : public ReportPipeline {
@@ -38,6 +46,8 @@ class TMemoryPipeline : public ReportPipeline {
   bool Eof() const override { return pos_ >= rows_.size(); }
   Variant FieldValue(const std::string& field) const override;
   TFieldType FieldType(const std::string& field) const override;
+  int Mark() const override { return static_cast<int>(pos_); }
+  void GoToMark(int mark) override { pos_ = std::min(static_cast<size_t>(mark), rows_.size()); }
   size_t RowCount() const { return rows_.size(); }
 
  private:

@@ -630,7 +630,9 @@ TEST_F(Romaneio, LayoutNPreviewsTheRecordsAndTheBatchsYields) {
   EXPECT_EQ(tem("FÊMEA"), 1);
   // two records' sex, two carcasses' typing and the three records' destination
   EXPECT_EQ(tem("MACHO"), 7);
-  EXPECT_EQ(tem("C1 - CAMARA FRIA"), 1);
+  // the record's chamber, wrapped inside its column
+  EXPECT_EQ(tem("C1 - CAMARA"), 1);
+  EXPECT_EQ(tem("FRIA"), 1);
   EXPECT_EQ(tem("00000080 - ANTONIO DA BOA VISTA"), 1);
   EXPECT_EQ(tem("Fazenda Boa Vista"), 1);
   EXPECT_EQ(tem("890,00"), 1);   // the farm's net weight

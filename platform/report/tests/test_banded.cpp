@@ -342,3 +342,46 @@ TEST(BandedReport, ReadsRowsOfADataSetWithItsDisplayFormats) {
   report.Generate();
   EXPECT_EQ(DumpTextOnly(report.Pages()), "Picanha | 1.234,50 | 1234,5\nCupim | 7,00 | 7,0\n");
 }
+
+// A group footer's and the summary's handlers read the dataset itself, as a
+// layout opening the closed group's sub-queries does: they see the last row
+// of what they close, not the next group's first; the walk ends past the
+// last row.
+TEST(BandedReport, FooterHandlersSeeTheRowOfTheGroupTheyClose) {
+  TMemTable table;
+  table.FieldDefs.Add("LOTE", ftInteger);
+  table.FieldDefs.Add("PESO", ftFloat);
+  table.CreateDataSet();
+  for (auto [lote, peso] : {std::pair{1, 263.5}, std::pair{1, 236.5}, std::pair{5, 221.0},
+                            std::pair{7, 230.0}, std::pair{7, 212.0}}) {
+    table.Append();
+    table.FieldByName("LOTE")->SetAsInteger(lote);
+    table.FieldByName("PESO")->SetAsFloat(peso);
+    table.Post();
+  }
+  TDataSetPipeline pipeline(table);
+  TBandedReport report;
+  report.DataPipeline = &pipeline;
+  report.DetailBand().AddDBText("peso", "PESO", 0, 0, 30);
+  TReportGroup& lote = report.AddGroup("LOTE");
+  lote.Header->Height = 5;
+  TReportItem& abre = lote.Header->AddLabel("abre", "", 0, 0);
+  lote.Header->BeforePrint = [&] {
+    abre.Caption = "Lote " + table.FieldByName("LOTE")->AsString();
+  };
+  TReportItem& fecha = lote.Footer->AddLabel("fecha", "", 0, 0);
+  lote.Footer->BeforePrint = [&] {
+    fecha.Caption = "Fim do lote " + table.FieldByName("LOTE")->AsString() + " em " +
+                    table.FieldByName("PESO")->AsString();
+  };
+  TReportItem& resumo = report.SummaryBand().AddLabel("resumo", "", 0, 0);
+  report.SummaryBand().BeforePrint = [&] {
+    resumo.Caption = "Último " + table.FieldByName("PESO")->AsString();
+  };
+  report.Generate();
+  EXPECT_EQ(DumpTextOnly(report.Pages()),
+            "Lote 1\n263,5\n236,5\nFim do lote 1 em 236,5\nLote 5\n221\nFim do lote 5 em 221\n"
+            "Lote 7\n230\n212\nFim do lote 7 em 212\nÚltimo 212\n");
+  EXPECT_TRUE(table.Eof());
+  EXPECT_EQ(table.RecNo(), 5);
+}

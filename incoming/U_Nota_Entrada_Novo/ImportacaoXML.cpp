@@ -434,6 +434,9 @@ void TF_Nota_Entrada_Novo::cxButton1Click(TObject* Sender) {
   if (EmpresaSelecionada() == 0) RecusaSemEmpresa();
   if (!F_Dados_XML_Novo) return;
   F_Dados_XML_Novo->ImportaXML(Sender, Variant(EmpresaSelecionada()));
+  // A mapping form that left the list on this tab: the documents imported
+  // leave it, as after the tab's own generation.
+  if (pgPrincipal->ActivePage() == tsImportacaoXML) btnLocalizaClick(nullptr);
 }
 
 // ---- generating notes -------------------------------------------------------------------

@@ -496,7 +496,8 @@ std::vector<ItemAgrupadoMapeamentoXML> GravacaoItensXML<Form>::AgrupaItens(
 template <class Form>
 void GravacaoItensXML<Form>::GravaItem(
     Form& f, ItemAgrupadoMapeamentoXML& item, bool cte, bool remessaECaixas, bool gravaSituacaoIcms,
-    bool ipiNoTotal, const std::function<void(double, double)>& confereAlmoxarifado) {
+    bool ipiNoTotal, const std::function<void(double, double)>& confereAlmoxarifado,
+    const std::string& prefixo, bool compraSemConversao) {
   confereAlmoxarifado(item.D("CodigoAlmoxarifado"),
                       MaterialGravacaoItensXML(item.S("ProdutoPara")));
   const double sequencial = ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA");
@@ -505,7 +506,7 @@ void GravacaoItensXML<Form>::GravaItem(
   if (!unidade.empty()) {
     auto q = AbreQuery(kSqlUnidadeMedida, {{"UNIDADE", Variant(unidade)}});
     if (q->Fields(0)->AsInteger() == 0)
-      f.Recusa("Unidade de Medida informada não existe! Por Favor verifique!", nullptr,
+      f.Recusa(prefixo + "Unidade de Medida informada não existe! Por Favor verifique!", nullptr,
                {"Nota Entrada"});
   }
   const double valor = item.D("ProdutoValor");
@@ -597,7 +598,8 @@ void GravacaoItensXML<Form>::GravaItem(
               {"VALOR_TOTAL", Variant(mercadoria)},
               {"IPI_NO_TOTAL", Variant(ipiNoTotal ? 1 : 0)},
               {"QUANTIDADE", Variant(convertida > 0 ? convertida : 0.0)},
-              {"QUANTIDADE_CONVERSAO", Variant(convertida > 0 ? item.D("ProdutoQtde") : 0.0)},
+              {"QUANTIDADE_CONVERSAO",
+               Variant(convertida > 0 || compraSemConversao ? item.D("ProdutoQtde") : 0.0)},
               {"QUANTIDADE_UND", Variant(quantidadeUnd)},
               {"VALOR_UNITARIO", Variant(convertida > 0 ? valor / convertida : valor)},
               {"VALOR_UNITARIO_ITEM", Variant(item.D("ProdutoUnitario"))},

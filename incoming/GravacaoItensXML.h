@@ -42,10 +42,13 @@ struct GravacaoItensXML {
   // with IPI whose total is its goods value totals goods plus IPI;
   // without it the total is the goods value less the item's discount.
   // confereAlmoxarifado(warehouse, material) raises when the item may not
-  // enter that warehouse.
+  // enter that warehouse. prefixo opens the unit's refusal.
+  // compraSemConversao: an item without a stock quantity keeps the
+  // supplier's quantity as its purchase quantity (else 0).
   static void GravaItem(Form& f, ItemAgrupado& item, bool cte, bool remessaECaixas,
                         bool gravaSituacaoIcms, bool ipiNoTotal,
-                        const std::function<void(double, double)>& confereAlmoxarifado);
+                        const std::function<void(double, double)>& confereAlmoxarifado,
+                        const std::string& prefixo = "", bool compraSemConversao = false);
   static void GravaParametrosCte(Form& f, const Linha& linha);
 };
 

@@ -165,6 +165,10 @@ void GravacaoNotaXML<Form>::ConfereDistribuicaoDireta(
     Form& f, const std::vector<Linha>& linhas, bool ComIcmsST,
     const std::function<std::string(const std::string&, double, double)>& Mensagem,
     bool EmUnidades) {
+  // A material any of whose lines is of direct application is held to a
+  // distribution of its whole value, whichever line sorts first: the shares
+  // of that line alone would otherwise be stored against an item they do
+  // not cover.
   std::vector<std::string> aplicados;
   for (const Linha& l : linhas)
     if (l.I("AplicacaoDireta") == 1 &&

@@ -493,6 +493,11 @@ void ImprimeDivergenciasXML(double Empresa) {
   r.Name = "ppRDivergencia";
   r.Title = "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA";
   r.DataPipeline = &linhas;
+  auto fonte = [](TReportItem& item, double tamanho, bool negrito) -> TReportItem& {
+    item.Font.Size = tamanho;
+    item.Font.Bold = negrito;
+    return item;
+  };
   TReportBand& topo = r.PageHeaderBand();
   topo.Height = 24;
   TReportItem& logo = topo.Add(TItemKind::Image, "ppImage1", 0, 0, 30, 12);
@@ -501,31 +506,45 @@ void ImprimeDivergenciasXML(double Empresa) {
   } catch (const Exception&) {
     // A plant without a logo prints the report without one.
   }
-  topo.AddLabel("ppLabelTitulo", r.Title, 35, 2).Font.Bold = true;
-  topo.AddLabel("ppLabelEmpresa", "Empresa:", 35, 8);
-  topo.AddLabel("ppEmpresa",
-                q->IsEmpty() ? std::string() : q->FieldByName("RAZAO_SOCIAL")->AsString(), 52, 8);
+  fonte(topo.AddLabel("ppLabelTitulo", r.Title, 35, 2), 10, true);
+  fonte(topo.AddLabel("ppLabelEmpresa", "Empresa:", 35, 8), 8, false);
+  fonte(topo.AddLabel("ppEmpresa",
+                      q->IsEmpty() ? std::string() : q->FieldByName("RAZAO_SOCIAL")->AsString(), 48,
+                      8),
+        8, false);
+  // The columns share the sheet's printable width (197 mm): the date with
+  // its time and the 44 digits of the key keep their whole width; the user
+  // and the description, of no fixed length, wrap inside theirs.
   struct Coluna {
     const char *titulo, *campo;
     double esquerda, largura;
+    bool quebra;
   };
-  const Coluna colunas[] = {{"Data Importação", "DATA_IMPORTACAO", 0, 28},
-                            {"Usuário", "USUARIO_IMPORTACAO", 30, 25},
-                            {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 57, 22},
-                            {"Descrição Divergencia", "DESCRICAO_SEFAZ", 81, 65},
-                            {"Chave NFe", "CHAVE_NFE", 148, 50}};
+  const Coluna colunas[] = {{"Data Importação", "DATA_IMPORTACAO", 0, 27, false},
+                            {"Usuário", "USUARIO_IMPORTACAO", 28, 24, true},
+                            {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 53, 24, false},
+                            {"Descrição Divergencia", "DESCRICAO_SEFAZ", 78, 48, true},
+                            {"Chave NFe", "CHAVE_NFE", 127, 70, false}};
+  TReportBand& detalhe = r.DetailBand();
+  detalhe.Height = 4;
   for (const Coluna& c : colunas) {
-    topo.AddLabel(std::string("ppTitulo") + c.campo, c.titulo, c.esquerda, 18).Font.Bold = true;
-    r.DetailBand().AddDBText(std::string("ppDB") + c.campo, c.campo, c.esquerda, 0, c.largura);
+    fonte(topo.AddLabel(std::string("ppTitulo") + c.campo, c.titulo, c.esquerda, 18), 8, true);
+    TReportItem& campo = c.quebra ? detalhe.Add(TItemKind::DBMemo, std::string("ppDB") + c.campo,
+                                                c.esquerda, 0, c.largura, 4)
+                                  : detalhe.AddDBText(std::string("ppDB") + c.campo, c.campo,
+                                                      c.esquerda, 0, c.largura, 4);
+    campo.DataField = c.campo;
+    campo.Stretch = c.quebra;
+    fonte(campo, 8, false);
   }
-  r.DetailBand().Height = 5;
+  detalhe.FindItem("ppDBDATA_IMPORTACAO")->DisplayFormat = "dd/mm/yyyy hh:nn:ss";
   TReportBand& rodape = r.PageFooterBand();
-  rodape.AddLabel("ppLabelSistema", "Sistemas Corporativos - VORTA", 0, 2);
-  rodape.AddLabel("ppUsuario", "Usuário: " + UsuarioAtual(), 60, 2);
-  rodape.AddLabel("ppLabelEmissao", "Emissão:", 110, 2);
-  rodape.AddSystemVar("ppEmissao", TSystemVar::PrintDateTime, 125, 2);
-  rodape.AddSystemVar("ppPagina", TSystemVar::PageNo, 175, 2);
-  rodape.AddSystemVar("ppPaginas", TSystemVar::PageCount, 185, 2);
+  fonte(rodape.AddLabel("ppLabelSistema", "Sistemas Corporativos - VORTA", 0, 2), 8, false);
+  fonte(rodape.AddLabel("ppUsuario", "Usuário: " + UsuarioAtual(), 50, 2), 8, false);
+  fonte(rodape.AddLabel("ppLabelEmissao", "Emissão:", 122, 2), 8, false);
+  fonte(rodape.AddSystemVar("ppEmissao", TSystemVar::PrintDateTime, 135, 2), 8, false);
+  fonte(rodape.AddSystemVar("ppPagina", TSystemVar::PageNo, 180, 2), 8, false);
+  fonte(rodape.AddSystemVar("ppPaginas", TSystemVar::PageCount, 188, 2), 8, false);
   VisualizaRelatorio(r);
 }
 

@@ -167,10 +167,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void LeCabecalho();
   void LeEmitente();
   void CarregaTitulos();
-  void TitulosDaCobrancaCTe();
+  // The CT-e's titles, from its billing or by the carrier's rule, are
+  // paid to the carrier the rule's statement names.
+  void TitulosDaCobrancaCTe(TQuery& regra);
   void ParcelasTransportadora(TQuery& regra, bool consideraCriterio);
+  std::string Transportadora(TQuery& regra);
+  // RazaoSocial empty: the issuer's name.
   void AdicionaTitulo(double Valor, const std::string& Numero, const Variant& Vencimento,
-                      int Aprovado);
+                      int Aprovado, const std::string& RazaoSocial = {});
   void CarregaDocumentosCTe();
   void ListaOrdensCompra();
   void AtualizaItensCompra();

@@ -320,6 +320,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void PesquisaColunaLinha(const std::string& Campo, int Tipo);
   void PesquisaDistribuicao(const std::string& Campo, int Tipo);
   void DistribuicaoCodigoValidate(const std::string& Coluna, const std::string& Codigo);
+  // The share's account or cost object named as its code changes.
+  void DistribuicaoCodigoChange(const std::string& Coluna);
+  void TituloFornecedorValidate(const std::string& Codigo);
+  // The title's supplier named as its code changes.
+  void RxMTitulosfornecedorChange();
   // A mapped or chosen CFOP or tax situation, checked before it is stored
   // and followed by its rate switch, as a typed one is.
   void AtribuiPara(const std::string& Coluna, const std::string& Codigo);

@@ -382,6 +382,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void CfopParaDigitado();
   void ReducaoIcmsDigitada();
   void CofinsParaDigitado();
+  // A tax situation the plant does not register for entries ("IcmsPara",
+  // "IpiPara", "CofinsPara") is refused, typed or mapped.
+  void SituacaoParaValidate(const std::string& Campo, const std::string& Codigo);
   // A material typed brings what goes with it as its cell is left.
   void ProdutoParaDigitado();
   // The quantities follow a conversion factor typed in the row.

@@ -1,5 +1,6 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
   if (view->SelectedRowCount() == 0)
     Recusa("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !", mtError, DBGrid1);
   struct Escolhido {
+    int linha;
     double sequencial, aberto, fornecedor;
     std::string numero, razao;
     Variant vencimento;
@@ -72,7 +74,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
   for (int i = 0; i < view->SelectedRowCount(); ++i) {
     q->SetRecNo(view->SelectedRows(i).RecNo);
     escolhidos.push_back(
-        {q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat(),
+        {view->SelectedRows(i).RecNo, q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat(),
          q->FieldByName("VALOR_ABERTO")->AsFloat(), q->FieldByName("CODIGO_FORNECEDOR")->AsFloat(),
          q->FieldByName("NUMERO_TITULO")->AsString(),
          q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(),
@@ -88,10 +90,13 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
           "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!",
           mtWarning, DBGrid1);
   }
-  // Every chosen advance must be paid before any is added, so that a
-  // refusal leaves the payables as they were.
-  for (const Escolhido& e : escolhidos)
-    if (!e.liquidado && !NosTitulos(e.sequencial)) {
+  // The list is walked from its first row: the advances chosen before one
+  // that is not yet paid are added, and the walk stops there.
+  std::sort(escolhidos.begin(), escolhidos.end(),
+            [](const Escolhido& a, const Escolhido& b) { return a.linha < b.linha; });
+  for (const Escolhido& e : escolhidos) {
+    if (NosTitulos(e.sequencial)) continue;
+    if (!e.liquidado) {
       // The list comes back without the refused choice: the next click
       // asks for titles again rather than offering the same refusal.
       view->ClearSelection();
@@ -101,8 +106,6 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
                  ") para poder inclui-lo nos Vencimentos desta Nota!",
              mtError);
     }
-  for (const Escolhido& e : escolhidos) {
-    if (NosTitulos(e.sequencial)) continue;
     auto aprovado =
         AbreQuery(kSqlSituacaoAprovacao, {{"SEQUENCIAL_TITULO_PAGAR", Variant(e.sequencial)}});
     Titulos->Append();

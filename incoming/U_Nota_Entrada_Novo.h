@@ -127,7 +127,7 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   TLabel* lblXMLBaixado{};
   TSpeedButton* b_mde{};
   TSpeedButton* b_download{};
-  TSpeedButton* cxButton1{};  // "Fazer carga do XML manualmente": no action
+  TSpeedButton* cxButton1{};  // "Fazer carga do XML manualmente": opens "Dados XML"
   TSpeedButton* cxButton2{};
   TSpeedButton* btnIgnorarImportacao{};
   TSpeedButton* btnDesfazerIgnorarImportacao{};
@@ -281,6 +281,7 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   virtual void btnExportaExcelClick(TObject* Sender);
   virtual void b_downloadClick(TObject* Sender);
   virtual void b_importa_notaClick(TObject* Sender);
+  virtual void cxButton1Click(TObject* Sender);
   virtual void cxButton2Click(TObject* Sender);
 
   // ---- recipient manifest ----

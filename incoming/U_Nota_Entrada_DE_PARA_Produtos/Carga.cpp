@@ -32,25 +32,6 @@ constexpr const char* kSqlFornecedorTitulo = R"sql(
 SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
 )sql";
 
-// The carrier's instalment rule: one row per instalment when the category
-// is a freight one, the supplier's entity is a carrier with a rule and the
-// plant closes freight financially.
-constexpr const char* kSqlVerificaTransportadora = R"sql(
-SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
-             AND NVL(V.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
-       P.NUMERO, NVL(P.PERCENTUAL, 0) PERCENTUAL, NVL(P.DIAS_VENCIMENTO, 0) DIAS_VENCIMENTO,
-       T.RAZAO_SOCIAL, NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
-       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
-         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C, VORTA_MAT.FORNECEDOR F, VORTA_VEN.TRANSPORTADORA T,
-       VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P, VORTA.CONFIG_VORTA V
- WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
-   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
-   AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
- ORDER BY P.NUMERO
-)sql";
-
 constexpr const char* kSqlBuscaNfe = R"sql(
 SELECT ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ESPECIE, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO
   FROM VORTA_NFE.NOTA_FISCAL
@@ -180,14 +161,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LeEmitente() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AdicionaTitulo(double Valor, const std::string& Numero,
-                                                      const Variant& Vencimento, int Aprovado) {
+                                                      const Variant& Vencimento, int Aprovado,
+                                                      const std::string& RazaoSocial) {
   RxMTitulos->Append();
   RxMTitulos->FieldByName("Valor")->SetValue(Variant(Valor));
   RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(Numero);
   RxMTitulos->FieldByName("DataVencimento")->SetValue(Vencimento);
   RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
   RxMTitulosfornecedorChange();
-  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(NomeEmitente);
+  RxMTitulos->FieldByName("RazaoSocial")
+      ->SetAsString(RazaoSocial.empty() ? NomeEmitente : RazaoSocial);
   RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
   RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(Aprovado));
   RxMTitulos->Post();
@@ -214,19 +197,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaTitulos() {
     }
     return;
   }
-  auto regra =
-      AbreQuery(kSqlVerificaTransportadora,
-                {{"CODIGO_FORNECEDOR", Variant(codFornec)},
-                 {"SEQUENCIAL_CATEGORIA_ENTRADA",
-                  Variant(SeqCategoriaEntrada.IsNull() ? 0.0 : ValorOuZero(SeqCategoriaEntrada))}});
+  auto regra = RegrasFreteTransportadoraXML(
+      codFornec, SeqCategoriaEntrada.IsNull() ? 0.0 : ValorOuZero(SeqCategoriaEntrada));
   sbInserirTitulo->SetEnabled(true);
   sbExcluirTitulo->SetEnabled(true);
   if (!regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1)
     return ParcelasTransportadora(*regra, true);
-  TitulosDaCobrancaCTe();
+  TitulosDaCobrancaCTe(*regra);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::TitulosDaCobrancaCTe() {
+std::string TF_Nota_Entrada_DE_PARA_Produtos::Transportadora(TQuery& regra) {
+  // The titles are paid to the carrier, under its own name.
+  return regra.IsEmpty() ? std::string() : regra.FieldByName("RAZAO_SOCIAL")->AsString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::TitulosDaCobrancaCTe(TQuery& regra) {
   // The instalments after the invoice split its value, each with its own
   // value and due date; an invoice without instalments is one title of its
   // original value. Taking both would bill the freight twice.
@@ -234,12 +219,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::TitulosDaCobrancaCTe() {
   if (!cobr.TemFatura) return;
   const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
   const Variant vencimentoEmissao = emissao.Value == 0 ? Variant() : Variant(emissao);
+  const std::string transportadora = Transportadora(regra);
   if (cobr.dup.empty())
-    AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota, vencimentoEmissao, 0);
+    AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota, vencimentoEmissao, 0, transportadora);
   for (const TDuplicataXML& dup : cobr.dup) {
     const TDateTime vencimento = DataXML(dup.dVenc);
     AdicionaTitulo(ValorTextoXML(dup.vDup), NumeroNota,
-                   vencimento.Value == 0 ? vencimentoEmissao : Variant(vencimento), 0);
+                   vencimento.Value == 0 ? vencimentoEmissao : Variant(vencimento), 0,
+                   transportadora);
   }
 }
 
@@ -252,7 +239,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ParcelasTransportadora(TQuery& regra,
   const int64_t total = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal);
   int64_t acumulado = 0;
   const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
-  for (regra.First(); !regra.Eof(); regra.Next()) {
+  regra.First();
+  const std::string transportadora = Transportadora(regra);
+  for (; !regra.Eof(); regra.Next()) {
     if (regra.FieldByName("NUMERO")->IsNull()) continue;
     const int numero = regra.FieldByName("NUMERO")->AsInteger();
     const int ultima = regra.FieldByName("ULTIMA_PARCELA")->AsInteger();
@@ -270,7 +259,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ParcelasTransportadora(TQuery& regra,
     AdicionaTitulo(
         valor / 100.0, NumeroNota,
         Variant(TDateTime{emissao.Value + regra.FieldByName("DIAS_VENCIMENTO")->AsFloat()}),
-        aprovado);
+        aprovado, transportadora);
   }
 }
 

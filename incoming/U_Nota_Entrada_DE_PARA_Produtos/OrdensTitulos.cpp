@@ -14,22 +14,6 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlVerificaTransportadoraTitulos = R"sql(
-SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
-             AND NVL(V.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
-       P.NUMERO, NVL(P.PERCENTUAL, 0) PERCENTUAL, NVL(P.DIAS_VENCIMENTO, 0) DIAS_VENCIMENTO,
-       NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
-       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
-         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
-  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C, VORTA_MAT.FORNECEDOR F, VORTA_VEN.TRANSPORTADORA T,
-       VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P, VORTA.CONFIG_VORTA V
- WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
-   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
-   AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
- ORDER BY P.NUMERO
-)sql";
-
 constexpr const char* kSqlUnidade = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :UNIDADE
 )sql";
@@ -79,9 +63,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::verificaOrdemCompraDireta() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
   if (TipoDocumentoXML != "CTe") return;
-  auto regra = AbreQuery(kSqlVerificaTransportadoraTitulos,
-                         {{"CODIGO_FORNECEDOR", Variant(codFornec)},
-                          {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(CategoriaDigitada())}});
+  auto regra = RegrasFreteTransportadoraXML(codFornec, CategoriaDigitada());
   const bool automatico =
       !regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
   sbInserirTitulo->SetEnabled(!automatico);
@@ -90,7 +72,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
   RxMTitulos->EmptyTable();
   contadorTitulos_ = 0;
   if (automatico) return ParcelasTransportadora(*regra, false);
-  TitulosDaCobrancaCTe();
+  TitulosDaCobrancaCTe(*regra);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*) {

@@ -32,32 +32,54 @@ SELECT DESCRICAO FROM VORTA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :CODIGO
 
 }  // namespace
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosBeforePost(TDataSet& d) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosBeforePost(TDataSet&) {
   // The titles the document proposes carry the names it gives them.
   if (propondoTitulos_) return;
-  TField* fornecedor = d.FieldByName("Fornecedor");
+  RxMTitulosfornecedorChange();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TituloFornecedorValidate(const std::string& Codigo) {
+  // A supplier the plant does not have is refused as it is typed; the title
+  // keeps the one it had.
+  if (Codigo.empty()) return;
+  if (AbreQuery(kSqlFornecedor, {{"CODIGO_FORNECEDOR", Variant(Codigo)}})->IsEmpty())
+    Recusa(" - Fornecedor não existe!", nullptr, {"Títulos"});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosfornecedorChange() {
+  TField* fornecedor = RxMTitulos->FieldByName("Fornecedor");
   if (fornecedor->IsNull() || Trim(fornecedor->AsString()).empty()) return;
   auto q = AbreQuery(kSqlFornecedor, {{"CODIGO_FORNECEDOR", fornecedor->Value()}});
   if (q->IsEmpty()) Recusa(" - Fornecedor não existe!", nullptr, {"Títulos"});
-  d.FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMDistribuicaoCustoBeforePost(TDataSet& d) {
   const double conta = ValorOuZero(d.FieldByName("CodigoContaContabil")->Value());
   if (ValorOuZero(d.FieldByName("Valor")->Value()) == 0 && conta > 0)
     Recusa("É necessário informar o Valor! ", nullptr, {nullptr, mtError});
-  if (conta != 0) {
+  // The shares the orders propose are named here; a typed or searched code
+  // was named as it changed.
+  DistribuicaoCodigoChange("CodigoContaContabil");
+  DistribuicaoCodigoChange("CodigoObjetoCusto");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DistribuicaoCodigoChange(const std::string& Coluna) {
+  TMemTable* d = RxMDistribuicaoCusto;
+  if (Coluna == "CodigoContaContabil") {
+    const double conta = ValorOuZero(d->FieldByName("CodigoContaContabil")->Value());
+    if (conta == 0) return;
     auto q = AbreQuery(kSqlContaContabil,
                        {{"CONTA", Variant(conta)}, {"EMPRESA", Variant(CodigoEmpresa)}});
     if (q->IsEmpty()) Recusa(" - Conta Contábil não existe!", nullptr, {"Distribuição de Custo"});
-    d.FieldByName("ContaContabil")->SetAsString(q->Fields(0)->AsString());
+    d->FieldByName("ContaContabil")->SetAsString(q->Fields(0)->AsString());
+    return;
   }
-  const std::string objeto = Trim(d.FieldByName("CodigoObjetoCusto")->AsString());
-  if (!objeto.empty()) {
-    auto q = AbreQuery(kSqlObjetoCusto, {{"CODIGO_OBJETO_CUSTO", Variant(objeto)}});
-    if (q->IsEmpty()) Recusa(" - Objeto de Custo não existe!", nullptr, {"Distribuição de Custo"});
-    d.FieldByName("ObjetoCusto")->SetAsString(q->Fields(0)->AsString());
-  }
+  const std::string objeto = Trim(d->FieldByName("CodigoObjetoCusto")->AsString());
+  if (objeto.empty()) return;
+  auto q = AbreQuery(kSqlObjetoCusto, {{"CODIGO_OBJETO_CUSTO", Variant(objeto)}});
+  if (q->IsEmpty()) Recusa(" - Objeto de Custo não existe!", nullptr, {"Distribuição de Custo"});
+  d->FieldByName("ObjetoCusto")->SetAsString(q->Fields(0)->AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DistribuicaoCodigoValidate(

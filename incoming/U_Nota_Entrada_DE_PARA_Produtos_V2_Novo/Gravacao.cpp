@@ -246,6 +246,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaTelasNotaEntrada() {
   if (!F_Nota_Entrada_Novo) return;
   if (!ImportacaoSilenciosa) pnlGerandoNota->Show();
   ScopeExit esconde([this] { pnlGerandoNota->Hide(); });
+  // The list is prepared again, on its notes tab, before it shows the new
+  // note alone; a list that drives this form unseen keeps its own tab.
+  if (!ImportacaoSilenciosa) F_Nota_Entrada_Novo->FormShow(this);
   ReabreNotaNaListaXML(CodigoEmpresa, sequencialNota_);
   if (!F_Nota_Entrada_Detalhe_Novo) return;
   F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencialNota_;

@@ -51,12 +51,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AgrupaItens(const std::vector<Linha>& 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItem(ItemAgrupado& item) {
-  ComumItens::GravaItem(*this, item, vTipoDocumento == "CTe", kRemessaECaixas, kGravaSituacaoIcms,
-                        kIpiNoTotal, [this](double almoxarifado, double material) {
-                          const std::string recusa =
-                              AlmoxarifadoNaoPermitidoXML(almoxarifado, material);
-                          if (!recusa.empty()) Recusa(recusa, nullptr, {nullptr, mtInformation});
-                        });
+  ComumItens::GravaItem(
+      *this, item, vTipoDocumento == "CTe", kRemessaECaixas, kGravaSituacaoIcms, kIpiNoTotal,
+      [this](double almoxarifado, double material) {
+        const std::string recusa = AlmoxarifadoNaoPermitidoXML(almoxarifado, material);
+        if (!recusa.empty()) Recusa(recusa, nullptr, {nullptr, mtInformation});
+      },
+      " - ", true);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaParametrosCte(const Linha& linha) {

@@ -171,11 +171,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaEdicaoLinhas() {
   d->GetColumnByFieldName("CodigoObjetoCusto")->Properties.OnButtonClick = [this](TObject*, int) {
     PesquisaDistribuicao("CodigoObjetoCusto", 9);
   };
-  for (const char* campo : {"CodigoContaContabil", "CodigoObjetoCusto"})
-    d->GetColumnByFieldName(campo)->Properties.OnValidate =
-        [this, coluna = std::string(campo)](TObject*, const std::string& texto) {
-          DistribuicaoCodigoValidate(coluna, Trim(texto));
-        };
+  for (const char* campo : {"CodigoContaContabil", "CodigoObjetoCusto"}) {
+    TcxGridDBColumn* c = d->GetColumnByFieldName(campo);
+    c->Properties.OnValidate = [this, coluna = std::string(campo)](TObject*,
+                                                                   const std::string& texto) {
+      DistribuicaoCodigoValidate(coluna, Trim(texto));
+    };
+    c->Properties.OnChange = [this, coluna = std::string(campo)](TObject*) {
+      DistribuicaoCodigoChange(coluna);
+    };
+  }
   LigaF3Grade(cxGridDistribuicao, d);
   // A CT-e's titles are the clerk's to correct unless the carrier's
   // instalments make them (geraTitulosAutomaticos opens and closes the
@@ -183,6 +188,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaEdicaoLinhas() {
   viewTitulos->OptionsData.Editing = false;
   for (const char* campo : {"Fornecedor", "DataVencimento", "Valor"})
     viewTitulos->GetColumnByFieldName(campo)->Options.Editing = true;
+  TcxGridDBColumn* fornecedor = viewTitulos->GetColumnByFieldName("Fornecedor");
+  fornecedor->Properties.OnValidate = [this](TObject*, const std::string& texto) {
+    TituloFornecedorValidate(Trim(texto));
+  };
+  fornecedor->Properties.OnChange = [this](TObject*) { RxMTitulosfornecedorChange(); };
 
   B_OrdemCompra = make<TButton>(this, "B_OrdemCompra", gbOrdemCompra);
   B_OrdemCompra->Caption = "...";

@@ -162,6 +162,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FornecedorTituloButtonClick(TObje
   if (codigo.empty()) return;
   RxMTitulos->Edit();
   RxMTitulos->FieldByName("Fornecedor")->SetAsString(codigo);
+  RxMTitulosfornecedorChange();
   RxMTitulos->Post();
 }
 
@@ -187,6 +188,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PesquisaDistribuicao(const std::s
   if (codigo.empty()) return;
   if (d->State() == dsBrowse) d->Edit();
   d->FieldByName(Campo)->SetAsString(codigo);
+  DistribuicaoCodigoChange(Campo);
 }
 
 }  // namespace vorta

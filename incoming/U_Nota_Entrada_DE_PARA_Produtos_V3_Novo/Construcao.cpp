@@ -148,15 +148,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
       const Variant antes = f->OldValue();
       return !Trim(f->AsString()).empty() && (antes.IsNull() || antes.AsString() != f->AsString());
     };
-    // A tax code typed by the clerk must be one the plant registers for
-    // entries: the save would otherwise credit an unknown situation.
-    for (auto [campo, sql, mensagem] :
-         {std::tuple{"IcmsPara", kSqlSituacaoICMSConstrucao, "ICMS inválido."},
-          {"IpiPara", kSqlSituacaoIPI, "IPI inválido."},
-          {"CofinsPara", kSqlSituacaoPisCofins, "PIS/Cofins inválido."}})
-      if (mudou(campo) &&
-          AbreQuery(sql, {{"CODIGO", d.FieldByName(campo)->Value()}})->Fields(0)->AsInteger() == 0)
-        throw Exception(mensagem);
+    // A tax code the mapping gave must be one the plant registers for
+    // entries (a typed one was refused as its cell was left): the save
+    // would otherwise credit an unknown situation.
+    for (const char* campo : {"IcmsPara", "IpiPara", "CofinsPara"})
+      if (mudou(campo)) SituacaoParaValidate(campo, d.FieldByName(campo)->AsString());
     ConfereCamposLinha(d);
     if (mudou("ProdutoPara")) {
       PreencheMaterial();
@@ -180,6 +176,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
       TabelaMapeamentoXML(this, "RxMemoryBO", {std::begin(kCamposBO), std::end(kCamposBO)});
   RxMemoryOcAnimais = TabelaMapeamentoXML(
       this, "RxMemoryOcAnimais", {std::begin(kCamposOcAnimais), std::end(kCamposOcAnimais)});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SituacaoParaValidate(const std::string& Campo,
+                                                                    const std::string& Codigo) {
+  if (Trim(Codigo).empty()) return;
+  for (auto [campo, sql, mensagem] :
+       {std::tuple{"IcmsPara", kSqlSituacaoICMSConstrucao, "ICMS inválido."},
+        {"IpiPara", kSqlSituacaoIPI, "IPI inválido."},
+        {"CofinsPara", kSqlSituacaoPisCofins, "PIS/Cofins inválido."}})
+    if (Campo == campo &&
+        AbreQuery(sql, {{"CODIGO", Variant(Trim(Codigo))}})->Fields(0)->AsInteger() == 0)
+      throw Exception(mensagem);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {

@@ -164,6 +164,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaPesquisas() {
   for (const char* campo : {"IcmsPara", "IpiPara"})
     cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Properties.OnChange =
         [this, campo](TObject*) { AjustaAliquotas(campo); };
+  // A tax situation is refused as its cell is left, and the cell keeps the
+  // code it had.
+  for (const char* campo : {"IcmsPara", "IpiPara", "CofinsPara"})
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Properties.OnValidate =
+        [this, campo](TObject*, const std::string& texto) { SituacaoParaValidate(campo, texto); };
   TcxGridDBColumn* unidade = cxGrid1DBBandedTableView1->GetColumnByFieldName("UnidadeMaterial");
   unidade->Properties.OnValidate = [this](TObject*, const std::string& texto) {
     RxMemoryDataUnidadeMaterialValidate(texto);

@@ -49,6 +49,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEdicaoTitulos() {
     };
   }
   TcxGridDBColumn* fornecedor = v->GetColumnByFieldName("Fornecedor");
+  // A supplier the plant does not have is refused as it is typed: the row
+  // keeps the one it had, with its name.
+  fornecedor->Properties.OnValidate = [this](TObject* s, const std::string& texto) {
+    cxGrid2DBTableView1InitEdit(s);
+    if (!Trim(texto).empty() &&
+        AbreQuery(kSqlRazaoSocialFornecedor, {{"CODIGO_FORNECEDOR", Variant(Trim(texto))}})
+            ->IsEmpty())
+      throw Exception("Fornecedor não existe!");
+  };
   fornecedor->Properties.OnButtonClick = [this](TObject* s, int) {
     cxGrid2DBTableView1FornedeorPropertiesButtonClick(s);
   };

@@ -196,7 +196,7 @@ void TF_Nota_Entrada_Novo::CriaAbaImportacaoXML() {
   b_download->OnClick = [this](TObject* s) { b_downloadClick(s); };
   b_download->SetEnabled(false);
   cxButton1 = Botao(this, "cxButton1", botoes, "Fazer carga do XML manualmente");
-  cxButton1->SetEnabled(false);
+  cxButton1->OnClick = [this](TObject* s) { cxButton1Click(s); };
   cxButton2 = Botao(this, "cxButton2", botoes, "Exportar XML em pasta local");
   cxButton2->OnClick = [this](TObject* s) { cxButton2Click(s); };
   btnIgnorarImportacao = Botao(this, "btnIgnorarImportacao", botoes, "",

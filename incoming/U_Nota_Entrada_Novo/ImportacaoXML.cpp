@@ -15,6 +15,7 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_ExportarXml.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -424,6 +425,19 @@ int TF_Nota_Entrada_Novo::BaixaXMLSelecionados() {
 }
 
 void TF_Nota_Entrada_Novo::b_downloadClick(TObject*) { BaixaXMLSelecionados(); }
+
+void TF_Nota_Entrada_Novo::cxButton1Click(TObject* Sender) {
+  // What the list cannot generate (an NF-e of another layout than 4.00, a
+  // CT-e kept in a file or a folder) the clerk loads on "Dados XML", which
+  // opens the mapping form of the document's layout for the list's company;
+  // the saved note then comes back to this list and its detail.
+  if (EmpresaSelecionada() == 0) RecusaSemEmpresa();
+  if (!F_Dados_XML_Novo) return;
+  F_Dados_XML_Novo->ImportaXML(Sender, Variant(EmpresaSelecionada()));
+  // A mapping form that left the list on this tab: the documents imported
+  // leave it, as after the tab's own generation.
+  if (pgPrincipal->ActivePage() == tsImportacaoXML) btnLocalizaClick(nullptr);
+}
 
 // ---- generating notes -------------------------------------------------------------------
 

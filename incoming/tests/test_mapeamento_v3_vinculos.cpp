@@ -123,14 +123,18 @@ TEST_F(VinculosV3Test, SeveralAdvancesArePickedInTheDialogWithinTheNotesTotal) {
                  "Atenção! Não é possível adicionar título, pois a somatória dos títulos é "
                  "superior ao valor total da nota!");
     d.btnAdicionaVencimento->userClick();
-    // An advance not paid yet stops the click before anything is added.
-    escolhe({0, 3});
+    // An advance not paid yet stops the walk down the list: the paid one
+    // above it is added and leaves the list.
+    escolhe({3, 0});
     ui.expectDlg(mtError,
                  "O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-4) "
                  "para poder inclui-lo nos Vencimentos desta Nota!");
     d.btnAdicionaVencimento->userClick();
-    EXPECT_TRUE(d.Titulos->IsEmpty());
-    escolhe({0, 1});
+    ASSERT_EQ(d.Titulos->RecordCount(), 1);
+    d.Titulos->First();
+    EXPECT_EQ(d.Titulos->FieldByName("NumeroDuplicata")->AsString(), "ADT-1");
+    ASSERT_EQ(v->RowCount(), 3);
+    escolhe({0});
     d.btnAdicionaVencimento->userClick();
     // The titles added leave the list.
     EXPECT_EQ(v->RowCount(), 2);

@@ -1,0 +1,32 @@
+# A material mapped on a stock line and on a line of direct application is
+# held to a cost distribution of its whole value: the shares proposed for
+# the direct line alone would be stored against an item they do not cover.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+
+set(abre "${DB}.abre.script")
+file(WRITE "${abre}" "click Sair\n")
+host_flow_run(EXPORT executa_dados_xml SCRIPT "${abre}")
+file(GLOB nfe "${DB}.files/nfe/*.xml")
+file(READ "${nfe}" xml)
+string(REPLACE "versao=\"4.00\"" "versao=\"3.10\"" xml "${xml}")
+file(WRITE "${nfe}" "${xml}")
+# The supplier's order 2026/2 of ten detergents, requested for cost object
+# 20 on account 41.
+host_flow_sql("INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, VALOR_TOTAL, ENVIADA, APROVADO, DIRETA, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2, 2026, 1, 903, DATE '2026-12-01', '2026/2', 1850, 1, 'S', 0, 2026, 5)")
+host_flow_sql("INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, ID_ITEM_COMPRA) VALUES (2, 2026, 903, 10, 0, 185, 1850, 1, 902)")
+host_flow_sql("INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, NUMERO_PROCESSO, ANO_PROCESSO) VALUES (1, 902, 2, 901, 41, 20, 903, 5, 2026)")
+
+host_flow_run(ON_SAME_DB EXPORT executa_dados_xml)
+host_flow_last_show(linhas)
+host_flow_expect_seen("The first line is not a stock line and the second a direct one"
+  "\n[ >*]+1\\| HC-ALC20 \\|[^\n]*\\| 903 \\|[^\n]*\\| 0 \\|\n[ >*]+2\\| HC-PER05 \\|[^\n]*\\| 903 \\|[^\n]*\\| 1 \\|\n" "${linhas}")
+host_flow_expect_seen("The distribution short of the material's value was not refused"
+  "> click Importar\n<< warning: Valor da Distribuição Financeira não confere com os itens da nota\\. Item:903\n")
+host_flow_expect_rows("A note was stored"
+  "SELECT COUNT(*) NOTAS FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 12390" [=[
+NOTAS
+-----
+    0
+(1 row)
+]=])
+file(REMOVE "${abre}")

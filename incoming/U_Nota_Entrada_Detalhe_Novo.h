@@ -527,9 +527,6 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   std::string ServerURL;
   std::string Usuario;
   std::string Log_Vorta;
-  // Set by "&Grava" when the note's number changed: the save's transaction
-  // then writes Log_Vorta to the audit.
-  bool gravaLogNumero_ = false;
   Variant valor_total_invoice;
   bool encontrouDivergencia = false;
   // Set by the category rules.
@@ -554,6 +551,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void FormDestroy(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
+  // Inside a save's transaction (OnCommit): a changed number of a note shown
+  // as stored is told in the audit, with the number it replaces.
+  void GravaLogNumero();
   void B_NovoClick(TObject* Sender) override;
   // The reclassification webhook a closing or a reopening asks for is posted
   // first, with no transaction open; its refusal stops the save with

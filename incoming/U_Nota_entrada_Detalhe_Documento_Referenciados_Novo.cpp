@@ -499,8 +499,12 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edtEspecieNP = campo("edtEspecieNP", TabNP, "Espécie", "ESPECIE");
   SomenteLeitura(edtEspecieNP);
   edtChaveNP = campo("edtChaveNP", TabNP, "Chave de Acesso", "CHAVE_ACESSO");
+  // The producer's note is stored as the plant keeps producer notes: a
+  // number of nine characters at most, the series in capitals.
   edtNumeroNP = campo("edtNumeroNP", TabNP, " Número", "NUMERO_DOCUMENTO");
+  edtNumeroNP->MaxLength = 9;
   edtSerieNP = campo("edtSerieNP", TabNP, "Série / Sub-Série", "SERIE");
+  edtSerieNP->CharCase = ecUpperCase;
   edtPecuarista = campo("edtPecuarista", TabNP, "Pecuarista", "CODIGO_ENTIDADE");
   edtPecuarista->OnEnter = [this](TObject* s) { edtPecuaristaEnter(s); };
   edtPecuarista->OnExit = [this](TObject* s) { edtPecuaristaExit(s); };

@@ -193,16 +193,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
       (vOperacaoControlePatrimonial != "A" && vOperacaoControlePatrimonial != "T"))
     return;
   TQuery* item = MainTable;
+  // The button takes no focus: the credit still being typed reaches the item
+  // and its exit (the instalment value) before anything is judged by it.
+  ExecutaOnExit();
   if (!EmEdicao(item)) item->Edit();
-  const double parcelas = Numero(item, "NUMERO_PARCELA_CIAP_BEM");
-  if (parcelas <= 0)
+  if (Numero(item, "NUMERO_PARCELA_CIAP_BEM") <= 0)
     Recusa("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError);
-  const double credito = Numero(item, "VALOR_BASE_CIAP_BEM");
-  if (credito <= 0)
+  if (Numero(item, "VALOR_BASE_CIAP_BEM") <= 0)
     Recusa("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError);
   // The item is stored with its asset data first; a credit not below the
-  // unit value is refused there.
+  // unit value is refused there. The instalments are made of what it
+  // stored.
   GravaItemPatrimonio();
+  const double parcelas = Numero(item, "NUMERO_PARCELA_CIAP_BEM");
+  const double credito = Numero(item, "VALOR_BASE_CIAP_BEM");
   double parcela = TextoParaValor(edtValorParcela->Text(), 0);
   if (parcela == 0 || !edtValorParcela->Visible()) parcela = credito / parcelas;
   ExecutaSQL(kSqlGeraParcelasCiapItem,

@@ -57,6 +57,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaIva() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaIva(bool base, bool valor) {
+  // A value computed again is no longer the clerk's.
+  if (valor && Numero(MainTable, "LIBERADO_VALOR_ICMS_NFE1") == 1)
+    Define(MainTable, "LIBERADO_VALOR_ICMS_NFE1", Variant(0));
   verifica_situacao(Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA"),
                     Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"),
                     Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"), false, base, valor, false, false,
@@ -111,7 +114,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAExit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAExit(TObject*) {
   valor_icms_new = Numero(MainTable, "VALOR_ICMS_NFE");
-  if (valor_icms_new != valor_icms_old) Define(MainTable, "TRIBUTACAO_ALTERADA_MANUAL", Variant(1));
+  if (valor_icms_new == valor_icms_old) return;
+  Define(MainTable, "TRIBUTACAO_ALTERADA_MANUAL", Variant(1));
+  // The value typed is released as the ICMS tab's box releases it: the
+  // recomputation of the item's codes, which every opening of the item
+  // runs, keeps it as typed, as it keeps a typed base.
+  Define(MainTable, "LIBERADO_VALOR_ICMS_NFE1", Variant(1));
 }
 
 }  // namespace vorta

@@ -173,9 +173,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   v_larguracoluna = 193;
   WindowState = wsMaximized;
   OnCommit = [this](bool excluindo) {
-    // The number change is told in the audit only when the save stands.
-    if (!excluindo && gravaLogNumero_)
-      GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Entrada_Detalhe");
+    if (!excluindo) GravaLogNumero();
     WebhookReclassificacaoNotaEntrada(excluindo);
   };
   utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
@@ -420,22 +418,30 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
   const std::string situacao = Texto(n, "SITUACAO");
   if (situacao != "F" && situacao != "C" && situacao != "R") {
     if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    // The close saves the clerk's changes first: a changed number is told
+    // in the audit by that save's commit (GravaLogNumero).
     if (n->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->Enabled())
       b_conferir_nota->Click();
-    if (!numero_antigo.IsNull() && auxT == 1 &&
-        !(n->FieldByName("NOTA_ENTRADA")->Value() == numero_antigo)) {
-      auto usuario = AbreQuery(kSqlUsuario);
-      Usuario = usuario->Fields(0)->AsString();
-      Log_Vorta = "(Alteração) Numero Antigo da Nota: " + numero_antigo.AsString() + " - " +
-                  "Numero Novo da Nota: " + n->FieldByName("NOTA_ENTRADA")->AsString() +
-                  " - Usuário: " + Usuario + " - Data: " + DateToStr(DataHoraServidor());
-      gravaLogNumero_ = true;
-    }
   }
-  // The line is written by the save's own transaction (OnCommit), so a save
-  // that fails leaves no line telling of a change that did not happen.
-  ScopeExit esquece([this] { gravaLogNumero_ = false; });
   TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GravaLogNumero() {
+  // Written by the commit that stores the new number, whichever save it is
+  // (the close's, a tab's or the base save), so a save that fails leaves no
+  // line telling of a change that did not happen, and a number stored once
+  // is told once. Only a note that was shown as stored has an old number.
+  TQuery* n = Nota();
+  if (numero_antigo.IsNull() || auxT != 1) return;
+  TField* numero = n->FieldByName("NOTA_ENTRADA");
+  const Variant guardado = numero->OldValue();
+  if (guardado.IsNull() || numero->Value() == guardado) return;
+  auto usuario = AbreQuery(kSqlUsuario);
+  Usuario = usuario->Fields(0)->AsString();
+  Log_Vorta = "(Alteração) Numero Antigo da Nota: " + guardado.AsString() + " - " +
+              "Numero Novo da Nota: " + numero->AsString() + " - Usuário: " + Usuario +
+              " - Data: " + DateToStr(DataHoraServidor());
+  GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Entrada_Detalhe");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {

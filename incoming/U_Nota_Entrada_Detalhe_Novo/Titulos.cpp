@@ -94,6 +94,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
   Coluna(view_Titulo_Pagar, "MORA_DIARIA", "Mora Diária");
   Coluna(view_Titulo_Pagar, "MULTA", "Multa");
   Coluna(view_Titulo_Pagar, "VALOR_TITULO", "Valor");
+  // The instalments' sum, to be checked against the note's total.
+  view_Titulo_Pagar->OptionsView.Footer = true;
+  view_Titulo_Pagar->DataController.FooterSummaryItems.push_back({"VALOR_TITULO", skSum, ",0.00"});
   // The double click presses "Modifica", as the grid's menu does (built
   // with the tab), and so only while it may be pressed.
   view_Titulo_Pagar->OnDblClick = [this](TObject*) { PressionaBotao(b_modifica_vencimento); };

@@ -24,7 +24,7 @@ host_flow_expect_seen("The titles' menu is off with their buttons while 349,99 i
 host_flow_expect_seen("The distribution grid's menu"
   "\n +menu: Adiciona \\(Ins\\) \\| Modifica \\(Enter\\) \\| Exclui \\(Ctrl\\+Del\\)\n" "${primeira}")
 host_flow_expect_seen("Ins added the rest, and the titles' menu is on once all is distributed"
-  "> key Ins\n== Detalhes Distribuição Financeira [^\n]*${tela}\n  Valor: \"349,99\"${tela}\n> click Grava${tela}\n> show${tela}\n +footer: Valor 850,00${tela}\n +A Distribuir: \"0,00\" \\(read-only\\)\n +\\[Adiciona um novo registro\\]\n[^>]*\\| Vencimento \\| Título [^\n]*\n +menu: Adiciona \\(Ins\\) \\| Modifica \\(Enter\\) \\| Exclui \\(Ctrl\\+Del\\)\n")
+  "> key Ins\n== Detalhes Distribuição Financeira [^\n]*${tela}\n  Valor: \"349,99\"${tela}\n> click Grava${tela}\n> show${tela}\n +footer: Valor 850,00${tela}\n +A Distribuir: \"0,00\" \\(read-only\\)\n +\\[Adiciona um novo registro\\]\n[^>]*\\| Vencimento \\| Título [^\n]*\n +footer: Valor 0,00\n +menu: Adiciona \\(Ins\\) \\| Modifica \\(Enter\\) \\| Exclui \\(Ctrl\\+Del\\)\n")
 host_flow_expect_seen("The menu's \"Modifica\" opened the line of 500,01"
   "> menu grd_DistribuicaoCusto Modifica\n== Detalhes Distribuição Financeira [^\n]*${tela}\n  Valor: \"500,01\"\n")
 host_flow_expect_seen("Ctrl+Del asked before deleting"

@@ -86,14 +86,19 @@ function(host_flow_expect_seen what pattern)
   endif()
 endfunction()
 
-# Runs one statement on the flow's database (a row the demo lacks, a state
-# the flow starts from); a refused statement fails the flow.
-function(host_flow_sql statement)
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${statement}"
-                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status} on ${statement}:\n${errors}")
-  endif()
+# Runs each statement on the flow's database in turn (a row the demo lacks,
+# a state the flow starts from); a refused statement fails the flow.
+# (By index: a statement may hold semicolons, which a list would split.)
+function(host_flow_sql)
+  math(EXPR last "${ARGC} - 1")
+  foreach(i RANGE ${last})
+    set(statement "${ARGV${i}}")
+    execute_process(COMMAND "${SQL}" --db "${DB}" -e "${statement}"
+                    RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "vorta-sql ended with ${status} on ${statement}:\n${errors}")
+    endif()
+  endforeach()
 endfunction()
 
 # The console after the line of the n-th `command` (its echo, "> click X").

@@ -12,16 +12,10 @@ configure_file("${SCRIPT}" "${DB}.script" @ONLY)
 # A first run builds the demo; the rows of the case follow.
 file(WRITE "${DB}.sair.script" "click Sair\n")
 host_flow_run(EXPORT executa_nota_entrada SCRIPT "${DB}.sair.script")
-foreach(sql
+host_flow_sql(
     "INSERT INTO VORTA_MAT.NOTA_ENTRADA_ANEXOS (ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, NOME_ARQUIVO) VALUES (5, 501, 'Contrato', 'c.txt')"
     "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR, SEQUENCIAL_NOTA_ENTRADA, ORIGEM, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, DATA_EMISSAO) VALUES (950, 1, 901, 'NF-501/1', DATE '2027-01-15', 850, 501, 'T', 1, 1, DATE '2026-12-31')"
     "INSERT INTO VORTA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO) VALUES (77, 950, 'Boleto do título', 'titulo.txt')")
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")
-  endif()
-endforeach()
 
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada SCRIPT "${DB}.script")
 

@@ -10,16 +10,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
 set(abre "${DB}.abre.script")
 file(WRITE "${abre}" "click B_Sair\n")
 host_flow_run(EXPORT Ex_F_Faturamento SCRIPT "${abre}")
-foreach(sql
+host_flow_sql(
     "UPDATE VORTA_PEC.PARAMETROS SET CATEGORIA_DEVOLUCAO_ENTRADA = 3, CATEGORIA_DEVOLUCAO_SAIDA = 3, NATUREZA_DEV_DENTRO_ESTADO = '1', NATUREZA_DEV_FORA_ESTADO = '2', DESTACA_FUNRURAL_NOTA = 2"
     "UPDATE VORTA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_RECEBER = 1, GERAR_OCORRENCIA = 1"
     "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (601, 601, 'Antônio Carlos da Silva')")
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")
-  endif()
-endforeach()
 
 host_flow_run(ON_SAME_DB EXPORT Ex_F_Faturamento)
 host_flow_expect_seen("A return of value was offered what the funrural takes"

@@ -9,16 +9,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
 set(abre "${DB}.abre.script")
 file(WRITE "${abre}" "click B_Sair\n")
 host_flow_run(EXPORT Ex_F_Faturamento SCRIPT "${abre}")
-foreach(sql
+host_flow_sql(
     "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, NOTA_COMPLEMENTO, CONTABILIZAR, FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ, VISIBILIDADE) VALUES (77, 'Complemento de gado', 1, 1, 1, '99', 'Outros', 'F')"
     "UPDATE VORTA_PEC.PARAMETROS SET CATEGORIA_COMPLEMENTO = 77"
     "UPDATE VORTA_PEC.NOTA_FISCAL_PRODUTOR SET VALOR_TOTAL = 55890.5 WHERE ID_NOTA_FISCAL_PRODUTOR = 1")
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")
-  endif()
-endforeach()
 
 host_flow_run(ON_SAME_DB EXPORT Ex_F_Faturamento)
 host_flow_expect_seen("A complement a cent past the settlement was not refused"

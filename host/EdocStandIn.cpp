@@ -58,8 +58,7 @@ std::unique_ptr<EdocStandIn> EdocStandIn::StartFor(Connection& connection,
   }
   // The demo's companies share one manager account but their CNPJs.
   const std::vector<Variant>& primeira = contas.Rows[0];
-  std::vector<std::string> args = {"--porta",        "0",
-                                   "--grupo",        primeira[1].AsString(),
+  std::vector<std::string> args = {"--grupo",        primeira[1].AsString(),
                                    "--usuario",      primeira[2].AsString(),
                                    "--enquanto-pid", std::to_string(getpid())};
   for (const auto& conta : contas.Rows)
@@ -76,7 +75,8 @@ std::unique_ptr<EdocStandIn> EdocStandIn::StartFor(Connection& connection,
     }
 
   // The account's password reaches the program only in its environment.
-  std::unique_ptr<EdocStandIn> standIn(new EdocStandIn(StandInProcess::Start(
+  // Listened for: most runs never send a document.
+  std::unique_ptr<EdocStandIn> standIn(new EdocStandIn(StandInProcess::Listen(
       programa, std::move(args), {"VORTA_EDOC_SENHA=" + primeira[3].AsString()})));
   const int porta = standIn->Port();
   BindValues binds{{"PORTA", Variant(static_cast<double>(porta))}};

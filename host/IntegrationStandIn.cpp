@@ -122,10 +122,10 @@ std::unique_ptr<IntegrationStandIn> IntegrationStandIn::StartFor(Connection& con
                  "integrations cannot reach their services\n";
     return nullptr;
   }
-  // The accounts reach the program only in its environment.
-  std::unique_ptr<IntegrationStandIn> standIn(new IntegrationStandIn(
-      StandInProcess::Start(programa, {"--porta", "0", "--enquanto-pid", std::to_string(getpid())},
-                            std::move(segredos))));
+  // The accounts reach the program only in its environment. Listened for:
+  // most runs never reach a service.
+  std::unique_ptr<IntegrationStandIn> standIn(new IntegrationStandIn(StandInProcess::Listen(
+      programa, {"--enquanto-pid", std::to_string(getpid())}, std::move(segredos))));
   const std::string base = kLocal + std::to_string(standIn->Port());
   for (Endereco& e : enderecos) {
     e.chave["URL"] = Variant(base + e.caminho);

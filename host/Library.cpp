@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Exceptions.h"
@@ -42,23 +41,31 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 // included, in alphabetical order.
 std::vector<std::string> FunctionExports(const std::string& path) {
   // The dynamic symbol table of the ELF file, read from disk: a loaded
-  // library does not tell how many symbols it has.
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // library does not tell how many symbols it has. Only the header, the
+  // section table and the two sections are read: the whole file of a
+  // sanitizer build is hundreds of megabytes, read at every run.
   std::vector<std::string> names;
+  std::ifstream in(path, std::ios::binary);
+  in.seekg(0, std::ios::end);
+  const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  const size_t fileSize = length > 0 ? static_cast<size_t>(length) : 0;
   auto fits = [&](size_t offset, size_t size) {
-    return offset <= bytes.size() && size <= bytes.size() - offset;
+    return offset <= fileSize && size <= fileSize - offset;
   };
-  if (!fits(0, sizeof(Elf64_Ehdr)) || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0 ||
-      bytes[EI_CLASS] != ELFCLASS64)
-    return names;
+  auto read = [&](size_t offset, size_t size, void* out) {
+    if (!fits(offset, size)) return false;
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(static_cast<char*>(out), static_cast<std::streamsize>(size));
+    return static_cast<size_t>(in.gcount()) == size;
+  };
   Elf64_Ehdr header;
-  std::memcpy(&header, bytes.data(), sizeof header);
+  if (!read(0, sizeof header, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+      header.e_ident[EI_CLASS] != ELFCLASS64)
+    return names;
   auto section = [&](size_t index, Elf64_Shdr& out) {
-    size_t at = header.e_shoff + index * sizeof(Elf64_Shdr);
-    if (index >= header.e_shnum || !fits(at, sizeof out)) return false;
-    std::memcpy(&out, bytes.data() + at, sizeof out);
-    return true;
+    return index < header.e_shnum &&
+           read(header.e_shoff + index * sizeof(Elf64_Shdr), sizeof out, &out);
   };
   for (size_t s = 0; s < header.e_shnum; ++s) {
     Elf64_Shdr symbols, strings;
@@ -66,14 +73,18 @@ std::vector<std::string> FunctionExports(const std::string& path) {
     if (!section(symbols.sh_link, strings) || !fits(symbols.sh_offset, symbols.sh_size) ||
         !fits(strings.sh_offset, strings.sh_size))
       break;
-    for (size_t at = 0; at + sizeof(Elf64_Sym) <= symbols.sh_size; at += sizeof(Elf64_Sym)) {
+    std::string table(symbols.sh_size, '\0'), text(strings.sh_size, '\0');
+    if (!read(symbols.sh_offset, table.size(), table.data()) ||
+        !read(strings.sh_offset, text.size(), text.data()))
+      break;
+    for (size_t at = 0; at + sizeof(Elf64_Sym) <= table.size(); at += sizeof(Elf64_Sym)) {
       Elf64_Sym symbol;
-      std::memcpy(&symbol, bytes.data() + symbols.sh_offset + at, sizeof symbol);
+      std::memcpy(&symbol, table.data() + at, sizeof symbol);
       if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_shndx == SHN_UNDEF ||
-          ELF64_ST_BIND(symbol.st_info) == STB_LOCAL || symbol.st_name >= strings.sh_size)
+          ELF64_ST_BIND(symbol.st_info) == STB_LOCAL || symbol.st_name >= text.size())
         continue;
-      const char* start = bytes.data() + strings.sh_offset + symbol.st_name;
-      std::string name(start, strnlen(start, strings.sh_size - symbol.st_name));
+      const char* start = text.data() + symbol.st_name;
+      std::string name(start, strnlen(start, text.size() - symbol.st_name));
       if (name.rfind("_Z", 0) == 0 || name.rfind("_", 0) == 0) continue;
       names.push_back(name);
     }

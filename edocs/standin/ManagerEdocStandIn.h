@@ -50,6 +50,12 @@ class ManagerEdocStandIn {
     // The manager's own printer: given the title and the PDF of each
     // document it prints there. Without it nothing comes out.
     std::function<void(const std::string& titulo, const std::string& pdf)> Impressora;
+    // A socket already listening on 127.0.0.1, handed by whoever started
+    // the program (it listened first and started it at the first
+    // connection, which waits in it); the manager serves it once Serve() is
+    // called, its accounts and documents in. -1: the manager listens on
+    // Porta itself and serves at once.
+    int Escuta = -1;
   };
 
   // What the tax authority answers to a document the manager sends.
@@ -127,6 +133,8 @@ class ManagerEdocStandIn {
   ManagerEdocStandIn(const ManagerEdocStandIn&) = delete;
   ManagerEdocStandIn& operator=(const ManagerEdocStandIn&) = delete;
 
+  // A manager handed its socket (Opcoes::Escuta) serves from now on.
+  void Serve();
   int Porta() const;
   std::string Host() const { return "127.0.0.1"; }
   std::string Delimitador() const;

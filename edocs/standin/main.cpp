@@ -6,7 +6,9 @@
 // it); it keeps the suppliers' documents of the --xml files (each named by
 // its access key, "<key>-procNFe.xml"), prints "porta=<port>" once it
 // listens on 127.0.0.1 and serves until it is interrupted or, with
-// --enquanto-pid, until that process (its parent) is gone.
+// --enquanto-pid, until that process (its parent) is gone. With --escuta FD
+// the socket FD it inherits already listens (its starter listened first
+// and started it at the first connection).
 //
 // With --servico cep it is the postcode service instead (the SOAP interface
 // ISDMCep), knowing the addresses of its --endereco options, each
@@ -33,7 +35,8 @@ namespace {
 int Uso() {
   std::fprintf(stderr,
                "uso: vorta-edoc-manager --cnpj CNPJ [--cnpj CNPJ ...] --grupo GRUPO\n"
-               "                        --usuario USUARIO [--porta N] [--delimitador D]\n"
+               "                        --usuario USUARIO [--porta N | --escuta FD]\n"
+               "                        [--delimitador D]\n"
                "                        [--xml ARQUIVO ...] [--enquanto-pid PID]\n"
                "       vorta-edoc-manager --servico cep [--endereco ENDERECO ...] [--porta N]\n"
                "                        [--enquanto-pid PID]\n"
@@ -89,6 +92,8 @@ int main(int argc, char** argv) {
   const bool lidas = vorta::LeOpcoes(argc, argv, [&](const std::string& a, const std::string& v) {
     if (a == "--porta")
       opcoes.Porta = std::atoi(v.c_str());
+    else if (a == "--escuta")
+      opcoes.Escuta = std::atoi(v.c_str());
     else if (a == "--delimitador")
       opcoes.Delimitador = v;
     else if (a == "--cnpj")
@@ -112,7 +117,8 @@ int main(int argc, char** argv) {
     return true;
   });
   if (!lidas || !enderecosLidos) return Uso();
-  if (servico == "cep") return ServicoCep(opcoes.Porta, enderecos, pai);
+  if (servico == "cep")
+    return opcoes.Escuta >= 0 ? Uso() : ServicoCep(opcoes.Porta, enderecos, pai);
   if (!servico.empty() || !enderecos.empty()) return Uso();
   const char* senha = std::getenv("VORTA_EDOC_SENHA");
   if (cnpjs.empty() || conta.Grupo.empty() || conta.Usuario.empty() || !senha || !*senha)
@@ -138,6 +144,7 @@ int main(int argc, char** argv) {
       std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       manager.XmlFornecedor(ChaveDoArquivo(xml), texto);
     }
+    manager.Serve();
     vorta::ServeAteInterromper(manager.Porta(), pai);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vorta-edoc-manager: %s\n", e.what());

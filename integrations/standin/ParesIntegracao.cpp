@@ -2,8 +2,8 @@
 
 namespace vorta::pares {
 
-ParesIntegracao::ParesIntegracao(int porta)
-    : servidor_(std::make_unique<ServidorPares>(porta)),
+ParesIntegracao::ParesIntegracao(int porta, int escuta)
+    : servidor_(std::make_unique<ServidorPares>(porta, escuta)),
       webhooks_(std::make_unique<ParWebhooks>(*this)),
       pathfind_(std::make_unique<ParPathfind>(*this)),
       trafegus_(std::make_unique<ParTrafegus>(*this)),

@@ -377,7 +377,8 @@ class ParCheckout {
 
 class ParesIntegracao {
  public:
-  explicit ParesIntegracao(int porta = 0);
+  // `escuta`: as ServidorPares takes it.
+  explicit ParesIntegracao(int porta = 0, int escuta = -1);
   ~ParesIntegracao();
   ParesIntegracao(const ParesIntegracao&) = delete;
   ParesIntegracao& operator=(const ParesIntegracao&) = delete;

@@ -133,16 +133,19 @@ Comportamento Comportamento::Atraso(std::chrono::milliseconds espera) {
   return {Tipo::Atraso, 0, {}, espera};
 }
 
-ServidorPares::ServidorPares(int porta) {
-  escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  int um = 1;
-  ::setsockopt(escuta_, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+ServidorPares::ServidorPares(int porta, int escuta) {
   sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(porta));
   socklen_t len = sizeof a;
-  if (escuta_ < 0 || ::bind(escuta_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+  const bool dada = escuta >= 0;
+  escuta_ = dada ? escuta : ::socket(AF_INET, SOCK_STREAM, 0);
+  if (!dada) {
+    int um = 1;
+    ::setsockopt(escuta_, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(porta));
+  }
+  if (escuta_ < 0 || (!dada && ::bind(escuta_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ||
       ::listen(escuta_, 16) != 0 ||
       ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
     if (escuta_ >= 0) ::close(escuta_);
@@ -150,7 +153,11 @@ ServidorPares::ServidorPares(int porta) {
                              std::to_string(porta));
   }
   porta_ = ntohs(a.sin_port);
-  aceitador_ = std::thread([this] { Aceita(); });
+  if (!dada) Serve();
+}
+
+void ServidorPares::Serve() {
+  if (!aceitador_.joinable()) aceitador_ = std::thread([this] { Aceita(); });
 }
 
 ServidorPares::~ServidorPares() {

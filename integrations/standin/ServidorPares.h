@@ -67,11 +67,18 @@ class ServidorPares {
  public:
   using Atendente = std::function<Resposta(const Requisicao&)>;
 
-  explicit ServidorPares(int porta = 0);
+  // `escuta`: a socket already listening on 127.0.0.1, handed by whoever
+  // started the program (it listened first and started it at the first
+  // connection, which waits in it); the server serves it once Serve() is
+  // called, its peers ready. -1: the server listens on `porta` itself and
+  // serves at once.
+  explicit ServidorPares(int porta = 0, int escuta = -1);
   ~ServidorPares();
   ServidorPares(const ServidorPares&) = delete;
   ServidorPares& operator=(const ServidorPares&) = delete;
 
+  // A server handed its socket serves from now on.
+  void Serve();
   // Peers answer under their prefix; the longest matching prefix wins.
   void Monta(const std::string& prefixo, Atendente atendente);
   int Porta() const { return porta_; }

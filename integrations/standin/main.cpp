@@ -2,7 +2,9 @@
 // of this machine, for a demo database. It prints "porta=N" once it
 // listens and runs until it is stopped (or, with --enquanto-pid, until that
 // process is gone).
-//   vorta-integration-peers [--porta N] [--enquanto-pid PID]
+//   vorta-integration-peers [--porta N | --escuta FD] [--enquanto-pid PID]
+// --escuta: the socket FD it inherits already listens (its starter listened
+// first and started it at the first connection).
 // The accounts the peers accept come in the environment, as the demo's
 // rows name them: VORTA_PAR_<PEER>_USUARIO, _SENHA and, for Pathfind, its
 // operator in _DOMINIO (<PEER> one of PATHFIND TRAFEGUS RAVEX WEBHOOKS
@@ -52,21 +54,26 @@ void Contas(vorta::pares::ParesIntegracao& p) {
 
 int main(int argc, char** argv) {
   int porta = 0;
+  int escuta = -1;
   long pid = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--porta") == 0) {
       porta = std::atoi(argv[i + 1]);
+    } else if (std::strcmp(argv[i], "--escuta") == 0) {
+      escuta = std::atoi(argv[i + 1]);
     } else if (std::strcmp(argv[i], "--enquanto-pid") == 0) {
       pid = std::atol(argv[i + 1]);
     } else {
-      std::cerr << "usage: vorta-integration-peers [--porta N] [--enquanto-pid PID]\n";
+      std::cerr
+          << "usage: vorta-integration-peers [--porta N | --escuta FD] [--enquanto-pid PID]\n";
       return 1;
     }
   }
-  vorta::pares::ParesIntegracao pares(porta);
+  vorta::pares::ParesIntegracao pares(porta, escuta);
   Contas(pares);
   pares.Pathfind().LiberaAoPedir = true;
   if (const char* diario = std::getenv("VORTA_PARES_DIARIO")) pares.Servidor().Diario(diario);
+  pares.Servidor().Serve();
   vorta::ServeAteInterromper(pares.Servidor().Porta(), static_cast<pid_t>(pid));
   for (const std::string& p : pares.Servidor().Problemas()) std::cerr << "problema: " << p << "\n";
   return 0;

@@ -39,15 +39,19 @@ ManagerEdocStandIn::ManagerEdocStandIn() : ManagerEdocStandIn(Opcoes{}) {}
 ManagerEdocStandIn::ManagerEdocStandIn(Opcoes opcoes) : e_(std::make_unique<Estado>()) {
   e_->opcoes = std::move(opcoes);
   if (e_->opcoes.Delimitador.empty()) throw std::invalid_argument("delimiter must not be empty");
-  e_->escuta = ::socket(AF_INET, SOCK_STREAM, 0);
-  int um = 1;
-  ::setsockopt(e_->escuta, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
   sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(e_->opcoes.Porta));
   socklen_t len = sizeof a;
-  if (e_->escuta < 0 || ::bind(e_->escuta, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+  const bool dada = e_->opcoes.Escuta >= 0;
+  e_->escuta = dada ? e_->opcoes.Escuta : ::socket(AF_INET, SOCK_STREAM, 0);
+  if (!dada) {
+    int um = 1;
+    ::setsockopt(e_->escuta, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(e_->opcoes.Porta));
+  }
+  if (e_->escuta < 0 ||
+      (!dada && ::bind(e_->escuta, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ||
       ::listen(e_->escuta, 16) != 0 ||
       ::getsockname(e_->escuta, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
     if (e_->escuta >= 0) ::close(e_->escuta);
@@ -56,6 +60,11 @@ ManagerEdocStandIn::ManagerEdocStandIn(Opcoes opcoes) : e_(std::make_unique<Esta
   }
   e_->porta = ntohs(a.sin_port);
   for (const char* tipo : {"nfe", "cte", "mdfe", "nfce", "nfse"}) e_->modos[tipo] = "Normal";
+  if (!dada) Serve();
+}
+
+void ManagerEdocStandIn::Serve() {
+  if (e_->servidor.joinable()) return;
   Estado* e = e_.get();
   e_->servidor = std::thread([e] { e->Servir(); });
 }

@@ -1,10 +1,13 @@
 // The form as the person sees it, as text, and what changed between two
 // such texts.
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "libraries/shell/FormSurvey/Common.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 
@@ -15,10 +18,81 @@ namespace {
 
 constexpr int kSnapshotRows = 20;
 
+// The line a snapshot starts with: the second of the day it was taken.
+constexpr const char* kTakenAt = "@taken";
+
+int SecondOfDay(double now) {
+  const double day = now - std::floor(now);
+  return static_cast<int>(std::floor(day * 86400.0 + 0.5)) % 86400;
+}
+
+// The clock readings of a text ("hh:nn" or "hh:nn:ss"), in seconds of the
+// day (with whether they show seconds), and the text with each replaced by
+// a mark.
+struct Readings {
+  std::string Masked;
+  std::vector<std::pair<int, bool>> Times;
+};
+
+Readings ReadingsOf(const std::string& text) {
+  auto digits = [&](size_t at) {
+    return at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) &&
+           std::isdigit(static_cast<unsigned char>(text[at + 1]));
+  };
+  Readings r;
+  for (size_t i = 0; i < text.size();) {
+    const bool starts = (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1]))) &&
+                        digits(i) && i + 2 < text.size() && text[i + 2] == ':' && digits(i + 3);
+    if (!starts) {
+      r.Masked += text[i++];
+      continue;
+    }
+    const int h = std::stoi(text.substr(i, 2)), m = std::stoi(text.substr(i + 3, 2));
+    size_t end = i + 5;
+    int sec = 0;
+    const bool seconds = end < text.size() && text[end] == ':' && digits(end + 1);
+    if (seconds) {
+      sec = std::stoi(text.substr(end + 1, 2));
+      end += 3;
+    }
+    if ((end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) || h > 23 ||
+        m > 59 || sec > 59) {
+      r.Masked += text[i++];
+      continue;
+    }
+    r.Times.push_back({h * 3600 + m * 60 + sec, seconds});
+    r.Masked += '\x1e';
+    i = end;
+  }
+  return r;
+}
+
+// A value that differs from the other only in clock readings the form took
+// while it was shown, the first before the first snapshot and the second
+// between the two (a print's time on its preview, made again): the clock
+// moved, the form did not change.
+bool OnlyTheClockMoved(const std::string& a, const std::string& b, int takenA, int takenB) {
+  const Readings ra = ReadingsOf(a), rb = ReadingsOf(b);
+  if (ra.Times.empty() || ra.Masked != rb.Masked || ra.Times.size() != rb.Times.size())
+    return false;
+  for (size_t i = 0; i < ra.Times.size(); ++i) {
+    auto [ta, sa] = ra.Times[i];
+    auto [tb, sb] = rb.Times[i];
+    if (ta == tb) continue;
+    // Readings without seconds are compared in minutes.
+    const int unit = sa && sb ? 1 : 60;
+    const int first = ta / unit, second = tb / unit;
+    if (sa != sb || first > takenA / unit || second < takenA / unit || second > takenB / unit)
+      return false;
+  }
+  return true;
+}
+
 class Snapshotter {
  public:
   explicit Snapshotter(TForm& form) : form_(form) {}
   std::string Run() {
+    out_ << kTakenAt << "\t" << SecondOfDay(Now().Value) << "\n";
     walk(form_);
     return out_.str();
   }
@@ -122,7 +196,16 @@ std::string DiffSnapshots(const std::string& before, const std::string& after) {
     }
     return lines;
   };
-  const auto a = read(before), b = read(after);
+  auto a = read(before), b = read(after);
+  // When each was taken: the moments between which the clock a form reads
+  // may have moved.
+  auto taken = [](std::vector<std::pair<std::string, std::string>>& lines) {
+    if (lines.empty() || lines.front().first != kTakenAt) return -1;
+    const int at = std::stoi(lines.front().second);
+    lines.erase(lines.begin());
+    return at;
+  };
+  const int takenA = taken(a), takenB = taken(b);
   std::map<std::string, std::string> ma(a.begin(), a.end()), mb(b.begin(), b.end());
   std::vector<std::string> changes;
   auto shown = [](const std::string& v) {
@@ -134,7 +217,8 @@ std::string DiffSnapshots(const std::string& before, const std::string& after) {
     auto it = mb.find(path);
     if (it == mb.end())
       changes.push_back(path + " " + shown(v) + " is gone");
-    else if (it->second != v)
+    else if (it->second != v &&
+             !(takenA >= 0 && takenB >= takenA && OnlyTheClockMoved(v, it->second, takenA, takenB)))
       changes.push_back(path + " " + shown(v) + " -> " + shown(it->second));
   }
   for (const auto& [path, v] : b)

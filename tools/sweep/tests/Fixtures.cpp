@@ -3,12 +3,18 @@
 // one whose form holds them all. The sweep run on each export must catch
 // its fault (tools/sweep/tests/CMakeLists.txt), and find nothing on the
 // last.
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/U_Library.h"
 #include "libraries/shell/Shell.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -257,7 +263,9 @@ class TF_Fixture_Estado : public TF_Fixture_Divergencia {
 
 // All seven held: the lookup's list open, the date a date, the grid with
 // its columns, a tab that adds nothing, F5 that saves what was typed, and
-// F6 that presses the locked button only while it is enabled.
+// F6 that presses the locked button only while it is enabled. It shows
+// the time it was opened at, as a print's preview does, and opened again
+// it shows a later one: the clock moved, not the form.
 class TF_Fixture_Certo : public TF_Fixture_Divergencia {
  public:
   explicit TF_Fixture_Certo(TComponent* owner) : TF_Fixture_Divergencia(owner, "Tudo certo") {
@@ -280,6 +288,7 @@ class TF_Fixture_Certo : public TF_Fixture_Divergencia {
     TcxGridDBTableView* view = Grade(this, "cxGridNotas", TabSheet2, DS_Nota);
     Coluna(view, "NOTA_SAIDA", "Nota");
     Coluna(view, "DATA_EMISSAO", "Emissão");
+    Label_Aberta = make<TLabel>(this, "Label_Aberta", this);
     B_Fecha = make<TButton>(this, "B_Fecha", this);
     B_Fecha->Caption = "Fechar Nota";
     B_Fecha->SetEnabled(false);
@@ -294,7 +303,14 @@ class TF_Fixture_Certo : public TF_Fixture_Divergencia {
     TF_Fixture_Divergencia::FormShow(sender);
     Q_Cliente->Open();
     Q_Nota->Open();
+    static int aberturas = 0;
+    const double segundo = std::floor(Now().Value * 86400.0);
+    if (aberturas++ > 0)
+      while (std::floor(Now().Value * 86400.0) == segundo)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Label_Aberta->Caption = "Aberta às " + FormatDateTime("hh:nn:ss", Now());
   }
+  TLabel* Label_Aberta{};
   TQuery *Q_Nota{}, *Q_Cliente{};
   TDataSource *DS_Nota{}, *DS_Cliente{};
   TPageControl* PageControl1{};

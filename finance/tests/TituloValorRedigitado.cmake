@@ -4,12 +4,22 @@
 # the clerk elsewhere takes its text.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
-host_flow_run(EXPORT executa_nota_entrada)
+set(abre "${DB}.abre.script")
+file(WRITE "${abre}" "click Sair\n")
+host_flow_run(EXPORT executa_nota_entrada SCRIPT "${abre}")
+# The dollar at 5,25 today.
+host_flow_sql(
+  "INSERT INTO VORTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'Dolar', 'US$')"
+  "INSERT INTO VORTA_FIN.VALOR_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE), 5.25)")
+host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 
 host_flow_after(modalidade "> click B_AdicionaModalidade" 1)
 host_flow_expect_seen("The new modality row proposes the title's value"
   "\n    Valor: \"850,00\"\n" "${modalidade}")
-host_flow_after(resumo "> select PageControl1 Histórico Pagamento" 1)
+host_flow_after(dolar "> select PageControl1 Histórico Pagamento" 1)
+host_flow_expect_seen("The settlement summary follows the currency and value typed"
+  "^> show\n[^\n]*\n([^\n]*\n)*      Original\n +525,00\n +Atualizado\n +525,00\n([^\n]*\n)*    -- US\\$ --\n +100,00\n" "${dolar}")
+host_flow_after(resumo "> select PageControl1 Histórico Pagamento" 2)
 host_flow_expect_seen("The settlement summary follows the value retyped"
   "Original\n +283,33\n +Atualizado\n +283,33\n +Liquidado\n +0,00\n +Em Aberto\n +283,33" "${resumo}")
 

@@ -334,7 +334,6 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
       local = Variant(TextoParaValor(Edit_Local->Text(), 0));
       emissao = Variant(e);
     }
-    v_new_sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
     if (origem != "P") {
       if (i == n && !t->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) {
         auto resto = AbreQuery(
@@ -366,11 +365,15 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
           mtWarning, {mbOK});
       return;
     }
+    // The key is drawn only for an instalment that is written: a stop on a
+    // number that exists spends none, and leaves the key of the last one
+    // written (or none) for the detail to come back to.
+    const double novo = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
     try {
       // The instalment and its cost rows stand or fall together, inside a
       // transaction the caller holds when there is one.
       NaTransacao(*t->Database(), [&] {
-        ExecutaSQL(kSqlInsereParcela, {{"NOVO_SEQUENCIAL", Variant(v_new_sequencial)},
+        ExecutaSQL(kSqlInsereParcela, {{"NOVO_SEQUENCIAL", Variant(novo)},
                                        {"NUMERO_TITULO", Variant(v_numero_titulo)},
                                        {"VENCIMENTO", Variant(vencimento)},
                                        {"VALOR", Variant(v)},
@@ -378,8 +381,9 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
                                        {"DATA_EMISSAO", emissao},
                                        {"CODIGO_EMPRESA_LOCAL", local},
                                        {"SEQUENCIAL_ORIGEM", origemTitulo}});
-        CopiaCustoParcela(v, Variant(v_new_sequencial), origemTitulo);
+        CopiaCustoParcela(v, Variant(novo), origemTitulo);
       });
+      v_new_sequencial = novo;
     } catch (...) {
       v_new_sequencial = 0;
       throw;

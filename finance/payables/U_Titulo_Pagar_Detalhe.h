@@ -420,6 +420,12 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void AbreNotas();
   void AbreBaixas();
   void AbreResumoBaixas();
+  // The summary's figures from the record as it stands (its value and
+  // currency typed meanwhile included).
+  void MostraResumoBaixas();
+  // The portfolio value from the title's value as it stands and what its
+  // modality rows cover, into a title being entered or changed.
+  void DerivaCarteira();
 
  private:
   void CriaCabecalho();
@@ -449,6 +455,18 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   // The pending unlink of the title's incoming notes, done by the save.
   void DesvinculaNotas();
   void ConfirmaCabecalho(bool Excluindo);
+  // Return mode: the title goes into the wizard's transaction behind a
+  // point it can be taken back to, and stays there only once the minimum
+  // term passed (ConfirmaDevolucao); DesfazDevolucao takes it out again and
+  // leaves the record in edit with the clerk's values, still to be saved.
+  void AplicaDevolucao();
+  void ConfirmaDevolucao();
+  void DesfazDevolucao();
+  bool pontoDevolucao_ = false;
+  bool desvincularNoPonto_ = false;
+  // The minimum term of the title as it stands: true (told, the due date
+  // focused) when the title falls short of it.
+  bool PrazoMinimoRecusado();
   void SalvaAntesDoFilho();
   void ReabreModalidades();
   // The settled and foreign rows of the summary; false without the

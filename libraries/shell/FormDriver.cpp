@@ -464,6 +464,32 @@ class Driver : public FormDriver {
     return "";
   }
 
+  // The person clicks into the control before typing. The exit of the
+  // control being left may send the focus on to another one (a rule that
+  // takes the clerk to the field a value calls for); the person sees the
+  // cursor there and clicks into the control again. Text is never typed
+  // into another control than the one named, nor dropped unsaid: a control
+  // left that keeps the focus (its exit refused the value), or a second
+  // move, is told.
+  static std::string focusToType(TForm& form, TWinControl& win, const ScreenNames& names) {
+    const std::string target = console::ControlLabel(win, names);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (win.Focused() || !win.CanFocus()) return "";
+      TWinControl* left = form.ActiveControl();
+      Application().Dispatch([&] { win.userFocus(); }, &win);
+      if (win.Focused()) return "";
+      TWinControl* now = form.ActiveControl();
+      if (left && now == left)
+        return console::ControlLabel(*left, names) +
+               " kept the focus as it was left: nothing was typed into " + target;
+      if (attempt == 1 && now)
+        return "leaving " + (left ? console::ControlLabel(*left, names) : std::string("the form")) +
+               " moved the focus to " + console::ControlLabel(*now, names) +
+               ": nothing was typed into " + target;
+    }
+    return "";
+  }
+
   // ---- the commands --------------------------------------------------------------
 
   std::string type(TForm& form, const std::string& line) {
@@ -480,6 +506,8 @@ class Driver : public FormDriver {
         db && db->Field() && !db->DataLink().CanModify())
       return console::ControlLabel(*c, names) +
              " cannot be changed now (its record is not editable)";
+    if (auto* win = dynamic_cast<TWinControl*>(c))
+      if (std::string refusal = focusToType(form, *win, names); !refusal.empty()) return refusal;
     if (auto* edit = dynamic_cast<TCustomEdit*>(c))
       edit->typeText(text);
     else if (auto* combo = dynamic_cast<TComboBox*>(c))

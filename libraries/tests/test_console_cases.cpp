@@ -227,6 +227,44 @@ TEST_F(ConsoleCases, AnEditThatCannotTakeTheTextSaysWhy) {
   Seen({"  PageControl1:  Geral  <Itens>\n", "    Quantidade: \"50\"\n"});
 }
 
+// The exit of the field being left may send the focus on to another one:
+// the text still reaches the field named, or the console says why not.
+TEST_F(ConsoleCases, TextReachesTheNamedFieldWhenLeavingMovesTheFocus) {
+  Label("lblTipo", "Tipo", form);
+  auto* tipo = make<TEdit>(form, "edtTipo", form);
+  Label("lblData", "Data Limite", form);
+  auto* data = make<TEdit>(form, "edtData", form);
+  Label("lblMulta", "Multa", form);
+  auto* multa = make<TEdit>(form, "edtMulta", form);
+  Label("lblJuros", "Juros", form);
+  auto* juros = make<TEdit>(form, "edtJuros", form);
+  // Leaving the type takes the clerk to the date; a date the month does
+  // not have keeps him there.
+  tipo->OnExit = [&](TObject*) { data->SetFocus(); };
+  data->OnExit = [&](TObject*) {
+    if (data->Text() == "31/02/2027") data->SetFocus();
+  };
+  struct Case {
+    const char* command;
+    TEdit* field;
+    const char* typed;
+  } cases[] = {
+      {"type Multa 5,00", multa, "5,00"},
+      {"type \"Data Limite\" 10/01/2027", data, "10/01/2027"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run("type Tipo P"), "") << c.command;
+    EXPECT_EQ(Run(c.command), "") << c.command;
+    EXPECT_EQ(c.field->Text(), c.typed) << c.command;
+    EXPECT_EQ(form->ActiveControl(), c.field) << c.command;
+  }
+  EXPECT_EQ(Run("type \"Data Limite\" 31/02/2027"), "");
+  EXPECT_EQ(Run("type Juros 1"),
+            "Data Limite kept the focus as it was left: nothing was typed into Juros");
+  EXPECT_EQ(juros->Text(), "");
+  EXPECT_EQ(form->ActiveControl(), data);
+}
+
 // ---- choices -------------------------------------------------------------------------
 
 TEST_F(ConsoleCases, CheckAndRadioGroupsAndCombosAreWorkedByTheirItems) {

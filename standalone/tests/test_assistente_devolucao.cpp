@@ -75,8 +75,7 @@ TEST_F(AssistenteDevolucao, APayableTitleSavedIsLinkedToTheReturn) {
       EXPECT_EQ(t.Titulo()->FieldByName("VALOR")->AsFloat(), 200);
       t.DBEdit4->typeAndLeave("DEV-55");
       t.DBEdit_Vencimento->typeAndLeave("15/04/2024");
-      // The payables' own close asks about its pending cost rows.
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      // The save closes the title without asking about what it just saved.
       t.B_Grava->userClick();
     });
     w.SpeedButton2->userClick();
@@ -293,21 +292,22 @@ TEST_F(AssistenteDevolucao, AnInstructionGivenOnTheWayIsTiedToTheReturn) {
 // whose instructions come to its value asks nothing, whatever way the
 // complement was written.
 TEST_F(AssistenteDevolucao, TheInstructionsComplementComesFromTheReturn) {
-  for (const char* sql : {
-           "UPDATE VORTA_MAT.NOTA_SAIDA SET VALOR_ICMS_ST = 1000, TOTAL_PRODUTOS = 200 "
-           "WHERE SEQUENCIAL_NOTA_SAIDA = 5",
-           "UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO_TABELA = 9.5 WHERE SEQUENCIAL_PEDIDO = 50",
-           "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_PARCIAL, "
-           "CODIGO_INSTRUCAO_INTEGRAL) VALUES (1, 11, 12)",
-           "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, "
-           "COMPLEMENTO, TIPO_COMPLEMENTO) VALUES (11, 'ABATIMENTO PARCIAL', 1, 'C'), "
-           "(12, 'ABATIMENTO INTEGRAL', 1, 'C')",
-           "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
-           "CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR, DATA_VENCIMENTO) VALUES (71, '55/1', 1, 10, 0, "
-           "45330)",
-           "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
-           "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (71, 5, 50)",
-       })
+  for (
+      const char* sql : {
+          "UPDATE VORTA_MAT.NOTA_SAIDA SET VALOR_ICMS_ST = 1000, TOTAL_PRODUTOS = 200 "
+          "WHERE SEQUENCIAL_NOTA_SAIDA = 5",
+          "UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO_TABELA = 9.5 WHERE SEQUENCIAL_PEDIDO = 50",
+          "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_PARCIAL, "
+          "CODIGO_INSTRUCAO_INTEGRAL) VALUES (1, 11, 12)",
+          "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, "
+          "COMPLEMENTO, TIPO_COMPLEMENTO) VALUES (11, 'ABATIMENTO PARCIAL', 1, 'C'), "
+          "(12, 'ABATIMENTO INTEGRAL', 1, 'C')",
+          "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, "
+          "CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR, DATA_VENCIMENTO) VALUES (71, '55/1', 1, 10, 0, "
+          "45330)",
+          "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+          "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (71, 5, 50)",
+      })
     db.exec(sql);
   struct Caso {
     bool integral, sobrepreco, distribuido;
@@ -410,7 +410,8 @@ TEST_F(AssistenteDevolucao, AnIntegralReturnsInstructionsMustComeToItsValue) {
       ui.verifyAllConsumed();
       EXPECT_TRUE(i.Visible());
       EXPECT_EQ(db.value("SELECT COUNT(*) || '|' || MIN(SEQUENCIAL_INSTRUCAO_RECEBER) FROM "
-                         "VORTA_FIN.INSTRUCAO_TITULO").AsString(),
+                         "VORTA_FIN.INSTRUCAO_TITULO")
+                    .AsString(),
                 "1|900");
       EXPECT_EQ(db.count("VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO"), 0);
       da("200,00");
@@ -466,7 +467,8 @@ TEST_F(AssistenteDevolucao, TheReturnsSpeciesChoosesItsInstruction) {
       Atualiza(w);
       w.SpeedButton2->userClick();
       ui.onModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& i) {
-        for (auto [especie, codigo] : {std::pair{"71", c.eletronica}, std::pair{"70", c.deposito}}) {
+        for (auto [especie, codigo] :
+             {std::pair{"71", c.eletronica}, std::pair{"70", c.deposito}}) {
           i.Edit_Especie->typeAndLeave(especie);
           EXPECT_EQ(i.Edit_Instrucao->Text(), codigo);
           EXPECT_EQ(i.Lb_Instrucao->Caption, std::string("INSTRUCAO ") + codigo);

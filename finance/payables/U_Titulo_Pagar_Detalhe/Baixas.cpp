@@ -19,8 +19,8 @@
 #include "frame/RotinasTextoSQL.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
-#include "platform/db/Fields.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/db/Fields.h"
 
 namespace vorta {
 
@@ -512,6 +512,10 @@ void TF_Titulo_Pagar_Detalhe::AbreResumoBaixas() {
   Q_Resumo->ParamByName("moeda_internacional1").SetValue(m1);
   Q_Resumo->ParamByName("moeda_internacional2").SetValue(m2);
   Q_Resumo->Open();
+  MostraResumoBaixas();
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraResumoBaixas() {
   TQuery* t = Titulo();
   auto valor = [](TDataSet* d, const char* campo) {
     return d->Active() && !d->IsEmpty()

@@ -107,7 +107,14 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(TObject* Sender) {
   EditaTitulo();
   if (ModoDevolucao()) {
     ExecutaOnExit();
-    Gravar(t);
+    // The save is the close's: it goes into the wizard's transaction only
+    // with its term, and leaves nothing the close would ask about again.
+    AplicaDevolucao();
+    if (PrazoMinimoRecusado()) {
+      DesfazDevolucao();
+      Abort();
+    }
+    ConfirmaDevolucao();
     Close();
     return;
   }
@@ -135,23 +142,22 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   TQuery* t = Titulo();
   if (!t || !t->Active()) return;
   auto pendente = [this] { return Alterado(); };
-  // 1. A return's changes go into the wizard's transaction; the cache
-  // takes them as applied, so that a save after a refused close writes the
-  // title again instead of inserting it twice.
+  // 1. A return's changes go into the wizard's transaction, kept there
+  // only once the term below passed: a refused close takes them back out,
+  // so the next close asks and checks again, and saves them once.
+  bool perguntou = false;
   bool aplicadoNaPergunta = false;
   if (ModoDevolucao()) {
     if (pendente()) {
+      perguntou = true;
       if (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNo) ==
           mrYes) {
-        t->Post();
-        t->ApplyUpdates();
-        DesvinculaNotas();
-        t->CommitUpdates();
-        retrato_.clear();
+        AplicaDevolucao();
         aplicadoNaPergunta = true;
       }
     }
   } else if (MainTable && !NO_Update && pendente()) {
+    perguntou = true;
     switch (
         MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrYes:
@@ -175,7 +181,14 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   }
   // 2.
   if (AtivaOuDesativa) {
-    if (!AbertoDeNotaEntrada()) Verifica_Rateio();
+    if (!AbertoDeNotaEntrada()) {
+      try {
+        Verifica_Rateio();
+      } catch (...) {
+        if (aplicadoNaPergunta) DesfazDevolucao();
+        throw;
+      }
+    }
     if (gerou_parcela == 1 && lista_) {
       TQuery* q = lista_->Q_TituloPagar;
       q->Close();
@@ -194,38 +207,98 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   // 3. The minimum term of a title whose changes are still pending here:
   // went to the caller's transaction without a question of this screen, or
   // applied there at the question of a return's close.
-  if (AtivaOuDesativa && t->Active() && (t->UpdatesPending() || aplicadoNaPergunta) &&
-      !t->Modified()) {
-    auto prazo = AbreQuery(kSqlPrazoMinimoGravacao,
-                           {{"data_vencimento", t->FieldByName("DATA_VENCIMENTO")->Value()},
-                            {"data_emissao", t->FieldByName("DATA_EMISSAO")->Value()},
-                            {"empresa", t->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()}});
-    double minimo =
-        prazo->IsEmpty() ? 0 : ValorOuZero(prazo->FieldByName("dias_minimo_vencimento")->Value());
-    const double dias = prazo->IsEmpty() ? 0 : ValorOuZero(prazo->FieldByName("dias")->Value());
-    const double porEmpenho = ValorOuZero(
-        AbreQuery(kSqlPrazoMinimoEmpenho,
-                  {{"sequencial_titulo_pagar", t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}})
-            ->Fields(0)
-            ->Value());
-    if (porEmpenho >= 0) minimo = porEmpenho;
-    Q_Conversao->Close();
-    Q_Conversao->ParamByName("SEQUENCIAL_TITULO")
-        .SetValue(t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
-    Q_Conversao->Open();
-    if (minimo > 0 && dias < minimo && Q_Conversao->IsEmpty()) {
-      MessageDlg("O prazo de vencimento deve ser maior que " + FormatFloat("0", minimo) + " dias!",
-                 mtInformation, {mbOK});
-      PageControl1->SetActivePage(TabSheet1);
-      if (DBEdit_VencimentoOriginal->CanFocus()) DBEdit_VencimentoOriginal->SetFocus();
+  if (aplicadoNaPergunta || (!perguntou && t->UpdatesPending())) {
+    if (PrazoMinimoRecusado()) {
+      if (aplicadoNaPergunta) DesfazDevolucao();
       Action = caNone;
       return;
     }
   }
+  if (aplicadoNaPergunta) ConfirmaDevolucao();
   // 4.
   desvincularNotas_ = false;
   retrato_.clear();
   DestravaAoFechar();
+}
+
+bool TF_Titulo_Pagar_Detalhe::PrazoMinimoRecusado() {
+  TQuery* t = Titulo();
+  if (!AtivaOuDesativa || !t->Active() || t->Modified()) return false;
+  auto prazo = AbreQuery(kSqlPrazoMinimoGravacao,
+                         {{"data_vencimento", t->FieldByName("DATA_VENCIMENTO")->Value()},
+                          {"data_emissao", t->FieldByName("DATA_EMISSAO")->Value()},
+                          {"empresa", t->FieldByName("CODIGO_EMPRESA_LOCAL")->Value()}});
+  double minimo =
+      prazo->IsEmpty() ? 0 : ValorOuZero(prazo->FieldByName("dias_minimo_vencimento")->Value());
+  const double dias = prazo->IsEmpty() ? 0 : ValorOuZero(prazo->FieldByName("dias")->Value());
+  const double porEmpenho = ValorOuZero(
+      AbreQuery(kSqlPrazoMinimoEmpenho,
+                {{"sequencial_titulo_pagar", t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}})
+          ->Fields(0)
+          ->Value());
+  if (porEmpenho >= 0) minimo = porEmpenho;
+  Q_Conversao->Close();
+  Q_Conversao->ParamByName("SEQUENCIAL_TITULO")
+      .SetValue(t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+  Q_Conversao->Open();
+  if (minimo <= 0 || dias >= minimo || !Q_Conversao->IsEmpty()) return false;
+  MessageDlg("O prazo de vencimento deve ser maior que " + FormatFloat("0", minimo) + " dias!",
+             mtInformation, {mbOK});
+  PageControl1->SetActivePage(TabSheet1);
+  if (DBEdit_VencimentoOriginal->CanFocus()) DBEdit_VencimentoOriginal->SetFocus();
+  return true;
+}
+
+namespace {
+constexpr const char* kPontoDevolucao = "TITULO_PAGAR_DEVOLUCAO";
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::AplicaDevolucao() {
+  TQuery* t = Titulo();
+  TDatabase& banco = *t->Database();
+  pontoDevolucao_ = banco.InTransaction();
+  desvincularNoPonto_ = desvincularNotas_;
+  if (pontoDevolucao_) banco.Savepoint(kPontoDevolucao);
+  try {
+    if (t->Editing()) t->Post();
+    t->ApplyUpdates();
+    DesvinculaNotas();
+  } catch (...) {
+    DesfazDevolucao();
+    throw;
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe::ConfirmaDevolucao() {
+  TQuery* t = Titulo();
+  if (pontoDevolucao_) t->Database()->ReleaseSavepoint(kPontoDevolucao);
+  pontoDevolucao_ = false;
+  t->CommitUpdates();
+  retrato_.clear();
+}
+
+void TF_Titulo_Pagar_Detalhe::DesfazDevolucao() {
+  TQuery* t = Titulo();
+  if (pontoDevolucao_) {
+    TDatabase& banco = *t->Database();
+    banco.RollbackToSavepoint(kPontoDevolucao);
+    banco.ReleaseSavepoint(kPontoDevolucao);
+  }
+  pontoDevolucao_ = false;
+  desvincularNotas_ = desvincularNoPonto_;
+  // The cache still holds the title as not written: the next save writes
+  // it (an insert stays an insert). Editing again brings the stored row's
+  // state into the record; the clerk's values, which the point took back
+  // out of the database, stay his.
+  if (!t->Active() || t->Editing()) return;
+  std::vector<Variant> digitados;
+  for (int i = 0; i < t->FieldCount(); ++i) digitados.push_back(t->Fields(i)->Value());
+  t->Edit();
+  for (int i = 0; i < t->FieldCount(); ++i) {
+    TField* f = t->Fields(i);
+    if (f->FieldKind() == TFieldKind::fkData && f->Value() != digitados[i])
+      f->SetValue(digitados[i]);
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {

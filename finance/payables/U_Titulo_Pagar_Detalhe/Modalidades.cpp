@@ -319,10 +319,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& d) {
   if (t->FieldByName("DATA_BAIXA")->IsNull() && (d.IsEmpty() || Centavos(a - p) > 0)) {
     if (!olhando_ || t->Editing()) {
       EditaTitulo();
-      // Money, kept to the cent: a title its rows cover holds 0, not what
-      // the floats of its sums left over.
-      const int64_t carteira = std::max<int64_t>(Centavos(d.IsEmpty() ? a - p : r), 0);
-      t->FieldByName("VALOR_CARTEIRA")->SetValue(Variant(static_cast<double>(carteira) / 100));
+      DerivaCarteira();
       Calcula_Valor_Liquido();
       if (!olhando_ && t->State() == dsEdit) GravaTitulo();
     }
@@ -331,6 +328,24 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& d) {
   const bool semLinhas = d.IsEmpty();
   edtFavorecido->SetEnabled(semLinhas);
   b_Favorecido->SetEnabled(semLinhas);
+}
+
+void TF_Titulo_Pagar_Detalhe::DerivaCarteira() {
+  TQuery* t = Titulo();
+  TQuery* d = Q_Titulo_Modalidade;
+  if (!d->Active() || !t->Editing() || !t->FieldByName("DATA_BAIXA")->IsNull()) return;
+  const double a = CalculaValorDevido();
+  const double p = TotalBaixasSemModalidade();
+  if (!d->IsEmpty() && Centavos(a - p) <= 0) return;
+  const double lancado = d->IsEmpty() ? 0 : Numero(*d, "VALOR_TOTAL_LANCADO");
+  const double rejeitado = d->IsEmpty() ? 0 : Numero(*d, "VALOR_TOTAL_REJEITADO");
+  const double r = (a - p) - (lancado - rejeitado);
+  // Money, kept to the cent: a title its rows cover holds 0, not what the
+  // floats of its sums left over.
+  const int64_t carteira = std::max<int64_t>(Centavos(d->IsEmpty() ? a - p : r), 0);
+  const Variant valor(static_cast<double>(carteira) / 100);
+  if (t->FieldByName("VALOR_CARTEIRA")->Value() != valor)
+    t->FieldByName("VALOR_CARTEIRA")->SetValue(valor);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet& d) {
@@ -357,8 +372,14 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet& d) {
       Q_Total_Modalidade->IsEmpty()
           ? 0
           : ValorOuZero(Q_Total_Modalidade->FieldByName("VALOR_MODALIDADE_BAIXADA")->Value());
-  d.FieldByName("VALOR")->SetValue(
-      Variant(ValorOuZero(t->FieldByName("VALOR_ATUALIZADO")->Value()) - (total - baixada)));
+  // A title that came with its value (a note's instalment) has not had its
+  // updated value derived yet: it is what the value's exit derives.
+  const Variant atualizado = t->FieldByName("VALOR_ATUALIZADO")->Value();
+  const double base = atualizado.IsNull()
+                          ? ValorOuZero(t->FieldByName("VALOR")->Value()) *
+                                CotacaoDoDia(t->FieldByName("CODIGO_INDICE")->Value())
+                          : atualizado.AsFloat();
+  d.FieldByName("VALOR")->SetValue(Variant(base - (total - baixada)));
   // 5.
   auto tipo = AbreQuery(kSqlTipoContaFornecedor,
                         {{"CODIGO_FORNECEDOR", t->FieldByName("CODIGO_FORNECEDOR")->Value()}});

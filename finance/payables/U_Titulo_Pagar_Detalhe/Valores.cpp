@@ -210,6 +210,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_IndiceExit(TObject*) {
   } else {
     ExibePaineisMoeda(false);
   }
+  MostraResumoBaixas();
 }
 
 double TF_Titulo_Pagar_Detalhe::CotacaoDoDia(const Variant& Indice) {
@@ -259,6 +260,9 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_ValorExit(TObject*) {
     t->FieldByName("VALOR_CAMBIO")->DisplayFormat = ",0.00";
     t->FieldByName("COTACAO_HOJE")->DisplayFormat = ",0.00";
   }
+  // The portfolio value and the settlement summary follow the value typed.
+  DerivaCarteira();
+  MostraResumoBaixas();
 }
 
 void TF_Titulo_Pagar_Detalhe::CriaDatasets() {

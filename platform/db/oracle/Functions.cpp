@@ -1087,29 +1087,12 @@ SELECT UPPER(SUBSTR(t, 1, INSTR(t, '.') - 1)) AS OWNER,
        cid + 1 AS COLUMN_ID
 FROM d
 )sql";
-// A scalar subquery's rows, as the translator writes it where one value is
-// taken: ORA_SINGLE_ROW(value) over at most two of its rows gives the value
-// of the only row, NULL for none, and Oracle's error for a second.
-struct SingleRow {
-  int Rows;
-  sqlite3_value* Value;
-};
-
-void SingleRowStep(sqlite3_context* c, int, Args a) {
-  auto* s = static_cast<SingleRow*>(sqlite3_aggregate_context(c, sizeof(SingleRow)));
-  if (!s) return sqlite3_result_error_nomem(c);
-  if (++s->Rows > 1)
+// The rows a scalar subquery gave, counted where one value is taken: more
+// than one is Oracle's error.
+void SingleRow(sqlite3_context* c, int, Args a) {
+  if (sqlite3_value_int64(a[0]) > 1)
     return sqlite3_result_error(c, "ORA-01427: single-row subquery returns more than one row", -1);
-  s->Value = sqlite3_value_dup(a[0]);
-  if (!s->Value) sqlite3_result_error_nomem(c);
-}
-
-void SingleRowFinal(sqlite3_context* c) {
-  auto* s = static_cast<SingleRow*>(sqlite3_aggregate_context(c, 0));
-  if (!s || !s->Value) return sqlite3_result_null(c);
-  if (s->Rows == 1) sqlite3_result_value(c, s->Value);
-  sqlite3_value_free(s->Value);
-  s->Value = nullptr;
+  sqlite3_result_int(c, 1);
 }
 
 constexpr const char* kSysAllTabColumns = R"sql(
@@ -1127,7 +1110,7 @@ void RegisterOracleFunctions(sqlite3* db, const SqlEnvironment* env) {
   sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
                              ListAggFinal, nullptr);
   sqlite3_create_function_v2(db, "ORA_SINGLE_ROW", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                             nullptr, SingleRowStep, SingleRowFinal, nullptr);
+                             SingleRow, nullptr, nullptr, nullptr);
   for (const char* sum : {"SUM", "AVG"})
     sqlite3_create_window_function(db, sum, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SumAdd,
                                    sum[0] == 'S' ? SumResult : AvgResult,

@@ -315,6 +315,10 @@ TEST_F(TranslatorRows, AScalarSubqueryOfSeveralRowsIsRefused) {
       {"select c.nome from vorta_ven.cliente c where 'Marilia' = (select e.cidade from "
        "vorta_ven.endereco e where e.codigo_cliente = c.codigo_cliente and e.tipo = 'C')",
        "Bia"},
+      // the value compares as its column's: a text read as a number
+      {"select count(*) from dual where '02' = (select c.codigo_cliente from vorta_ven.cliente c "
+       "where c.codigo_cliente = 2)",
+       "1"},
       // several rows by a union or by groups
       {"select (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 2 "
        "union all select 'x' from dual) from dual",

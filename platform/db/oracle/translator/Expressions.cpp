@@ -134,10 +134,13 @@ void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
                                      : std::string();
       if (!column.empty()) {
         // Oracle refuses a second row where one value is taken (ORA-01427);
-        // the engine would take the first. Two rows are all it takes to know.
-        Put("SELECT ORA_SINGLE_ROW(" + column + ") FROM (SELECT * FROM (", false);
+        // the engine would take the first. Two rows are all it takes to
+        // know. The value is the column itself, not a function of it, so
+        // that it compares with the affinity of the column it comes from
+        // (a text column to a number, as Oracle converts it).
+        Put("SELECT " + column + " FROM (SELECT * FROM (", false);
         EmitQuery(i + 1, m);
-        Put(") LIMIT 2)", false);
+        Put(") LIMIT 2) GROUP BY NULL HAVING ORA_SINGLE_ROW(COUNT(*))", false);
       } else if (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH")) {
         EmitQuery(i + 1, m);
       } else if (Kw(i - 1, "OVER") || (Kw(i - 1, "GROUP") && Kw(i - 2, "WITHIN"))) {

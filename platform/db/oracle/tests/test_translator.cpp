@@ -319,6 +319,13 @@ TEST_F(TranslatorRows, AScalarSubqueryOfSeveralRowsIsRefused) {
       {"select count(*) from dual where '02' = (select c.codigo_cliente from vorta_ven.cliente c "
        "where c.codigo_cliente = 2)",
        "1"},
+      // a subquery of its own named queries
+      {"select (with x as (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 1) "
+       "select cidade from x) from dual",
+       nullptr},
+      {"select (with x as (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 2) "
+       "select cidade from x) from dual",
+       "Marilia"},
       // several rows by a union or by groups
       {"select (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 2 "
        "union all select 'x' from dual) from dual",

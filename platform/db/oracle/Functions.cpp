@@ -1087,6 +1087,14 @@ SELECT UPPER(SUBSTR(t, 1, INSTR(t, '.') - 1)) AS OWNER,
        cid + 1 AS COLUMN_ID
 FROM d
 )sql";
+// The rows a scalar subquery gave, counted where one value is taken: more
+// than one is Oracle's error.
+void SingleRow(sqlite3_context* c, int, Args a) {
+  if (sqlite3_value_int64(a[0]) > 1)
+    return sqlite3_result_error(c, "ORA-01427: single-row subquery returns more than one row", -1);
+  sqlite3_result_int(c, 1);
+}
+
 constexpr const char* kSysAllTabColumns = R"sql(
 CREATE TEMP VIEW IF NOT EXISTS "sys.all_tab_columns" AS SELECT * FROM ALL_TAB_COLUMNS
 )sql";
@@ -1101,6 +1109,8 @@ void RegisterOracleFunctions(sqlite3* db, const SqlEnvironment* env) {
   }
   sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
                              ListAggFinal, nullptr);
+  sqlite3_create_function_v2(db, "ORA_SINGLE_ROW", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                             SingleRow, nullptr, nullptr, nullptr);
   for (const char* sum : {"SUM", "AVG"})
     sqlite3_create_window_function(db, sum, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SumAdd,
                                    sum[0] == 'S' ? SumResult : AvgResult,

@@ -27,9 +27,10 @@ struct SqlEnvironment {
 };
 
 // Registers the functions (and ORA_CONCAT, ORA_SYSDATE, ORA_SYSTIMESTAMP,
-// ORA_USER, ORA_UID, ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV and the aggregate
-// ORA_LISTAGG, which the translator writes for ||, SYSDATE, SYSTIMESTAMP,
-// USER, UID, + - * / and LISTAGG) on `db`, and creates the connection's
+// ORA_USER, ORA_UID, ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV, ORA_SINGLE_ROW
+// and the aggregate ORA_LISTAGG, which the translator writes for ||,
+// SYSDATE, SYSTIMESTAMP, USER, UID, + - * /, a scalar subquery that may
+// give more than one row and LISTAGG) on `db`, and creates the connection's
 // temporary view ALL_TAB_COLUMNS (also as SYS.ALL_TAB_COLUMNS). The
 // functions replace the engine's own UPPER, LOWER, LENGTH, SUBSTR, INSTR,
 // TRIM, REPLACE, ROUND and LIKE (Oracle's LIKE is case-sensitive), and its

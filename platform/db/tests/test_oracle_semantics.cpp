@@ -242,6 +242,42 @@ TEST_F(OracleSemantics, FieldsKeepTheirColumnsDeclaredType) {
       "SELECT 0 SELECIONADO, TMP.* FROM (SELECT MIN(L.PRODUCAO) MENOR FROM "
       "VORTA.LOTE L WHERE L.GRUPO = 1) TMP");
   EXPECT_EQ(q->FieldByName("MENOR")->DisplayText(), "15/03/2023");
+  // A date a scalar subquery gives, checked for a second row, stays a date.
+  auto one = Open(
+      "SELECT (SELECT L.PRODUCAO FROM VORTA.LOTE L WHERE L.ID = 1) P, (SELECT L.NOME FROM "
+      "VORTA.LOTE L WHERE L.GRUPO = G.GRUPO) NOME FROM VORTA.GRUPO G WHERE G.GRUPO = 2");
+  EXPECT_STREQ(one->FieldByName("P")->ClassName(), "TDateTimeField");
+  EXPECT_EQ(one->FieldByName("P")->DisplayText(), "15/03/2023");
+  EXPECT_STREQ(one->FieldByName("NOME")->ClassName(), "TStringField");
+  EXPECT_EQ(one->FieldByName("NOME")->AsString(), "a");
+}
+
+// Where one value of a subquery is taken, a second row is Oracle's error,
+// raised through the screens' queries as the other database errors are, and
+// a statement refused so writes nothing.
+TEST_F(OracleSemantics, ASecondRowWhereOneValueIsTakenIsRefused) {
+  const char* kTooMany = "ORA-01427: single-row subquery returns more than one row";
+  for (const char* sql : {
+           "SELECT G.DESCRICAO, (SELECT L.NOME FROM VORTA.LOTE L WHERE L.GRUPO = G.GRUPO) "
+           "FROM VORTA.GRUPO G",
+           "SELECT G.DESCRICAO FROM VORTA.GRUPO G WHERE G.GRUPO = "
+           "(SELECT L.GRUPO FROM VORTA.LOTE L WHERE L.NOME IS NOT NULL)",
+           "UPDATE VORTA.LOTE L SET VALOR = (SELECT L2.ID FROM VORTA.LOTE L2 "
+           "WHERE L2.GRUPO = L.GRUPO)",
+       }) {
+    SCOPED_TRACE(sql);
+    try {
+      if (std::string(sql).rfind("UPDATE", 0) == 0)
+        conn_->Run(sql);
+      else
+        Open(sql);
+      ADD_FAILURE() << "not refused";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), 1427);
+      EXPECT_STREQ(e.what(), kTooMany);
+    }
+  }
+  EXPECT_EQ(Column("SELECT COUNT(VALOR) FROM VORTA.LOTE"), "0");
 }
 
 // A value written to NUMBER(p,s) is rounded to s places, halves away from

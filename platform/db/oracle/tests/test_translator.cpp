@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/oracle/Lexer.h"
@@ -273,6 +274,128 @@ TEST_F(TranslatorRows, RownumLimitsAndNumbers) {
   // A bound too large to count in 64 bits is left to the engine.
   EXPECT_EQ(Translate("select a from t where rownum < 99999999999999999999", db.catalog).Sql,
             "SELECT A AS \"A\" FROM T LIMIT (99999999999999999999) - 1");
+}
+
+// Where a statement takes one value of a subquery, a second row is Oracle's
+// ORA-01427, never one of the rows picked by the engine's order. Client 1
+// has two addresses, client 2 one, client 3 none.
+TEST_F(TranslatorRows, AScalarSubqueryOfSeveralRowsIsRefused) {
+  const char* kTooMany = "ORA-01427: single-row subquery returns more than one row";
+  struct Case {
+    const char* sql;
+    const char* rows;  // nullptr: refused with ORA-01427
+  } cases[] = {
+      // a select list, plain and correlated
+      {"select (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 1) from dual",
+       nullptr},
+      {"select (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 2) v, "
+       "(select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 3) w from dual",
+       "Marilia|<null>"},
+      {"select c.nome, (select e.cidade from vorta_ven.endereco e "
+       "where e.codigo_cliente = c.codigo_cliente) from vorta_ven.cliente c order by 1",
+       nullptr},
+      {"select c.nome, (select e.cidade from vorta_ven.endereco e "
+       "where e.codigo_cliente = c.codigo_cliente and e.tipo = 'C') from vorta_ven.cliente c "
+       "order by 1",
+       "Ana|Bauru;Bia|Marilia;Caio|<null>"},
+      // inside an expression, a function, a CASE
+      {"select nvl((select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 1), '-') "
+       "from dual",
+       nullptr},
+      {"select 'em ' || (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 2) "
+       "from dual",
+       "em Marilia"},
+      {"select case when (select e.tipo from vorta_ven.endereco e where e.codigo_cliente = 1) = "
+       "'C' then 1 else 0 end from dual",
+       nullptr},
+      // a WHERE comparison, on either side
+      {"select c.nome from vorta_ven.cliente c where (select e.cidade from vorta_ven.endereco e "
+       "where e.codigo_cliente = c.codigo_cliente) = 'Lins'",
+       nullptr},
+      {"select c.nome from vorta_ven.cliente c where 'Marilia' = (select e.cidade from "
+       "vorta_ven.endereco e where e.codigo_cliente = c.codigo_cliente and e.tipo = 'C')",
+       "Bia"},
+      // the value compares as its column's: a text read as a number
+      {"select count(*) from dual where '02' = (select c.codigo_cliente from vorta_ven.cliente c "
+       "where c.codigo_cliente = 2)",
+       "1"},
+      // a subquery of its own named queries
+      {"select (with x as (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 1) "
+       "select cidade from x) from dual",
+       nullptr},
+      {"select (with x as (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 2) "
+       "select cidade from x) from dual",
+       "Marilia"},
+      // several rows by a union or by groups
+      {"select (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 2 "
+       "union all select 'x' from dual) from dual",
+       nullptr},
+      {"select (select count(*) from vorta_ven.endereco e group by e.codigo_cliente) from dual",
+       nullptr},
+      // one row whatever the tables hold: an aggregate, ROWNUM = 1, DUAL
+      {"select (select max(e.cidade) from vorta_ven.endereco e where e.codigo_cliente = 1), "
+       "(select count(*) from vorta_ven.endereco e where e.codigo_cliente = 1) from dual",
+       "Lins|2"},
+      {"select (select e.cidade from vorta_ven.endereco e where e.codigo_cliente = 1 "
+       "and rownum = 1) from dual",
+       "Lins"},
+      {"select (select e.cidade from vorta_ven.endereco e where rownum < 2 and "
+       "e.codigo_cliente = 1) from dual",
+       "Lins"},
+      {"select (select 'x' from dual) from dual", "x"},
+      // EXISTS, IN and a subquery in FROM take every row
+      {"select c.nome from vorta_ven.cliente c where exists (select 1 from vorta_ven.endereco e "
+       "where e.codigo_cliente = c.codigo_cliente) order by 1",
+       "Ana;Bia"},
+      {"select c.nome from vorta_ven.cliente c where c.codigo_cliente not in "
+       "(select e.codigo_cliente from vorta_ven.endereco e)",
+       "Caio"},
+      {"select count(*) from (select e.cidade from vorta_ven.endereco e)", "3"},
+  };
+  for (const Case& c : cases) {
+    try {
+      const std::string rows = Join(db.Run(c.sql));
+      if (c.rows)
+        EXPECT_EQ(rows, c.rows) << c.sql;
+      else
+        ADD_FAILURE() << "not refused: " << c.sql << " gave " << rows;
+    } catch (const std::exception& e) {
+      if (c.rows)
+        ADD_FAILURE() << c.sql << ": " << e.what();
+      else
+        EXPECT_EQ(std::string(e.what()).rfind(kTooMany, 0), 0u) << c.sql << ": " << e.what();
+    }
+  }
+
+  // A SET refuses the statement: no row is changed.
+  EXPECT_THROW(db.Run("update vorta_ven.cliente c set nome = (select e.cidade from "
+                      "vorta_ven.endereco e where e.codigo_cliente = c.codigo_cliente)"),
+               std::runtime_error);
+  EXPECT_EQ(Join(db.Run("select nome from vorta_ven.cliente order by codigo_cliente")),
+            "Ana;Bia;Caio");
+  db.Run(
+      "update vorta_ven.cliente c set nome = (select e.cidade from vorta_ven.endereco e "
+      "where e.codigo_cliente = c.codigo_cliente and e.tipo = 'C')");
+  EXPECT_EQ(Join(db.Run("select nvl(nome, '-') from vorta_ven.cliente order by codigo_cliente")),
+            "Bauru;Marilia;-");
+}
+
+// Knowing there is a second row takes no more than two rows, however many
+// the subquery's conditions find.
+TEST_F(TranslatorRows, AScalarSubqueryIsReadNoFurtherThanItsSecondRow) {
+  int read = 0;
+  sqlite3_create_function(
+      db.Handle(), "LIDO", 1, SQLITE_UTF8, &read,
+      [](sqlite3_context* c, int, sqlite3_value** a) {
+        ++*static_cast<int*>(sqlite3_user_data(c));
+        sqlite3_result_value(c, a[0]);
+      },
+      nullptr, nullptr);
+  for (int k = 0; k < 50; ++k) db.Run("insert into vorta_ven.endereco values (9, 'E', 'Lins')");
+  EXPECT_THROW(db.Run("select (select lido(e.cidade) from vorta_ven.endereco e "
+                      "where e.codigo_cliente = 9) from dual"),
+               std::runtime_error);
+  EXPECT_LE(read, 2);
 }
 
 TEST_F(TranslatorRows, DmlAndSequences) {

@@ -129,7 +129,19 @@ void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
     if (Op(i, "(")) {
       int m = k.Match;
       Put("(", k.Space);
-      if (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH")) {
+      const std::string column = (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH")) && TakesOneValue(i)
+                                     ? ColumnOfManyRows(i + 1, m)
+                                     : std::string();
+      if (!column.empty()) {
+        // Oracle refuses a second row where one value is taken (ORA-01427);
+        // the engine would take the first. Two rows are all it takes to
+        // know. The value is the column itself, not a function of it, so
+        // that it compares with the affinity of the column it comes from
+        // (a text column to a number, as Oracle converts it).
+        Put("SELECT " + column + " FROM (SELECT * FROM (", false);
+        EmitQuery(i + 1, m);
+        Put(") LIMIT 2) GROUP BY NULL HAVING ORA_SINGLE_ROW(COUNT(*))", false);
+      } else if (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH")) {
         EmitQuery(i + 1, m);
       } else if (Kw(i - 1, "OVER") || (Kw(i - 1, "GROUP") && Kw(i - 2, "WITHIN"))) {
         // A window's ORDER BY names no position nor alias of a select list.
@@ -156,6 +168,90 @@ void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
       ++i;
     }
   }
+}
+
+bool Rewriter::TakesOneValue(int open) const {
+  if (open == 0) return false;
+  const Token& p = t_[open - 1];
+  if (p.Kind == Tk::Op) return p.Text != ")" && p.Text != ".";
+  if (p.Kind != Tk::Ident) return false;
+  static const std::set<std::string> kBefore{"SELECT",  "DISTINCT", "UNIQUE", "WHERE",  "AND",
+                                             "OR",      "WHEN",     "THEN",   "ELSE",   "CASE",
+                                             "BETWEEN", "LIKE",     "ON",     "HAVING", "BY"};
+  return kBefore.count(p.Up) > 0;
+}
+
+std::string Rewriter::ColumnOfManyRows(int b, int e) const {
+  Unwrap(b, e);
+  if (Kw(b, "WITH")) {
+    // The queries it names, then the one that gives the rows.
+    int i = b + 1;
+    while (IsName(i)) {
+      ++i;
+      if (Op(i, "(") && !Kw(i + 1, "SELECT")) i = Skip(i);
+      if (!Kw(i, "AS") || !Op(i + 1, "(")) return {};
+      i = Skip(i + 1);
+      if (!Op(i, ",")) break;
+      ++i;
+    }
+    return ColumnOfManyRows(i, e);
+  }
+  // A compound query's column is named by its first arm; its arms together
+  // may give several rows.
+  bool compound = false;
+  int ab = b, ae = e;
+  for (int k = b; k < e; k = Skip(k))
+    if (Kw(k, "UNION") || Kw(k, "INTERSECT") || Kw(k, "MINUS")) {
+      compound = true;
+      ae = k;
+      break;
+    }
+  Unwrap(ab, ae);
+  if (!Kw(ab, "SELECT")) return {};
+  int listB = ab + 1;
+  if (Kw(listB, "DISTINCT") || Kw(listB, "UNIQUE") || Kw(listB, "ALL")) ++listB;
+  int from = -1, where = -1;
+  bool grouped = false;
+  int listE = ae;
+  for (int k = listB; k < ae; k = Skip(k)) {
+    if (Kw(k, "FROM") && from < 0) from = k;
+    if (Kw(k, "WHERE") && where < 0) where = k;
+    if (Kw(k, "GROUP") && Kw(k + 1, "BY")) grouped = true;
+    const bool clause = Kw(k, "FROM") || Kw(k, "WHERE") || Kw(k, "HAVING") ||
+                        ((Kw(k, "GROUP") || Kw(k, "ORDER")) && Kw(k + 1, "BY"));
+    if (clause && listE == ae) listE = k;
+  }
+  auto items = SplitTop(listB, listE);
+  if (items.size() != 1) return {};
+  int exprEnd = 0;
+  const std::string column = ItemAlias(items[0].first, items[0].second, &exprEnd);
+  if (column.empty() || compound) return column;
+  // One row whatever the tables hold.
+  if (!grouped && GroupsRows(listB, listE)) return {};
+  if (from >= 0 && Kw(from + 1, "DUAL") && (from + 2 == ae || Kw(from + 2, "WHERE"))) return {};
+  if (where >= 0) {
+    int we = where + 1;
+    while (we < ae && !Kw(we, "GROUP") && !Kw(we, "HAVING") && !Kw(we, "ORDER")) we = Skip(we);
+    bool between = false;
+    int s = where + 1;
+    for (int k = where + 1; k <= we; k = k < we ? Skip(k) : k + 1) {
+      if (k < we && Kw(k, "BETWEEN")) between = true;
+      if (k < we && (!Kw(k, "AND") || std::exchange(between, false))) continue;
+      // The conjunct [s, k): ROWNUM = 1, ROWNUM <= 1, ROWNUM < 2 and their mirrors.
+      long long n = 0;
+      if (k - s == 3) {
+        const bool left = Kw(s, "ROWNUM") && WholeNumber(t_[s + 2], n);
+        const bool right = Kw(s + 2, "ROWNUM") && WholeNumber(t_[s], n);
+        const std::string op = t_[s + 1].Text;
+        if (left && ((op == "=" && n == 1) || (op == "<=" && n == 1) || (op == "<" && n == 2)))
+          return {};
+        if (right && ((op == "=" && n == 1) || (op == ">=" && n == 1) || (op == ">" && n == 2)))
+          return {};
+      }
+      s = k + 1;
+    }
+  }
+  return column;
 }
 
 std::string Rewriter::ColumnSql(const std::vector<int>& parts) const {

@@ -110,38 +110,41 @@ std::string Rewriter::Heading(int b, int e) const {
   return h;
 }
 
-void Rewriter::EmitSelectItem(int b, int e) {
+std::string Rewriter::ItemAlias(int b, int e, int* exprEnd) const {
   // Alias: "expr AS name", "expr name", "expr "Name"".
-  int exprEnd = e;
-  std::string alias;
+  *exprEnd = e;
   if (e - b >= 2 && IsName(e - 1)) {
     const Token& prev = t_[e - 2];
     bool aliasFollows = prev.Kind == Tk::Ident || prev.Kind == Tk::QIdent ||
                         prev.Kind == Tk::String || prev.Kind == Tk::Number ||
                         prev.Kind == Tk::Param || Op(e - 2, ")");
     if (aliasFollows) {
-      exprEnd = (Kw(e - 2, "AS")) ? e - 2 : e - 1;
-      alias = t_[e - 1].Kind == Tk::QIdent ? t_[e - 1].Text : Quote(t_[e - 1].Up);
+      *exprEnd = (Kw(e - 2, "AS")) ? e - 2 : e - 1;
+      return t_[e - 1].Kind == Tk::QIdent ? t_[e - 1].Text : Quote(t_[e - 1].Up);
     }
   }
+  std::vector<int> parts;
+  bool star = false;
+  int j = ReadChain(b, e, parts, &star);
+  if ((Op(b, "*") && e == b + 1) || (star && j == e)) return {};
+  bool plainColumn = j == e && !parts.empty() &&
+                     !(parts.size() == 1 && t_[b].Kind == Tk::Ident &&
+                       (PseudoColumnSql(t_[b].Up) || t_[b].Up == "ROWNUM"));
+  if (plainColumn && parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr))
+    plainColumn = false;
+  return Quote(plainColumn ? PartName(t_[parts.back()]) : Heading(b, e));
+}
+
+void Rewriter::EmitSelectItem(int b, int e) {
+  int exprEnd = e;
+  const std::string alias = ItemAlias(b, e, &exprEnd);
   if (alias.empty()) {
-    std::vector<int> parts;
-    bool star = false;
-    int j = ReadChain(b, e, parts, &star);
-    if (Op(b, "*") && e == b + 1) {
+    // A star stands for its columns under their own names.
+    if (Op(b, "*") && e == b + 1)
       Put("*");
-      return;
-    }
-    if (star && j == e) {
+    else
       EmitRange(b, e, Ctx::SelectList);
-      return;
-    }
-    bool plainColumn = j == e && !parts.empty() &&
-                       !(parts.size() == 1 && t_[b].Kind == Tk::Ident &&
-                         (PseudoColumnSql(t_[b].Up) || t_[b].Up == "ROWNUM"));
-    if (plainColumn && parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr))
-      plainColumn = false;
-    alias = Quote(plainColumn ? PartName(t_[parts.back()]) : Heading(b, e));
+    return;
   }
   EmitRange(b, exprEnd, Ctx::SelectList);
   Put("AS " + alias);

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -358,6 +359,17 @@ class Rewriter {
   void EmitQuery(int b, int e);
   void EmitSelect(int b, int e, bool compound);
   void EmitSelectItem(int b, int e);
+  // The engine name a select-list item [b, e) gives its column (its alias,
+  // quoted), and where its expression ends; empty for a star.
+  std::string ItemAlias(int b, int e, int* exprEnd) const;
+  // A subquery whose parenthesis opens at `open` and stands where an
+  // expression takes its single value (a select list, a comparison, a SET),
+  // not under IN, EXISTS, ANY or ALL, nor as a table or an INSERT's rows.
+  bool TakesOneValue(int open) const;
+  // The engine name of the one column of the query [b, e) when it may give
+  // more than one row; empty when it gives at most one (an aggregate without
+  // GROUP BY, a ROWNUM = 1 limit, a row of DUAL) or more than one column.
+  std::string ColumnOfManyRows(int b, int e) const;
   void EmitFromItem(int b, int e);
   // Whether the subquery in FROM at [open, close] (its parentheses), named
   // `alias`, is to be read once per row rather than merged into the query

@@ -194,6 +194,7 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   void Q_AdiantamentosNotaEntradaAfterDelete(TDataSet& DataSet);
   void DBGrid5ColExit(TObject* Sender);
   void DBGrid5KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBGrid5EditButtonClick(TObject* Sender);
   void DBGrid5Exit(TObject* Sender);
   void Q_DevolucaoBeforeInsert(TDataSet& DataSet);
   void Q_DevolucaoAfterInsert(TDataSet& DataSet);

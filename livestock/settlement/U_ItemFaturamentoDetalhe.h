@@ -85,7 +85,8 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   TPageControl* PageControl2{};
   TTabSheet* TabSheet6{};  // "Documentos Referenciados"
   TTabSheet* TabSheet5{};  // "Lotes Abatidos"
-  TDBGrid* cxGrid2{};      // producer's notes
+  TcxGrid* cxGrid2{};      // producer's notes, with their sums in the footer
+  TcxGridDBTableView* cxGrid2DBTableView1{};
   TSpeedButton *SpeedButton18{}, *SpeedButton20{};
   TDBGrid* DBGrid1{};  // lots
   TSpeedButton *SpeedButton4{}, *SpeedButton6{};

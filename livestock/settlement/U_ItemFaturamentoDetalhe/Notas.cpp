@@ -241,14 +241,20 @@ void TF_ItemFaturamentoDetalhe::MontaNotas() {
 }
 
 void TF_ItemFaturamentoDetalhe::MontaNotasProdutor() {
-  cxGrid2 = make<TDBGrid>(this, "cxGrid2", TabSheet6);
-  cxGrid2->SetDataSource(DsNotaFiscalProdutor);
-  cxGrid2->ReadOnly = true;
+  cxGrid2DBTableView1 = Grade(this, "cxGrid2", TabSheet6, DsNotaFiscalProdutor, &cxGrid2);
+  cxGrid2DBTableView1->OptionsData.Editing = false;
   for (auto [campo, titulo] :
        {std::pair{"NUMERO_NOTA_FISCAL_PRODUTOR", "Nota"}, std::pair{"SERIE", "Série"},
         std::pair{"DATA_EMISSAO", "Data Emissão"}, std::pair{"BASE_CALCULO_ICMS", "Base ICMS"},
         std::pair{"VALOR_ICMS", "ICMS"}, std::pair{"VALOR_TOTAL", "Valor Total"}})
-    cxGrid2->AddColumn(campo)->Title.Caption = titulo;
+    Coluna(cxGrid2DBTableView1, campo, titulo);
+  // The clerk compares the producer's notes with the settlement by their
+  // sums.
+  cxGrid2DBTableView1->OptionsView.Footer = true;
+  cxGrid2DBTableView1->DataController.FooterSummaryItems = {
+      {"BASE_CALCULO_ICMS", skSum, "#,##0.00"},
+      {"VALOR_ICMS", skSum, "#,##0.00"},
+      {"VALOR_TOTAL", skSum, "#,##0.00"}};
   SpeedButton18 = Botao(this, "SpeedButton18", TabSheet6, "", "Inclui Nota do Produtor");
   SpeedButton18->OnClick = [this](TObject* s) { SpeedButton18Click(s); };
   SpeedButton20 = Botao(this, "SpeedButton20", TabSheet6, "", "Exclui Nota do Produtor");

@@ -405,7 +405,10 @@ class Driver : public FormDriver {
     const int index = DBColumn(*db, columnName, a[0], title, error);
     if (index < 0) return error;
     if (row != kNewRow) db->userClickRow(row);
-    db->userSelectColumn(index);
+    if (db->ShowsEditButton(index))
+      db->userClickEditButton(index);
+    else
+      db->userSelectColumn(index);
     return "";
   }
 

@@ -560,7 +560,7 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
   out << indent << ControlLabel(grid) << " (grid)" << (grid.ReadOnly ? " (read-only)" : "") << "\n";
   TDataSet* ds = grid.DataSet();
   if (!ds || !ds->Active()) return;
-  std::vector<std::string> titles, names, editable;
+  std::vector<std::string> titles, names, editable, buttons;
   std::vector<TColumn*> shown;
   for (int i = 0; i < grid.ColumnCount(); ++i) {
     TColumn* col = grid.Columns(i);
@@ -571,6 +571,7 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
     shown.push_back(col);
     if (!grid.ReadOnly && !col->ReadOnly && !f->ReadOnly && ds->CanModify())
       editable.push_back(titles.back());
+    if (grid.ShowsEditButton(i)) buttons.push_back(titles.back());
   }
   std::vector<std::string> header = Header(titles, names);
   std::vector<std::vector<std::string>> rows;
@@ -597,6 +598,7 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
   Table(out, indent, header, rows, marks);
   if (count > kMaxGridRows) out << indent << "    ... " << count - kMaxGridRows << " more rows\n";
   if (!editable.empty()) out << indent << "  editable: " << Listed(editable) << "\n";
+  if (!buttons.empty()) out << indent << "  buttons: " << Listed(buttons) << "\n";
   // While a row is typed, the column the editing stands in.
   if ((ds->State() == dsEdit || inserting) && grid.SelectedIndex() < grid.ColumnCount()) {
     TColumn* at = grid.Columns(grid.SelectedIndex());

@@ -85,7 +85,8 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   TPageControl* PageControl2{};
   TTabSheet* TabSheet6{};  // "Documentos Referenciados"
   TTabSheet* TabSheet5{};  // "Lotes Abatidos"
-  TDBGrid* cxGrid2{};      // producer's notes
+  TcxGrid* cxGrid2{};      // producer's notes, with their sums in the footer
+  TcxGridDBTableView* cxGrid2DBTableView1{};
   TSpeedButton *SpeedButton18{}, *SpeedButton20{};
   TDBGrid* DBGrid1{};  // lots
   TSpeedButton *SpeedButton4{}, *SpeedButton6{};
@@ -194,6 +195,7 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   void Q_AdiantamentosNotaEntradaAfterDelete(TDataSet& DataSet);
   void DBGrid5ColExit(TObject* Sender);
   void DBGrid5KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBGrid5EditButtonClick(TObject* Sender);
   void DBGrid5Exit(TObject* Sender);
   void Q_DevolucaoBeforeInsert(TDataSet& DataSet);
   void Q_DevolucaoAfterInsert(TDataSet& DataSet);

@@ -155,6 +155,24 @@ void TDBGrid::userSelectColumn(int columnIndex) {
       this);
 }
 
+bool TDBGrid::ShowsEditButton(int columnIndex) const {
+  return !ReadOnly && columnIndex >= 0 && columnIndex < ColumnCount() &&
+         columns_[columnIndex]->Visible && columns_[columnIndex]->ButtonStyle == cbsEllipsis;
+}
+
+void TDBGrid::userClickEditButton(int columnIndex) {
+  requireClickable("button click on");
+  if (!ShowsEditButton(columnIndex))
+    throw Exception("column " + std::to_string(columnIndex) + " of " + Name() + " shows no button");
+  userSelectColumn(columnIndex);
+  if (selectedIndex_ != columnIndex) return;
+  Application().Dispatch(
+      [&] {
+        if (OnEditButtonClick) OnEditButtonClick(this);
+      },
+      this);
+}
+
 void TDBGrid::typeCell(const std::string& text) {
   requireClickable("typing into");
   Application().Dispatch(

@@ -23,6 +23,10 @@ struct TColumnTitle {
   TAlignment Alignment = taLeftJustify;
 };
 
+// A column's in-place editor: with cbsEllipsis the selected cell shows a
+// button (pressed through the grid's OnEditButtonClick).
+enum TColumnButtonStyle { cbsAuto, cbsEllipsis, cbsNone };
+
 class TColumn {
  public:
   explicit TColumn(TDBGrid* grid) : grid_(grid) {}
@@ -33,6 +37,7 @@ class TColumn {
   bool Visible = true;
   bool ReadOnly = false;
   TAlignment Alignment = taLeftJustify;
+  TColumnButtonStyle ButtonStyle = cbsAuto;
   int Index() const;
 
  private:
@@ -87,6 +92,14 @@ class TDBGrid : public TCustomControl {
   // The person moved into another column (not run when code selects one).
   TNotifyEvent OnColEnter;
   TDBGridClickEvent OnTitleClick;
+  // The ellipsis of the selected cell was pressed; the column it stands in
+  // is the selected one.
+  TNotifyEvent OnEditButtonClick;
+  // Whether a column's cells show the ellipsis when selected: the grid is
+  // edited in place (not read-only) and the column asks for one. A
+  // read-only column shows it too: its editor takes no typing, the button
+  // still works.
+  bool ShowsEditButton(int columnIndex) const;
   TDrawColumnCellEvent OnDrawColumnCell;
   TDBGridCellFontEvent OnGetCellFont;
   // The font a cell is written with: the grid's, then OnGetCellFont. The
@@ -109,6 +122,10 @@ class TDBGrid : public TCustomControl {
   void userClickRow(int recNo, TShiftState shift = ssNone);
   // The person moves to another column of the current row.
   void userSelectColumn(int columnIndex);
+  // The person presses the ellipsis of a cell of the current row: the
+  // column is selected first (its exit may keep the selection elsewhere,
+  // and then nothing is pressed).
+  void userClickEditButton(int columnIndex);
   // The person types into the selected cell of the current row: each
   // character goes through the key preview and OnKeyPress; what is left
   // replaces the cell's text in its editor. The field takes the text when

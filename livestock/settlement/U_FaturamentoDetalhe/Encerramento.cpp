@@ -161,7 +161,9 @@ void TF_FaturamentoDetalhe::SpeedButton15Click(TObject*) {
                             ") está cancelada, portanto o Acerto não pode ser encerrado");
           throw EAbort();
         }
-        if (s == "R") {
+        // The list reads a denied note as 'G', whether its electronic note
+        // says so or the note itself was denied ('R').
+        if (s == "G") {
           AvisoEncerramento("A NF de Devolução (" + tipo +
                             ") está denegada, portanto o Acerto não pode ser encerrado");
           throw EAbort();

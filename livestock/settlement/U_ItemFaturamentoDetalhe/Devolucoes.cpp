@@ -225,6 +225,8 @@ void TF_ItemFaturamentoDetalhe::MontaDevolucoes() {
         std::pair{"VALOR_UNITARIO", "Valor Un."}, std::pair{"VALOR_TOTAL", "Total"}})
     DBGrid5->AddColumn(campo)->Title.Caption = titulo;
   DBGrid5->Columns(2)->ReadOnly = true;
+  DBGrid5->Columns(1)->ButtonStyle = cbsEllipsis;
+  DBGrid5->OnEditButtonClick = [this](TObject* s) { DBGrid5EditButtonClick(s); };
   DBGrid5->OnTitleClick = [this](TColumn* c) { CliqueTitulo(c); };
   DBGrid5->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) {
     DBGrid5KeyDown(s, key, sh);
@@ -455,6 +457,8 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterDelete(TDataSet&) {
 void TF_ItemFaturamentoDetalhe::DBGrid5KeyDown(TObject*, Word& key, TShiftState) {
   if (key == VK_F3) PesquisaEspecieDevolucao();
 }
+
+void TF_ItemFaturamentoDetalhe::DBGrid5EditButtonClick(TObject*) { PesquisaEspecieDevolucao(); }
 
 // Only the species column searches; a chosen species goes straight on to
 // the quantity.

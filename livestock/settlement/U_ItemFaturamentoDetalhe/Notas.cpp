@@ -2,6 +2,8 @@
 // complements and the plant's own) and, for a natural person, the
 // producer's notes linked to the settlement. Payment forms, advances and
 // occurrences follow the selected note.
+#include <vector>
+
 #include "frame/AtualizacaoQuery.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
@@ -142,8 +144,12 @@ const char* const kSqlQtdTitulos = R"sql(
  SELECT COUNT(*) QTD_TIT FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
+// The note's own instalments. An advance's title the note deducts (an
+// advance or contract title) and a title already paid are money the
+// payables keep: they stay, whatever happens to the note.
 const char* const kSqlTitulosNota = R"sql(
  SELECT SEQUENCIAL_TITULO_PAGAR FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+    AND DATA_BAIXA IS NULL AND NVL(ORIGEM, ' ') NOT IN ('A', 'T')
 )sql";
 
 const char* const kSqlValidaExistenciaFormaPagamento = R"sql(
@@ -154,8 +160,50 @@ const char* const kSqlExcluiFormasTitulo = R"sql(
  DELETE FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 )sql";
 
-const char* const kSqlExcluiTitulos = R"sql(
- DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+const char* const kSqlExcluiVencimentosTitulo = R"sql(
+ DELETE FROM VORTA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+const char* const kSqlExcluiTitulo = R"sql(
+ DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+const char* const kSqlAdiantamentosDaNota = R"sql(
+SELECT /*PRG# 3331*/ COUNT(*) QUANTIDADE FROM VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+const char* const kSqlOutrasLinhasDaNota = R"sql(
+SELECT /*PRG# 3331*/ COUNT(*) QUANTIDADE FROM VORTA_PEC.ACERTO_NOTA_FISCAL
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ID_ACERTO_NOTA_FISCAL <> :ID_ACERTO_NOTA_FISCAL
+)sql";
+
+// What entering a settlement note made goes with it: the incoming note the
+// package booked for it, with its taxes, instalment dates and payment forms,
+// the occurrences and complement species typed on it, and the settlement's
+// link to it. A title that stays (an advance's, a paid one) loses only its
+// link to the note. Left behind, the incoming note stays in the books with
+// no settlement note standing for it, and the note entered again is booked
+// twice.
+const char* const kSqlDesfazNotaAcerto = R"sql(
+BEGIN
+  DELETE /*PRG# 3331*/ FROM VORTA_PEC.OCORRENCIA_ACERTO
+   WHERE ID_ACERTO = :ID_ACERTO AND ID_ACERTO_NOTA_FISCAL = :ID_ACERTO_NOTA_FISCAL;
+  DELETE /*PRG# 3331*/ FROM VORTA_PEC.ACERTO_ESPECIE_COMPLEMENTO
+   WHERE ID_ACERTO_NOTA_FISCAL = :ID_ACERTO_NOTA_FISCAL AND ID_ACERTO = :ID_ACERTO;
+  DELETE /*PRG# 3331*/ FROM VORTA_PEC.ACERTO_FORMA_PAGAMENTO
+   WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND ID_ACERTO = :ID_ACERTO;
+  DELETE /*PRG# 3331*/ FROM VORTA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA;
+  UPDATE /*PRG# 3331*/ VORTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL
+   WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA;
+  DELETE /*PRG# 3331*/ FROM VORTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA;
+  DELETE /*PRG# 3331*/ FROM VORTA_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA;
+  DELETE /*PRG# 3331*/ FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA;
+  UPDATE /*PRG# 3331*/ VORTA_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = NULL
+   WHERE ID_ACERTO = :ID_ACERTO AND SEQUENCIAL_NOTA_ENTRADA = :NOTA;
+  UPDATE /*PRG# 3331*/ VORTA_PEC.ACERTO SET SEQUENCIAL_NOTA_COMPLEMENTO = NULL
+   WHERE ID_ACERTO = :ID_ACERTO AND SEQUENCIAL_NOTA_COMPLEMENTO = :NOTA;
+END;
 )sql";
 
 const char* const kSqlNotaFiscalProdutor = R"sql(
@@ -241,14 +289,20 @@ void TF_ItemFaturamentoDetalhe::MontaNotas() {
 }
 
 void TF_ItemFaturamentoDetalhe::MontaNotasProdutor() {
-  cxGrid2 = make<TDBGrid>(this, "cxGrid2", TabSheet6);
-  cxGrid2->SetDataSource(DsNotaFiscalProdutor);
-  cxGrid2->ReadOnly = true;
+  cxGrid2DBTableView1 = Grade(this, "cxGrid2", TabSheet6, DsNotaFiscalProdutor, &cxGrid2);
+  cxGrid2DBTableView1->OptionsData.Editing = false;
   for (auto [campo, titulo] :
        {std::pair{"NUMERO_NOTA_FISCAL_PRODUTOR", "Nota"}, std::pair{"SERIE", "Série"},
         std::pair{"DATA_EMISSAO", "Data Emissão"}, std::pair{"BASE_CALCULO_ICMS", "Base ICMS"},
         std::pair{"VALOR_ICMS", "ICMS"}, std::pair{"VALOR_TOTAL", "Valor Total"}})
-    cxGrid2->AddColumn(campo)->Title.Caption = titulo;
+    Coluna(cxGrid2DBTableView1, campo, titulo);
+  // The clerk compares the producer's notes with the settlement by their
+  // sums.
+  cxGrid2DBTableView1->OptionsView.Footer = true;
+  cxGrid2DBTableView1->DataController.FooterSummaryItems = {
+      {"BASE_CALCULO_ICMS", skSum, "#,##0.00"},
+      {"VALOR_ICMS", skSum, "#,##0.00"},
+      {"VALOR_TOTAL", skSum, "#,##0.00"}};
   SpeedButton18 = Botao(this, "SpeedButton18", TabSheet6, "", "Inclui Nota do Produtor");
   SpeedButton18->OnClick = [this](TObject* s) { SpeedButton18Click(s); };
   SpeedButton20 = Botao(this, "SpeedButton20", TabSheet6, "", "Exclui Nota do Produtor");
@@ -314,16 +368,41 @@ void TF_ItemFaturamentoDetalhe::SpeedButton19Click(TObject*) {
     AvisoNotas("Atenção! Operação não permitida a Nota Fiscal está Cancelada!");
     throw EAbort();
   }
+  TQuery* acerto = F_FaturamentoDetalhe->Q_Acerto;
+  // A paid instalment of the settlement is money out of the plant, and the
+  // note that stands for it cannot go.
+  if (F_FaturamentoDetalhe->TituloBaixadoAcerto(true, NumeroCampo(acerto, "ID_ACERTO")))
+    throw EAbort();
+  const double nota = NumeroCampo(Q_AcertoNotaFiscal, "SEQUENCIAL_NOTA_ENTRADA");
+  // The advances the note deducts go first, through their own removal, which
+  // works the settlement out again without them.
+  if (nota > 0 &&
+      NumeroCampo(
+          AbreQuery(kSqlAdiantamentosDaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}}).get(),
+          "QUANTIDADE") > 0) {
+    AvisoNotas(
+        "Atenção! Operação não permitida, primeiro exclua os Adiantamentos desta Nota Fiscal!");
+    throw EAbort();
+  }
   if (Application().MessageBox("Confirma a exclusão desta Nota Fiscal?", "Atenção",
                                MB_YESNO | MB_ICONWARNING) != IDYES)
     return;
   DesfazFundos();
   ScopeExit depois([this] { CalculaFundos(); });
   try {
-    NaTransacao(*Q_AcertoNotaFiscal->Database(), [this] {
-      const double nota = NumeroCampo(Q_AcertoNotaFiscal, "SEQUENCIAL_NOTA_ENTRADA");
+    NaTransacao(*Q_AcertoNotaFiscal->Database(), [this, acerto, nota] {
+      const Variant linha = Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL")->AsVariant();
       if (nota > 0 && NotaPossuiTituloPagar(nota)) ExcluiTitulosPagarNota(nota);
       Q_AcertoNotaFiscal->Delete();
+      if (nota <= 0) return;
+      // An incoming note another settlement note also names stays for it.
+      auto outras = AbreQuery(kSqlOutrasLinhasDaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                                                       {"ID_ACERTO_NOTA_FISCAL", linha}});
+      if (NumeroCampo(outras.get(), "QUANTIDADE") > 0) return;
+      ExecutaSQL(kSqlDesfazNotaAcerto,
+                 {{"ID_ACERTO", acerto->FieldByName("ID_ACERTO")->AsVariant()},
+                  {"ID_ACERTO_NOTA_FISCAL", linha},
+                  {"NOTA", Variant(nota)}});
     });
   } catch (...) {
     AbreNotas();
@@ -338,18 +417,23 @@ bool TF_ItemFaturamentoDetalhe::NotaPossuiTituloPagar(double sequencial_nota_ent
 }
 
 void TF_ItemFaturamentoDetalhe::ExcluiTitulosPagarNota(double sequencial_nota_entrada) {
-  auto titulos =
-      AbreQuery(kSqlTitulosNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial_nota_entrada)}});
-  for (titulos->First(); !titulos->Eof(); titulos->Next()) {
-    const Variant titulo = titulos->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsVariant();
+  std::vector<Variant> proprios;
+  {
+    auto titulos =
+        AbreQuery(kSqlTitulosNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial_nota_entrada)}});
+    for (titulos->First(); !titulos->Eof(); titulos->Next())
+      proprios.push_back(titulos->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsVariant());
+  }
+  for (const Variant& titulo : proprios) {
     TQuery* existe = Q_ValidaExistenciaFormaPagamento;
     existe->Close();
     existe->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(titulo);
     existe->Open();
     if (!existe->IsEmpty())
       ExecutaSQL(kSqlExcluiFormasTitulo, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
+    ExecutaSQL(kSqlExcluiVencimentosTitulo, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
+    ExecutaSQL(kSqlExcluiTitulo, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
   }
-  ExecutaSQL(kSqlExcluiTitulos, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencial_nota_entrada)}});
 }
 
 void TF_ItemFaturamentoDetalhe::VinculaNotaFiscalProdutor(double id_propriedade_rural,

@@ -17,9 +17,9 @@ host_flow_sql(
 
 host_flow_run(ON_SAME_DB EXPORT Ex_F_Faturamento)
 host_flow_expect_seen("The species named did not take the clerk to its description, or a line of heads left its unit or total to type"
-  "> click DBGrid5 new Quantidade\n> show\n([^>][^\n]*\n)* *> new\\| Unidade \\| 1 \\| Boi Gordo \\|[^\n]*\n *editable: \"Tipo\", \"Espécie\", \"Quantidade\", \"Valor Un.\"\n *editing: \"Descrição\"\n")
+  "> click DBGrid5 new Quantidade\n> show\n([^>][^\n]*\n)* *> new\\| Unidade \\| 1 \\| Boi Gordo \\|[^\n]*\n *editable: \"Tipo\", \"Espécie\", \"Quantidade\", \"Valor Un.\"\n *buttons: \"Espécie\"\n *editing: \"Descrição\"\n")
 host_flow_expect_seen("Leaving the unit value did not store the line and start the next"
-  "> click DBGrid5 new Total\n> show\n([^>][^\n]*\n)* *1\\| Unidade \\| 1 \\| Boi Gordo \\| Cabeças \\| 3 \\| 1\\.250,50 \\| 3\\.751,50 \\|\n *> new\\| Unidade \\|[^\n]*\n *editable: \"Tipo\", \"Espécie\", \"Quantidade\", \"Valor Un.\"\n *editing: \"Tipo\"\n")
+  "> click DBGrid5 new Total\n> show\n([^>][^\n]*\n)* *1\\| Unidade \\| 1 \\| Boi Gordo \\| Cabeças \\| 3 \\| 1\\.250,50 \\| 3\\.751,50 \\|\n *> new\\| Unidade \\|[^\n]*\n *editable: \"Tipo\", \"Espécie\", \"Quantidade\", \"Valor Un.\"\n *buttons: \"Espécie\"\n *editing: \"Tipo\"\n")
 host_flow_expect_rows("The return and the destination the clerk picked"
   "SELECT A.DEVOLUCAO_FINANCEIRA, D.TIPO, D.ID_ESPECIE_GADO, D.QUANTIDADE, D.VALOR_UNITARIO, D.VALOR_TOTAL FROM VORTA_PEC.ACERTO A JOIN VORTA_PEC.ACERTO_DEVOLUCAO D ON D.ID_ACERTO = A.ID_ACERTO" [=[
 DEVOLUCAO_FINANCEIRA | TIPO | ID_ESPECIE_GADO | QUANTIDADE | VALOR_UNITARIO | VALOR_TOTAL

@@ -374,6 +374,37 @@ TEST_F(GridTest, LeavingADBGridsColumnAsksItsHandlerWhichMayKeepTheSelection) {
   EXPECT_EQ(deixadas, (std::vector<int>{0, 2}));
 }
 
+// A DBGrid column's ellipsis: shown where the grid is edited in place, on a
+// read-only column too; pressing it selects its column first, and a column
+// exit that keeps the selection elsewhere presses nothing.
+TEST_F(GridTest, ADBGridsEllipsisSelectsItsColumnBeforeItIsPressed) {
+  auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
+  dbgrid->SetDataSource(&source);
+  for (const char* campo : {"NUMERO", "CLIENTE", "PESO"}) dbgrid->AddColumn(campo);
+  dbgrid->Columns(1)->ButtonStyle = cbsEllipsis;
+  dbgrid->Columns(1)->ReadOnly = true;
+  std::vector<std::string> pressionadas;
+  dbgrid->OnEditButtonClick = [&](TObject*) {
+    pressionadas.push_back(dbgrid->SelectedField()->FieldName());
+  };
+  bool recusa = false;
+  dbgrid->OnColExit = [&](TObject*) {
+    if (recusa) Abort();
+  };
+  EXPECT_TRUE(dbgrid->ShowsEditButton(1));
+  EXPECT_FALSE(dbgrid->ShowsEditButton(2));
+  EXPECT_THROW(dbgrid->userClickEditButton(2), Exception);
+  dbgrid->userClickEditButton(1);
+  EXPECT_EQ(dbgrid->SelectedIndex(), 1);
+  dbgrid->userSelectColumn(0);
+  recusa = true;
+  dbgrid->userClickEditButton(1);
+  EXPECT_EQ(dbgrid->SelectedIndex(), 0);
+  EXPECT_EQ(pressionadas, (std::vector<std::string>{"CLIENTE"}));
+  dbgrid->ReadOnly = true;
+  EXPECT_FALSE(dbgrid->ShowsEditButton(1));
+}
+
 // Typing into a DBGrid's cell: the key handler sees each character, the
 // field takes the text when the column is left (before the exit handler),
 // a handler's own choice of column wins, and read-only cells take nothing.

@@ -1,7 +1,8 @@
 # The branch's credit-limit requests as a list: refused while the credit
 # analysis is off and to a clerk who may not ask for credit; then two
 # requests entered, filtered by client, one raised, one withdrawn, the list
-# printed; an approved request opens read-only. Refused, the list closes
+# printed; an approved request opens read-only, and a person client shows
+# its CPF through the mask. Refused, the list closes
 # before it is shown.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
@@ -47,3 +48,11 @@ host_flow_after(aprovada "> click Altera" 1)
 host_flow_expect_seen("The approved request can be changed"
   "^== Detalhes Solicitação de Limite de Crédito [^\n]*\n(  [^\n]*\n)*  \\[Grava\\] \\(disabled\\)\n(  [^\n]*\n)*  Limite Solicitado \\(disabled\\): \"95\\.000,50\"\n  Motivo \\(disabled\\): \"Compras de fim de ano\"\n(  [^\n]*\n)*    Situação: \"Aprovada\""
   "${aprovada}")
+
+host_flow_sql("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'F', CGC = '12345678909' WHERE CODIGO_CLIENTE = 13")
+host_flow_run(ON_SAME_DB EXPORT executa_solicita_alteracao_limite_credito
+              SCRIPT "${CMAKE_CURRENT_LIST_DIR}/solicita_limite_credito_cpf.script")
+host_flow_after(pessoa "> show" 1)
+host_flow_expect_seen("A person client's CPF shows without its mask"
+  "^== Detalhes Solicitação de Limite de Crédito [^\n]*\n(  [^\n]*\n)*  CPF: \"123\\.456\\.789-09\" \\(read-only\\)\n  Nome: \"Açougue Boi Gordo ME\""
+  "${pessoa}")

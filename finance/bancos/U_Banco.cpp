@@ -119,6 +119,37 @@ SELECT /*PRG# 8412*/ C.SEQUENCIAL_CONTA_CORRENTE
  WHERE A.CODIGO_BANCO = :CODIGO_BANCO AND C.NUMERO_CONTA = :NUMERO_CONTA
 )sql";
 
+const char* const kGeometriaCheque[] = {"QUANTIDADE_LINHAS",
+                                        "LARGURA",
+                                        "IMPRESSAO_OITAVOS",
+                                        "QUANTIDADE_CHEQUES",
+                                        "LINHA_VALOR",
+                                        "LINHA_EXTENSO1",
+                                        "LINHA_EXTENSO2",
+                                        "LINHA_NOMINAL",
+                                        "LINHA_DATA",
+                                        "LINHA_ANO",
+                                        "LINHA_VENCIMENTO",
+                                        "COLUNA_VALOR",
+                                        "COLUNA_VALOR_CHEQUE2",
+                                        "COLUNA_VALOR_CHEQUE3",
+                                        "COLUNA_EXTENSO1",
+                                        "COLUNA_EXTENSO1_CHEQUE2",
+                                        "COLUNA_EXTENSO1_CHEQUE3",
+                                        "COLUNA_EXTENSO2",
+                                        "COLUNA_EXTENSO2_CHEQUE2",
+                                        "COLUNA_EXTENSO2_CHEQUE3",
+                                        "COLUNA_NOMINAL",
+                                        "COLUNA_NOMINAL_CHEQUE2",
+                                        "COLUNA_NOMINAL_CHEQUE3",
+                                        "COLUNA_DATA",
+                                        "COLUNA_DATA_CHEQUE2",
+                                        "COLUNA_DATA_CHEQUE3",
+                                        "COLUNA_ANO",
+                                        "COLUNA_ANO_CHEQUE2",
+                                        "COLUNA_ANO_CHEQUE3",
+                                        "COLUNA_VENCIMENTO"};
+
 }  // namespace
 
 void DefineCadastroBancos(TCadastroBancos Cadastro) { cadastro_ = Cadastro; }
@@ -139,6 +170,9 @@ TCF_Banco::TCF_Banco(TComponent* owner) : TF_EntryGrid5(owner) {
   grade->AddColumn("CODIGO_BANCO")->Title.Caption = "Código";
   grade->AddColumn("NOME")->Title.Caption = "Nome";
   grade->AddColumn("HOME_PAGE")->Title.Caption = "Home Page";
+  // The receivables register sorts its banks by the column clicked.
+  if (cadastro_ == TCadastroBancos::Recebiveis)
+    grade->OnTitleClick = [this](TColumn* c) { CliqueTitulo(c); };
   Grid = grade;
   B_Filtro->SetVisible(false);
   Filtro1->Visible = false;
@@ -149,6 +183,10 @@ TF_Banco::TF_Banco(TComponent* owner) : TCF_Banco(owner) {
   MainTable->BeforePost = [this](TDataSet& ds) {
     if (ds.FieldByName("CODIGO_BANCO")->IsNull()) throw Exception("Informe o código do Banco!");
     AjustaContaCorrente(ds);
+    // The receivables register keeps a cleared sheet count as 0, as it
+    // starts a new bank; the livestock one lets the insert's 1 stand.
+    if (cadastro_ == TCadastroBancos::Recebiveis && ds.FieldByName("QUANTIDADE_CHEQUES")->IsNull())
+      ds.FieldByName("QUANTIDADE_CHEQUES")->SetAsFloat(0);
     // The first remittance is numbered 1 at least.
     TField* inicial = ds.FieldByName("NUMERO_INICIAL_REMESSA_PAGFOR");
     if (StrToFloatDef(Trim(inicial->AsString()), 0) < 1) inicial->SetAsString("1");
@@ -161,6 +199,10 @@ TF_Banco::TF_Banco(TComponent* owner) : TCF_Banco(owner) {
     ds.FieldByName("DESCRICAO_VENCIMENTO")->SetAsString("BOM PARA ");
     ds.FieldByName("LEIAUTE_PAGFOR")->SetAsString("CNAB 240");
     ds.FieldByName("NUMERO_INICIAL_REMESSA_PAGFOR")->SetAsString("1");
+    // The receivables register shows the cheque form's geometry and every
+    // print position of the three cheques at 0 as the new bank opens.
+    if (cadastro_ != TCadastroBancos::Recebiveis) return;
+    for (const char* campo : kGeometriaCheque) ds.FieldByName(campo)->SetAsFloat(0);
   };
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
   Novo1->OnClick = [this](TObject* s) { B_NovoClick(s); };

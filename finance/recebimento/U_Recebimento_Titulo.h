@@ -163,8 +163,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   std::string sql_anterior_cheque;
   void CriaLiquidados();
   void Q_BaixaAfterScroll(TDataSet& DataSet);
-  // Runs a cancellation: committed in normal mode, left to the goods
-  // return's transaction in return mode.
+  // Runs a cancellation in its own transaction, or in the caller's (a goods
+  // return's) when one is open.
   void Cancela(const std::function<void()>& Escrita);
   // "&Baixar" (U_Recebimento_Titulo/Baixar.cpp).
   void PreparaLinha(TDataSet& parametros, bool zerada);

@@ -220,6 +220,12 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TObject* Sender) {
   if (!tela_->devolucao) {
     TF_DetailGrid2::B_GravaClick(Sender);
   } else {
+    // A goods return keeps its own transaction, which the base save would
+    // commit: the row goes to the work table within it, so that what the
+    // clerk typed is what the settlement records.
+    d->Post();
+    d->ApplyUpdates();
+    d->CommitUpdates();
     Close();
   }
   Tag = 1;

@@ -11,6 +11,8 @@
 #include "edocs/printing/U_ImprimeDocumento.h"
 #include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/credito/U_Solicita_Alteracao_Limite_Credito.h"
+#include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "frame/U_Library.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "integrations/freight_payment/WS_PamCard.h"
@@ -68,6 +70,18 @@ LIB_EXPORT void executa_liberacao_preco(void*, bool modal) {
 // title's detail, so the host's menu reaches it here.
 LIB_EXPORT void executa_titulo_receber(void*, bool modal) {
   vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Titulo_Receber_Novo, modal); });
+// The settlement of receivable titles as the general batch tool, with its
+// full search panel: the goods return opens it only in return mode, so the
+// host's menu reaches it here.
+LIB_EXPORT void executa_recebimento_titulo(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Recebimento_Titulo, modal); });
+}
+
+// The credit-limit change requests as a list of their own: the order entry
+// makes the list only to reach a new request's detail, so the host's menu
+// reaches it here.
+LIB_EXPORT void executa_solicita_alteracao_limite_credito(void*, bool modal) {
+  vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Solicita_Alteracao_Limite_Credito, modal); });
 }
 
 // The e-Doc console on the company's closed CT-e that wait to be sent or
@@ -255,6 +269,9 @@ const vorta::ExportEntry kOwnExports[] = {
     {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
     {"executa_liberacao_preco", reinterpret_cast<void*>(&executa_liberacao_preco)},
     {"executa_titulo_receber", reinterpret_cast<void*>(&executa_titulo_receber)},
+    {"executa_recebimento_titulo", reinterpret_cast<void*>(&executa_recebimento_titulo)},
+    {"executa_solicita_alteracao_limite_credito",
+     reinterpret_cast<void*>(&executa_solicita_alteracao_limite_credito)},
     {"executa_refaturamento_boletim", reinterpret_cast<void*>(&executa_refaturamento_boletim)},
     {"executa_layout_nota_fiscal", reinterpret_cast<void*>(&executa_layout_nota_fiscal)},
     {"executa_imprime_documento", reinterpret_cast<void*>(&executa_imprime_documento)},

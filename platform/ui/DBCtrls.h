@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/DataSet.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -104,7 +105,11 @@ class TDBTextEdit : public Base, public TDBControlLink {
     const TField* field = link_.Field();
     if (field && !link_.Modified() && !this->Focused() &&
         (shownFocused_ || field->DisplayFormat != shownFormat_))
-      return this->applyCase(field->DisplayText());
+      return this->applyCase(ShowThroughMask(ControlEditMask(), field->DisplayText()));
+    // A mask given after the edit took its text shows the field through it.
+    if (field && !link_.Modified() && ControlEditMask() != shownMask_)
+      return this->applyCase(ShowThroughMask(
+          ControlEditMask(), this->Focused() ? field->Text() : field->DisplayText()));
     return Base::Text();
   }
   bool BeginUserEdit() override { return !this->ReadOnly && link_.Edit(); }
@@ -141,6 +146,9 @@ class TDBTextEdit : public Base, public TDBControlLink {
     shownFocused_ = this->Focused();
     if (field) text = shownFocused_ ? field->Text() : field->DisplayText();
     shownFormat_ = field ? field->DisplayFormat : std::string();
+    // A mask that keeps its literals out of the field shows them again.
+    shownMask_ = ControlEditMask();
+    text = ShowThroughMask(shownMask_, text);
     loading_ = true;
     try {
       Base::SetText(text);
@@ -162,6 +170,7 @@ class TDBTextEdit : public Base, public TDBControlLink {
   // under which display format.
   bool shownFocused_ = false;
   std::string shownFormat_;
+  std::string shownMask_;
 };
 
 inline constexpr TClassInfo kTDBEdit{"TDBEdit", &kTCustomMaskEdit};
@@ -188,7 +197,8 @@ class TDBEdit : public TDBTextEdit<TCustomEdit> {
   VORTA_CLASS(kTDBEdit)
  public:
   using TDBTextEdit::TDBTextEdit;
-  // Takes the text typed into the edit as it is left (platform/ui/EditMask.h).
+  // Takes the text typed into the edit as it is left, and shows a field
+  // stored without the mask's literals with them (platform/ui/EditMask.h).
   std::string EditMask;
 
  protected:

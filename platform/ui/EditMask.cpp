@@ -160,6 +160,13 @@ MaskedText TakeThroughMask(const std::string& mask, const std::string& typed) {
   return result;
 }
 
+std::string ShowThroughMask(const std::string& mask, const std::string& value) {
+  if (mask.empty() || value.empty() || IsDateOrTimeMask(mask) || Parse(mask).SaveLiterals)
+    return value;
+  const MaskedText shown = TakeThroughMask(mask, value);
+  return shown.Fits ? shown.Shown : value;
+}
+
 bool IsDateOrTimeMask(const std::string& mask) {
   std::string shape;
   for (char c : mask.substr(0, mask.find(';'))) {

@@ -29,6 +29,15 @@ struct MaskedText {
 // (unless nothing at all was typed) do not fit.
 MaskedText TakeThroughMask(const std::string& mask, const std::string& typed);
 
+// A stored value as an edit under `mask` shows it: a mask that keeps its
+// literals out of the value ("999.999.999-99;0;_") puts them back among the
+// stored characters ("12345678909" shows "123.456.789-09"). Under any other
+// mask, and for an empty value or one the mask cannot hold (a value stored
+// with other punctuation), the value shows as it is stored. Unlike the
+// run-time's FormatMaskText (platform/core/Format.h), which fills the mask
+// from whatever it is given, an edit never shows a value cut or reshuffled.
+std::string ShowThroughMask(const std::string& mask, const std::string& value);
+
 // Whether the mask is one of a date or a time ("!99/99/0000;1;_",
 // "!90:00;1;_"): such a text is read as a date or a time, not shaped here.
 bool IsDateOrTimeMask(const std::string& mask);

@@ -581,16 +581,11 @@ void TF_Recebimento_Titulo::b_modificaClick(TObject*) {
   ReabreDataSet(dynamic_cast<TQuery*>(linha));
 }
 
+// A goods return that holds a transaction of its own has the cancellation
+// join it; otherwise the cancellation is committed at once, in either mode,
+// rather than left open for whatever commits or rolls back next.
 void TF_Recebimento_Titulo::Cancela(const std::function<void()>& Escrita) {
-  TDatabase& db = *DataModule_Library->Database1;
-  if (!devolucao) return NaTransacao(db, Escrita);
-  if (!db.InTransaction()) db.StartTransaction();
-  try {
-    Escrita();
-  } catch (...) {
-    db.Rollback();
-    throw;
-  }
+  NaTransacao(*DataModule_Library->Database1, Escrita);
 }
 
 void TF_Recebimento_Titulo::b_cancelarClick(TObject*) {

@@ -9,8 +9,10 @@
 #include "finance/recebimento/U_Recebimento_Titulo.h"
 #include "finance/recebimento/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/tests/FinanceTest.h"
+#include "frame/U_Datamodule_Library.h"
 #include "frame/U_Preview.h"
 #include "platform/core/DateTime.h"
+#include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/report/Preview.h"
 #include "platform/report/TextDump.h"
@@ -284,6 +286,40 @@ TEST_F(Liquidados, AConversionPrintsItsNewTitlesAsPromissoryNotes) {
       << paginas[1];
   EXPECT_NE(paginas[1].find("Cinco dia(s) do mês de Abril do ano de"), std::string::npos);
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 0 AND NUMERO IN (30, 31)"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// In a goods return the cancellation joins the return's transaction when
+// it holds one, and is committed at once when it does not: it is never left
+// open for whatever commits or rolls back next.
+TEST_F(Liquidados, InAReturnACancellationIsNeverLeftInAnOpenTransaction) {
+  TDatabase& conexao = *DataModule_Library->Database1;
+  TF_Recebimento_Titulo& f = Tela();
+  f.devolucao = true;
+  NoMovimento(f);
+  conexao.StartTransaction();
+  ui.expectDlg(mtConfirmation, "Deseja Realmente Cancelar a Baixa ?").reply(mrYes);
+  f.b_cancelar->userClick();
+  ASSERT_TRUE(conexao.InTransaction());
+  conexao.Rollback();  // the return gave up: the movement is back
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO"), 3);
+
+  f.SpeedButton1->userClick();
+  NoMovimento(f);
+  ui.expectDlg(mtConfirmation, "Deseja Realmente Cancelar a Baixa ?").reply(mrYes);
+  f.b_cancelar->userClick();
+  EXPECT_FALSE(conexao.InTransaction());
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_TITULO"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.MOVIMENTO_BANCARIO"), 0);
+
+  f.DBGrid1DBTableView1->userClickRow(0);
+  ui.expectDlg(mtConfirmation, "Deseja Realmente Cancelar a Baixa ?").reply(mrYes);
+  f.b_cancelar->userClick();
+  EXPECT_FALSE(conexao.InTransaction());
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA"), 0);
 }
 
 }  // namespace

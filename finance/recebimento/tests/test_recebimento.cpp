@@ -472,3 +472,24 @@ TEST_F(Recebimento, TheDiscountHoldsUntilItsDateAndTheAbatementAlways) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a goods return "Grava" of the title-values detail keeps what the clerk
+// typed, as it says, though the return's transaction stays the return's.
+TEST_F(Recebimento, InAReturnTheValuesTheClerkSavedAreTheOnesRecorded) {
+  Titulo(10, 500, 70, -10, 2, 0.1);
+  TF_Recebimento_Titulo& f = Tela();
+  f.devolucao = true;
+  Escolhe(f, {10}, 1);
+  ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    d.DBEdit7->typeAndLeave("12");
+    d.B_Grava->userClick();
+  });
+  f.b_baixar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA",
+                     "SEQUENCIAL_TITULO_RECEBER = 10 AND VALOR_LIQUIDO = 517 AND ACRESCIMO1 = 12"),
+            1);
+}
+
+}  // namespace

@@ -764,3 +764,53 @@ TEST_F(DBControlsTest, AMultiColumnLookupListsEveryColumnAndShowsItsTextField) {
 }
 
 }  // namespace
+
+// A tax-id edit whose mask keeps its literals out of the field shows a
+// stored value with them, also when the mask is given after the edit took
+// its text; a value stored with other punctuation, and a mask that stores
+// its literals, show the field as it is.
+TEST(MascaraDocumento, AStoredValueShowsThroughAMaskThatLeavesItsLiteralsOut) {
+  ScriptedInteraction ui;
+  Owned<TForm> form = Create<TForm>();
+  TMemTable Q_Cliente;
+  TDataSource DS_Cliente;
+  Q_Cliente.FieldDefs.Add("CGC", ftString, 20);
+  Q_Cliente.CreateDataSet();
+  for (const char* cgc : {"12345678909", "04.252.011/0001-10"}) {
+    Q_Cliente.Append();
+    Q_Cliente.FieldByName("CGC")->SetAsString(cgc);
+    Q_Cliente.Post();
+  }
+  Q_Cliente.First();
+  DS_Cliente.SetDataSet(&Q_Cliente);
+  auto* cgc = make<TDBEdit>(form.get(), "DBEdit_CGC", form.get());
+  cgc->bind(&DS_Cliente, "CGC");
+  auto* outro = make<TEdit>(form.get(), "Edit1", form.get());
+  form->Show();
+  EXPECT_EQ(cgc->Text(), "12345678909");
+  cgc->EditMask = "999.999.999-99;0;_";
+  EXPECT_EQ(cgc->Text(), "123.456.789-09");
+  Q_Cliente.Next();
+  EXPECT_EQ(cgc->Text(), "04.252.011/0001-10");
+  Q_Cliente.First();
+  EXPECT_EQ(cgc->Text(), "123.456.789-09");
+
+  // Focused it shows the same; what the clerk types there, with or without
+  // the literals, is stored bare and shown masked once he leaves.
+  cgc->SetFocus();
+  EXPECT_EQ(cgc->Text(), "123.456.789-09");
+  cgc->typeText("987.654.321-00");
+  outro->SetFocus();
+  EXPECT_EQ(Q_Cliente.FieldByName("CGC")->AsString(), "98765432100");
+  EXPECT_EQ(cgc->Text(), "987.654.321-00");
+  cgc->SetFocus();
+  cgc->typeText("11122233344");
+  outro->SetFocus();
+  EXPECT_EQ(Q_Cliente.FieldByName("CGC")->AsString(), "11122233344");
+  EXPECT_EQ(cgc->Text(), "111.222.333-44");
+
+  cgc->EditMask = "999.999.999-99;1;_";
+  EXPECT_EQ(cgc->Text(), "11122233344");
+  cgc->EditMask.clear();
+  EXPECT_EQ(cgc->Text(), "11122233344");
+}

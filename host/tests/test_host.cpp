@@ -636,8 +636,7 @@ TEST(HostTest, UsageAndMissingPieces) {
        "library Inexistente not found: looked for libInexistente.so in "},
       {{"--demo", "PatchVendas", "ex_nao_exportado"},
        2,
-       "the library does not export ex_nao_exportado; its screen exports: ex_nota_avulsa, executa_consulta_novo_cnpj, executa_devolucao_mercadoria, executa_digitacao_pedido, executa_edoc_cte, executa_faturamento, executa_imprime_documento, executa_layout_nota_fiscal, executa_liberacao_preco, executa_nota_entrada, executa_pesquisa_cep, executa_refaturamento_boletim, executa_titulo_receber"},
-       "the library does not export ex_nao_exportado; its screen exports: ex_nota_avulsa, executa_consulta_novo_cnpj, executa_devolucao_mercadoria, executa_digitacao_pedido, executa_edoc_cte, executa_faturamento, executa_imprime_documento, executa_layout_nota_fiscal, executa_liberacao_preco, executa_nota_entrada, executa_pesquisa_cep, executa_recebimento_titulo, executa_refaturamento_boletim, executa_solicita_alteracao_limite_credito"},
+       "the library does not export ex_nao_exportado; its screen exports: ex_nota_avulsa, executa_consulta_novo_cnpj, executa_devolucao_mercadoria, executa_digitacao_pedido, executa_edoc_cte, executa_faturamento, executa_imprime_documento, executa_layout_nota_fiscal, executa_liberacao_preco, executa_nota_entrada, executa_pesquisa_cep, executa_recebimento_titulo, executa_refaturamento_boletim, executa_solicita_alteracao_limite_credito, executa_titulo_receber"},
       // The library's own entries take other arguments than a screen's.
       {{"--demo", "PatchVendas", "DBSync"},
        2,

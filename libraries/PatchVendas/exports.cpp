@@ -70,6 +70,8 @@ LIB_EXPORT void executa_liberacao_preco(void*, bool modal) {
 // title's detail, so the host's menu reaches it here.
 LIB_EXPORT void executa_titulo_receber(void*, bool modal) {
   vorta::RunExport([&] { vorta::ExecutaForm(vorta::F_Titulo_Receber_Novo, modal); });
+}
+
 // The settlement of receivable titles as the general batch tool, with its
 // full search panel: the goods return opens it only in return mode, so the
 // host's menu reaches it here.

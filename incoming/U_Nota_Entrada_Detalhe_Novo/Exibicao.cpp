@@ -246,7 +246,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   // 13.
   DBEdit28Exit(this);
   // 14.
-  if (n->State() == dsInsert) {
+  const bool insercao = n->State() == dsInsert;
+  if (insercao) {
     for (TDBEdit* e : {DBEdit28, DBEdit31}) {
       e->SetEnabled(true);
       e->Color = clWindow;
@@ -263,10 +264,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     DBEdit28->SetEnabled(false);
     DBEdit28->Color = clMenu;
     b_categoria->SetEnabled(false);
-    if (DBEdit4->CanFocus())
+    if (DBEdit4->CanFocus()) {
       DBEdit4->SetFocus();
-    else
+    } else {
       PageControl1->SetActivePage(TabSheetItens);
+      if (TabSheetItens->CanFocus()) TabSheetItens->SetFocus();
+    }
     DBEdit31->SetEnabled(false);
     DBEdit31->Color = clMenu;
     b_indice->SetEnabled(false);
@@ -388,6 +391,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     FecharNota1->Caption = "Fechar Nota";
   } else {
     habilitaTela(true);
+  }
+  // The number focused at step 14 is locked at step 30 once the note has
+  // items or titles: the focus then goes on to the items tab, as it does
+  // when the number is locked from the start, rather than staying on a
+  // control that cannot hold it.
+  if (!insercao) {
+    TWinControl* foco = ActiveControl();
+    if ((!foco || !foco->CanFocus()) && TabSheetItens->CanFocus()) TabSheetItens->SetFocus();
   }
   // 38.
   if (NotaGeradaImportacao && contrato_despesa == 1) {

@@ -14,6 +14,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasReplicacao.h"
@@ -151,8 +152,16 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ReabreTitulos() {
-  Reabre(Q_Titulo_Pagar,
-         {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  // The list stays on the title the clerk was on (or the one after it, when
+  // that title went), so that the next "Exclui" or "Modifica" acts on the
+  // title chosen; another note's list starts on its first title.
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  TParam* parametro = Q_Titulo_Pagar->Params.FindParam("SEQUENCIAL_NOTA_ENTRADA");
+  if (Q_Titulo_Pagar->Active() && parametro && parametro->Value().AsString() == nota.AsString()) {
+    ReabreDataSet(Q_Titulo_Pagar);
+  } else {
+    Reabre(Q_Titulo_Pagar, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  }
   Q_Titulo_PagarAfterScroll(*Q_Titulo_Pagar);
 }
 

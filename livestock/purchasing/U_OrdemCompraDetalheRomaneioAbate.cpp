@@ -350,7 +350,10 @@ TF_OrdemCompraDetalheRomaneioAbate::TF_OrdemCompraDetalheRomaneioAbate(TComponen
   rs.Height = 10;
   TReportItem& totalCabecas = Rotulo(rs, "ppLabelTotalCabecasResumo", "", 140, 0, 20, 7, true);
   TReportItem& totalPeso = Rotulo(rs, "ppLabelTotalPesoResumo", "", 160, 0, 30, 7, true);
-  totalCabecas.Alignment = totalPeso.Alignment = TReportAlignment::Right;
+  // Each total stands as its rows do: the heads from the column's left
+  // edge, the weight ending at its right one.
+  totalCabecas.Alignment = TReportAlignment::Left;
+  totalPeso.Alignment = TReportAlignment::Right;
 
   TReportItem* ppTitleBand2{};
   TBandedReport* negociacao = subRelatorio(s, "ppSubReportNegociacao", Q_Negociacao, 46,
@@ -382,19 +385,21 @@ TF_OrdemCompraDetalheRomaneioAbate::TF_OrdemCompraDetalheRomaneioAbate(TComponen
     const char* campo;
     double x, w;
     const char* formato;
+    TReportAlignment alinhamento;  // as the column's rows stand
   };
-  const Soma somas[] = {{"QUANTIDADE_CABECA", 36, 12, "#,##0"},
-                        {"PESO_BRUTO", 48, 18, k},
-                        {"DESCONTO_PESO", 66, 22, k},
-                        {"PESO_LIQUIDO", 88, 18, k},
-                        {"VALOR_BRUTO", 122, 18, k},
-                        {"VALOR_FUNRURAL", 140, 18, k},
-                        {"VALOR_FUNDESA", 158, 18, k},
-                        {"VALOR_LIQUIDO", 176, 20, k}};
+  const TReportAlignment direita = TReportAlignment::Right;
+  const Soma somas[] = {{"QUANTIDADE_CABECA", 36, 12, "#,##0", TReportAlignment::Left},
+                        {"PESO_BRUTO", 48, 18, k, direita},
+                        {"DESCONTO_PESO", 66, 22, k, direita},
+                        {"PESO_LIQUIDO", 88, 18, k, direita},
+                        {"VALOR_BRUTO", 122, 18, k, direita},
+                        {"VALOR_FUNRURAL", 140, 18, k, direita},
+                        {"VALOR_FUNDESA", 158, 18, k, direita},
+                        {"VALOR_LIQUIDO", 176, 20, k, direita}};
   std::vector<std::pair<TReportItem*, Soma>> totaisNegociacao;
   for (const Soma& sm : somas) {
     TReportItem& i = Rotulo(ns, std::string("ppLabelSoma") + sm.campo, "", sm.x, 0, sm.w, 7, true);
-    i.Alignment = TReportAlignment::Right;
+    i.Alignment = sm.alinhamento;
     totaisNegociacao.push_back({&i, sm});
   }
 

@@ -629,7 +629,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     }
   };
   sum.BeforePrint = [this, bonus, deducoes, frete, despesas, funrural, funruralValor, fundepec,
-                     fundeinfra, &reguaTotal, &rotuloTotal, &vencimentos, &totalGeral] {
+                     fundeinfra, &reguaTotal, &rotuloTotal, &vencimentos, &totalGeral, &feto] {
     auto texto = [this](const char* campo) { return Q_Parametros->FieldByName(campo)->AsString(); };
     auto numero = [](TDataSet* ds, const char* campo) {
       return ValorOuZero(ds->FieldByName(campo)->AsVariant());
@@ -670,6 +670,15 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     totalGeral.DisplayFormat = moeda == "DOLAR"     ? "\"USD \",#0.00##"
                                : moeda == "GUARANI" ? "\"GS \",#0"
                                                     : ",#0.00##";
+    // With its currency mark the grand total is wider than its column: it
+    // goes under the totals line, ending where the column ends, so that it
+    // prints whole and clear of the unit average; the fetal weighings make
+    // room for it.
+    const bool comMarca = moeda == "DOLAR" || moeda == "GUARANI";
+    totalGeral.Left = comMarca ? 133 : 179;
+    totalGeral.Width = comMarca ? 64 : 18;
+    totalGeral.Top = comMarca ? 6 : 1;
+    feto.Top = comMarca ? 12 : 8;
   };
 }
 

@@ -2,6 +2,7 @@
 # code and description run longer than their columns: each prints whole,
 # wrapped inside its column, and nothing runs into the next column.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PalavrasPdf.cmake)
 
 set(spool "${DB}.dados")
 file(REMOVE_RECURSE "${spool}")
@@ -34,30 +35,7 @@ if(NOT EXISTS "${pdf}")
   file(GLOB havia "${spool}/vorta/spool/*")
   message(FATAL_ERROR "The romaneio was not printed: ${havia}\n${console}")
 endif()
-execute_process(COMMAND pdftotext -f 1 -l 1 -bbox "${pdf}" - OUTPUT_VARIABLE html
-                RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "pdftotext could not read ${pdf}")
-endif()
-
-# The page's words with their boxes in thousandths of a point.
-string(REPLACE ";" "," html "${html}")
-set(numero "([0-9]+)\\.([0-9][0-9][0-9])[0-9]*")
-string(REGEX MATCHALL "<word [^>]*>[^<]*</word>" palavras "${html}")
-set(n 0)
-foreach(p IN LISTS palavras)
-  if(NOT p MATCHES
-     "xMin=\"${numero}\" yMin=\"${numero}\" xMax=\"${numero}\" yMax=\"${numero}\">([^<]*)<")
-    message(FATAL_ERROR "A word box unlike the others: ${p}")
-  endif()
-  math(EXPR x0_${n} "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
-  math(EXPR y0_${n} "${CMAKE_MATCH_3}${CMAKE_MATCH_4}")
-  math(EXPR x1_${n} "${CMAKE_MATCH_5}${CMAKE_MATCH_6}")
-  math(EXPR y1_${n} "${CMAKE_MATCH_7}${CMAKE_MATCH_8}")
-  set(t_${n} "${CMAKE_MATCH_9}")
-  math(EXPR n "${n} + 1")
-endforeach()
-math(EXPR ultima "${n} - 1")
+ler_palavras_pdf("${pdf}" 1)
 
 # The carcasses' lines: under the column titles (the highest "Idade"),
 # above the first total under them.

@@ -471,8 +471,9 @@ class Driver : public FormDriver {
   // control being left may send the focus on to another one (a rule that
   // takes the clerk to the field a value calls for); the person sees the
   // cursor there and clicks into the control again. Text is never typed
-  // into another control than the one named, nor dropped unsaid: a second
-  // move is told.
+  // into another control than the one named, nor dropped unsaid: a control
+  // left that keeps the focus (its exit refused the value), or a second
+  // move, is told.
   static std::string focusToType(TForm& form, TWinControl& win, const ScreenNames& names) {
     const std::string target = console::ControlLabel(win, names);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -481,10 +482,9 @@ class Driver : public FormDriver {
       Application().Dispatch([&] { win.userFocus(); }, &win);
       if (win.Focused()) return "";
       TWinControl* now = form.ActiveControl();
-      // A control left that keeps the focus (its exit refused the value)
-      // has told the clerk why; the text goes to the control named, as it
-      // always has, for the screen's own checks to judge.
-      if (left && now == left) return "";
+      if (left && now == left)
+        return console::ControlLabel(*left, names) +
+               " kept the focus as it was left: nothing was typed into " + target;
       if (attempt == 1 && now)
         return "leaving " + (left ? console::ControlLabel(*left, names) : std::string("the form")) +
                " moved the focus to " + console::ControlLabel(*now, names) +

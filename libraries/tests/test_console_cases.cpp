@@ -258,11 +258,11 @@ TEST_F(ConsoleCases, TextReachesTheNamedFieldWhenLeavingMovesTheFocus) {
     EXPECT_EQ(c.field->Text(), c.typed) << c.command;
     EXPECT_EQ(form->ActiveControl(), c.field) << c.command;
   }
-  // A field whose exit keeps the focus does not swallow the text meant for
-  // the next one.
   EXPECT_EQ(Run("type \"Data Limite\" 31/02/2027"), "");
-  EXPECT_EQ(Run("type Juros 1"), "");
-  EXPECT_EQ(juros->Text(), "1");
+  EXPECT_EQ(Run("type Juros 1"),
+            "Data Limite kept the focus as it was left: nothing was typed into Juros");
+  EXPECT_EQ(juros->Text(), "");
+  EXPECT_EQ(form->ActiveControl(), data);
 }
 
 // ---- choices -------------------------------------------------------------------------

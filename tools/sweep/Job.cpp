@@ -779,7 +779,11 @@ std::string SweepInteraction::perform(TForm& form, const std::string& act) {
   // cannot, and the sweep goes on as before.
   if (!context_->Driver->Showing(&form)) return refused;
   const std::string r = context_->Survey->Perform(form, act);
-  if (r.empty()) {
+  // A field whose exit refused the value keeps the focus, and the person
+  // cannot type elsewhere until it is put right: a refusal the person meets
+  // too, not a part the console cannot reach.
+  const bool focusKept = refused.find(" kept the focus as it was left") != std::string::npos;
+  if (r.empty() && !focusKept) {
     const size_t tab = act.find('\t');
     const std::string path = act.substr(tab + 1, act.find('\t', tab + 1) - tab - 1);
     const std::string cls =

@@ -380,6 +380,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool CfopLivreDeDirecao();
   // The checks of what the clerk types in a cell of the current row.
   void CfopParaDigitado();
+  void FatorConversaoDigitado();
   void ReducaoIcmsDigitada();
   void CofinsParaDigitado();
   // A tax situation the plant does not register for entries ("IcmsPara",

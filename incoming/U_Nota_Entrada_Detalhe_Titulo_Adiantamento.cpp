@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "frame/BotoesToolBar.h"
+#include "frame/C_EntryGrid2.h"
+#include "frame/C_FiltroGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/RotinasControles.h"
@@ -74,6 +76,7 @@ SELECT /*PRG 1766*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO,
                          WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
             AND T.VALOR > NVL((SELECT SUM(V.VALOR_PAGO) FROM VORTA_MAT.VENCIMENTOS_NOTA V
                                 WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)))
+/* Clausula ORDER BY */
  ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR
 )sql";
 
@@ -140,12 +143,11 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
 }
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::DBGrid1TitleClick(TcxGridDBColumn* Column) {
-  // Only the view is sorted: the titles are still walked, checked and
-  // attached in the list's own order.
-  const TcxDataSortOrder ordem = Column->SortOrder() == soAscending ? soDescending : soAscending;
-  for (int i = 0; i < view_Titulo_Adiantamento->ColumnCount(); ++i)
-    view_Titulo_Adiantamento->Columns(i)->SetSortOrder(soNone);
-  Column->SetSortOrder(ordem);
+  // The query itself is sorted, not only the view: the titles are walked,
+  // checked and attached in the order the clerk sees them.
+  TField* campo = Column ? Column->Field() : nullptr;
+  if (!campo) return;
+  OrdenaQuery(Q_Titulo_Adiantamento, "ORDER BY " + CampoEntreAspas(campo->FieldName()));
 }
 
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::~TF_Nota_Entrada_Detalhe_Titulo_Adiantamento() {

@@ -31,8 +31,7 @@ class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento : public TF_Single_Form {
   // but those already attached to NotaEntrada (set it first).
   void AbreTitulos(const Variant& cgc_fornecedor, const Variant& codigo_empresa);
   virtual void SpeedButton1Click(TObject* Sender);
-  // A click on a column title sorts the list by it, the next one the other
-  // way round.
+  // A click on a column title sorts the list's query by it, ascending.
   void DBGrid1TitleClick(TcxGridDBColumn* Column);
 
  private:

@@ -130,6 +130,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   GBDistribuicao->Hide();
 
   Construcao::CriaDistribuicao(*this);
+  // The shares belong to the direct line the group is shown for: on any
+  // other line they are neither seen nor typed into.
+  cxGridDistribuicao->SetParent(GBDistribuicao);
   auto botao = [this](const char* nome, const char* texto, TWinControl* pai,
                       void (TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::*acao)(TObject*)) {
     TButton* b = make<TButton>(this, nome, pai);

@@ -157,6 +157,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaPesquisas() {
        {std::pair{"CfopPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CfopParaDigitado},
         {"ReducaoIcms", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsDigitada},
         {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado},
+        {"FatorConversao", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FatorConversaoDigitado},
         {"ProdutoPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ProdutoParaDigitado}}) {
     TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo);
     c->Properties.OnChange = [this, rotina = rotina](TObject*) { (this->*rotina)(); };
@@ -328,6 +329,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ProdutoParaDigitado() {
   // warehouse he wants instead, and a code refused is told now.
   TMemTable* r = RxMemoryData;
   if (r->State() == dsBrowse || Trim(r->FieldByName("ProdutoPara")->AsString()).empty()) return;
+  r->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FatorConversaoDigitado() {
+  // The quantities follow the typed factor at once, and the row is stored,
+  // so that the clerk checks the conversion before he leaves the line.
+  TMemTable* r = RxMemoryData;
+  if (r->State() == dsBrowse || Trim(r->FieldByName("FatorConversao")->AsString()).empty()) return;
+  ConfereCamposLinha(*r);
   r->Post();
 }
 

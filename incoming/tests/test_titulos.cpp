@@ -396,13 +396,16 @@ TEST_F(TitulosTest, OnlyPaidAdvancesOfTheSupplierFamilyAreAttachedAndAllOrNone) 
     TcxGridDBTableView* v = f.view_Titulo_Adiantamento;
     ASSERT_EQ(v->RowCount(), 2);
     EXPECT_EQ(f.Q_Titulo_Adiantamento->FieldByName("NUMERO_TITULO")->AsString(), "11/1");
-    // A title click sorts the list by the column, the next one the other way.
+    // A title click sorts the list's query by the column, ascending, and so
+    // does the next one.
     TcxGridDBColumn* numero = v->GetColumnByFieldName("NUMERO_TITULO");
-    v->userClickColumnHeader(numero);
-    v->userClickColumnHeader(numero);
-    EXPECT_EQ(v->CellValue(0, numero).AsString(), "12/1");
-    v->userClickColumnHeader(numero);
-    EXPECT_EQ(v->CellValue(0, numero).AsString(), "11/1");
+    TcxGridDBColumn* valor = v->GetColumnByFieldName("VALOR");
+    for (int clique = 0; clique < 2; ++clique) {
+      v->userClickColumnHeader(valor);
+      EXPECT_EQ(v->CellValue(0, numero).AsString(), "12/1");
+      f.Q_Titulo_Adiantamento->First();
+      EXPECT_EQ(f.Q_Titulo_Adiantamento->FieldByName("NUMERO_TITULO")->AsString(), "12/1");
+    }
     v->userClickRow(0);
     v->userClickRow(1, ssCtrl);
     ui.expectDlg(mtError,
@@ -410,7 +413,7 @@ TEST_F(TitulosTest, OnlyPaidAdvancesOfTheSupplierFamilyAreAttachedAndAllOrNone) 
                  "para poder inclui-lo nos Vencimentos desta Nota!");
     f.SpeedButton1->userClick();
     EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_NOTA_ENTRADA = 1"), 0);
-    v->userClickRow(0);
+    v->userClickRow(1);
     f.SpeedButton1->userClick();
     f.B_Sair->userClick();
   });

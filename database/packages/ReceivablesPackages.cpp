@@ -70,6 +70,18 @@ Variant CarteiraAtual(Connection& c, Args& a) {
   return One(c, kSqlCarteiraAtual, {{"TITULO", a[0].Value}});
 }
 
+// What was received of a title's face value: interest and fines paid on top
+// of it are not counted.
+constexpr const char* kSqlRecebidoNominal = R"sql(
+SELECT LEAST(NVL(VALOR_RECEBIDO, 0), NVL(VALOR, 0)) FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+Variant ValorRecebidoNominal(Connection& c, Args& a) {
+  CheckArity(a, 1, 2, "VALOR_RECEBIDO_NOMINAL");
+  return Variant(NumeroReceivablesPackages(One(c, kSqlRecebidoNominal, {{"TITULO", a[0].Value}})));
+}
+
 }  // namespace
 
 void RegisterReceivablesPackages(PackageRegistry& registry) {
@@ -83,6 +95,8 @@ void RegisterReceivablesPackages(PackageRegistry& registry) {
                    PermissaoInstrucao),
           Function("VORTA_FIN.VALOR_TITULO_LUCRO_PERDA", ftFloat, ValorLucroPerda),
           Function("VORTA_FIN.CARTEIRA_ATUAL", ftString, CarteiraAtual),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_NOMINAL", ftFloat,
+                   ValorRecebidoNominal),
       });
 }
 

@@ -102,6 +102,14 @@ void TF_NotaEntradaDetalhe::MontaPromissorias() {
   auto quantia = [this](TReportItem&, std::string& t) {
     t = "(" + AnsiUpperCase(extenso_->GetExtenso(NumeroCampo(Q_Titulo_Pagar, "VALOR"))) + ")";
   };
+  // The amount in words is the note's legal amount: a million with centavos
+  // runs longer than a line, so it wraps inside the margins and what is
+  // printed under it moves down with it.
+  auto extensoEmLinhas = [&quantia](TReportBand& d, const std::string& nome, double top) {
+    TReportItem& m = d.Add(TItemKind::Memo, nome, 10, top, 185, 5);
+    m.Stretch = true;
+    m.OnGetText = quantia;
+  };
   auto valor = [this](TReportItem&, std::string& t) {
     t = FormatFloat("#,##0.00", NumeroCampo(Q_Titulo_Pagar, "VALOR"));
   };
@@ -137,7 +145,7 @@ void TF_NotaEntradaDetalhe::MontaPromissorias() {
       d.AddLabel("lblCnpj" + s, "CNPJ/CPF Nº", 10, y + 38);
       d.AddLabel("txtCnpj" + s, "", 40, y + 38, 60).OnGetText = titulo("CGC_FORNECEDOR");
       d.AddLabel("lblOrdem" + s, "ou à sua ordem, a quantia de", 100, y + 38);
-      d.AddLabel("txtExtenso" + s, "", 10, y + 44, 190).OnGetText = quantia;
+      extensoEmLinhas(d, "txtExtenso" + s, y + 44);
       d.AddLabel("lblMoeda" + s, "em moeda corrente deste País.", 10, y + 50);
       d.AddLabel("lblPagavel" + s, "Pagável em", 10, y + 56);
       d.AddLabel("txtPagavel" + s, "", 35, y + 56, 80).OnGetText = empresa("CIDADE");
@@ -187,7 +195,7 @@ void TF_NotaEntradaDetalhe::MontaPromissorias() {
       d.AddLabel("lblPraca" + s, "ou à sua ordem na praça de ", 85, y + 54);
       d.AddLabel("txtPraca" + s, "", 135, y + 54, 50).OnGetText = empresa("CIDADE_UF", ", ");
       d.AddLabel("lblQuantia" + s, "- a quantia de ", 170, y + 54);
-      d.AddLabel("txtExtenso" + s, "", 10, y + 60, 190).OnGetText = quantia;
+      extensoEmLinhas(d, "txtExtenso" + s, y + 60);
       d.AddLabel("lblCompra" + s, "pelo valor da compra que lhe fizemos de", 10, y + 66);
       d.AddLabel("txtQuantidade" + s, "", 80, y + 66, 20).OnGetText = [this](TReportItem&,
                                                                              std::string& t) {
@@ -199,8 +207,10 @@ void TF_NotaEntradaDetalhe::MontaPromissorias() {
         t = Q_ItemNota->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString();
       };
       d.AddLabel("txtCabecas" + s, "", 80, y + 66, 30);
-      d.AddLabel("txtReferente" + s, "", 115, y + 66, 85).OnGetText = [this](TReportItem&,
-                                                                             std::string& t) {
+      // Up to 22 characters of reference: two lines at most, inside the margin.
+      TReportItem& referente = d.Add(TItemKind::Memo, "txtReferente" + s, 115, y + 66, 82, 10);
+      referente.Stretch = true;
+      referente.OnGetText = [this](TReportItem&, std::string& t) {
         t = "de " + compra_ref + " conforme Nota(s) Fiscal(is)";
       };
       d.AddLabel("lblFatura" + s, "Fatura Nº (s)", 10, y + 72);

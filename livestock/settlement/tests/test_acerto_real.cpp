@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_Preview.h"
+#include "frame/tests/PlanCheck.h"
 #include "livestock/settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
 #include "livestock/settlement/U_FaturamentoDetalheSituacao.h"
@@ -414,6 +416,41 @@ TEST_F(AcertoRealAuditado, TheReleaseIsAuditedOnlyWhenItHappens) {
   });
   EXPECT_EQ(liberacoes(), 1);
   EXPECT_DOUBLE_EQ(db.value("SELECT ENCERRADO FROM VORTA_PEC.ACERTO").AsFloat(), 0);
+}
+
+// With a plant's statistics the advance dialog reads the seller's advances,
+// of his orders and his financial ones, by index.
+TEST_F(AcertoReal, TheAdvanceDialogReadsTheSellersAdvancesByIndex) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO UM')",
+        "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, "
+        "DATA_BAIXA) VALUES (700, 1, 2000, TO_DATE('10/03/2024', 'DD/MM/YYYY'))",
+        "INSERT INTO VORTA_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, "
+        "ID_ORDEM_COMPRA_GADO, VALOR, TIPO, CODIGO_BANCO, SEQUENCIAL_TITULO_PAGAR) VALUES (70, 2, "
+        "2000, 'COMPRA', 1, 700)"})
+    db.exec(sql);
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  bool aberto = false;
+  // The lots are offered once the plant has weighed any carcass: that test
+  // stops at the first row.
+  const std::vector<AcceptedScan> aceitas = {
+      {"FROM \"VORTA_PEC.CARCACA_PESAGEM\" CP)", "vorta_pec.carcaca_pesagem", "first row"}};
+  SemVarreduras(db.connection(), grandes, aceitas, [&] {
+    NaListaReal([&](TF_FaturamentoDetalheSituacao& r) {
+      ui.onModal<TF_ItemFaturamentoDetalheSituacao>([&](TF_ItemFaturamentoDetalheSituacao& i) {
+        ui.onModal<TF_FaturamentoDetalheDesconto>([&](TF_FaturamentoDetalheDesconto& p) {
+          aberto = true;
+          EXPECT_FALSE(p.Q_Adiantamento->IsEmpty());
+          p.Close();
+        });
+        i.PageControl1->userSelect(i.TabSheet2);
+        i.SpeedButton3->userClick();
+        i.B_Sair->userClick();
+      });
+      r.SpeedButton4->userClick();
+    });
+  });
+  EXPECT_TRUE(aberto);
 }
 
 }  // namespace vorta

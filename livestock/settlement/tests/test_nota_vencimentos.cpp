@@ -265,7 +265,8 @@ TEST_F(NotaVencimentos, ThePromissoryNotesPrintTheDueDayAndAmountInWords) {
   EXPECT_TRUE(Contem(np, emitente));
   EXPECT_TRUE(Contem(np, "NOTA PROMISSÓRIA"));
   EXPECT_TRUE(Contem(npr, "25 Cabeça(s)"));
-  EXPECT_TRUE(Contem(npr, "de  conforme Nota(s) Fiscal(is)"));
+  // The reference wraps as words: an empty one leaves a single space.
+  EXPECT_TRUE(Contem(npr, "de conforme Nota(s) Fiscal(is)"));
   EXPECT_TRUE(Contem(npr, "NOTA PROMISSÓRIA RURAL,"));
 }
 

@@ -1,0 +1,52 @@
+# A title of a million with centavos: on both promissory notes the amount in
+# words, and on the rural one a long purchase reference, wrap inside the
+# page's margins, every word on the page and none over another.
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../purchasing/tests/TextosSobrepostos.cmake)
+
+host_flow_run(EXPORT Ex_F_Faturamento
+              SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nota_exclui_acerto_acerta.script)
+host_flow_sql("UPDATE VORTA_FIN.TITULO_PAGAR SET VALOR = 1234567.89 WHERE SEQUENCIAL_NOTA_ENTRADA = 1")
+
+set(spool "${DB}.dados")
+file(REMOVE_RECURSE "${spool}")
+set(ENV{XDG_DATA_HOME} "${spool}")
+host_flow_run(ON_SAME_DB EXPORT Ex_F_NotaEntrada)
+
+# A4 is 595 points wide; the margins are 6,35 mm (18 points).
+set(margem_direita 577500)
+foreach(nota IN ITEMS "Nota_Promissória\\.pdf" "Nota_Promissória_Rural\\.pdf")
+  file(GLOB pdfs "${spool}/vorta/spool/*.pdf")
+  list(FILTER pdfs INCLUDE REGEX "[0-9]+-${nota}$")
+  list(LENGTH pdfs n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "Expected one job of ${nota}, got: ${pdfs}")
+  endif()
+  execute_process(COMMAND pdftotext -bbox "${pdfs}" - OUTPUT_VARIABLE caixas RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pdftotext could not read ${pdfs}")
+  endif()
+  string(REPLACE ";" "," caixas "${caixas}")
+  string(REGEX MATCHALL "<word [^>]*>CENTAVOS\\)</word>" fins "${caixas}")
+  list(LENGTH fins n)
+  if(NOT n EQUAL 2)
+    message(FATAL_ERROR "${nota}: the amount in words does not end on the page twice:\n${caixas}")
+  endif()
+  string(REGEX MATCHALL "xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">[^<]*<" direitas "${caixas}")
+  foreach(d IN LISTS direitas)
+    string(REGEX MATCH "xMax=\"([0-9]+)\\.?([0-9]*)\".*>([^<]*)<" _ "${d}")
+    set(inteiro "${CMAKE_MATCH_1}")
+    set(palavra "${CMAKE_MATCH_3}")
+    set(f "${CMAKE_MATCH_2}000")
+    string(SUBSTRING "${f}" 0 3 f)
+    string(REGEX REPLACE "^0+([0-9])" "\\1" f "${f}")
+    math(EXPR x "${inteiro} * 1000 + ${f}")
+    if(x GREATER margem_direita)
+      message(FATAL_ERROR "${nota}: \"${palavra}\" runs past the right margin (${d})")
+    endif()
+  endforeach()
+  pdf_sem_textos_sobrepostos("${nota}" "${pdfs}")
+endforeach()
+
+file(REMOVE "${DB}")
+file(REMOVE_RECURSE "${DB}.files" "${spool}")

@@ -142,26 +142,36 @@ TEST_F(Anexos, ANoteWithoutAttachmentsSaysSo) {
 TEST_F(Anexos, ThePaymentHistoryPrintsTheSettlements) {
   NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
     d.PageControl1->userSelect(d.TabSheet3);
-    // The print button is for a title with settlements; the command itself
-    // tells when there are none.
-    ASSERT_FALSE(d.B_Imprime->Enabled());
-    d.B_Imprime->SetEnabled(true);
+    // Without settlements the print only says so.
+    ASSERT_TRUE(d.B_Imprime->Enabled());
     ui.expectDlg(mtInformation, "Não há Dados para Imprimir! ");
     d.B_Imprime->userClick();
   });
   db.exec(
       "INSERT INTO VORTA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_LIQUIDO, "
-      "VALOR_BRUTO, MOEDA_PAGAMENTO, USUARIO) VALUES (10, DATE '2024-03-08', 120, 120, 1, "
-      "'CAIXA')");
+      "VALOR_BRUTO, MOEDA_PAGAMENTO, USUARIO, CODIGO_TIPO_BAIXA) VALUES (10, DATE '2024-03-08', 120, 120, 1, "
+      "'CAIXA', 1)");
   bool visto = false;
   ui.onModal<TF_Preview>([&](TF_Preview& p) {
     visto = true;
     std::vector<std::string> textos;
-    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
+    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages) {
+      std::vector<const TextItem*> itens;
       for (const PageItem& item : pagina.Items)
-        if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
-    for (const char* texto :
-         {"Histórico Pagamento", "NF100-1/3", "120,00", "CAIXA", "Em Aberto", "180,00", "300,00"})
+        if (const auto* t = std::get_if<TextItem>(&item)) {
+          textos.push_back(t->Text);
+          if (t->Text.empty()) continue;
+          // Every text whole in its box, and no box over another.
+          EXPECT_LE(TextWidth(t->Font, t->Text), t->Width) << t->Text;
+          for (const TextItem* outro : itens)
+            EXPECT_FALSE(t->X < outro->X + outro->Width && outro->X < t->X + t->Width &&
+                         t->Y < outro->Y + outro->Height && outro->Y < t->Y + t->Height)
+                << t->Text << " over " << outro->Text;
+          itens.push_back(t);
+        }
+    }
+    for (const char* texto : {"Histórico Pagamento", "NF100-1/3", "120,00", "CAIXA", "Em Aberto",
+                              "180,00", "300,00", "VORTA - Sistemas Corporativos"})
       EXPECT_NE(std::find(textos.begin(), textos.end(), texto), textos.end()) << texto;
     p.B_Sair->userClick();
   });

@@ -59,9 +59,9 @@ TEST_F(Pix, EachKeyTypeTakesItsFormOfKey) {
        "O padrão do Tipo Chave Telefone está incorreto\r\nFavor verificar."},
       {"CPF/CNPJ", "52998224725", ""},
       {"CPF/CNPJ", "11444777000161", ""},
-      {"CPF/CNPJ", "52998224726", "CPF do Favorecido inválido !"},
-      {"CPF/CNPJ", "11111111111", "CPF do Favorecido inválido !"},
-      {"CPF/CNPJ", "11444777000162", "CNPJ do Favorecido inválido !"},
+      {"CPF/CNPJ", "52998224726", "CPF da Chave Pix inválido !"},
+      {"CPF/CNPJ", "11111111111", "CPF da Chave Pix inválido !"},
+      {"CPF/CNPJ", "11444777000162", "CNPJ da Chave Pix inválido !"},
       {"CPF/CNPJ", "529982247250",
        "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."},
   };

@@ -114,7 +114,11 @@ void TComDataPacket::Receive(const std::string& bytes) {
 
 TComLed::TComLed(TComponent* owner) : TGraphicControl(owner) {}
 
-TComLed::~TComLed() { SetComPort(nullptr); }
+TComLed::~TComLed() {
+  // A light on its way out only leaves the port's list: its change handler
+  // may reach controls of the form that are already gone.
+  if (port_) Remove(port_->leds_, this);
+}
 
 void TComLed::SetComPort(TComPort* port) {
   if (port_) Remove(port_->leds_, this);
@@ -127,6 +131,8 @@ void TComLed::follow() {
   const bool aceso = port_ && port_->Connected();
   if (aceso == lit_) return;
   lit_ = aceso;
+  // Nothing being destroyed raises change events.
+  if (Destroying() || (Owner() && Owner()->Destroying())) return;
   if (OnChange) OnChange(this, lit_);
 }
 

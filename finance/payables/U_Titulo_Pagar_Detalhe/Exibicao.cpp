@@ -140,7 +140,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   Q_TipoBaixa->Close();
   Q_TipoBaixa->ParamByName("CHAVE").SetValue(chave);
   Q_TipoBaixa->Open();
-  B_Imprime->SetEnabled(!Q_Baixa->IsEmpty());
   TabSheet7->TabVisible = !Q_HistoricoCancelamentoPagFor->IsEmpty();
   // 11.
   if (t->Editing() && Vazio(t->FieldByName("ORIGEM"))) t->FieldByName("ORIGEM")->SetAsString("M");

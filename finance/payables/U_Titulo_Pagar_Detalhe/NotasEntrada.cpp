@@ -142,11 +142,13 @@ void TF_Titulo_Pagar_Detalhe::B_ImprimeClick(TObject*) {
   TBandedReport relatorio;
   relatorio.Name = "ppHistoricoPagamento";
   relatorio.Title = "Histórico Pagamento";
+  // Thirteen columns, each wide enough for its caption and its values.
+  relatorio.Orientation = TOrientation::Landscape;
   TDataSetPipeline baixas(*Q_Baixa);
   relatorio.DataPipeline = &baixas;
 
   TReportBand& cabecalho = relatorio.PageHeaderBand();
-  cabecalho.Height = 40;
+  cabecalho.Height = 48;
   TReportItem& logo = cabecalho.Add(TItemKind::Image, "ppLogotipo", 0, 0, 30, 15);
   cabecalho.AddLabel("ppTitulo", "Histórico Pagamento", 60, 2, 80, 7).Font.Bold = true;
   const std::string texto[][2] = {
@@ -168,24 +170,26 @@ void TF_Titulo_Pagar_Detalhe::B_ImprimeClick(TObject*) {
     const char* Campo;
     double Largura;
   };
-  static const TColunaRelatorio kColunas[] = {{"Conc.", "CONCILIADO", 10},
-                                              {"Data", "DATA", 18},
-                                              {"Tipo", "CODIGO_TIPO_BAIXA", 10},
-                                              {"Moeda", "CIFRA", 10},
-                                              {"Bruto", "VALOR_BRUTO", 18},
-                                              {"Acréscimos", "ACRESCIMOS", 16},
-                                              {"Descontos", "DESCONTOS", 16},
-                                              {"Líquido", "VALOR_LIQUIDO", 18},
-                                              {"Banco", "BANCO", 10},
-                                              {"Agência", "AGENCIA", 12},
-                                              {"Conta", "CONTA", 14},
-                                              {"Documento", "DOCUMENTO", 24},
-                                              {"Usuário", "USUARIO", 20}};
+  static const TColunaRelatorio kColunas[] = {{"Conc.", "CONCILIADO", 12},
+                                              {"Data", "DATA", 22},
+                                              {"Tipo", "CODIGO_TIPO_BAIXA", 12},
+                                              {"Moeda", "CIFRA", 14},
+                                              {"Bruto", "VALOR_BRUTO", 24},
+                                              {"Acréscimos", "ACRESCIMOS", 24},
+                                              {"Descontos", "DESCONTOS", 24},
+                                              {"Líquido", "VALOR_LIQUIDO", 24},
+                                              {"Banco", "BANCO", 14},
+                                              {"Agência", "AGENCIA", 18},
+                                              {"Conta", "CONTA", 22},
+                                              {"Documento", "DOCUMENTO", 34},
+                                              {"Usuário", "USUARIO", 30}};
   TReportBand& detalhe = relatorio.DetailBand();
   detalhe.Height = 5;
   double x = 0;
+  // The captions below the header's last line.
+  const double topoColunas = y + 2;
   for (const TColunaRelatorio& c : kColunas) {
-    cabecalho.AddLabel(std::string("ppColuna") + c.Campo, c.Titulo, x, 36, c.Largura);
+    cabecalho.AddLabel(std::string("ppColuna") + c.Campo, c.Titulo, x, topoColunas, c.Largura);
     TReportItem& campo = detalhe.AddDBText(std::string("ppDB") + c.Campo, c.Campo, x, 0, c.Largura);
     campo.DisplayFormat = Q_Baixa->FieldByName(c.Campo)->DisplayFormat;
     x += c.Largura;
@@ -225,7 +229,7 @@ void TF_Titulo_Pagar_Detalhe::B_ImprimeClick(TObject*) {
   }
 
   TReportBand& rodape = relatorio.PageFooterBand();
-  rodape.AddLabel("ppSistema", Application().Title, 0, 0, 80);
+  rodape.AddLabel("ppSistema", "VORTA - Sistemas Corporativos", 0, 0, 80);
   rodape.AddLabel("ppEmissao", "Emissão :", 100, 0, 18);
   rodape.AddSystemVar("ppDataHora", TSystemVar::PrintDateTime, 118, 0, 40);
   rodape.AddSystemVar("ppPagina", TSystemVar::PageNo, 170, 0, 15);

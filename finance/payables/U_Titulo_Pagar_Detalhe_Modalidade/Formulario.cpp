@@ -301,7 +301,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(TObject* Sender, TCloseAction
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject* Sender) {
-  // 1.
+  // 1. The key the clerk typed last is the one checked, even before he
+  // leaves its field.
+  if (EmEdicao()) NoCampo(ActiveControl());
   if (ModalidadePagamento() == "45" && !ValidaChavePix()) throw EAbort();
   // 2.
   if (detalhe_->ModoDevolucao()) {

@@ -31,7 +31,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor() {
   for (const auto& [luz, rotulo] : kLuzes) {
     const std::string r = rotulo;
     Controle<TComLed>(luz)->OnChange = [this, r](TObject*, bool aceso) {
-      Controle<TLabel>(r)->Caption = aceso ? "Leitor CodBar ativado" : "Leitor CodBar desativado";
+      // The light may outlive its label while the form is torn down.
+      if (auto* rotulo = FindComponent<TLabel>(r))
+        rotulo->Caption = aceso ? "Leitor CodBar ativado" : "Leitor CodBar desativado";
     };
   }
   try {

@@ -76,9 +76,9 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::SaiChave(const TLugarPix& Lugar) {
     if (chave.size() != 11 && chave.size() != 14)
       return recusa("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
     if (chave.size() == 11 && !ValidaDigitosCPF(chave))
-      return recusa("CPF do Favorecido inválido !");
+      return recusa("CPF da Chave Pix inválido !");
     if (chave.size() == 14 && !ValidaDigitosCNPJ(chave))
-      return recusa("CNPJ do Favorecido inválido !");
+      return recusa("CNPJ da Chave Pix inválido !");
   }
   if (tipo == "01") {
     const std::string numero = chave.rfind("+55", 0) == 0 ? chave.substr(3) : "";

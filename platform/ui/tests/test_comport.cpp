@@ -145,4 +145,26 @@ TEST_F(ComPortTest, LightsFollowThePort) {
   EXPECT_EQ(mudancas, (std::vector<bool>{true, false}));
 }
 
+TEST_F(ComPortTest, ALightBeingDestroyedRaisesNoChange) {
+  PseudoTerminal pty;
+  auto* porta = make<TComPort>(&Application(), "Porta");
+  porta->Settings = Em(pty);
+  // The light's handler reaches a label of its form, made after the light,
+  // so the label goes first when the form is destroyed.
+  auto* form = make<TComponent>(&Application(), "Form");
+  auto* luz = make<TComLed>(form, "Luz");
+  make<TComponent>(form, "Rotulo");
+  std::vector<bool> semRotulo;
+  luz->OnChange = [&](TObject*, bool) { semRotulo.push_back(!form->FindComponent("Rotulo")); };
+  luz->SetComPort(porta);
+  porta->Open();
+  ASSERT_TRUE(luz->Lit());
+  form->Free();
+  // Lit once with its label there, and nothing on the way out.
+  EXPECT_EQ(semRotulo, std::vector<bool>{false});
+  // The port goes on without the light.
+  porta->Close();
+  EXPECT_FALSE(porta->Connected());
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(Baixas, ATitleWithoutSettlementsShowsItsUpdatedValueOpen) {
   NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
     d.PageControl1->userSelect(d.TabSheet3);
     EXPECT_EQ(d.Q_Baixa->RecordCount(), 0);
-    EXPECT_FALSE(d.B_Imprime->Enabled());
+    EXPECT_TRUE(d.B_Imprime->Enabled());  // it tells there is nothing to print
     EXPECT_EQ(d.lblValorEmAberto->Caption, "1.000,00");
     EXPECT_FALSE(d.lblLiquidado1->Visible());
     EXPECT_FALSE(d.pMoedaEstrangeira->Visible());

@@ -4,6 +4,7 @@
 # received and in the PDF, nothing printed over another line; layout M's
 # observation and tables are printed whole, no word over another.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PalavrasPdf.cmake)
 
 set(spool "${DB}.dados")
 file(REMOVE_RECURSE "${spool}")
@@ -57,35 +58,18 @@ endfunction()
 # Fails when two words of the PDF's first page overlap: a text printed over
 # another, or running into the next column (pdftotext's word boxes).
 function(expect_no_overlap what pdf)
-  execute_process(COMMAND pdftotext -f 1 -l 1 -bbox "${pdf}" - OUTPUT_VARIABLE html
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "pdftotext could not read ${pdf}")
-  endif()
-  string(REPLACE ";" "," html "${html}")
-  string(REPLACE "[" "(" html "${html}")
-  string(REPLACE "]" ")" html "${html}")
-  set(numero "([0-9]+)\\.([0-9][0-9][0-9])[0-9]*")
-  string(REGEX MATCHALL "<word [^>]*>[^<]*</word>" palavras "${html}")
-  set(n 0)
-  foreach(p IN LISTS palavras)
-    if(NOT p MATCHES
-       "xMin=\"${numero}\" yMin=\"${numero}\" xMax=\"${numero}\" yMax=\"${numero}\">([^<]*)<")
-      message(FATAL_ERROR "${what}: a word box unlike the others: ${p}")
-    endif()
-    # Each box a quarter of a point smaller on every side (thousandths of a
-    # point): lines set close, whose boxes only touch, do not count.
-    math(EXPR x0_${n} "${CMAKE_MATCH_1}${CMAKE_MATCH_2} + 250")
-    math(EXPR y0_${n} "${CMAKE_MATCH_3}${CMAKE_MATCH_4} + 250")
-    math(EXPR x1_${n} "${CMAKE_MATCH_5}${CMAKE_MATCH_6} - 250")
-    math(EXPR y1_${n} "${CMAKE_MATCH_7}${CMAKE_MATCH_8} - 250")
-    set(t_${n} "${CMAKE_MATCH_9}")
-    math(EXPR n "${n} + 1")
-  endforeach()
-  if(n LESS 2)
+  ler_palavras_pdf("${pdf}" 1)
+  if(ultima LESS 1)
     message(FATAL_ERROR "${what}: the page holds no words")
   endif()
-  math(EXPR ultima "${n} - 1")
+  # Each box a quarter of a point smaller on every side (thousandths of a
+  # point): lines set close, whose boxes only touch, do not count.
+  foreach(i RANGE ${ultima})
+    math(EXPR x0_${i} "${x0_${i}} + 250")
+    math(EXPR y0_${i} "${y0_${i}} + 250")
+    math(EXPR x1_${i} "${x1_${i}} - 250")
+    math(EXPR y1_${i} "${y1_${i}} - 250")
+  endforeach()
   set(sobrepostas "")
   foreach(i RANGE ${ultima})
     math(EXPR k "${i} + 1")

@@ -8,7 +8,11 @@ macro(ler_palavras_pdf pdf pagina)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "pdftotext could not read ${pdf}")
   endif()
+  # No list separator nor bracket of a word's text may split or join the
+  # list of words.
   string(REPLACE ";" "," html "${html}")
+  string(REPLACE "[" "(" html "${html}")
+  string(REPLACE "]" ")" html "${html}")
   set(numero "([0-9]+)\\.([0-9][0-9][0-9])[0-9]*")
   string(REGEX MATCHALL "<word [^>]*>[^<]*</word>" palavras "${html}")
   set(n 0)

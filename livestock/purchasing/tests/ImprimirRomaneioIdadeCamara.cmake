@@ -1,32 +1,16 @@
 # Layout N's romaneio with the carcasses' age classes and chambers, whose
 # code and description run longer than their columns: each prints whole,
 # wrapped inside its column, and nothing runs into the next column.
-include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/PalavrasPdf.cmake)
-
-set(spool "${DB}.dados")
-file(REMOVE_RECURSE "${spool}")
-set(ENV{XDG_DATA_HOME} "${spool}")
+include(${CMAKE_CURRENT_LIST_DIR}/RomaneioLayoutN.cmake)
 
 # Order 4's carcasses 1-3 over 36 months, 1, 3 and 4 in the cold chamber.
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-execute_process(
-  COMMAND "${SQL}" --demo "${DB}" -e
-    "UPDATE VORTA.CONFIG_VORTA SET LAYOUT_ROMANEIO_ORDEM_COMPRA = 'LAYOUT_N'"
-  RESULT_VARIABLE status OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "The romaneio's layout was not set: ${saida}${erros}")
-endif()
-foreach(comando IN ITEMS
+host_flow_sql(
     "INSERT INTO VORTA_PEC.IDADE (ID_IDADE, DESCRICAO, CODIGO) VALUES (1, 'Acima de 36 meses', '36M')"
     "INSERT INTO VORTA_PEC.CAMARA (ID_CAMARA, CODIGO, DESCRICAO) VALUES (1, 'CF01', 'Câmara fria de resfriamento 01')"
     "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, DATA_ABATE, ID_LOTE_ABATE, ID_CARCACA_PESAGEM, SEXO, ID_IDADE, ID_CAMARA, CODIGO_EMPRESA) VALUES (1, 1, DATE '2026-12-30', 1, 1, 'M', 1, 1, 1)"
     "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, DATA_ABATE, ID_LOTE_ABATE, ID_CARCACA_PESAGEM, SEXO, ID_IDADE, ID_CAMARA, CODIGO_EMPRESA) VALUES (2, 2, DATE '2026-12-30', 1, 2, 'M', 1, NULL, 1)"
     "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, DATA_ABATE, ID_LOTE_ABATE, ID_CARCACA_PESAGEM, SEXO, ID_IDADE, ID_CAMARA, CODIGO_EMPRESA) VALUES (3, 3, DATE '2026-12-30', 1, 3, 'F', 1, 1, 1)"
     "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, DATA_ABATE, ID_LOTE_ABATE, ID_CARCACA_PESAGEM, SEXO, ID_IDADE, ID_CAMARA, CODIGO_EMPRESA) VALUES (4, 4, DATE '2026-12-30', 1, 4, 'F', NULL, 1, 1)")
-  host_flow_sql("${comando}")
-endforeach()
 
 host_flow_run(ON_SAME_DB EXPORT executa_ordem_compra)
 

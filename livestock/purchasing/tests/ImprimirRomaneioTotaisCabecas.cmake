@@ -1,23 +1,9 @@
 # Layout N's romaneio: in "Resumo do Abate" and in the negotiation the heads
 # total stands under its own column, from the column's left edge as the
 # heads of the rows above it do, and ends before the next column starts.
-include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/PalavrasPdf.cmake)
-
-set(spool "${DB}.dados")
-file(REMOVE_RECURSE "${spool}")
-set(ENV{XDG_DATA_HOME} "${spool}")
+include(${CMAKE_CURRENT_LIST_DIR}/RomaneioLayoutN.cmake)
 
 # Order 4's batch 1: four carcasses registered, one with an occurrence.
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-execute_process(
-  COMMAND "${SQL}" --demo "${DB}" -e
-    "UPDATE VORTA.CONFIG_VORTA SET LAYOUT_ROMANEIO_ORDEM_COMPRA = 'LAYOUT_N'"
-  RESULT_VARIABLE status OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "The romaneio's layout was not set: ${saida}${erros}")
-endif()
 host_flow_sql(
   "UPDATE VORTA_PEC.RECEBIMENTO_GADO SET ID_PROPRIEDADE_RURAL=601, ID_ENTIDADE=601 WHERE ID_RECEBIMENTO_GADO=1"
   "UPDATE VORTA_PEC.PARAMETROS SET AGRUPAR_ITENS_VALOR_UNITARIO=1"

@@ -115,3 +115,18 @@ function(host_flow_after out command nth)
   endforeach()
   set(${out} "${rest}" PARENT_SCOPE)
 endfunction()
+
+# Runs each statement on the flow's database in turn, as host_flow_sql does,
+# and fails unless each changes exactly one row: the row the flow's case
+# stands on is there.
+function(host_flow_sql_row)
+  math(EXPR last "${ARGC} - 1")
+  foreach(i RANGE ${last})
+    set(statement "${ARGV${i}}")
+    execute_process(COMMAND "${SQL}" --db "${DB}" -e "${statement}"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE rows ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0 OR NOT rows MATCHES "^1 row")
+      message(FATAL_ERROR "${statement}: ${rows}${errors}")
+    endif()
+  endforeach()
+endfunction()

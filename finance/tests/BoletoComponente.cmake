@@ -11,15 +11,9 @@ set(ENV{VORTA_OPENER} "${DB}.sem-visualizador")
 file(WRITE "${DB}.abre.script" "click Sair\n")
 host_flow_run(EXPORT ex_nota_avulsa SCRIPT "${DB}.abre.script")
 file(REMOVE "${DB}.abre.script")
-foreach(sql
+host_flow_sql_row(
     "UPDATE VORTA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2"
     "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, CAMINHO_IMAGENS_COBREBEMX) VALUES (2, '/opt/boletos/imagens')")
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE linhas ERROR_VARIABLE erros)
-  if(NOT status EQUAL 0 OR NOT linhas MATCHES "^1 row")
-    message(FATAL_ERROR "${sql}: ${linhas}${erros}")
-  endif()
-endforeach()
 
 host_flow_run(ON_SAME_DB EXPORT ex_nota_avulsa)
 if(console MATCHES "Nenhum Boleto a Ser Impresso")

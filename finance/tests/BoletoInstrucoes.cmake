@@ -14,15 +14,9 @@ set(ENV{VORTA_PRINT_COMMAND} "${DB}.imprime")
 file(WRITE "${DB}.abre.script" "click Sair\n")
 host_flow_run(EXPORT ex_nota_avulsa SCRIPT "${DB}.abre.script")
 file(REMOVE "${DB}.abre.script")
-foreach(sql
+host_flow_sql_row(
     "UPDATE VORTA_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, OBSERVACAO_BOLETO = 'Cobrar multa de <multa>% apos o vencimento. Mora diaria R$ <valor mora diaria>. Nota <numero nota>. Desconto de R$ <valor desconto> ate <data desconto>. Nao receber apos 30 dias do vencimento' WHERE SEQUENCIAL_CONTA_CORRENTE = 2"
     "UPDATE VORTA_FIN.TITULO_RECEBER SET MULTA = 2, MORA_DIARIA = 0.5, DESCONTO = 10, DATA_DESCONTO = TRUNC(SYSDATE) + 20 WHERE SEQUENCIAL_TITULO_RECEBER = 80001")
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE linhas ERROR_VARIABLE erros)
-  if(NOT status EQUAL 0 OR NOT linhas MATCHES "^1 row")
-    message(FATAL_ERROR "${sql}: ${linhas}${erros}")
-  endif()
-endforeach()
 host_flow_run(ON_SAME_DB EXPORT ex_nota_avulsa)
 
 file(GLOB pdfs "${impressos}/*.pdf")

@@ -7,12 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 file(WRITE "${DB}.abre.script" "click Sair\n")
 host_flow_run(EXPORT executa_devolucao_mercadoria SCRIPT "${DB}.abre.script")
 file(REMOVE "${DB}.abre.script")
-set(sql "UPDATE VORTA_FIN.INSTRUCAO_COBRANCA SET CAMPO_MODIFICACAO = 'I' WHERE CODIGO_INSTRUCAO_COBRANCA = 9")
-execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                RESULT_VARIABLE status OUTPUT_VARIABLE linhas ERROR_VARIABLE erros)
-if(NOT status EQUAL 0 OR NOT linhas MATCHES "^1 row")
-  message(FATAL_ERROR "${sql}: ${linhas}${erros}")
-endif()
+host_flow_sql_row("UPDATE VORTA_FIN.INSTRUCAO_COBRANCA SET CAMPO_MODIFICACAO = 'I' WHERE CODIGO_INSTRUCAO_COBRANCA = 9")
 
 host_flow_run(ON_SAME_DB EXPORT executa_devolucao_mercadoria)
 host_flow_expect_seen("The instructions list the return's open title"

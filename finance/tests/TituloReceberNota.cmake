@@ -8,12 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 file(WRITE "${DB}.abre.script" "click Sair\n")
 host_flow_run(EXPORT ex_nota_avulsa SCRIPT "${DB}.abre.script")
 file(REMOVE "${DB}.abre.script")
-set(sql "UPDATE VORTA_FIN.TITULO_RECEBER SET ORIGEM = 'T' WHERE SEQUENCIAL_TITULO_RECEBER = 80002")
-execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                RESULT_VARIABLE status OUTPUT_VARIABLE linhas ERROR_VARIABLE erros)
-if(NOT status EQUAL 0 OR NOT linhas MATCHES "^1 row")
-  message(FATAL_ERROR "${sql}: ${linhas}${erros}")
-endif()
+host_flow_sql_row("UPDATE VORTA_FIN.TITULO_RECEBER SET ORIGEM = 'T' WHERE SEQUENCIAL_TITULO_RECEBER = 80002")
 
 host_flow_run(ON_SAME_DB EXPORT ex_nota_avulsa)
 

@@ -17,12 +17,7 @@ host_flow_run(EXPORT executa_titulo_receber SCRIPT "${DB}.abre.script")
 file(REMOVE "${DB}.abre.script")
 host_flow_expect_seen("The list opens on the open titles of every company"
   "Empresa: \"<Todas>\".*\\[x\\] Abertos.*\\| 1 \\| 1 \\| DUP.*\\| 2 \\| 80006 \\|")
-set(sql "UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL WHERE ID_HOMOLOGACAO_BOLETO = 2")
-execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                RESULT_VARIABLE status OUTPUT_VARIABLE linhas ERROR_VARIABLE erros)
-if(NOT status EQUAL 0 OR NOT linhas MATCHES "^1 row")
-  message(FATAL_ERROR "${sql}: ${linhas}${erros}")
-endif()
+host_flow_sql_row("UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL WHERE ID_HOMOLOGACAO_BOLETO = 2")
 
 file(READ "${SCRIPT}" passos)
 string(REPLACE "@EXPORTACAO@" "${DB}.titulos" passos "${passos}")
@@ -119,15 +114,9 @@ foreach(visto
 endforeach()
 
 # The account homologated, then its bank's payment place changed.
-foreach(sql
+host_flow_sql_row(
     "UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1 WHERE ID_HOMOLOGACAO_BOLETO = 2"
     "UPDATE VORTA_FIN.BANCO SET LOCAL_PAGAMENTO = 'SOMENTE NO BANCO MODELO' WHERE CODIGO_BANCO = 237")
-  execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE linhas ERROR_VARIABLE erros)
-  if(NOT status EQUAL 0 OR NOT linhas MATCHES "^1 row")
-    message(FATAL_ERROR "${sql}: ${linhas}${erros}")
-  endif()
-endforeach()
 host_flow_run(ON_SAME_DB EXPORT executa_titulo_receber
               SCRIPT "${CMAKE_CURRENT_LIST_DIR}/titulos_receber_divergencia.script")
 host_flow_expect_seen("The batch shows the divergence report"

@@ -1,7 +1,13 @@
 // The console's client of the document manager: its error replies, consult
 // lines, the login cookie and form fields on the wire, and the addresses it
 // agrees to fetch.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/standin/ManagerEdocStandIn.h"
@@ -174,6 +180,41 @@ TEST(ManagerEdoc, FilesAreFetchedOnlyFromTheConfiguredManager) {
   EXPECT_EQ(tls.ServerURL(), "https://127.0.0.1:" + std::to_string(m.Porta()));
   tls.TempoLimiteSegundos = 2;
   EXPECT_THROW(tls.Get("/ManagerAPIWeb/nfe/modo"), Exception);
+}
+
+// A client that keeps its end open once answered (a curl handle kept for
+// the next request, as a job's console does): the next client is answered
+// at once, and the stand-in stops at once, as every sweep job waits for it.
+TEST(ManagerEdoc, AClientKeepingItsEndOpenHoldsNeitherTheNextNorTheStop) {
+  using Relogio = std::chrono::steady_clock;
+  auto manager = std::make_unique<Manager>();
+  const int porta = manager->Porta();
+  auto pede = [porta]() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(porta));
+    EXPECT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    const std::string pedido = "GET /ManagerAPIWeb/nfe/modo HTTP/1.1\r\nHost: x\r\n\r\n";
+    EXPECT_EQ(::send(s, pedido.data(), pedido.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(pedido.size()));
+    std::string resposta;
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(s, buf, sizeof buf, 0)) > 0;)
+      resposta.append(buf, static_cast<size_t>(n));
+    EXPECT_EQ(resposta.rfind("HTTP/1.1 ", 0), 0u) << resposta;
+    return s;  // left open
+  };
+  const int primeiro = pede();
+  const auto antes = Relogio::now();
+  const int segundo = pede();
+  EXPECT_LT(std::chrono::duration<double>(Relogio::now() - antes).count(), 0.9);
+  const auto parada = Relogio::now();
+  manager.reset();
+  EXPECT_LT(std::chrono::duration<double>(Relogio::now() - parada).count(), 0.9);
+  ::close(primeiro);
+  ::close(segundo);
 }
 
 }  // namespace

@@ -237,6 +237,7 @@ struct ManagerEdocStandIn::Estado : ManagerEdocStandIn::Memoria {
   }
   std::thread servidor;
   std::atomic<bool> parar{false};
+  int acorda[2] = {-1, -1};
 
   mutable std::mutex m;
   std::function<void(const Requisicao&)> aoReceber;
@@ -253,6 +254,9 @@ struct ManagerEdocStandIn::Estado : ManagerEdocStandIn::Memoria {
 
   void Servir();
   void Atender(int cliente);
+  // Waits up to `ms` for the client to send (true), and no longer than
+  // until the stand-in stops (false), which writes to `acorda`.
+  bool Aguarda(int cliente, int ms) const;
   Resposta Responder(Requisicao& r);
   // The NF-e verbs; the sale points' NFC-e ("nfce") take the same ones.
   Resposta Nfe(const std::string& verbo, Requisicao& r, const std::string& tipo = "nfe");

@@ -1,9 +1,12 @@
 // The stand-in's server, its test controls, the login and the documents' fate.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "edocs/standin/ManagerEdocStandIn/Comum.h"
 
@@ -59,6 +62,10 @@ ManagerEdocStandIn::ManagerEdocStandIn(Opcoes opcoes) : e_(std::make_unique<Esta
                              std::to_string(e_->opcoes.Porta));
   }
   e_->porta = ntohs(a.sin_port);
+  if (::pipe2(e_->acorda, O_CLOEXEC) != 0) {
+    ::close(e_->escuta);
+    throw std::runtime_error("document manager: cannot make its stop signal");
+  }
   for (const char* tipo : {"nfe", "cte", "mdfe", "nfce", "nfse"}) e_->modos[tipo] = "Normal";
   if (!dada) Serve();
 }
@@ -72,8 +79,13 @@ void ManagerEdocStandIn::Serve() {
 ManagerEdocStandIn::~ManagerEdocStandIn() {
   e_->parar = true;
   ::shutdown(e_->escuta, SHUT_RDWR);
+  // Were it to fail, a client's wait would end by its own time limit.
+  const char um = 1;
+  [[maybe_unused]] const ssize_t escrito = ::write(e_->acorda[1], &um, 1);
   if (e_->servidor.joinable()) e_->servidor.join();
   ::close(e_->escuta);
+  ::close(e_->acorda[0]);
+  ::close(e_->acorda[1]);
 }
 
 int ManagerEdocStandIn::Porta() const { return e_->porta; }
@@ -247,9 +259,7 @@ void ManagerEdocStandIn::Estado::Atender(int cliente) {
   char buf[8192];
   size_t fimCabecalho = std::string::npos, total = std::string::npos;
   while (!parar && (total == std::string::npos || bruto.size() < total)) {
-    pollfd q{cliente, POLLIN, 0};
-    int n = ::poll(&q, 1, 5000);
-    if (n <= 0) return;
+    if (!Aguarda(cliente, 5000)) return;
     ssize_t lidos = ::recv(cliente, buf, sizeof buf, 0);
     if (lidos <= 0) return;
     bruto.append(buf, static_cast<size_t>(lidos));
@@ -289,11 +299,8 @@ void ManagerEdocStandIn::Estado::Atender(int cliente) {
   if (resposta.Queda) return;
   if (resposta.Silencio) {
     // Holds the exchange open until the client gives up (or the stand-in stops).
-    while (!parar) {
-      pollfd q{cliente, POLLIN, 0};
-      int n = ::poll(&q, 1, 100);
-      if (n > 0 && ::recv(cliente, buf, sizeof buf, 0) <= 0) return;
-    }
+    while (Aguarda(cliente, -1))
+      if (::recv(cliente, buf, sizeof buf, 0) <= 0) return;
     return;
   }
   std::string texto = "HTTP/1.1 " + std::to_string(resposta.Status) +
@@ -306,10 +313,23 @@ void ManagerEdocStandIn::Estado::Atender(int cliente) {
     if (n <= 0) break;
     enviado += static_cast<size_t>(n);
   }
+  // The whole request has been read, so closing now sends the answer and
+  // an orderly end, never a reset that would discard it; what the client
+  // sent beyond it is read first. Waiting for the client to close instead
+  // held the next client in the backlog for as long as a client (a curl
+  // handle kept for the next request) keeps its end open.
   ::shutdown(cliente, SHUT_WR);
-  // Lets the client read the answer before the socket goes away.
-  pollfd q{cliente, POLLIN, 0};
-  if (::poll(&q, 1, 1000) > 0) ::recv(cliente, buf, sizeof buf, 0);
+  while (::recv(cliente, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+  }
+}
+
+bool ManagerEdocStandIn::Estado::Aguarda(int cliente, int ms) const {
+  pollfd q[2] = {{cliente, POLLIN, 0}, {acorda[0], POLLIN, 0}};
+  for (;;) {
+    const int n = ::poll(q, 2, ms);
+    if (n < 0 && errno == EINTR) continue;
+    return n > 0 && q[1].revents == 0 && q[0].revents != 0 && !parar;
+  }
 }
 
 bool ManagerEdocStandIn::Estado::Autentica(const std::string& cookie) const {

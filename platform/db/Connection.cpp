@@ -816,6 +816,10 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
   CreateTempTables();
   RegisterPackageFunctions(db_);
   AttachRecordedLinks();
+  if (options.Warm) {
+    warm_ = options.Warm->cache_.get();
+    warmed_ = true;
+  }
   closeUnlessSetUp.setUp = true;
 }
 
@@ -1287,7 +1291,17 @@ StatementResult Connection::RunTranslated(const oracle::Translation& tr, const B
 }
 
 const oracle::Translation& Connection::Translate(std::string_view oracleSql) {
-  return Cache().Get(oracleSql);
+  return Cached(Cache(), oracleSql);
+}
+
+const oracle::Translation& Connection::Cached(oracle::TranslationCache& cache, SqlText oracleSql) {
+  if (warm_ && &cache == cache_.get()) return cache.Get(oracleSql, *warm_);
+  return cache.Get(oracleSql);
+}
+
+std::vector<std::string> Connection::TranslatedHere() const {
+  if (!warmed_) return {};
+  return cache_->Translated();
 }
 
 oracle::TranslationCache& Connection::Cache() {
@@ -1321,6 +1335,7 @@ void Connection::AttachLink(const std::string& rawName, const std::string& targe
   // stay valid.
   cache_->Clear();
   linkCaches_.clear();
+  warm_ = nullptr;
 }
 
 void Connection::AttachRecordedLinks() {
@@ -1350,7 +1365,7 @@ std::string Connection::SequencesTableOf(const std::string& name) const {
 
 const oracle::Translation& Connection::Translate(SqlText oracleSql, const BindValues& binds) {
   oracle::TranslationCache& cache = Cache();
-  const oracle::Translation& tr = cache.Get(oracleSql);
+  const oracle::Translation& tr = Cached(cache, oracleSql);
   if (tr.Flags.empty()) return tr;
   auto truth = [&](const oracle::FlagTest& flag) {
     auto it = binds.find(flag.Param);
@@ -1360,7 +1375,7 @@ const oracle::Translation& Connection::Translate(SqlText oracleSql, const BindVa
   for (const oracle::FlagTest& flag : tr.Flags) truths += static_cast<char>('1' + truth(flag));
   if (truths.find_first_not_of('0') == std::string::npos) return tr;  // no flag told
   auto [it, added] = specialised_.try_emplace({&tr, truths}, nullptr);
-  if (added) it->second = &cache.Get(oracle::SpecialiseBoundFlags(oracleSql.Text, truth));
+  if (added) it->second = &Cached(cache, oracle::SpecialiseBoundFlags(oracleSql.Text, truth));
   return *it->second;
 }
 
@@ -1447,6 +1462,7 @@ void Connection::RunDdl(const oracle::Translation& tr) {
   specialised_.clear();
   cache_->Clear();
   linkCaches_.clear();
+  warm_ = nullptr;
   FinalizeIdle();
   // A statement a reader could not prepare may name what now exists.
   readsOnConnection_.clear();

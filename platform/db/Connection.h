@@ -47,6 +47,11 @@ struct ConnectionOptions {
   std::function<double()> Sysdate;
   // Stand-ins reachable from SQL and blocks; nullptr = PackageRegistry::Global().
   const PackageRegistry* Packages = nullptr;
+  // Translations made on another connection to a database of the same
+  // schema (and the same Packages), taken instead of translating again
+  // until this connection's schema or links change; the other connection
+  // outlives this one (a sweep's jobs start from the scheduler's).
+  const Connection* Warm = nullptr;
 };
 
 // One column of a result, as the dataset layer types it.
@@ -162,6 +167,9 @@ class Connection {
   // The same for these bound values, as Run and OpenCursor run it: the
   // conditions on bound values alone written out (oracle/BoundFlags.h).
   const oracle::Translation& Translate(SqlText oracleSql, const BindValues& binds);
+  // The statements this connection translated itself rather than take from
+  // its warm connection (ConnectionOptions::Warm); empty without one.
+  std::vector<std::string> TranslatedHere() const;
 
   // A dataset that reads its rows as they are needed keeps its SELECT open
   // between reads. Other queries run beside it. A cursor that reads on the
@@ -245,6 +253,8 @@ class Connection {
   Variant CallInBlock(std::string_view dottedName, std::vector<PackageArg>& args);
   // The translations of statements run behind the current link.
   oracle::TranslationCache& Cache();
+  // Cache().Get, from the warm connection's translations while they hold.
+  const oracle::Translation& Cached(oracle::TranslationCache& cache, SqlText oracleSql);
   // The sequences table of a sequence name written "NAME" or "NAME@LINK".
   std::string SequencesTableOf(const std::string& name) const;
   void AttachRecordedLinks();
@@ -302,6 +312,8 @@ class Connection {
   std::unique_ptr<oracle::SqlEnvironment> env_;
   std::unique_ptr<CatalogImpl> catalog_;
   std::unique_ptr<oracle::TranslationCache> cache_;
+  const oracle::TranslationCache* warm_ = nullptr;  // nullptr once the schema or links change
+  bool warmed_ = false;                             // opened with a warm connection
   struct IdleStatement {
     sqlite3_stmt* Stmt;
     size_t Rows;

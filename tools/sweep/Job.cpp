@@ -1059,6 +1059,7 @@ int RunJob(const ChildContext& context, const Job& job, const std::string& folde
   ConnectionOptions options;
   options.User = "DEMO";
   options.Packages = context.Packages;
+  options.Warm = context.Warm;
   int status = 0;
   {
     Connection connection(db, options);
@@ -1112,10 +1113,34 @@ int RunJob(const ChildContext& context, const Job& job, const std::string& folde
         interaction.Emit("uncaught\tdetach: " + OneField(e.what()));
       }
     }
+    WriteStatements(connection, folder + "/statements");
     interaction.Emit("end");
   }
   out.flush();
   return status;
+}
+
+// Each statement as its length, a line break, its text and a line break:
+// a statement's text may hold line breaks of its own.
+void WriteStatements(const Connection& connection, const std::string& file) {
+  const std::vector<std::string> texts = connection.TranslatedHere();
+  if (texts.empty()) return;
+  std::ofstream out(file, std::ios::binary);
+  for (const std::string& text : texts) out << text.size() << '\n' << text << '\n';
+}
+
+void LearnStatements(Connection& warm, const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  size_t size = 0;
+  while (in >> size && in.get() == '\n') {
+    std::string text(size, '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(size)) || in.get() != '\n') return;
+    try {
+      warm.Translate(text);
+    } catch (const std::exception&) {
+      // What does not translate the job met as an error of its own.
+    }
+  }
 }
 
 }  // namespace vorta::sweep

@@ -311,6 +311,11 @@ class Sweep {
   long baseDay_ = 0;
   int bases_ = 0;
   PackageRegistry packages_;
+  // A connection to a copy of the database every job starts from, holding
+  // the translations of the statements the jobs met: each job translates
+  // only what none before it did (its SQL's translation is most of a job's
+  // work under the sanitizers).
+  std::unique_ptr<Connection> warm_;
   ChildContext context_;
   std::set<std::string> known_;
   std::map<std::string, FormInfo> forms_;
@@ -435,6 +440,15 @@ void Sweep::buildBase() {
   context_.DemoFiles = DemoFilesFolder(base_);
   context_.BaseDatabase = base_;
   for (const std::string& file : o_.preludes) runPrelude(file);
+  warm_.reset();
+  context_.Warm = nullptr;
+  const std::string warm = folder_ + "/warm" + std::to_string(bases_) + ".db";
+  fs::copy_file(context_.BaseDatabase, warm, fs::copy_options::overwrite_existing);
+  ConnectionOptions options;
+  options.User = "DEMO";
+  options.Packages = &packages_;
+  warm_ = std::make_unique<Connection>(warm, options);
+  context_.Warm = warm_.get();
 }
 
 bool Sweep::dayChanged() const { return static_cast<long>(std::floor(Date().Value)) != baseDay_; }
@@ -513,6 +527,7 @@ std::vector<Outcome> Sweep::runAll(const std::vector<Job>& jobs) {
     std::ifstream report(it->folder + "/report");
     std::string line;
     while (std::getline(report, line)) out.lines.push_back(line);
+    if (warm_) LearnStatements(*warm_, it->folder + "/statements");
     std::ifstream output(it->folder + "/output");
     std::stringstream ss;
     ss << output.rdbuf();

@@ -68,7 +68,14 @@ struct ChildContext {
   // The form classes whose parts the scheduler knows already: a job lists
   // the parts of the others it meets.
   const std::set<std::string>* Known = nullptr;
+  // The scheduler's connection whose translations each job's takes.
+  const Connection* Warm = nullptr;
 };
+
+// What a job's connection translated itself, written where the scheduler
+// reads it after the job, and read into the scheduler's warm connection.
+void WriteStatements(const Connection& connection, const std::string& file);
+void LearnStatements(Connection& warm, const std::string& file);
 
 // Runs the job in this (child) process and writes its report to `report`;
 // returns the exit status.

@@ -152,6 +152,12 @@ class TranslationCache {
   explicit TranslationCache(const Catalog& catalog);
   ~TranslationCache();
   const Translation& Get(SqlText oracleSql);
+  // The same, a miss taking a copy of `warm`'s translation where it has the
+  // text (a cache of another connection to a database of the same schema)
+  // instead of translating; what it translates itself it lists in
+  // Translated().
+  const Translation& Get(SqlText oracleSql, const TranslationCache& warm);
+  const std::vector<std::string>& Translated() const;
   void Clear();
 
  private:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"
@@ -819,6 +820,29 @@ TEST_F(DbTest, GlobalTemporaryTablesArePrivateToEachConnection) {
   EXPECT_EQ(Scalar("SELECT SUM(NUMERO) FROM VORTA.CLAUSULA_IN", &other).AsInteger(), 5);
   // ...while ordinary tables are shared.
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA", &other).AsInteger(), 3);
+}
+
+// A connection opened with a warm one takes its translations instead of
+// translating again, lists only what it translated itself, and lists
+// nothing once its own schema changed (what it translates then holds for
+// another schema than the warm one's).
+TEST_F(DbTest, AWarmConnectionsTranslationsAreTakenUntilTheSchemaChanges) {
+  conn_->Translate("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = 1");
+  ConnectionOptions options;
+  options.Packages = &packages_;
+  options.Warm = conn_.get();
+  Connection warmed(uri_, options);
+  EXPECT_EQ(Scalar("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = 1", &warmed).AsString(), "Ana");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA", &warmed).AsInteger(), 3);
+  const std::vector<std::string> first{"SELECT COUNT(*) FROM VORTA.PESSOA"};
+  EXPECT_EQ(warmed.TranslatedHere(), first);
+  warmed.Run("ALTER TABLE VORTA.PESSOA ADD APELIDO VARCHAR2(20)");
+  EXPECT_EQ(Scalar("SELECT COUNT(APELIDO) FROM VORTA.PESSOA", &warmed).AsInteger(), 0);
+  const std::vector<std::string> withAlter{"SELECT COUNT(*) FROM VORTA.PESSOA",
+                                           "ALTER TABLE VORTA.PESSOA ADD APELIDO VARCHAR2(20)"};
+  EXPECT_EQ(warmed.TranslatedHere(), withAlter);
+  // Without a warm connection there is nothing to tell apart.
+  EXPECT_TRUE(conn_->TranslatedHere().empty());
 }
 
 // A text wider than its column is refused on every path that writes it, as

@@ -171,6 +171,11 @@ struct TranslationCache::Impl {
   const Catalog& catalog;
   // unique_ptr: references handed out stay valid while the map grows.
   std::unordered_map<Key, std::unique_ptr<Translation>, Hash, Equal> map;
+  std::vector<std::string> translated;  // by Get with a warm cache
+  const Translation& Add(SqlText oracleSql, std::unique_ptr<Translation> t) {
+    Key key{std::string(oracleSql.Text), oracleSql.Hash};
+    return *map.emplace(std::move(key), std::move(t)).first->second;
+  }
 };
 
 TranslationCache::TranslationCache(const Catalog& catalog)
@@ -182,9 +187,21 @@ const Translation& TranslationCache::Get(SqlText oracleSql) {
   if (it != impl_->map.end()) return *it->second;
   auto t = std::make_unique<Translation>(Translate(oracleSql.Text, impl_->catalog));
   t->SqlHash = std::hash<std::string_view>{}(t->Sql);
-  Impl::Key key{std::string(oracleSql.Text), oracleSql.Hash};
-  return *impl_->map.emplace(std::move(key), std::move(t)).first->second;
+  return impl_->Add(oracleSql, std::move(t));
 }
+
+const Translation& TranslationCache::Get(SqlText oracleSql, const TranslationCache& warm) {
+  auto it = impl_->map.find(oracleSql);
+  if (it != impl_->map.end()) return *it->second;
+  auto w = warm.impl_->map.find(oracleSql);
+  if (w != warm.impl_->map.end())
+    return impl_->Add(oracleSql, std::make_unique<Translation>(*w->second));
+  const Translation& t = Get(oracleSql);
+  impl_->translated.emplace_back(oracleSql.Text);
+  return t;
+}
+
+const std::vector<std::string>& TranslationCache::Translated() const { return impl_->translated; }
 
 void TranslationCache::Clear() { impl_->map.clear(); }
 

@@ -493,9 +493,13 @@ void TF_Recebimento_Titulo::SpeedButton1Click(TObject*) {
   b_cancelar->SetEnabled(linhas && permite_cancelar == 1);
   QUANTIDADE_TOTAL->Caption = linhas ? Q_Baixa->FieldByName("QUANTIDADE_TOTAL")->DisplayText() : "";
   VALOR_TOTAL->Caption = linhas ? Q_Baixa->FieldByName("VALOR_TOTAL")->DisplayText() : "";
+  b_modifica->SetEnabled(linhas);
   if (!linhas) {
-    Q_Recebimento->Close();
-    Q_Recebimento_Fatura->Close();
+    // No line, no titles: what the previous line showed is outside the
+    // period and must not be changed from here.
+    for (TQuery* q : {Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque,
+                      Q_Recebimento_Conversao})
+      q->Close();
     SpeedButton2->SetEnabled(false);
   }
   Q_BaixaAfterScroll(*Q_Baixa);

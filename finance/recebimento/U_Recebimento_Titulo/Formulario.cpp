@@ -59,6 +59,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
                                               {.InsertSQL = kSqlTrabalhoInsere,
                                                .ModifySQL = kSqlTrabalhoAltera,
                                                .DeleteSQL = kSqlTrabalhoExclui});
+  Q_Recebimento_Titulo->AfterOpen = [this](TDataSet& d) { Q_Recebimento_TituloAfterOpen(d); };
   Q_Recebimento_Titulo->BeforePost = [this](TDataSet& d) { Q_Recebimento_TituloBeforePost(d); };
   DS_Recebimento_Titulo = FonteDe(this, "DS_Recebimento_Titulo", Q_Recebimento_Titulo);
 
@@ -485,6 +486,12 @@ void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost(TDataSet& d) {
 void TF_Recebimento_Titulo::Q_MovimentoAfterInsert(TDataSet& d) {
   d.FieldByName("CODIGO_EMPRESA")
       ->SetValue(Q_Recebimento_Titulo->FieldByName("CODIGO_EMPRESA")->Value());
+}
+
+void TF_Recebimento_Titulo::Q_Recebimento_TituloAfterOpen(TDataSet& d) {
+  for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
+                            "DESCONTO2", "VALOR", "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"})
+    if (TField* f = d.FindField(campo)) f->DisplayFormat = kFormatoValor;
 }
 
 void TF_Recebimento_Titulo::Q_Titulo_AbertoAfterOpen(TDataSet& d) {

@@ -159,6 +159,10 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   // the query was pointed.
   void Q_Recebimento_TituloAfterOpen(TDataSet& DataSet);
   void Q_Recebimento_TituloBeforePost(TDataSet& DataSet);
+  // A title click sorts the grid by that column alone, the other way on the
+  // next click; the rows keep their records, so a row action takes the row
+  // shown.
+  void CliqueTituloGrid(TcxGridDBTableView* Grade, TcxGridDBColumn* Coluna);
   void Q_MovimentoAfterInsert(TDataSet& DataSet);
   void Q_Cheque_PreAfterInsert(TDataSet& DataSet);
   void Q_Cheque_PreBeforePost(TDataSet& DataSet);

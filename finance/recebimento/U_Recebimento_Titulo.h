@@ -155,7 +155,14 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void ReabreAbertos(const std::string& sql);
   void AceitaTitulo(const Variant& chave, TEdit* campo);
   void Q_Titulo_AbertoAfterOpen(TDataSet& DataSet);
+  // The amounts of a work row or a recorded settlement read as money however
+  // the query was pointed.
+  void Q_Recebimento_TituloAfterOpen(TDataSet& DataSet);
   void Q_Recebimento_TituloBeforePost(TDataSet& DataSet);
+  // A title click sorts the grid by that column alone, the other way on the
+  // next click; the rows keep their records, so a row action takes the row
+  // shown.
+  void CliqueTituloGrid(TcxGridDBTableView* Grade, TcxGridDBColumn* Coluna);
   void Q_MovimentoAfterInsert(TDataSet& DataSet);
   void Q_Cheque_PreAfterInsert(TDataSet& DataSet);
   void Q_Cheque_PreBeforePost(TDataSet& DataSet);

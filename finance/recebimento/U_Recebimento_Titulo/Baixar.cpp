@@ -143,9 +143,6 @@ void TF_Recebimento_Titulo::AbreTrabalho(const std::string& clausula) {
   Q_Recebimento_Titulo->UpdateObject = Upd_Recebimento_Titulo;
   Q_Recebimento_Titulo->SQL.SetText(sql_anterior + clausula);
   Q_Recebimento_Titulo->Open();
-  for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
-                            "DESCONTO2", "VALOR", "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"})
-    if (TField* f = Q_Recebimento_Titulo->FindField(campo)) f->DisplayFormat = "##,###,##0.00";
 }
 
 void TF_Recebimento_Titulo::b_baixarClick(TObject*) {

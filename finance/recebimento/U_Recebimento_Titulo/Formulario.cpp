@@ -59,6 +59,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
                                               {.InsertSQL = kSqlTrabalhoInsere,
                                                .ModifySQL = kSqlTrabalhoAltera,
                                                .DeleteSQL = kSqlTrabalhoExclui});
+  Q_Recebimento_Titulo->AfterOpen = [this](TDataSet& d) { Q_Recebimento_TituloAfterOpen(d); };
   Q_Recebimento_Titulo->BeforePost = [this](TDataSet& d) { Q_Recebimento_TituloBeforePost(d); };
   DS_Recebimento_Titulo = FonteDe(this, "DS_Recebimento_Titulo", Q_Recebimento_Titulo);
 
@@ -174,6 +175,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   DBGrid3DBTableView1->OptionsData.Editing = false;
   DBGrid3DBTableView1->OnDblClick = [this](TObject* s) {
     if (b_detalhes->Enabled()) b_detalhesClick(s);
+  };
+  DBGrid3DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* c) {
+    CliqueTituloGrid(DBGrid3DBTableView1, c);
   };
   Coluna(DBGrid3DBTableView1, "CODIGO_EMPRESA", "Empresa");
   Coluna(DBGrid3DBTableView1, "SEQUENCIAL_TITULO_RECEBER", "Chave");
@@ -485,6 +489,20 @@ void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost(TDataSet& d) {
 void TF_Recebimento_Titulo::Q_MovimentoAfterInsert(TDataSet& d) {
   d.FieldByName("CODIGO_EMPRESA")
       ->SetValue(Q_Recebimento_Titulo->FieldByName("CODIGO_EMPRESA")->Value());
+}
+
+void TF_Recebimento_Titulo::Q_Recebimento_TituloAfterOpen(TDataSet& d) {
+  for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
+                            "DESCONTO2", "VALOR", "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"})
+    if (TField* f = d.FindField(campo)) f->DisplayFormat = kFormatoValor;
+}
+
+void TF_Recebimento_Titulo::CliqueTituloGrid(TcxGridDBTableView* Grade, TcxGridDBColumn* Coluna) {
+  if (!Grade || !Coluna) return;
+  const TcxDataSortOrder ordem = Coluna->SortOrder() == soAscending ? soDescending : soAscending;
+  for (int i = 0; i < Grade->ColumnCount(); ++i)
+    if (Grade->Columns(i) != Coluna) Grade->Columns(i)->SetSortOrder(soNone);
+  Coluna->SetSortOrder(ordem);
 }
 
 void TF_Recebimento_Titulo::Q_Titulo_AbertoAfterOpen(TDataSet& d) {

@@ -413,6 +413,9 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   GroupBox_Movimento = Grupo(this, "GroupBox_Movimento", TabSheet2, "Movimento");
   DBGrid1DBTableView1 = Grade(this, "DBGrid1", GroupBox_Movimento, DSQ_Baixa, &DBGrid1);
   DBGrid1DBTableView1->OptionsData.Editing = false;
+  DBGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* c) {
+    CliqueTituloGrid(DBGrid1DBTableView1, c);
+  };
   Coluna(DBGrid1DBTableView1, "DATA", "Data");
   Coluna(DBGrid1DBTableView1, "CODIGO_TIPO_BAIXA", "Tipo");
   Coluna(DBGrid1DBTableView1, "ESPECIE", "Esp.");
@@ -432,6 +435,9 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   GroupBox_Detalhes = Grupo(this, "GroupBox_Detalhes", TabSheet2, "Detalhes do Movimento");
   DBGrid2DBTableView1 = Grade(this, "DBGrid2", GroupBox_Detalhes, DS_Titulos_Baixa, &DBGrid2);
   DBGrid2DBTableView1->OptionsData.Editing = false;
+  DBGrid2DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* c) {
+    CliqueTituloGrid(DBGrid2DBTableView1, c);
+  };
   Coluna(DBGrid2DBTableView1, "CODIGO_ESPECIE", "Espécie");
   Coluna(DBGrid2DBTableView1, "NUMERO_TITULO", "Título");
   Coluna(DBGrid2DBTableView1, "CODIGO_CLIENTE", "Cliente");
@@ -493,9 +499,13 @@ void TF_Recebimento_Titulo::SpeedButton1Click(TObject*) {
   b_cancelar->SetEnabled(linhas && permite_cancelar == 1);
   QUANTIDADE_TOTAL->Caption = linhas ? Q_Baixa->FieldByName("QUANTIDADE_TOTAL")->DisplayText() : "";
   VALOR_TOTAL->Caption = linhas ? Q_Baixa->FieldByName("VALOR_TOTAL")->DisplayText() : "";
+  b_modifica->SetEnabled(linhas);
   if (!linhas) {
-    Q_Recebimento->Close();
-    Q_Recebimento_Fatura->Close();
+    // No line, no titles: what the previous line showed is outside the
+    // period and must not be changed from here.
+    for (TQuery* q : {Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque,
+                      Q_Recebimento_Conversao})
+      q->Close();
     SpeedButton2->SetEnabled(false);
   }
   Q_BaixaAfterScroll(*Q_Baixa);

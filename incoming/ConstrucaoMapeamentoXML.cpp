@@ -337,7 +337,7 @@ void ConstrucaoMapeamentoXML<Form>::CriaTitulos(Form& f, const std::string& Nome
 }
 
 template <class Form>
-void ConstrucaoMapeamentoXML<Form>::CriaDistribuicao(Form& f) {
+void ConstrucaoMapeamentoXML<Form>::CriaDistribuicao(Form& f, bool SomaValor) {
   f.DS_RxMDistribuicaoCusto = FonteDe(&f, "DS_RxMDistribuicaoCusto", f.RxMDistribuicaoCusto);
   f.viewDistribuicao = Grade(&f, "cxGridDistribuicao", &f, f.DS_RxMDistribuicaoCusto,
                              &f.cxGridDistribuicao, "viewDistribuicao");
@@ -346,6 +346,10 @@ void ConstrucaoMapeamentoXML<Form>::CriaDistribuicao(Form& f) {
   Coluna(f.viewDistribuicao, "CodigoObjetoCusto", "Código");
   Coluna(f.viewDistribuicao, "ObjetoCusto", "Objeto Custo");
   Coluna(f.viewDistribuicao, "Valor", "Valor");
+  if (!SomaValor) return;
+  f.viewDistribuicao->OptionsView.Footer = true;
+  f.viewDistribuicao->DataController.FooterSummaryItems.push_back(
+      {"Valor", skSum, "###,###,###,##0.00"});
 }
 
 template <class Form>

@@ -97,7 +97,9 @@ struct ConstrucaoMapeamentoXML {
   // The titles grid and its add and remove buttons, named as the form
   // names them.
   static void CriaTitulos(Form& f, const std::string& NomeInclui, const std::string& NomeExclui);
-  static void CriaDistribuicao(Form& f);
+  // SomaValor puts the shares' sum in the grid's footer, to be held against
+  // the line's value before the save compares them.
+  static void CriaDistribuicao(Form& f, bool SomaValor);
   static void CriaAvisoGerandoNota(Form& f);
 
   // The form on a document with the context the load relies on, bound.

@@ -317,6 +317,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
  private:
   void RecusaLinha(const std::string& Mensagem, const std::string& Titulo);
   void MostraDistribuicaoLinha();
+  // The shares of a material that no line of direct application holds any
+  // more go once its last such line takes another material (or another
+  // application): the note would book them for goods it does not have, and
+  // the grid, shown only on a direct line, no longer lets the clerk see them.
+  void DescartaDistribuicaoSemLinhaDireta();
   void PesquisaColunaLinha(const std::string& Campo, int Tipo);
   void PesquisaDistribuicao(const std::string& Campo, int Tipo);
   void DistribuicaoCodigoValidate(const std::string& Coluna, const std::string& Codigo);

@@ -695,6 +695,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   bool Verifica_RateioItem();
   // Payable instalments.
   void controlaBotoesTitulosPagar();
+  // Every rule of the screen that enables or disables an instalment button
+  // (and its menu entry) goes through here: the rule asks, the note
+  // decides what it may have. A note the reception made has no instalment
+  // button at all; a booked situation lets a title be opened, never one
+  // added or taken away (Titulos.cpp).
+  void AtivaVencimento(TSpeedButton* Botao, TMenuItem* Item, bool Ativo);
+  bool VencimentoPermitido(const TSpeedButton* Botao);
   // The reclassification webhook of a closing or a reopening: posted when
   // asked (EnviaWebHooks "S", reset after the post) before the save's
   // transaction opens; also the on-commit hook of every header save, which

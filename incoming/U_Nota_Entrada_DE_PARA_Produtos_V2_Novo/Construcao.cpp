@@ -129,7 +129,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   GBDistribuicao = Grupo(this, "GBDistribuicao", this, "Distribuição Financeira");
   GBDistribuicao->Hide();
 
-  Construcao::CriaDistribuicao(*this);
+  Construcao::CriaDistribuicao(*this, true);
   // The shares belong to the direct line the group is shown for: on any
   // other line they are neither seen nor typed into.
   cxGridDistribuicao->SetParent(GBDistribuicao);

@@ -1,6 +1,9 @@
 // What the clerk edits beside the mapped lines: the payable titles, the
 // cost distribution of the direct-application materials and the list of
 // linked purchase orders.
+#include <set>
+#include <string>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -115,6 +118,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BIncluirDistribuicaoClick(TObject
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BExcluirDistribuicaoClick(TObject*) {
   if (!RxMDistribuicaoCusto->IsEmpty()) RxMDistribuicaoCusto->Delete();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DescartaDistribuicaoSemLinhaDireta() {
+  TMemTable* d = RxMDistribuicaoCusto;
+  TMemTable* r = RxMemoryData;
+  if (r->IsEmpty()) return;
+  if (d->Editing()) d->Post();
+  std::set<std::string> diretos;
+  const auto volta = r->GetBookmark();
+  for (r->First(); !r->Eof(); r->Next())
+    if (r->FieldByName("AplicacaoDireta")->AsInteger() == 1)
+      diretos.insert(Trim(r->FieldByName("ProdutoPara")->AsString()));
+  const bool filtrada = d->Filtered();
+  d->SetFiltered(false);
+  for (d->First(); !d->Eof();) {
+    if (diretos.count(Trim(d->FieldByName("ProdutoPara")->AsString())) == 0)
+      d->Delete();
+    else
+      d->Next();
+  }
+  d->SetFiltered(filtrada);
+  // Back on the clerk's line, with its own shares.
+  r->GotoBookmark(volta);
+  MostraDistribuicaoLinha();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TObject*) {

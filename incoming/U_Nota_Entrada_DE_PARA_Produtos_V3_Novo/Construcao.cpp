@@ -231,7 +231,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
 
   Construcao::CriaTitulos(*this, "btnIncluiTitulo", "btnExcluiTitulo");
   CriaEdicaoTitulos();
-  Construcao::CriaDistribuicao(*this);
+  Construcao::CriaDistribuicao(*this, false);
   CriaDistribuicaoFinanceira();
 
   // The documents a CT-e carries; one the plant has not closed is red.

@@ -244,11 +244,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
          {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"})
       n->FieldByName(campo)->SetValue(0);
   const bool titulos = !creditoAtivo && v_credito_icms_ativo_permanente == 0;
-  b_add_vencimento->SetEnabled(titulos);
-  b_modifica_vencimento->SetEnabled(titulos);
-  b_exclui_vencimento->SetEnabled(titulos);
-  AdicionaVencimento1->Enabled = ModificaVencimento1->Enabled = ExcluiVencimento1->Enabled =
-      titulos;
+  AtivaVencimento(b_add_vencimento, AdicionaVencimento1, titulos);
+  AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, titulos);
+  AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, titulos);
   grd_Titulo_Pagar->SetEnabled(true);
   // 15, 16.
   PnRecepcao->SetVisible(Um(c, "SOLICITA_NUMERO_RECEPCAO"));

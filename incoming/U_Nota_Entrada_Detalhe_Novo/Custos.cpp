@@ -214,12 +214,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet& d) {
     adiciona = exclui = false;
     modifica = ativoPermanente;
   }
-  b_add_vencimento->SetEnabled(adiciona);
-  b_modifica_vencimento->SetEnabled(modifica);
-  b_exclui_vencimento->SetEnabled(exclui);
-  if (AdicionaVencimento1) AdicionaVencimento1->Enabled = adiciona;
-  if (ModificaVencimento1) ModificaVencimento1->Enabled = modifica;
-  if (ExcluiVencimento1) ExcluiVencimento1->Enabled = exclui;
+  AtivaVencimento(b_add_vencimento, AdicionaVencimento1, adiciona);
+  AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, modifica);
+  AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, exclui);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {

@@ -58,14 +58,17 @@ void Ativa(TMenuItem* m, bool ativo) { m->Enabled = ativo; }
 
 // A note the reception made keeps its items, purchase orders and
 // instalments as received. The lock is the last word of every refresh of
-// the screen: the groups the situation enables (and the category's
-// instalment rule before them) would otherwise give the buttons back.
+// the screen: the groups the situation enables would otherwise give the
+// item and order buttons back. The instalment buttons hold it on every
+// change of theirs (AtivaVencimento); each is passed through it here once
+// more, so that what an earlier note left them is judged by this one.
 void TravaNotaDaRecepcao(TF_Nota_Entrada_Detalhe_Novo& d) {
+  for (auto [botao, item] : std::initializer_list<std::pair<TSpeedButton*, TMenuItem*>>{
+           {d.b_add_vencimento, d.AdicionaVencimento1},
+           {d.b_modifica_vencimento, d.ModificaVencimento1},
+           {d.b_exclui_vencimento, d.ExcluiVencimento1}})
+    d.AtivaVencimento(botao, item, botao->Enabled());
   if (Texto(d.Nota(), "ORIGEM") != "R") return;
-  for (TSpeedButton* b : {d.b_add_vencimento, d.b_modifica_vencimento, d.b_exclui_vencimento})
-    Ativa(b, false);
-  for (TMenuItem* m : {d.AdicionaVencimento1, d.ModificaVencimento1, d.ExcluiVencimento1})
-    Ativa(m, false);
   d.GroupBox1->SetEnabled(false);
   d.b_add_item->SetEnabled(false);
   d.b_exclui_item->SetEnabled(false);
@@ -112,10 +115,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   if (status && vencimentosTravados_) LiberaVencimentos();
   // 3.
   if (status && v_credito_icms_ativo_permanente == 1) {
-    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
-      Ativa(b, false);
-    for (TMenuItem* m : {AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1})
-      Ativa(m, false);
+    AtivaVencimento(b_add_vencimento, AdicionaVencimento1, false);
+    AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, false);
+    AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, false);
   }
   // 4.
   for (TTabSheet* t : {TabSheetConferencia, TabSheetEquipamento, TabInvoice}) t->SetEnabled(status);
@@ -136,11 +138,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   if (!status) {
     b_modifica_item->SetEnabled(true);
     b_ModificaCusto->SetEnabled(true);
-    const bool visualiza = v_credito_icms_ativo_permanente == 0;
-    Ativa(b_modifica_vencimento, visualiza);
-    Ativa(ModificaVencimento1, visualiza);
-    for (TSpeedButton* b : {b_add_vencimento, b_exclui_vencimento}) Ativa(b, false);
-    for (TMenuItem* m : {AdicionaVencimento1, ExcluiVencimento1}) Ativa(m, false);
+    AtivaVencimento(b_modifica_vencimento, ModificaVencimento1,
+                    v_credito_icms_ativo_permanente == 0);
+    AtivaVencimento(b_add_vencimento, AdicionaVencimento1, false);
+    AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, false);
     vencimentosTravados_ = true;
   }
   // 8.
@@ -215,10 +216,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LiberaVencimentos() {
   // As the category leaves them, then the distribution of the cost
   // system, the current title and the category's title rules.
   const bool liberado = v_credito_icms_ativo_permanente == 0;
-  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
-    Ativa(b, liberado);
-  for (TMenuItem* m : {AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1})
-    Ativa(m, liberado);
+  AtivaVencimento(b_add_vencimento, AdicionaVencimento1, liberado);
+  AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, liberado);
+  AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, liberado);
   if (Q_Total_Custo->Active()) Q_Total_CustoAfterOpen(*Q_Total_Custo);
   if (Q_Titulo_Pagar->Active()) Q_Titulo_PagarAfterScroll(*Q_Titulo_Pagar);
   controlaBotoesTitulosPagar();

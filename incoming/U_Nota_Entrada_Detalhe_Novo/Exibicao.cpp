@@ -234,11 +234,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   DBEdit25->TabOrder = documento ? DBEdit30->TabOrder - 1 : DBEdit25->TabOrder;
   if (!documento) DBEdit30->Left = DBEdit25->Left;
   tbsContabil->TabVisible = ValorOuZero(configuracao_.Valor("Utiliza_Objeto_Custo_Entrada")) == 1;
-  // 12.
+  // 12. The instalment buttons take the note's origin from AtivaVencimento.
   const bool reaberta = Texto(n, "ORIGEM") == "R";
-  AtivaExibicao(b_add_vencimento, AdicionaVencimento1, !reaberta);
-  AtivaExibicao(b_modifica_vencimento, ModificaVencimento1, !reaberta);
-  AtivaExibicao(b_exclui_vencimento, ExcluiVencimento1, !reaberta);
+  AtivaVencimento(b_add_vencimento, AdicionaVencimento1, true);
+  AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, true);
+  AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, true);
   grd_Titulo_Pagar->SetEnabled(true);
   GroupBox1->SetEnabled(!reaberta);
   b_add_item->SetEnabled(!reaberta);
@@ -290,9 +290,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     GrCusto->SetVisible(!dataCusto.IsNull());
     if (!dataCusto.IsNull()) {
       grd_Titulo_Pagar->SetEnabled(true);
-      AtivaExibicao(b_add_vencimento, AdicionaVencimento1, false);
-      AtivaExibicao(b_modifica_vencimento, ModificaVencimento1, false);
-      AtivaExibicao(b_exclui_vencimento, ExcluiVencimento1, false);
+      AtivaVencimento(b_add_vencimento, AdicionaVencimento1, false);
+      AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, false);
+      AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, false);
     }
   } else {
     GrCusto->SetVisible(!dataCusto.IsNull() && !n->FieldByName("DATA_ENTRADA")->IsNull() &&

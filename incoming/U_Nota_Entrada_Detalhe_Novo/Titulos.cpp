@@ -68,13 +68,30 @@ void RecusaTituloNotaTravada(TDataSet& n) {
          mtError);
 }
 
-// A title button and the grid's menu entry that stands for it.
-void AtivaTitulo(TSpeedButton* botao, TMenuItem* item, bool ativo) {
-  botao->SetEnabled(ativo);
-  if (item) item->Enabled = ativo;
+// The instalments of a note the reception made stay as they were received,
+// whatever button, menu entry or key reached the handler.
+void RecusaVencimentoDaRecepcao(TDataSet& n) {
+  if (Texto(&n, "ORIGEM") != "R") return;
+  Recusa("Operação não permitida! Os vencimentos da Nota de Entrada " + Texto(&n, "NOTA_ENTRADA") +
+             " não podem ser alterados.",
+         mtError);
 }
 
 }  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::VencimentoPermitido(const TSpeedButton* Botao) {
+  TQuery* n = Nota();
+  if (!n || !n->Active()) return true;
+  if (Texto(n, "ORIGEM") == "R") return false;
+  return Botao == b_modifica_vencimento || !SituacaoTravada(Texto(n, "SITUACAO"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtivaVencimento(TSpeedButton* Botao, TMenuItem* Item,
+                                                   bool Ativo) {
+  const bool ativo = Ativo && VencimentoPermitido(Botao);
+  Botao->SetEnabled(ativo);
+  if (Item) Item->Enabled = ativo;
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
   Q_Titulo_Pagar->SQL.SetText(kSqlTitulosNotaEntrada);
@@ -108,28 +125,28 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll(TDataSet&) {
   if (SituacaoTravada(Texto(Nota(), "SITUACAO"))) return;
   const bool liberado = v_credito_icms_ativo_permanente == 0;
   if (Vazio(Q_Titulo_Pagar)) {
-    AtivaTitulo(b_modifica_vencimento, ModificaVencimento1, false);
-    AtivaTitulo(b_exclui_vencimento, ExcluiVencimento1, false);
+    AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, false);
+    AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, false);
     return;
   }
   const bool imposto = !Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull();
-  AtivaTitulo(b_modifica_vencimento, ModificaVencimento1, liberado);
-  AtivaTitulo(b_exclui_vencimento, ExcluiVencimento1, liberado && !imposto);
+  AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, liberado);
+  AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, liberado && !imposto);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {
   if (vObrigatorioTituloPagar == 2) {
-    AtivaTitulo(b_add_vencimento, AdicionaVencimento1, false);
-    AtivaTitulo(b_modifica_vencimento, ModificaVencimento1, false);
-    AtivaTitulo(b_exclui_vencimento, ExcluiVencimento1, false);
+    AtivaVencimento(b_add_vencimento, AdicionaVencimento1, false);
+    AtivaVencimento(b_modifica_vencimento, ModificaVencimento1, false);
+    AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, false);
     return;
   }
   if (contrato_despesa != 1) return;
   const bool comTitulos = !Vazio(Q_Titulo_Pagar);
-  AtivaTitulo(b_add_vencimento, AdicionaVencimento1, false);
-  AtivaTitulo(b_exclui_vencimento, ExcluiVencimento1, false);
-  AtivaTitulo(b_modifica_vencimento, ModificaVencimento1,
-              comTitulos && v_credito_icms_ativo_permanente == 0);
+  AtivaVencimento(b_add_vencimento, AdicionaVencimento1, false);
+  AtivaVencimento(b_exclui_vencimento, ExcluiVencimento1, false);
+  AtivaVencimento(b_modifica_vencimento, ModificaVencimento1,
+                  comTitulos && v_credito_icms_ativo_permanente == 0);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(
@@ -173,6 +190,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
            {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   verificaDivergenciaRateioItem();
   if (!b_add_vencimento->Enabled()) return;
+  RecusaVencimentoDaRecepcao(*n);
   RecusaTituloNotaTravada(*n);
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   // 2.
@@ -284,9 +302,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PropoeTitulo(double restante, double retido,
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
   if (Vazio(Q_Titulo_Pagar)) return;
+  TQuery* n = Nota();
+  RecusaVencimentoDaRecepcao(*n);
   flag = "Modifica";
   NotaGeradaImportacao = false;
-  TQuery* n = Nota();
   Reabre(Q_VerificaTransportadora,
          {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   const std::string situacao = Texto(n, "SITUACAO");
@@ -307,14 +326,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*) {
   if (Vazio(Q_Titulo_Pagar) || !b_exclui_vencimento->Enabled()) return;
   TQuery* n = Nota();
+  RecusaVencimentoDaRecepcao(*n);
   RecusaTituloNotaTravada(*n);
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  b_exclui_vencimento->SetEnabled(false);
+  AtivaVencimento(b_exclui_vencimento, nullptr, false);
   struct Religa {
     TF_Nota_Entrada_Detalhe_Novo* t;
     ~Religa() {
       if (!Vazio(t->Q_Titulo_Pagar))
-        t->b_exclui_vencimento->SetEnabled(t->v_credito_icms_ativo_permanente == 0);
+        t->AtivaVencimento(t->b_exclui_vencimento, nullptr,
+                           t->v_credito_icms_ativo_permanente == 0);
     }
   } religa{this};
   Reabre(Q_VerificaTransportadora, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});

@@ -73,7 +73,7 @@ void DescricaoSituacaoTelas(Connection&, Args& args) {
       {"I", "* Divergentes", "clRed"},   {"C", "* Canceladas", "clGray"},
       {"R", "* Denegadas", "clMaroon"},  {"F", "* Fechadas", "clBlue"},
       {"O", "* Ag. Análise", "clOlive"}, {"L", "* Analisado", "clGreen"},
-      {"A", "* Emitidas", "clNavy"}};
+      {"A", "* Emitidas", "clNavy"},     {"E", "* Em Emissão", "clTeal"}};
   const std::string codigo = args[0].Value.AsString();
   for (const Situacao& s : kSituacoes)
     if (codigo == s.codigo) {

@@ -8,7 +8,7 @@
 //       as the session row NOTA_SUPRIMENTO
 //   VORTA_NFE.DESCRICAO_SITUACAO_TELAS(situacao in out, cor_label out)
 //       the list's caption and colour of a situation filter (D, V, I, C, R,
-//       F, O, L)
+//       F, O, L, A, E; the stand-alone note list asks for E, "Em Emissão")
 // The texts of an NF-e's situation and emission mode are the e-Doc
 // console's stand-ins (VORTA_NFE.DESCRICAO_SITUACAO with a second argument
 // 'NE' answers for an incoming note).

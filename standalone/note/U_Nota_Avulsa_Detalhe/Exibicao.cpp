@@ -368,6 +368,14 @@ void TF_Nota_Avulsa_Detalhe::B_NovoClick(TObject* Sender) {
 
 void TF_Nota_Avulsa_Detalhe::PageControl1Change(TObject*) {
   TQuery* n = Nota();
+  // A tab is picked with the focus still in an edit: the client just typed
+  // reaches the note, checked as leaving the edit checks it, before the
+  // note is asked for one. An edit that refuses its text keeps the clerk on
+  // the first page.
+  if (!SaidaAceita()) {
+    PageControl1->SetActivePage(tsCorpo);
+    Abort();
+  }
   if (Vazio(n, "CODIGO_CLIENTE")) {
     PageControl1->SetActivePage(tsCorpo);
     Recusa("Cliente não informado, não é permitido mudar de aba antes de informar o cliente!",

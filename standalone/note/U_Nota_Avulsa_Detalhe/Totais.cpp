@@ -188,7 +188,14 @@ void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
 
 void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject*) {
   TQuery* n = Nota();
+  // The stored state decides, not the caption: only an open note is closed,
+  // and only a note closed for emission, or one issued by a category whose
+  // NF-e goes out elsewhere, is reopened. An NF-e issued by the own emitter,
+  // a cancelled or a denied note is never taken back to emission.
+  const std::string situacao = Texto(n, "SITUACAO");
+  const bool aberta = !(situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R");
   if (b_conferir_nota->Caption == "Fec&har") {
+    if (!aberta) Abort();
     GravaNotaAntes();
     Verifica_Divergencias();
     if (Numero(n, "FRETE") > 0) {
@@ -197,6 +204,7 @@ void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject*) {
     }
     return;
   }
+  if (!(situacao == "G" || (situacao == "I" && NFeTrasmitidaForaSistema()))) Abort();
   if (!EmEdicao()) n->Edit();
   n->FieldByName("SITUACAO")->SetValue(Variant());
   n->FieldByName("SITUACAO_NOTA")->SetValue(Variant("P"));

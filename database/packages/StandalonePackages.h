@@ -17,7 +17,8 @@
 //       the quantity of the material on the note less what export items
 //       already took from it
 //   VORTA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(nota): the
-//       note's ICMS rows (tax type 1) from its items, by nature and rate
+//       note's ICMS rows (tax type 1) from its items, by nature and rate,
+//       with ORIGEM 'A'
 //   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE / RATEIO_VALOR_DESCONTO
 //       (nota): spreads the note's freight (discount) over its items by value
 //   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM(...): accepted; assets are

@@ -200,11 +200,13 @@ SELECT I.CODIGO_NATUREZA_OPERACAO, NVL(I.ICMS, 0) ALIQUOTA,
  GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.ICMS, 0)
 )sql";
 
+// Marked 'A': the rows the database makes from the items are its own, which
+// the clerk does not change or delete on a note sent as NF-e.
 constexpr const char* kSqlInsereIcms = R"sql(
 INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA
   (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO,
-   CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)
-VALUES (:ID, :NOTA, :NATUREZA, 1, :TIPO, :BASE, :ALIQUOTA, :IMPOSTO)
+   CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, ORIGEM)
+VALUES (:ID, :NOTA, :NATUREZA, 1, :TIPO, :BASE, :ALIQUOTA, :IMPOSTO, 'A')
 )sql";
 
 void GeraTributacaoNotaAvulsa(Connection& c, Args& args) {
@@ -226,8 +228,15 @@ constexpr const char* kSqlRateioFrete = R"sql(
 UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESPESAS_ACESSORIAS = :VALOR WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :ITEM
 )sql";
 
+// An item's share of the note's own discounts; the discount the clerk typed
+// on the item (DESCONTO_VALOR) is the item's and stays as typed.
 constexpr const char* kSqlRateioDesconto = R"sql(
-UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCONTO_VALOR = :VALOR WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :ITEM
+UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCONTO = :VALOR WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :ITEM
+)sql";
+
+constexpr const char* kSqlDescontosDaNota = R"sql(
+SELECT NVL(SUM(D.VALOR), 0) VALOR FROM VORTA_MAT.NOTA_SAIDA_DESCONTO D
+ WHERE D.SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
 // The value goes to the items by their share of the total, in cents; the
@@ -253,9 +262,12 @@ void RateioValorFrete(Connection& c, Args& args) {
   Rateia(c, args[0].Value, Nota(c, args[0].Value).front()["FRETE"].AsFloat(), kSqlRateioFrete);
 }
 
+// The note's DESCONTO_VALOR is no source: the header's totals write into it
+// the items' own discounts as well.
 void RateioValorDesconto(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "RATEIO_VALOR_DESCONTO");
-  Rateia(c, args[0].Value, Nota(c, args[0].Value).front()["DESCONTO_VALOR"].AsFloat(),
+  Nota(c, args[0].Value);
+  Rateia(c, args[0].Value, One(c, kSqlDescontosDaNota, {{"NOTA", args[0].Value}}).AsFloat(),
          kSqlRateioDesconto);
 }
 

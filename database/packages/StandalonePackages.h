@@ -17,9 +17,13 @@
 //       the quantity of the material on the note less what export items
 //       already took from it
 //   VORTA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(nota): the
-//       note's ICMS rows (tax type 1) from its items, by nature and rate
-//   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE / RATEIO_VALOR_DESCONTO
-//       (nota): spreads the note's freight (discount) over its items by value
+//       note's ICMS rows (tax type 1) from its items, by nature and rate,
+//       with ORIGEM 'A'
+//   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE(nota): spreads the
+//       note's freight over its items' DESPESAS_ACESSORIAS by value
+//   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO(nota): spreads the
+//       note-level discounts (NOTA_SAIDA_DESCONTO) over its items' DESCONTO
+//       by value; the items' own DESCONTO_VALOR stays
 //   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM(...): accepted; assets are
 //       not modelled
 //   VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO(lote):

@@ -75,6 +75,9 @@ CREATE INDEX VORTA_VEN.IX_CATEGORIA_PEDIDO_CODIGO_OBJETO_CUSTO ON VORTA_VEN.CATE
 -- What a category that controls fixed assets does with them: 'B' writes
 -- them off, 'T' transfers them, anything else only places them.
 ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD OPERACAO_CONTROLE_PATRIMONIAL VARCHAR2(1);
+-- 1: the items of the category's notes are entered by their total value,
+-- the unit price following from it.
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD LANCAR_ITEM_VALOR_TOTAL NUMBER DEFAULT 0;
 
 -- invoicing: romaneios (shipments), the sales orders and items they carry,
 -- the sales parameters of each company and what invoicing reads beside them.

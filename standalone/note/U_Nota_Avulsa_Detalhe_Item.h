@@ -332,6 +332,9 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   void FormDestroy(TObject* Sender) override;
   void FormKeyPress(TObject* Sender, TChar& Key) override;
   void B_GravaClick(TObject* Sender) override;
+  // The save of the base forms; on the way out it checks the export
+  // references first.
+  void Grava() override;
   void B_NovoClick(TObject* Sender) override;
   virtual void DBRadioGroup1Click(TObject* Sender);
   virtual void DBEdit9Exit(TObject* Sender);
@@ -395,6 +398,8 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   void ReabreUF();
   // A lookup's choice into the field, then the edit's exit.
   void Escolhe(TDBEdit* Edit, const char* Campo, const Variant& Escolha);
+  // The base close is running: its save is the clerk's answer to its question.
+  bool fechando_ = false;
 };
 
 extern TF_Nota_Avulsa_Detalhe_Item* F_Nota_Avulsa_Detalhe_Item;

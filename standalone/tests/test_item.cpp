@@ -479,18 +479,27 @@ TEST_F(Item, AnExportItemsReferencesComeToItsWeight) {
   EXPECT_EQ(Linha("SELECT PESO FROM VORTA_MAT.ITEM_NOTA_SERVICO"), "10");
 }
 
-// Leaving an export item whose references do not come to its weight tells
-// the difference and lets the clerk out, the unsaved item dropped: a clerk
-// with no incoming note to reference is not kept in the form.
+// Leaving a new export item whose references do not come to its weight
+// tells the difference and lets the clerk out, the unsaved item dropped: a
+// clerk with no incoming note to reference is not kept in the form. Saving
+// it on the way out is refused as the save button refuses it.
 TEST_F(Item, LeavingAnExportItemShortOfReferencesTellsItAndLetsTheClerkOut) {
   NotaDeExportacao();
   bool fechou = false;
   NoItem([&](TF_Nota_Avulsa_Detalhe_Item& i) {
     Traseiro(i);
     ASSERT_TRUE(i.TabSheetExport->TabVisible);
-    ui.expectDlg(mtWarning, "Atenção! Na aba exportação, a quantidade informada que será "
-                            "exportada está menor que a quantidade do item da Nota! Quantidade "
-                            "exportada:0, Quantidade do item:25.  Por Favor verifique!");
+    const std::string menor =
+        "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a "
+        "quantidade do item da Nota! Quantidade exportada:0, Quantidade do item:25.  Por Favor "
+        "verifique!";
+    ui.expectDlg(mtWarning, menor);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+    ui.expectDlg(mtError, menor);
+    i.B_Sair->userClick();
+    ui.verifyAllConsumed();
+    ASSERT_TRUE(i.Visible());
+    ui.expectDlg(mtWarning, menor);
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
     ui.verifyAllConsumed();

@@ -114,9 +114,11 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
   HabilitaControles(Panel1, Status);
   for (int i = 0; i < PageControl1->PageCount(); ++i)
     HabilitaControles(PageControl1->Pages(i), Status);
-  for (TControl* c :
-       std::initializer_list<TControl*>{DBGridContainer, b_ModificaContainer, b_ExcluiContainer})
-    c->SetEnabled(Status);
+  DBGridContainer->SetEnabled(Status);
+  // Nor do the container buttons that work on a row, while it has none.
+  const bool containers = Q_Container->Active() && !Q_Container->IsEmpty();
+  b_ModificaContainer->SetEnabled(Status && containers);
+  b_ExcluiContainer->SetEnabled(Status && containers);
   // The item buttons that work on a row stay off while the note has none.
   const bool itens = Q_Item_Servico->Active() && !Q_Item_Servico->IsEmpty();
   b_modifica_item->SetEnabled(Status && itens);

@@ -50,6 +50,12 @@ std::string DescricaoTributacao(double codigo) {
   }
 }
 
+// The rows the database generated for the NF-e are its own.
+bool GeradaParaNFe(int utiliza_nfe, const TDataSet& DataSet) {
+  return utiliza_nfe == 1 && DataSet.Active() && !DataSet.IsEmpty() &&
+         Texto(&DataSet, "ORIGEM") == "A";
+}
+
 }  // namespace
 
 void TF_Nota_Avulsa_Detalhe::AbreTributacao() {
@@ -87,12 +93,15 @@ void TF_Nota_Avulsa_Detalhe::B_Adiciona_TribClick(TObject*) {
   F_Tributacao->NovoRegistro(Q_Tributacao);
 }
 
+// The grid's double click comes here too, whatever the buttons show.
 void TF_Nota_Avulsa_Detalhe::B_Modifica_TribClick(TObject*) {
-  if (!Vazio(Q_Tributacao)) F_Tributacao->AlteraRegistro(Q_Tributacao);
+  if (Vazio(Q_Tributacao) || GeradaParaNFe(utiliza_nfe, *Q_Tributacao)) return;
+  F_Tributacao->AlteraRegistro(Q_Tributacao);
 }
 
 void TF_Nota_Avulsa_Detalhe::B_Exclui_TribClick(TObject*) {
-  if (!Vazio(Q_Tributacao)) F_Tributacao->ExcluiRegistro(Q_Tributacao);
+  if (Vazio(Q_Tributacao) || GeradaParaNFe(utiliza_nfe, *Q_Tributacao)) return;
+  F_Tributacao->ExcluiRegistro(Q_Tributacao);
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_TributacaoAfterOpen(TDataSet& DataSet) {
@@ -113,9 +122,7 @@ void TF_Nota_Avulsa_Detalhe::Q_TributacaoAfterInsert(TDataSet& DataSet) {
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_TributacaoAfterScroll(TDataSet& DataSet) {
-  // The rows the database generated for the NF-e are its own.
-  const bool gerada = utiliza_nfe == 1 && !DataSet.IsEmpty() && Texto(&DataSet, "ORIGEM") == "A";
-  const bool livre = !DataSet.IsEmpty() && !gerada;
+  const bool livre = !DataSet.IsEmpty() && !GeradaParaNFe(utiliza_nfe, DataSet);
   B_Modifica_Trib->SetEnabled(livre);
   B_Exclui_Trib->SetEnabled(livre);
   Modifica3->Enabled = livre;

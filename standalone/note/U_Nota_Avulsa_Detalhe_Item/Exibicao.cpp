@@ -5,6 +5,7 @@
 #include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe.h"
 #include "standalone/note/U_Nota_Avulsa_Detalhe_Item/Comum.h"
 
@@ -180,9 +181,23 @@ void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(TObject* Sender) {
   TF_DetailGrid2::B_NovoClick(Sender);
 }
 
+// A stored item in edit stays open while its export references do not come
+// to its quantity: they were written with it and stay when the form goes.
+// A new item has none yet; the clerk who gives it up is told and let out,
+// and saving it on the way out is checked as the save button is.
 void TF_Nota_Avulsa_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Action) {
-  AvisaQuantidadeExportada();
+  if (Item()->State() == dsEdit)
+    ValidaQuantidadeExportada();
+  else
+    AvisaQuantidadeExportada();
+  fechando_ = true;
+  ScopeExit fim([this] { fechando_ = false; });
   TF_DetailGrid2::FormClose(Sender, Action);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::Grava() {
+  if (fechando_) ValidaQuantidadeExportada();
+  TF_DetailGrid2::Grava();
 }
 
 }  // namespace vorta

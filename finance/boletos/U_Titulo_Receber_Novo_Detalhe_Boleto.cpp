@@ -294,8 +294,14 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
+  // Only an e-mail queued is told as done; one left unqueued for want of
+  // a sender or a recipient is the failure.
+  auto notifica = [this] {
+    return Gerador->GerarNotificacaoEnvioBoleto(SequencialTitulo, true) &&
+           Gerador->NotificacaoGerada;
+  };
   if (NovoBoletoGerado) {
-    if (Gerador->GerarNotificacaoEnvioBoleto(SequencialTitulo, true))
+    if (notifica())
       MessageDlg("Notificação de Envio de E-mail gerado com sucesso!", mtInformation, {mbOK});
     else
       MessageDlg(
@@ -315,10 +321,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
     return;
   }
   if (!JustificativaCabe()) return;
+  // The boleto's e-mail is queued once, below, where the clerk is told
+  // whether it was: the generation queues none of its own.
   NovoBoletoGerado = Gerador->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), DataBase(),
-                                          mmJustificativa->Text(), true, true, false);
+                                          mmJustificativa->Text(), true, false, false);
   if (!NovoBoletoGerado) return;
-  if (Gerador->GerarNotificacaoEnvioBoleto(SequencialTitulo, true))
+  if (notifica())
     MessageDlg("Notificação de Envio de E-mail gerado com sucesso!", mtInformation, {mbOK});
   else
     MessageDlg("Falha ao gerar Notificação de Envio de E-mail.", mtError, {mbOK});

@@ -728,7 +728,7 @@ CREATE TABLE VORTA_FIN.INSTRUCAO_TITULO (
   DATA                           DATE,
   ID_REMESSA                     NUMBER,  -- ties the row to VORTA_FIN.REMESSA by its key
   ID_RETORNO                     NUMBER,  -- ties the row to VORTA_FIN.RETORNO by its key
-  OBSERVACAO                     VARCHAR2(400),
+  OBSERVACAO                     VARCHAR2(1024),
   USUARIO_CRIACAO                VARCHAR2(30),
   SEQUENCIAL_TITULO_RECEBER      NUMBER
 );

@@ -93,6 +93,11 @@ class TF_eDocImpressaoBoleto : public TFilter {
   bool ImprimeBoletosGerados(const std::vector<std::string>& Boletos);
   bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const std::string& Caminho,
                                    bool Enviar);
+  // Whether the last GerarNotificacaoEnvioBoleto queued the e-mail: it
+  // answers true without queueing one when the company does not e-mail
+  // boletos or the title's sender or recipients are missing, which a clerk
+  // who asked for the e-mail must not read as done.
+  bool NotificacaoGerada = false;
   bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar) {
     return GerarNotificacaoEnvioBoleto(SequencialTitulo, "", Enviar);
   }

@@ -85,88 +85,118 @@ void TLoteBoletoTitulos::b_BoletoClick(TObject*) {
 
   TEscolhasImpressaoBoleto escolhas;
   bool mostrouTela = false;
+  // The print dialog of one title: shown for the first title the batch
+  // reaches, the clerk's choices there applied to every later one.
+  auto produz = [&](const Marcado& m) {
+    Owned<TF_Titulo_Receber_Novo_Detalhe_Boleto> dialogo(
+        make<TF_Titulo_Receber_Novo_Detalhe_Boleto>(&l_));
+    dialogo->ImpressaoBoletoPelaTelaTituloReceber = true;
+    dialogo->BoletoJaGerado = m.Boletos > 0;
+    dialogo->Escolhas = &escolhas;
+    dialogo->vErroHomologacao = &vErroHomologacao;
+    dialogo->InsereInconsistencia = [this](double t, const std::string& msg) {
+      l_.InsereInconsistencia(t, msg);
+    };
+    dialogo->DataVencimentoOriginal = m.VencimentoOriginal;
+    dialogo->setSequencialTitulo(m.Chave);
+    if (!mostrouTela) {
+      mostrouTela = true;
+      dialogo->HabilitaDesabilitaComponentes(l_.BoletosNovos > 0);
+      dialogo->ShowModal();
+      return;
+    }
+    // The value option first: choosing "Valor Atualizado" moves the base
+    // date, which the clerk chose after it.
+    dialogo->rdgValorDocumento->SetItemIndex(escolhas.ImpressaoBoletoValorDocumento);
+    dialogo->edtDataBase->SetText(escolhas.ImpressaoBoletoDataBase);
+    dialogo->mmJustificativa->SetText(escolhas.ImpressaoBoletoJustificativa);
+    if (escolhas.ImprimeVisualiza != "V")
+      dialogo->B_Imprime->Click();
+    else
+      dialogo->B_Visualiza->Click();
+  };
+  // Refusals every ticked title meets; false when the title was refused.
+  auto aceito = [&](const Marcado& m) {
+    ExecutaSQL(kSqlApagaInconsistencias, {{"sequencial_titulo_receber", Variant(m.Chave)}});
+    if (m.TipoCobranca != "CO") {
+      // clang-format off
+      l_.InsereInconsistencia(m.Chave, "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
+      // clang-format on
+      return false;
+    }
+    if (m.Liquidado) {
+      l_.InsereInconsistencia(m.Chave, "Não é permitido gerar boleto de títulos liquidados!");
+      return false;
+    }
+    // No boleto, new or stored, of a note whose NF-e is not authorised.
+    detalhe.VerificaSituacaoNota(Variant(m.Chave));
+    return true;
+  };
+
+  // The titles without a boleto get theirs first, each taking the account's
+  // next number at the bank.
   std::string parada;
   for (const Marcado& m : marcados) {
-    auto inconsistencia = [&](const std::string& msg) { l_.InsereInconsistencia(m.Chave, msg); };
+    if (m.Boletos != 0) continue;
     try {
-      ExecutaSQL(kSqlApagaInconsistencias, {{"sequencial_titulo_receber", Variant(m.Chave)}});
-      if (m.TipoCobranca != "CO") {
-        // clang-format off
-        inconsistencia("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
-        // clang-format on
+      if (!aceito(m)) continue;
+      // A title received in part, or whose value an instruction changed,
+      // is for "Complementar" or "Substituir": the batch stops there.
+      if (PossuiHistoricoRecebimento(Variant(m.Chave))) {
+        parada = kMsgHistoricoRecebimento;
+        break;
+      }
+      if (PossuiInstrucaoValor(Variant(m.Chave))) {
+        parada = kMsgValorModificado;
+        break;
+      }
+      if (ValorOuZero(m.Conta) <= 0) {
+        l_.InsereInconsistencia(m.Chave, "Não foi informado a Conta Corrente no Título a Receber!");
         continue;
       }
-      if (m.Liquidado) {
-        inconsistencia("Não é permitido gerar boleto de títulos liquidados!");
-        continue;
-      }
-      // No boleto, new or stored, of a note whose NF-e is not authorised.
-      detalhe.VerificaSituacaoNota(Variant(m.Chave));
-      if (m.Boletos == 0) {
-        // A title received in part, or whose value an instruction changed,
-        // is for "Complementar" or "Substituir": the batch stops there.
-        if (PossuiHistoricoRecebimento(Variant(m.Chave))) {
-          parada = kMsgHistoricoRecebimento;
-          break;
-        }
-        if (PossuiInstrucaoValor(Variant(m.Chave))) {
-          parada = kMsgValorModificado;
-          break;
-        }
-        if (ValorOuZero(m.Conta) <= 0) {
-          inconsistencia("Não foi informado a Conta Corrente no Título a Receber!");
-          continue;
-        }
-        const Variant conta = m.Correspondente.IsNull() ? m.Conta : m.Correspondente;
-        if (!VerificaHomologacaoBoleto(m.NumeroConta, false, m.Especie, conta)) {
-          vErroHomologacao = true;
-          Owned<TQuery> c =
-              AbreQuery(kSqlContaTitulo, {{"sequencial_titulo_receber", Variant(m.Chave)}});
-          inconsistencia("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" " +
+      const Variant conta = m.Correspondente.IsNull() ? m.Conta : m.Correspondente;
+      if (!VerificaHomologacaoBoleto(m.NumeroConta, false, m.Especie, conta)) {
+        vErroHomologacao = true;
+        Owned<TQuery> c =
+            AbreQuery(kSqlContaTitulo, {{"sequencial_titulo_receber", Variant(m.Chave)}});
+        l_.InsereInconsistencia(
+            m.Chave, "ATENÇÃO: Não está homologada a impressão de boleto para a conta \" " +
                          (c->IsEmpty() ? "" : c->FieldByName("numero_conta")->AsString()) +
                          " \", espécie de cobrança " +
                          FormatFloat("00000", ValorOuZero(m.Especie)) +
                          " e não será possível a emissão do boleto, por favor, contacte o "
                          "administrador do sistema!");
-          continue;
-        }
-      } else if (mostrouTela) {
-        Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
-        gerador->ImpressaoBoletoPelaTelaTituloReceber = true;
-        if (!gerador->ImprimeBoletoGerado(m.Chave, escolhas.ImprimeVisualiza == "V"))
-          inconsistencia("Não foi possível imprimir o boleto gerado do título!");
         continue;
       }
-      Owned<TF_Titulo_Receber_Novo_Detalhe_Boleto> dialogo(
-          make<TF_Titulo_Receber_Novo_Detalhe_Boleto>(&l_));
-      dialogo->ImpressaoBoletoPelaTelaTituloReceber = true;
-      dialogo->Escolhas = &escolhas;
-      dialogo->vErroHomologacao = &vErroHomologacao;
-      dialogo->InsereInconsistencia = [this](double t, const std::string& msg) {
-        l_.InsereInconsistencia(t, msg);
-      };
-      dialogo->DataVencimentoOriginal = m.VencimentoOriginal;
-      dialogo->setSequencialTitulo(m.Chave);
-      if (!mostrouTela) {
-        mostrouTela = true;
-        dialogo->HabilitaDesabilitaComponentes(l_.BoletosNovos > 0);
-        dialogo->ShowModal();
-      } else {
-        dialogo->edtDataBase->SetText(escolhas.ImpressaoBoletoDataBase);
-        dialogo->mmJustificativa->SetText(escolhas.ImpressaoBoletoJustificativa);
-        dialogo->rdgValorDocumento->SetItemIndex(escolhas.ImpressaoBoletoValorDocumento);
-        if (escolhas.ImprimeVisualiza != "V")
-          dialogo->B_Imprime->Click();
-        else
-          dialogo->B_Visualiza->Click();
-      }
+      produz(m);
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
-      inconsistencia(e.what());
+      l_.InsereInconsistencia(m.Chave, e.what());
     }
   }
   if (!parada.empty()) throw Exception(parada);
+
+  // Then the titles that have their boleto: the stored one is printed or
+  // shown again, and no number is spent on it.
+  for (const Marcado& m : marcados) {
+    if (m.Boletos == 0) continue;
+    try {
+      if (!aceito(m)) continue;
+      if (!mostrouTela) {
+        produz(m);
+        continue;
+      }
+      Owned<TF_eDocImpressaoBoleto> gerador = Create<TF_eDocImpressaoBoleto>();
+      gerador->ImpressaoBoletoPelaTelaTituloReceber = true;
+      if (!gerador->ImprimeBoletoGerado(m.Chave, escolhas.ImprimeVisualiza == "V"))
+        l_.InsereInconsistencia(m.Chave, "Não foi possível imprimir o boleto gerado do título!");
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      l_.InsereInconsistencia(m.Chave, e.what());
+    }
+  }
   // An account refused for want of homologation leaves no divergence to show.
   if (vErroHomologacao && ExisteDivergenciaHomologacao()) {
     Owned<TF_Rel_DivergenciaHomologacao> relatorio(

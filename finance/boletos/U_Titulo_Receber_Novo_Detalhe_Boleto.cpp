@@ -228,7 +228,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraPeloServico(bool Visualizar)
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
   Gerador->ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
-  if (ImpressaoBoletoPelaTelaTituloReceber) NovoBoletoGerado = false;
+  if (ImpressaoBoletoPelaTelaTituloReceber) NovoBoletoGerado = BoletoJaGerado;
   if (!edtDataBase->ReadOnly) {
     if (Trim(edtDataBase->Text()).empty()) {
       MessageDlg("ATENÇÃO: É necessário informar a Data Base. Por favor verifique.", mtWarning,
@@ -254,13 +254,16 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
   if (!ValidaDataBase()) return;
   try {
     const std::string tipo = BuscaTipoRemessaTitulo();
-    if (tipo != "PM" && tipo != "PA") {
-      if (NovoBoletoGerado)
-        Gerador->ImprimeBoletoGerado(SequencialTitulo, Visualizar);
-      else
-        NovoBoletoGerado =
-            Gerador->GerarBoleto("M", Visualizar ? "V" : "I", rdgValorDocumento->ItemIndex(),
-                                 DataBase(), mmJustificativa->Text(), true, true, false);
+    const bool servico = tipo == "PM" || tipo == "PA";
+    if (NovoBoletoGerado && (BoletoJaGerado || !servico)) {
+      // A stored boleto goes to the printer again as it is, whichever way
+      // its account registers boletos.
+      if (!Gerador->ImprimeBoletoGerado(SequencialTitulo, Visualizar) && BoletoJaGerado)
+        throw Exception("Não foi possível imprimir o boleto gerado do título!");
+    } else if (!servico) {
+      NovoBoletoGerado =
+          Gerador->GerarBoleto("M", Visualizar ? "V" : "I", rdgValorDocumento->ItemIndex(),
+                               DataBase(), mmJustificativa->Text(), true, true, false);
     } else {
       RegistraPeloServico(Visualizar);
     }
@@ -291,8 +294,14 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
+  // Only an e-mail queued is told as done; one left unqueued for want of
+  // a sender or a recipient is the failure.
+  auto notifica = [this] {
+    return Gerador->GerarNotificacaoEnvioBoleto(SequencialTitulo, true) &&
+           Gerador->NotificacaoGerada;
+  };
   if (NovoBoletoGerado) {
-    if (Gerador->GerarNotificacaoEnvioBoleto(SequencialTitulo, true))
+    if (notifica())
       MessageDlg("Notificação de Envio de E-mail gerado com sucesso!", mtInformation, {mbOK});
     else
       MessageDlg(
@@ -312,10 +321,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
     return;
   }
   if (!JustificativaCabe()) return;
+  // The boleto's e-mail is queued once, below, where the clerk is told
+  // whether it was: the generation queues none of its own.
   NovoBoletoGerado = Gerador->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), DataBase(),
-                                          mmJustificativa->Text(), true, true, false);
+                                          mmJustificativa->Text(), true, false, false);
   if (!NovoBoletoGerado) return;
-  if (Gerador->GerarNotificacaoEnvioBoleto(SequencialTitulo, true))
+  if (notifica())
     MessageDlg("Notificação de Envio de E-mail gerado com sucesso!", mtInformation, {mbOK});
   else
     MessageDlg("Falha ao gerar Notificação de Envio de E-mail.", mtError, {mbOK});

@@ -34,6 +34,9 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
 
   bool NovoBoletoGerado = false;
   bool ImpressaoBoletoPelaTelaTituloReceber = false;
+  // Batch mode: the title already has its boleto, which view and print
+  // show or print again; it takes no new number at the bank.
+  bool BoletoJaGerado = false;
   double SequencialTitulo = 0;
   // The title's original due date, as the list's current row holds it.
   TDateTime DataVencimentoOriginal;

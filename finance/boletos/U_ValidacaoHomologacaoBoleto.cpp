@@ -205,20 +205,48 @@ bool ExisteDivergenciaHomologacao() {
   return AbreQuery(kSqlExisteDivergencia)->FieldByName("qtde")->AsFloat() > 0;
 }
 
+namespace {
+
+// The homologation row of the title the generator stands on: of its
+// correspondent account when it has one, else of its own.
+Owned<TQuery> AbreHomologacao(TQuery& b, Variant& conta, Variant& especie) {
+  conta = b.FieldByName("SEQ_CONTA_CORRESPONDENTE")->IsNull()
+              ? b.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value()
+              : b.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
+  especie = b.FieldByName("ID_ESPECIE_COBRANCA")->Value();
+  return AbreQuery(kSqlHomologacao,
+                   {{"id_especie_cobranca", especie}, {"sequencial_conta_corrente", conta}});
+}
+
+std::string VersaoChave(TQuery& h) {
+  std::string versao = h.FieldByName("versao_chave_boleto")->AsString();
+  if (versao.empty() || versao == "0") versao.assign(1, '1');
+  return versao;
+}
+
+}  // namespace
+
+void ConfereChaveHomologacao(TF_eDocImpressaoBoleto& g) {
+  TQuery& b = *g.Q_Impressao_Boleto_Laser;
+  if (!b.Active() || b.IsEmpty()) return;
+  Variant conta, especie;
+  Owned<TQuery> h = AbreHomologacao(b, conta, especie);
+  if (h->IsEmpty() || VersaoChave(*h) != "1") return;
+  const std::string homologado = h->FieldByName("homologado")->AsString();
+  const bool emHomologacao = homologado.empty() || homologado == "0";
+  if (emHomologacao || !h->FieldByName("chave_boleto")->AsString().empty())
+    ChaveFixaCriptografa();  // raises when the installation has none
+}
+
 void ValidaHomologacaoBoleto(TF_eDocImpressaoBoleto& g) {
   TQuery& b = *g.Q_Impressao_Boleto_Laser;
   if (!b.Active() || b.IsEmpty()) return;
   ExecutaSQL(kSqlApagaDivergencias);
-  const Variant conta = b.FieldByName("SEQ_CONTA_CORRESPONDENTE")->IsNull()
-                            ? b.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value()
-                            : b.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
-  const Variant especie = b.FieldByName("ID_ESPECIE_COBRANCA")->Value();
-  Owned<TQuery> h = AbreQuery(
-      kSqlHomologacao, {{"id_especie_cobranca", especie}, {"sequencial_conta_corrente", conta}});
+  Variant conta, especie;
+  Owned<TQuery> h = AbreHomologacao(b, conta, especie);
   if (h->IsEmpty()) return;
   const Variant titulo = b.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
-  std::string versao = h->FieldByName("versao_chave_boleto")->AsString();
-  if (versao.empty() || versao == "0") versao.assign(1, '1');
+  const std::string versao = VersaoChave(*h);
   const std::string chaveTexto = versao == "1" ? JuntaChave(CamposChaveHomologacao(g)) : "";
   const std::string homologado = h->FieldByName("homologado")->AsString();
   const Variant id = h->FieldByName("id_homologacao_boleto")->Value();

@@ -18,6 +18,10 @@ class TF_eDocImpressaoBoleto;
 
 // Runs the check for the title the generator's query stands on.
 void ValidaHomologacaoBoleto(TF_eDocImpressaoBoleto& Gerador);
+// Raises, with the reason, when that check will need the installation's
+// scrambler key and none is configured: asked before the title takes its
+// number at the bank, which a boleto refused afterwards would lose.
+void ConfereChaveHomologacao(TF_eDocImpressaoBoleto& Gerador);
 bool ExisteDivergenciaHomologacao();
 // The 58 fields of the key, in order, and their labels.
 std::vector<std::string> CamposChaveHomologacao(TF_eDocImpressaoBoleto& Gerador);

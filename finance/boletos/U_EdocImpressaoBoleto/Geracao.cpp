@@ -111,7 +111,10 @@ bool TF_eDocImpressaoBoleto::NumeraTitulo(TQuery& q, int OpcaoValor, bool Laser)
   PreencheBoleto(OpcaoValor, Laser);
   ConfereBoleto(q);
   const bool componente = q.FieldByName("UTILIZA_COBREBEMX")->AsFloat() == 1;
-  if (componente) ConfereCaminhoCobreBemX();
+  if (componente)
+    ConfereCaminhoCobreBemX();
+  else if (ImpressaoBoletoPelaTelaTituloReceber)
+    ConfereChaveHomologacao(*this);
   NumeroBoletoTitulo = GeraNossoNumero();
   gbBoleto_->NossoNumero = NumeroBoletoTitulo;
   if (!Banco_Correspondente.IsNull()) {

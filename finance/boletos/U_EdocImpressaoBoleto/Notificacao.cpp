@@ -106,6 +106,7 @@ std::string TF_eDocImpressaoBoleto::EmailsFinanceirosEntidade(const Variant& IdE
 
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo,
                                                          const std::string& Caminho, bool Enviar) {
+  NotificacaoGerada = false;
   if (!Enviar) return true;
   const Variant titulo(SequencialTitulo);
   if (AbreQuery(kSqlEmpresaEnviaBoleto, {{"SEQUENCIAL_TITULO_RECEBER", titulo}})->IsEmpty())
@@ -158,7 +159,8 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   if (!Trim(destinatarios).empty() && !Trim(remetente).empty()) {
     TListaNotificacoes lista;
     lista.AddObject(FormatFloat("0", SequencialTitulo), std::move(notificacao));
-    return composer->notificar(lista);
+    NotificacaoGerada = composer->notificar(lista);
+    return NotificacaoGerada;
   }
   if (AvisoNotificacaoExibido || !F_eDocBoleto) return true;
   Owned<TQuery> nfe = AbreQuery(kSqlNFeAutorizada, {{"sequencial_titulo_receber", titulo}});

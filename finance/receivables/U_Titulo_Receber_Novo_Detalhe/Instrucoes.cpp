@@ -82,7 +82,12 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterOpen(TDataSet& d) {
   Q_InstrucaoAfterScroll(d);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterPost(TDataSet&) { ExibeMoedaTitulo(false); }
+// A row just saved is one "Modifica" and "Exclui" work on, as a row
+// scrolled to is.
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterPost(TDataSet& d) {
+  ExibeMoedaTitulo(false);
+  Q_InstrucaoAfterScroll(d);
+}
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(TDataSet& d) {
   const bool vazio = d.IsEmpty();

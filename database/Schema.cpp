@@ -29,7 +29,11 @@ namespace {
 // its rebate occurrences (as the title's save computes it); a due-date
 // occurrence moves the due date to its date ("20/01/2027", or its digits
 // alone), and deleting it (the newest first, as the screen allows) moves
-// it back to the one before, or to the original due date. Written in the
+// it back to the one before, or to the original due date. A new-number or
+// new-bank-number occurrence makes its complement the title's number or its
+// bank's number; deleting it puts back the complement of the newest one of
+// its kind left (the number before the first one is kept nowhere, so that
+// one stays). Written in the
 // engine's own dialect, on the engine's names: the adapter carries no
 // triggers. Dates are day numbers since 30/12/1899 (julian day 2415018.5).
 constexpr const char* kOccurrenceTriggers[] = {
@@ -62,6 +66,20 @@ BEGIN
                   WHERE k.id_ocorrencia_pagar = NEW.id_ocorrencia_pagar
                     AND k.tipo_complemento = 'D' AND k.campo_modificacao = 'V'
                     AND k.atualiza_titulo = 1);
+  UPDATE "vorta_fin.titulo_pagar"
+     SET numero_titulo = TRIM(NEW.complemento)
+   WHERE sequencial_titulo_pagar = NEW.sequencial_titulo_pagar
+     AND TRIM(COALESCE(NEW.complemento, '')) NOT IN ('', '.')
+     AND EXISTS (SELECT 1 FROM "vorta_fin.ocorrencia_pagar" k
+                  WHERE k.id_ocorrencia_pagar = NEW.id_ocorrencia_pagar
+                    AND k.campo_modificacao = 'U' AND k.atualiza_titulo = 1);
+  UPDATE "vorta_fin.titulo_pagar"
+     SET numero_titulo_banco = TRIM(NEW.complemento)
+   WHERE sequencial_titulo_pagar = NEW.sequencial_titulo_pagar
+     AND TRIM(COALESCE(NEW.complemento, '')) NOT IN ('', '.')
+     AND EXISTS (SELECT 1 FROM "vorta_fin.ocorrencia_pagar" k
+                  WHERE k.id_ocorrencia_pagar = NEW.id_ocorrencia_pagar
+                    AND k.campo_modificacao = 'R' AND k.atualiza_titulo = 1);
 END
 )sql",
     R"sql(
@@ -99,6 +117,44 @@ BEGIN
                   WHERE k.id_ocorrencia_pagar = OLD.id_ocorrencia_pagar
                     AND k.tipo_complemento = 'D' AND k.campo_modificacao = 'V'
                     AND k.atualiza_titulo = 1);
+  UPDATE "vorta_fin.titulo_pagar"
+     SET numero_titulo = (
+           SELECT TRIM(h.complemento)
+             FROM "vorta_fin.historico_ocorrencia" h, "vorta_fin.ocorrencia_pagar" o
+            WHERE h.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar
+              AND o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
+              AND o.campo_modificacao = 'U' AND o.atualiza_titulo = 1
+              AND TRIM(COALESCE(h.complemento, '')) NOT IN ('', '.')
+            ORDER BY h.data_criacao DESC, h.id_historico_ocorrencia DESC
+            LIMIT 1)
+   WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar
+     AND EXISTS (SELECT 1 FROM "vorta_fin.ocorrencia_pagar" k
+                  WHERE k.id_ocorrencia_pagar = OLD.id_ocorrencia_pagar
+                    AND k.campo_modificacao = 'U' AND k.atualiza_titulo = 1)
+     AND EXISTS (SELECT 1 FROM "vorta_fin.historico_ocorrencia" h, "vorta_fin.ocorrencia_pagar" o
+                  WHERE h.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar
+                    AND o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
+                    AND o.campo_modificacao = 'U' AND o.atualiza_titulo = 1
+                    AND TRIM(COALESCE(h.complemento, '')) NOT IN ('', '.'));
+  UPDATE "vorta_fin.titulo_pagar"
+     SET numero_titulo_banco = (
+           SELECT TRIM(h.complemento)
+             FROM "vorta_fin.historico_ocorrencia" h, "vorta_fin.ocorrencia_pagar" o
+            WHERE h.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar
+              AND o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
+              AND o.campo_modificacao = 'R' AND o.atualiza_titulo = 1
+              AND TRIM(COALESCE(h.complemento, '')) NOT IN ('', '.')
+            ORDER BY h.data_criacao DESC, h.id_historico_ocorrencia DESC
+            LIMIT 1)
+   WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar
+     AND EXISTS (SELECT 1 FROM "vorta_fin.ocorrencia_pagar" k
+                  WHERE k.id_ocorrencia_pagar = OLD.id_ocorrencia_pagar
+                    AND k.campo_modificacao = 'R' AND k.atualiza_titulo = 1)
+     AND EXISTS (SELECT 1 FROM "vorta_fin.historico_ocorrencia" h, "vorta_fin.ocorrencia_pagar" o
+                  WHERE h.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar
+                    AND o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
+                    AND o.campo_modificacao = 'R' AND o.atualiza_titulo = 1
+                    AND TRIM(COALESCE(h.complemento, '')) NOT IN ('', '.'));
 END
 )sql",
 };

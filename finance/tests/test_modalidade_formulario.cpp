@@ -205,6 +205,55 @@ TEST_F(FormularioModalidade, TheTaxGuidesPaymentParameterIsLookedUpByItsCode) {
   });
 }
 
+// The GPS code search lists the guide's 76 payment codes by the identifier
+// each is paid under, with the description the social-security table gives
+// it (a code whose text we do not hold names its identifier), and writes
+// the code chosen.
+TEST_F(FormularioModalidade, TheGpsCodeSearchListsEachCodeWithItsDescription) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "
+      "REMESSA_PAGAMENTO_ELETRONICO) VALUES (409, 'UNIBANCO', 'CNAB 240', 1)");
+  const struct {
+    int codigo;
+    const char* descricao;
+    const char* tipo;
+  } casos[] = {
+      {1201, "GRC Contribuinte Individual - DEBCAD (Preenchimento exclusivo pelo INSS)", "1"},
+      {1120,
+       "Contribuinte Individual - Recolhimento Mensal - Com dedução de 45 % (Lei nº 9.876/99) - "
+       "NIT/PIS/PASEP",
+       "7"},
+      {1503, "Segurado Especial Recolhimento Mensal NIT/PIS/PASEP", "7"},
+      {1708, "Ação Trabalhista - NIT/PIS/PASEP", "7"},
+      {2100, "Empresas em Geral CNPJ", "3"},
+      {9008, "Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)", "8"},
+      {2003, "Código de Pagamento 2003 - CNPJ", "3"},
+  };
+  NoTitulo(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+    ui.onModal<Modalidade>([&](Modalidade& m) {
+      m.DBEdit2->typeAndLeave("409");
+      dynamic_cast<TComboBox*>(m.EscolhaModalidade())
+          ->userSelect("Tributo - GPS (Guia da Previdência Social)");
+      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_EQ(p.Query->RecordCount(), 76);
+        for (const auto& c : casos) {
+          SCOPED_TRACE(c.codigo);
+          ASSERT_TRUE(p.Query->Locate("Código", Variant(c.codigo)));
+          EXPECT_EQ(p.Query->FieldByName("Descrição")->AsString(), c.descricao);
+          EXPECT_EQ(p.Query->FieldByName("Tipo documento")->AsString(), c.tipo);
+        }
+        ASSERT_TRUE(p.Query->Locate("Código", Variant(1708)));
+        p.B_OK->userClick();
+      });
+      m.Controle<TControl>("psqCodPagGPSUnb")->userClick();
+      EXPECT_EQ(Texto(m, "CODIGO_RECEITA_TRIBUTO"), "1708");
+      SaiSemGravar(m);
+    });
+    d.PageControl1->userSelect(d.TabSheet4);
+    d.B_AdicionaModalidade->userClick();
+  });
+}
+
 // The paying bank's search offers the banks that send electronic payments
 // and takes the one chosen as if typed; a cancelled search changes nothing.
 TEST_F(FormularioModalidade, ThePayingBanksSearchOffersTheBanksThatPayElectronically) {

@@ -100,6 +100,10 @@ void TF_Titulo_Pagar_Detalhe::DesvinculaNotas() {
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(TObject* Sender) {
   TQuery* t = Titulo();
+  // What the clerk typed last is what is checked: a number erased and saved
+  // at once (Grava or Ctrl+S, the focus still on it) must be refused here,
+  // not reach the row when the save hands the edit's text over.
+  ExecutaOnExit();
   if (Trim(t->FieldByName("NUMERO_TITULO")->AsString()).empty())
     Recusa("Numero do Titulo Precisa Ser Preenchido !", mtError);
   if (Trim(t->FieldByName("CODIGO_ESPECIE")->AsString()).empty())

@@ -76,8 +76,10 @@ const std::vector<std::pair<const char*, const char*>> kFiliaisCitiBank = {
     {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"}};
 
 // The payment codes of the social-security guide by the identifier they are
-// paid under; the descriptions the guide's table gives for the codes the
-// layouts quote, the code with its identifier for the others.
+// paid under, with the description the social-security table of payment
+// codes gives each; a code whose published text we do not hold shows the
+// code with its identifier, so that the clerk still sees what it is paid
+// under.
 struct TCodigoGps {
   int Codigo;
   const char* Tipo;
@@ -97,6 +99,19 @@ const std::vector<TCodigoGps>& CodigosGps() {
         {"9", {4200, 4308}}};
     const std::vector<std::pair<int, const char*>> conhecidas = {
         {1007, "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"},
+        {1104, "Contribuinte Individual - Recolhimento Trimestral NIT/PIS/PASEP"},
+        {1120,
+         "Contribuinte Individual - Recolhimento Mensal - Com dedução de 45 % (Lei nº 9.876/99) - NIT/PIS/PASEP"},
+        {1147,
+         "Contribuinte Individual - Recolhimento Trimestral - Com dedução de 45 % (Lei nº 9.876/99) - NIT/PIS/PASEP"},
+        {1201, "GRC Contribuinte Individual - DEBCAD (Preenchimento exclusivo pelo INSS)"},
+        {1406, "Segurado Facultativo - Recolhimento Mensal - NIT/PIS/PASEP"},
+        {1457, "Segurado Facultativo - Recolhimento Trimestral - NIT/PIS/PASEP"},
+        {1503, "Segurado Especial Recolhimento Mensal NIT/PIS/PASEP"},
+        {1554, "Segurado Especial Recolhimento Trimestral - NIT/PIS/PASEP"},
+        {1600, "Empregado Doméstico - Recolhimento Mensal - NIT/PIS/PASEP"},
+        {1651, "Empregado Doméstico - Recolhimento Trimestral - NIT/PIS/PASEP"},
+        {1708, "Ação Trabalhista - NIT/PIS/PASEP"},
         {2100, "Empresas em Geral CNPJ"},
         {2208, "Empresas em Geral CEI"},
         {2631, "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"},

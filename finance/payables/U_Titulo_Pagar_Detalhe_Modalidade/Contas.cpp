@@ -62,8 +62,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*) {
   TQuery* r = Registro();
   const Variant banco = r->FieldByName("CODIGO_BANCO_MODALIDADE")->Value();
   if (!banco.IsNull() && ValorOuZero(banco) != 0) {
-    // 2. and 3.
-    if (EmEdicao()) {
+    // 2. and 3. (A PIX row that pays no account is given no payee bank: one
+    // proposed here on the way into the save would be stored in a row the
+    // clerk saw without one.)
+    if (EmEdicao() && !PixSemContaFavorecido(*r)) {
       auto q =
           AbreQuery(kSqlBancoFornecedorPadrao,
                     {{"titulo", Variant(r->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString())},

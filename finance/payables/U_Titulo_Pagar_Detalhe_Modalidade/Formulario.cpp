@@ -62,6 +62,11 @@ bool DoLeiaute(TLeiaute l, bool cnab240) {
 
 }  // namespace
 
+bool PixSemContaFavorecido(const TQuery& Registro) {
+  const std::string forma = Registro.FieldByName("MODALIDADE_PAGAMENTO")->AsString();
+  return forma == "45" || (forma == "47" && Registro.State() == dsEdit);
+}
+
 // ---- the row ------------------------------------------------------------------------
 
 TQuery* TF_Titulo_Pagar_Detalhe_Modalidade::Registro() const {
@@ -230,7 +235,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
     }
   }
   // 14.
-  if (forma == "45" || (forma == "47" && r->State() == dsEdit)) {
+  if (PixSemContaFavorecido(*r)) {
     Limpa({"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
            "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"});
     if (forma == "45")

@@ -186,6 +186,18 @@ void Compensacao(TForm_Listados& f, const char* valor) {
     r->FieldByName("CODIGO_COMPENSACAO")->Clear();
 }
 
+// A PIX row's account type is one of the PIX place's choices, "01" to "03".
+// The "1" or "2" a new row takes from the supplier names the same account in
+// the other tabs' single digit: written as the choice's two digits, the
+// place shows it chosen and the row stores what it shows.
+void ContaPix(TForm_Listados& f) {
+  TQuery* r = f.Detalhe()->Q_Titulo_Modalidade;
+  if (!r->Editing()) return;
+  TField* conta = r->FieldByName("TIPO_CONTA");
+  const std::string c = conta->AsString();
+  if (c == "1" || c == "2") conta->SetAsString("0" + c);
+}
+
 // The credit page of a code: the clearing house is the person's choice, but
 // a transfer's follows from its code (DOC 700, TED 018) on a stored row.
 void Credito(TForm_Listados& f, const TAbaListada& a, const std::string& c,
@@ -384,6 +396,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {
       Controle<TDBMemo>("edt_Banrisul_chave_pix")->ReadOnly = false;
       Controle(a.Camara)->SetEnabled(false);
       if (EmEdicao()) Compensacao(*this, "009");
+      ContaPix(*this);
     }
     Evento("ckb_Banrisul_tipo_chave_pixClick")(Controle("ckb_Banrisul_tipo_chave_pix"));
   } else {
@@ -435,6 +448,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSofisa() {
     Controle("edt_Sofisa_chave_pix")->SetEnabled(c == "45");
     Controle("edt_sofisa_pix_qrcode")->SetEnabled(c == "47");
     Controle<TCustomRadioGroup>("ckb_sofisa_tipo_do_pagamento")->SetItemIndex(0);
+    ContaPix(*this);
   } else {
     OutraPagina(*this, a, c, "30, 31", "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27");
   }

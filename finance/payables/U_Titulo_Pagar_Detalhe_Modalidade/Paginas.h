@@ -147,6 +147,11 @@ const std::vector<const char*>& BotoesCadastroBanco();
 // it as a piece of its text (an empty code is in none).
 bool NaLista(const std::string& Codigo, const std::string& Lista);
 
+// A PIX transfer to a key, or a stored PIX QR code, pays no bank account:
+// showing the row empties the payee's account, and nothing may put a bank
+// back into it afterwards.
+bool PixSemContaFavorecido(const TQuery& Registro);
+
 }  // namespace vorta
 
 namespace vorta {

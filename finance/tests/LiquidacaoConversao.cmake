@@ -10,7 +10,7 @@ host_flow_expect_seen("The second new title is not offered what is left"
   "^== Detalhes Recebimento [^\n]*\n(  [^\n]*\n)*  Espécie: \"NPR\"\n(  [^\n]*\n)*  Valor: \"400,00\"" "${segundo}")
 host_flow_after(nota "> click Imprime" 1)
 host_flow_expect_seen("The new title's promissory note"
-  "^== Visualização [^\n]*\n(  [^\n]*\n)*  Página: \"Vencimento \\| 28 \\| de \\| Fevereiro \\| de \\| 2027 / Nº \\| [0-9]+ \\| R\\$400,00 / Ao \\(s\\) \\| Vinte e oito dia\\(s\\) do mês de Fevereiro do ano de Dois mil e vinte e sete \\*[^\n]*Quatrocentos reais \\*[^\n]*Emitente: \\| Casa de Carnes Central Ltda"
+  "^== Visualização [^\n]*\n(  [^\n]*\n)*  Página: \"Vencimento \\| 28 \\| de \\| Fevereiro \\| de \\| 2027 / Nº \\| [0-9]+ \\| R\\$400,00 / Ao \\(s\\) \\| Vinte e oito  dia\\(s\\) do mês de Fevereiro do ano de Dois mil e vinte e sete   \\*[^\n]*Quatrocentos reais \\*[^\n]*Emitente: \\| Casa de Carnes Central Ltda"
   "${nota}")
 host_flow_after(liquidados "> click Executa Consulta" 1)
 host_flow_expect_seen("The day's settled titles do not list the conversion with its origin titles"

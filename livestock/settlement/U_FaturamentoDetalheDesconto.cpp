@@ -1,5 +1,6 @@
 #include "livestock/settlement/U_FaturamentoDetalheDesconto.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/AtualizacaoQuery.h"
@@ -208,6 +209,26 @@ SELECT 1 FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA
  WHERE ID_ADIANTAMENTO_COMPRA_GADO = :CHAVE AND ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
 )sql";
 
+// What the settlements of the order already deducted of one commitment: on
+// a settlement's note, then on a real settlement.
+const char* const kSqlAdiantamentoNotaEntrada = R"sql(
+SELECT /*PRG# 3321*/ AN.CODIGO_EMPENHO, AN.VALOR
+  FROM VORTA_PEC.ACERTO A
+  JOIN VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA AN ON AN.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA
+ WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND AN.CODIGO_EMPENHO = :CODIGO_EMPENHO
+UNION ALL
+SELECT AN.CODIGO_EMPENHO, AN.VALOR
+  FROM VORTA_PEC.ACERTO A
+  JOIN VORTA_PEC.ADIANTAMENTO_NOTA_ENTRADA AN ON AN.ID_ACERTO = A.ID_ACERTO
+ WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND A.SITUACAO_ACERTO = 'R'
+   AND AN.CODIGO_EMPENHO = :CODIGO_EMPENHO
+)sql";
+
+const char* const kSqlTemTemp = R"sql(
+SELECT 1 FROM VORTA_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA
+ WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND ID_SESSAO = VORTA_PEC.PKG_ACERTO.ID_SESSAO
+)sql";
+
 const char* const kSqlTituloPago = R"sql(
 SELECT data_baixa, data_vencimento, sequencial_titulo_pagar FROM VORTA_FIN.TITULO_PAGAR
  WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar
@@ -341,6 +362,8 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
       FonteDe(this, "DS_TempAdiantamentoNotaEntrada", Q_TempAdiantamentoNotaEntrada);
   Q_TotalAdiantamentoICMS = QueryDaTela(this, "Q_TotalAdiantamentoICMS", kSqlTotalIcms);
   Q_Verifica_Titulo_Pago = QueryDaTela(this, "Q_Verifica_Titulo_Pago", kSqlTituloPago);
+  Q_AdiantamentoNotaEntrada =
+      QueryDaTela(this, "Q_AdiantamentoNotaEntrada", kSqlAdiantamentoNotaEntrada);
   Q_atualizaAdiantamentos = QueryDaTela(this, "Q_atualizaAdiantamentos", kSqlAtualizaAdiantamentos);
   Q_TotalAdiantamentoCompra = QueryDaTela(this, "Q_TotalAdiantamentoCompra", kSqlTotalCompra);
 
@@ -348,6 +371,7 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
   DBGrid1 = make<TDBGrid>(this, "DBGrid1", grupo1);
   DBGrid1->SetDataSource(DS_Adiantamento);
   DBGrid1->ReadOnly = true;
+  DBGrid1->MultiSelect = true;
   for (auto [campo, titulo] :
        {std::pair{"SEQUENCIAL_TITULO_PAGAR", "Chave Título Pagar"},
         std::pair{"DESCRICAO_EMPENHO", "Conta Contábil"}, std::pair{"Valor", "Valor"},
@@ -362,6 +386,7 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TComponent* owner)
   auto* grupo2 = Grupo(this, "GroupBox2", this, "Adiantamentos - Nota Fiscal de Entrada");
   DBGrid2 = make<TDBGrid>(this, "DBGrid2", grupo2);
   DBGrid2->SetDataSource(DS_TempAdiantamentoNotaEntrada);
+  DBGrid2->MultiSelect = true;
   for (auto [campo, titulo] : {std::pair{"SEQUENCIAL_TITULO_PAGAR", "Chave Título Pagar"},
                                std::pair{"EMPENHO", "Conta Contábil"}, std::pair{"VALOR", "Valor"},
                                std::pair{"DESC_TIPO", "Tipo"}})
@@ -422,6 +447,8 @@ void TF_FaturamentoDetalheDesconto::Reabre() {
     q->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(ordem);
     q->Open();
   }
+  DBGrid1->ClearSelection();
+  DBGrid2->ClearSelection();
   NumEdit2->SetValue(NumeroCampo(Q_TotalAdiantamentoICMS, "TOTAL_GERAL_COMPRA"));
   NumEdit3->SetValue(NumeroCampo(Q_TotalAdiantamentoCompra, "TOTAL_GERAL_COMPRA"));
   SpeedButton2->SetEnabled(!Q_Adiantamento->IsEmpty());
@@ -441,10 +468,42 @@ void TF_FaturamentoDetalheDesconto::FormShow(TObject* Sender) {
   if (NumEdit1->CanFocus()) NumEdit1->SetFocus();
 }
 
+namespace {
+
+// The rows the clerk chose in a grid of several chosen rows, in list order;
+// none chosen is the current row.
+std::vector<int> Escolhidas(TDBGrid* grid) {
+  std::vector<int> linhas = grid->SelectedRows();
+  if (linhas.empty()) linhas.push_back(grid->DataSet()->RecNo());
+  std::sort(linhas.begin(), linhas.end());
+  return linhas;
+}
+
+}  // namespace
+
 void TF_FaturamentoDetalheDesconto::SpeedButton2Click(TObject*) {
   if (Q_Adiantamento->IsEmpty()) return;
   const Variant ordem =
       F_FaturamentoEntrada->MainTable->FieldByName("Número Ordem Compra")->AsVariant();
+  // An "&Ok" pressed before this covered a table without these rows:
+  // leaving now is leaving without confirming. A refusal keeps the rows
+  // added before it, and the lists show them.
+  confirmado_ = false;
+  try {
+    for (int linha : Escolhidas(DBGrid1)) {
+      Q_Adiantamento->SetRecNo(linha);
+      if (!AdicionaAdiantamento(ordem)) break;
+    }
+  } catch (...) {
+    Reabre();
+    throw;
+  }
+  Reabre();
+  if (!Q_TempAdiantamentoNotaEntrada->IsEmpty() && !Q_Adiantamento->IsEmpty())
+    DBGrid1->SelectRow(Q_Adiantamento->RecNo());
+}
+
+bool TF_FaturamentoDetalheDesconto::AdicionaAdiantamento(const Variant& ordem) {
   const Variant chave = Q_Adiantamento->FieldByName("chave")->AsVariant();
   auto ja = AbreQuery(kSqlJaAdicionado,
                       {{"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaDoAcerto())}, {"CHAVE", chave}});
@@ -452,8 +511,14 @@ void TF_FaturamentoDetalheDesconto::SpeedButton2Click(TObject*) {
     Application().MessageBox(
         "Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua e efetue um único lançamento com o valor total.",
         "Atenção", MB_OK | MB_ICONWARNING);
-    return;
+    return false;
   }
+  const Variant empenho = Q_Adiantamento->FieldByName("CODIGO_EMPENHO")->AsVariant();
+  TQuery* usado = Q_AdiantamentoNotaEntrada;
+  usado->Close();
+  usado->ParamByName("CODIGO_EMPENHO").SetValue(empenho);
+  usado->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(ordem);
+  usado->Open();
   Adiantamento_compra_gado = chave.AsString();
   const std::string tipo = Q_Adiantamento->FieldByName("Tipo")->AsString();
   TQuery* titulo = Q_Verifica_Titulo_Pago;
@@ -461,46 +526,63 @@ void TF_FaturamentoDetalheDesconto::SpeedButton2Click(TObject*) {
   titulo->ParamByName("sequencial_titulo_pagar").SetValue(chave);
   titulo->Open();
   const bool pago = !titulo->IsEmpty() && !titulo->FieldByName("data_baixa")->IsNull();
-  if (tipo.find("ICMS") != std::string::npos) {
-    if (!pago && !titulo->IsEmpty() && !titulo->FieldByName("data_vencimento")->IsNull() &&
-        DateOf(TDateTime(titulo->FieldByName("data_vencimento")->AsFloat())) <
-            DateOf(DataHoraServidor()))
-      throw Exception("O adiantamento está vencido! Efetue a liquidação do título " +
-                      chave.AsString() + " para poder inclui-lo no acerto!");
+  const char* const naoLiquidado =
+      "O adiantamento não está liquidado! Efetue a liquidação deste título para poder inclui-lo no acerto!";
+  if (usado->IsEmpty() || AbreQuery(kSqlTemTemp, {{"ID_ORDEM_COMPRA_GADO", ordem}})->IsEmpty()) {
+    if (tipo.find("ICMS") != std::string::npos) {
+      if (!pago && !titulo->IsEmpty() && !titulo->FieldByName("data_vencimento")->IsNull() &&
+          DateOf(TDateTime(titulo->FieldByName("data_vencimento")->AsFloat())) <
+              DateOf(DataHoraServidor()))
+        throw Exception("O adiantamento está vencido! Efetue a liquidação do título " +
+                        chave.AsString() + " para poder inclui-lo no acerto!");
+    } else if (!pago) {
+      throw Exception(naoLiquidado);
+    }
   } else if (!pago) {
-    throw Exception(
-        "O adiantamento não está liquidado! Efetue a liquidação deste título para poder inclui-lo no acerto!");
+    // A commitment the order's settlements deducted before takes only a paid
+    // advance, ICMS ones included.
+    throw Exception(naoLiquidado);
   }
+  // Each advance is its own row with what is still open of it: what the
+  // settlements deducted before already came off its amount, and adding it
+  // to the row again (or to another advance's row of the commitment) would
+  // deduct it twice.
   ExecutaSQL(kSqlInsereTemp,
-             {{"CODIGO_EMPENHO", Q_Adiantamento->FieldByName("CODIGO_EMPENHO")->AsVariant()},
+             {{"CODIGO_EMPENHO", empenho},
               {"VALOR", Variant(NumeroCampo(Q_Adiantamento, "Valor") -
                                 NumeroCampo(Q_Adiantamento, "ressarcimento_Aberto"))},
               {"TIPO", Variant(tipo)},
               {"ID_ORDEM_COMPRA_GADO", ordem},
               {"ID_ADIANTAMENTO_COMPRA_GADO", chave},
               {"TITULO_PAGAR", Q_Adiantamento->FieldByName("titulo_pagar")->AsVariant()}});
-  // An "&Ok" pressed before this covered a table without it: leaving now
-  // is leaving without confirming.
-  confirmado_ = false;
-  Reabre();
+  return true;
 }
 
 void TF_FaturamentoDetalheDesconto::SpeedButton3Click(TObject*) {
   TQuery* t = Q_TempAdiantamentoNotaEntrada;
   if (t->IsEmpty()) return;
-  const Variant chave = t->FieldByName("ID_ADIANTAMENTO_COMPRA_GADO")->AsVariant();
-  ExecutaSQL(kSqlRemoveTemp,
-             {{"VALOR", t->FieldByName("VALOR")->AsVariant()},
-              {"TIPO", t->FieldByName("TIPO")->AsVariant()},
-              {"ID_ORDEM_COMPRA_GADO", t->FieldByName("ID_ORDEM_COMPRA_GADO")->AsVariant()},
-              {"ID_ADIANTAMENTO_COMPRA_GADO", chave},
-              {"CODIGO_EMPENHO", t->FieldByName("CODIGO_EMPENHO")->AsVariant()}});
-  if (NumeroCampo(t, "TITULO_PAGAR") == 1 && NotaDoAcerto() > 0) {
-    ExecutaSQL(kSqlRemoveVencimentos, {{"SEQUENCIAL_TITULO_PAGAR", chave},
-                                       {"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaDoAcerto())}});
-    ExecutaSQL(kSqlDesligaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
-  }
+  std::vector<int> linhas = Escolhidas(DBGrid2);
+  // A row being typed is written first (its check may refuse it) and one
+  // being inserted is given up: the chosen rows are the table's own.
+  if (t->State() == dsInsert) t->Cancel();
+  if (t->Editing()) t->Post();
   confirmado_ = false;
+  for (int linha : linhas) {
+    if (linha > t->RecordCount()) continue;
+    t->SetRecNo(linha);
+    const Variant chave = t->FieldByName("ID_ADIANTAMENTO_COMPRA_GADO")->AsVariant();
+    ExecutaSQL(kSqlRemoveTemp,
+               {{"VALOR", t->FieldByName("VALOR")->AsVariant()},
+                {"TIPO", t->FieldByName("TIPO")->AsVariant()},
+                {"ID_ORDEM_COMPRA_GADO", t->FieldByName("ID_ORDEM_COMPRA_GADO")->AsVariant()},
+                {"ID_ADIANTAMENTO_COMPRA_GADO", chave},
+                {"CODIGO_EMPENHO", t->FieldByName("CODIGO_EMPENHO")->AsVariant()}});
+    if (NumeroCampo(t, "TITULO_PAGAR") == 1 && NotaDoAcerto() > 0) {
+      ExecutaSQL(kSqlRemoveVencimentos, {{"SEQUENCIAL_TITULO_PAGAR", chave},
+                                         {"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaDoAcerto())}});
+      ExecutaSQL(kSqlDesligaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
+    }
+  }
   Reabre();
 }
 

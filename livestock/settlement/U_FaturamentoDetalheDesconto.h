@@ -39,8 +39,9 @@ class TF_FaturamentoDetalheDesconto : public TF_Single_Form5 {
   TQuery* Q_TempAdiantamentoNotaEntrada{};
   TDataSource* DS_TempAdiantamentoNotaEntrada{};
   TQuery* Q_TotalAdiantamentoICMS{};
-  TQuery* Q_Verifica_Titulo_Pago{};   // the advance's payable: paid, due
-  TQuery* Q_atualizaAdiantamentos{};  // the advances on the settlement's notes
+  TQuery* Q_Verifica_Titulo_Pago{};     // the advance's payable: paid, due
+  TQuery* Q_AdiantamentoNotaEntrada{};  // what settlements deducted of a commitment
+  TQuery* Q_atualizaAdiantamentos{};    // the advances on the settlement's notes
   TQuery* Q_TotalAdiantamentoCompra{};
 
   std::string situacao_lote;
@@ -61,6 +62,9 @@ class TF_FaturamentoDetalheDesconto : public TF_Single_Form5 {
 
  private:
   void Reabre();
+  // Adds the available list's current row to the work table; false when it
+  // was refused with a message (the rows after it are not added).
+  bool AdicionaAdiantamento(const Variant& ordem);
   // The real settlement's confirmation and values (U_FaturamentoDetalheSituacao.h).
   void ConfirmaReal();
   void AplicaValoresReal();

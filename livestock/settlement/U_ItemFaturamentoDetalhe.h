@@ -178,6 +178,9 @@ class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
   bool ExisteDevolucaoLancada(double id_acerto);
   double ValorFunruralNotas(double id_acerto);
   void PesquisaEspecieDevolucao();
+  // The species of the return line being typed: refused when unknown or
+  // inactive, else its description goes into the line.
+  void ConfereEspecieDevolucao();
   void Q_AcertoNotaFiscalBeforeOpen(TDataSet& DataSet);
   void Q_AcertoNotaFiscalAfterOpen(TDataSet& DataSet);
   void Q_AcertoNotaFiscalAfterScroll(TDataSet& DataSet);

@@ -624,7 +624,7 @@ class Layout {
     for (size_t i = 0; i < lines.size(); ++i) {
       if (!it.Stretch && (i + 1) * lh > it.Height + kEps) break;
       if (it.Stretch && overflows(at, lh)) at = onNextPage(at.page);
-      doc_.Pages[at.page].Items.push_back(
+      doc_.Pages[at.page].Items.emplace_back(
           TextItem{x, at.y, it.Width, lh, lines[i], it.Font, it.Alignment, false, it.Color});
       at.y += lh;
     }

@@ -49,6 +49,9 @@ size_t fitPrefix(const FontSpec& font, const std::string& word, double width) {
   return best;
 }
 
+// A line keeps the blanks typed between its words ("de  conforme" stays
+// two blanks apart); a run of blanks where the line breaks goes with the
+// break, and so do the blanks before the first word.
 void wrapParagraph(const FontSpec& font, const std::string& para, double width,
                    std::vector<std::string>& out) {
   std::string line;
@@ -57,11 +60,12 @@ void wrapParagraph(const FontSpec& font, const std::string& para, double width,
   while (i < para.size()) {
     size_t start = para.find_first_not_of(' ', i);
     if (start == std::string::npos) break;
+    const std::string gap = para.substr(i, start - i);
     size_t end = para.find(' ', start);
     if (end == std::string::npos) end = para.size();
     std::string word = para.substr(start, end - start);
     i = end;
-    std::string candidate = line.empty() ? word : line + " " + word;
+    std::string candidate = line.empty() ? word : line + gap + word;
     if (TextWidth(font, candidate) <= width) {
       line = std::move(candidate);
       continue;

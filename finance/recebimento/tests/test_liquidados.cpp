@@ -274,7 +274,7 @@ TEST_F(Liquidados, AConversionPrintsItsNewTitlesAsPromissoryNotes) {
   const std::string& np30 = paginas[0];
   for (const char* texto :
        {"Vencimento | 05 | de | Março | de | 2024", "NP30", "R$1.000,00",
-        "Ao (s) | Cinco dia(s) do mês de Março do ano de Dois mil e vinte e quatro * * *",
+        "Ao (s) | Cinco  dia(s) do mês de Março do ano de Dois mil e vinte e quatro   * * *",
         "ao | FRIGORIFICO", "Hum mil reais * * *", "pagável em  | UBERABA/MG",
         "CPF/CNPJ: | 12.345.678/0001-95 | RG: 123", "RUA A, 7 - CENTRO - FRANCA/SP",
         "UBERABA/MG, 15/03/2024", "Número Título | Valor Título | Valor Liquidado",
@@ -284,7 +284,7 @@ TEST_F(Liquidados, AConversionPrintsItsNewTitlesAsPromissoryNotes) {
   EXPECT_NE(paginas[1].find("Duzentos e trinta e quatro reais e cinquenta centavos * *"),
             std::string::npos)
       << paginas[1];
-  EXPECT_NE(paginas[1].find("Cinco dia(s) do mês de Abril do ano de"), std::string::npos);
+  EXPECT_NE(paginas[1].find("Cinco  dia(s) do mês de Abril do ano de"), std::string::npos);
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 0 AND NUMERO IN (30, 31)"), 2);
 }
 

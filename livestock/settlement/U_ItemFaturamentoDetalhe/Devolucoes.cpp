@@ -461,7 +461,8 @@ void TF_ItemFaturamentoDetalhe::DBGrid5KeyDown(TObject*, Word& key, TShiftState)
 void TF_ItemFaturamentoDetalhe::DBGrid5EditButtonClick(TObject*) { PesquisaEspecieDevolucao(); }
 
 // Only the species column searches; a chosen species goes straight on to
-// the quantity.
+// the quantity. Moving the column from code runs no column exit here, so
+// the species chosen is checked and named as leaving its column would.
 void TF_ItemFaturamentoDetalhe::PesquisaEspecieDevolucao() {
   if (!Q_Devolucao->Editing()) return;
   if (!DBGrid5->SelectedField() || DBGrid5->SelectedField()->FieldName() != "ID_ESPECIE_GADO")
@@ -469,7 +470,25 @@ void TF_ItemFaturamentoDetalhe::PesquisaEspecieDevolucao() {
   const Variant escolhido = F_PesquisaGlobal5->Open(kSqlPesquisaEspecie, 1, "", pgWordSearch, 1, 2);
   if (escolhido.IsNull()) return;
   Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->SetValue(escolhido);
+  ConfereEspecieDevolucao();
   DBGrid5->SetSelectedIndex(4);
+}
+
+void TF_ItemFaturamentoDetalhe::ConfereEspecieDevolucao() {
+  auto q = AbreQuery(
+      kSqlEspecie, {{"ID_ESPECIE_GADO", Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->AsVariant()}});
+  if (q->IsEmpty()) {
+    AvisoDevolucoes("Espécie não Cadastrada!");
+    throw EAbort();
+  }
+  if (NumeroCampo(q.get(), "ATIVO") == 0) {
+    MessageDlg("Atenção! Esta espécie " + q->FieldByName("DESCRICAO")->AsString() +
+                   " está inativado no sistema!",
+               mtInformation, {mbOK});
+    Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")->SetValue(Variant());
+    throw EAbort();
+  }
+  Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")->SetValue(q->FieldByName("DESCRICAO")->AsVariant());
 }
 
 // The type left decides which cells the clerk types: a line of heads takes
@@ -521,22 +540,7 @@ void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(TObject*) {
       DBGrid5->SetSelectedIndex(0);
     }
   } else if (campo == "ID_ESPECIE_GADO" && !Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->IsNull()) {
-    auto q =
-        AbreQuery(kSqlEspecie,
-                  {{"ID_ESPECIE_GADO", Q_Devolucao->FieldByName("ID_ESPECIE_GADO")->AsVariant()}});
-    if (q->IsEmpty()) {
-      AvisoDevolucoes("Espécie não Cadastrada!");
-      throw EAbort();
-    }
-    if (NumeroCampo(q.get(), "ATIVO") == 0) {
-      MessageDlg("Atenção! Esta espécie " + q->FieldByName("DESCRICAO")->AsString() +
-                     " está inativado no sistema!",
-                 mtInformation, {mbOK});
-      Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")->SetValue(Variant());
-      throw EAbort();
-    }
-    Q_Devolucao->FieldByName("DESCRICAO_ESPECIE")
-        ->SetValue(q->FieldByName("DESCRICAO")->AsVariant());
+    ConfereEspecieDevolucao();
     DBGrid5->SetSelectedIndex(2);
   }
 }

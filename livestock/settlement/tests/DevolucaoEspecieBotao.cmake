@@ -1,6 +1,6 @@
 # The species cell of a return line has its ellipsis, which opens the
-# species search; the species chosen goes into the line and the editing
-# goes on to the quantity.
+# species search; the species chosen goes into the line with its name, and
+# the editing goes on to the quantity.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
 
 set(abre "${DB}.abre.script")
@@ -18,3 +18,5 @@ host_flow_expect_seen("The species button did not open the search"
 host_flow_after(escolhida "> click OK" 1)
 host_flow_expect_seen("The species chosen did not go into the line, or the editing did not go on to the quantity"
   "> new\\| Unidade \\| 1 \\|[^\n]*\n([^>][^\n]*\n)* *editing: \"Quantidade\"\n" "${escolhida}")
+host_flow_expect_seen("The line does not name the species chosen"
+  "> new\\| Unidade \\| 1 \\| Boi Gordo \\|" "${escolhida}")

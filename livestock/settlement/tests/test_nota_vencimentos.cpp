@@ -265,8 +265,8 @@ TEST_F(NotaVencimentos, ThePromissoryNotesPrintTheDueDayAndAmountInWords) {
   EXPECT_TRUE(Contem(np, emitente));
   EXPECT_TRUE(Contem(np, "NOTA PROMISSÓRIA"));
   EXPECT_TRUE(Contem(npr, "25 Cabeça(s)"));
-  // The reference wraps as words: an empty one leaves a single space.
-  EXPECT_TRUE(Contem(npr, "de conforme Nota(s) Fiscal(is)"));
+  // An empty reference keeps its place: two blanks between the words.
+  EXPECT_TRUE(Contem(npr, "de  conforme Nota(s) Fiscal(is)"));
   EXPECT_TRUE(Contem(npr, "NOTA PROMISSÓRIA RURAL,"));
 }
 

@@ -106,6 +106,27 @@ TEST(Page, WrapBreaksAtWordsAndCutsLongWords) {
   EXPECT_EQ(WrapText(f, "a\r\rb\nc", nine), (std::vector<std::string>{"a", "", "b", "c"}));
 }
 
+// The blanks typed between two words stay on their line; a run of blanks the
+// line breaks at goes with the break.
+TEST(Page, WrapKeepsTheBlanksBetweenWordsOfALine) {
+  FontSpec f;
+  f.Name = "Courier New";
+  f.Size = 10;
+  double nine = TextWidth(f, "123456789") + 0.01;
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"de  conf", {"de  conf"}},
+      {"um  dois tres", {"um  dois", "tres"}},
+      {"oito1234   nove", {"oito1234", "nove"}},
+      {"a  b   c", {"a  b   c"}},
+      {"  um  dois  ", {"um  dois"}},
+      {"abcdefghijkl  mn", {"abcdefghi", "jkl  mn"}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WrapText(f, c.text, nine), c.lines) << c.text;
+}
+
 TEST(SpoolPrinterSink, WritesJobsInsideItsFolderAndRunsThePrintCommand) {
   namespace fs = std::filesystem;
   fs::path root = vorta::test::TempPath("spool");

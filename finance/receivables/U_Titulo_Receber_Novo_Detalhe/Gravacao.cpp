@@ -156,6 +156,10 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*) {
                            ? parcelas_->v_new_sequencial
                            : ValorOuZero(t->FieldByName("CHAVE")->Value());
   t->Close();
+  // The list's text as loaded: a search of the list leaves its operator
+  // written into the key's block ("<=" on "Chave"), and the key must pick
+  // this one title alone, or the clerk goes on editing another.
+  if (lista_) t->SQL.SetText(lista_->sql_anterior);
   t->ParamByName("EMPRESA").SetValue(Variant(0));
   t->ParamByName("CHAVE").SetValue(Variant(chave));
   for (const char* estado : {"ABERTO", "LIQUIDADO", "VENCIDO"})

@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -98,6 +99,21 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
     return;
   }
   Q_Observacao->CommitUpdates();
+}
+
+// A stored title changes company only where the screen lets the clerk
+// change it (the replicated installations, never a shipment's title): a
+// value that reached the record some other way is refused, not written.
+void TF_Titulo_Receber_Novo_Detalhe::Grava() {
+  ExecutaOnExit();
+  TQuery* t = Titulo();
+  TField* empresa = t->FieldByName("CODIGO_EMPRESA");
+  if (t->State() == dsEdit && !(empresa->Value() == empresa->OldValue())) {
+    const bool replicacao = ValorOuZero(ValorConfiguracao("utiliza_replicacao_dados")) == 1;
+    if (!replicacao || ValorOuZero(t->FieldByName("SEQUENCIAL_ROMANEIO")->Value()) != 0)
+      Recusa("Não é permitido alterar a Empresa do Título!", mtError);
+  }
+  TF_DetailGrid2::Grava();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject* Sender) {

@@ -319,6 +319,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void Q_InstrucaoBeforeDelete(TDataSet& DataSet);
   void Q_ComentarioAfterInsert(TDataSet& DataSet);
   void Q_ObservacaoAfterInsert(TDataSet& DataSet);
+  // A row left without its day or value is no observation: it goes at once.
+  void Q_ObservacaoAfterPost(TDataSet& DataSet);
   void GravaObservacoes();
 
   // The editing rules of the key fields.

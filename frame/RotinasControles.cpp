@@ -48,8 +48,9 @@ bool BotaoOuEscolha(const TControl* c) {
 }
 bool EditorHabilitavel(const TControl* c) {
   return UmDe(c, {"TcxDateEdit", "TcxDBDateEdit", "TDBLookupComboBox", "TcxDBCurrencyEdit",
-                  "TcxDBCheckBox"});
+                  "TcxDBCheckBox", "TDBComboBox"});
 }
+bool Botao(const TControl* c) { return UmDe(c, {"TButton", "TSpeedButton", "TcxButton"}); }
 bool GradeControles(const TControl* c) { return c->InheritsFrom("TcxGrid"); }
 
 bool Conhecido(const TControl* c) {
@@ -114,6 +115,12 @@ void HabilitaControlesMarcados(TWinControl* Container, bool Habilita, int Tag) {
 }
 
 void HabilitaCampoEdicao(TControl* Controle, bool Editavel) {
+  // A field's search button goes with its field: the screens switch the
+  // pair in one list.
+  if (Controle && Botao(Controle)) {
+    Controle->SetEnabled(Editavel);
+    return;
+  }
   if (!Controle || !ExatamenteUmDe(Controle, {"TEdit", "TDBEdit", "TMemo", "TDBMemo", "TcxDateEdit",
                                               "TcxDBDateEdit", "TDBLookupComboBox", "TDBDateEdit",
                                               "TcxDBCalcEdit", "TDBComboBox", "TcxDBMemo"}))

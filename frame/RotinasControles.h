@@ -18,8 +18,8 @@ class TToolBar;
 class TWinControl;
 
 // Plain edits become read-only when disabled; other edits, buttons,
-// choices, the known editors and grids are enabled or disabled. Children of
-// windowed controls first.
+// choices, the known editors (the data combo box among them) and grids are
+// enabled or disabled. Children of windowed controls first.
 void HabilitaControles(TWinControl* Container, bool Habilita);
 // The same, remembering what was enabled: disabling marks every enabled
 // control with Tag; enabling switches on only controls marked with Tag.
@@ -28,7 +28,8 @@ void HabilitaControlesMarcados(TWinControl* Container, bool Habilita, int Tag);
 void HabilitaCamposEdicao(TWinControl* Container, int Modo);
 // Acts only on the exact kinds of edit the screens use (descendants are
 // left alone): editable is enabled, white, in the tab order; read-only keeps
-// its enabled state and takes the menu colour.
+// its enabled state and takes the menu colour. A button (a field's search)
+// is enabled when editable and disabled when read-only.
 void HabilitaCampoEdicao(TControl* Controle, bool Editavel);
 void HabilitaCampo(TControl* Controle, bool Editavel);
 // Brings forward the tab sheets holding the control and focuses it.

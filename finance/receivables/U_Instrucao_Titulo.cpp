@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Instrucao_Titulo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -987,6 +988,16 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
   TcxGridDBTableView* v = DBGrid1DBTableView1;
   for (int i = 0; i < v->SelectedRowCount(); ++i) linhas.push_back(v->SelectedRows(i).RecNo);
   if (linhas.size() <= 1) linhas = {Q_Titulo->RecNo()};
+  // The return's titles stay listed while their instructions wait: a title
+  // already waiting would take the same instruction twice.
+  for (int recno : linhas) {
+    Q_Titulo->SetRecNo(recno);
+    const double chave = ValorOuZero(Q_Titulo->FieldByName("Chave")->Value());
+    if (std::find(pendentes_.begin(), pendentes_.end(), chave) != pendentes_.end())
+      Recusa("O título " + Q_Titulo->FieldByName("Numero")->AsString() +
+                 " já está na lista de instruções a confirmar!",
+             mtWarning);
+  }
   Variant data, textoComplemento, observacao;
   bool primeiro = true;
   for (int recno : linhas) {

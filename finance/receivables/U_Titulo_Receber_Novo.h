@@ -69,6 +69,7 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   TcxGridDBColumn* view_TituloReceberEmpenho{};
   TcxGridDBColumn* view_TituloReceberGerar{};
   TcxGridDBColumn* view_TituloReceberGerado{};
+  TcxHintStyleController* cxHintStyleController1{};
 
   // The query text as loaded; every search starts from it.
   std::string sql_anterior;
@@ -105,6 +106,8 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void FormDestroy(TObject* Sender) override;
+  // F9 searches, as "Pesquisar" does.
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) override;
   virtual void B_NovoClick(TObject* Sender);
   void B_AlteraClick(TObject* Sender) override;
   void B_ExcluiClick(TObject* Sender) override;
@@ -118,6 +121,9 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void MarcaTodos(int Valor);
   void InverteSelecao();
   void MostraInconsistencias();
+  // The "Gerado" cell of the row has its button: no boleto, and
+  // inconsistencies to show.
+  bool MostraBotaoGerado(int Linha) const;
 
   // One inconsistency of a title, as its own statement (no commit).
   void InsereInconsistencia(double sequencial_titulo_receber, const std::string& msg);

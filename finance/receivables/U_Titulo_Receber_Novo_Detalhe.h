@@ -257,6 +257,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void B_NovoClick(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
   void B_SairClick(TObject* Sender) override;
+  // The base's save, once the title keeps the company it may not change.
+  void Grava() override;
   virtual void b_parcelaClick(TObject* Sender);
   virtual void B_EnviarAprovacaoClick(TObject* Sender);
   virtual void b_devolucaoClick(TObject* Sender);
@@ -317,6 +319,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void Q_InstrucaoBeforeDelete(TDataSet& DataSet);
   void Q_ComentarioAfterInsert(TDataSet& DataSet);
   void Q_ObservacaoAfterInsert(TDataSet& DataSet);
+  // A row left without its day or value is no observation: it goes at once.
+  void Q_ObservacaoAfterPost(TDataSet& DataSet);
   void GravaObservacoes();
 
   // The editing rules of the key fields.

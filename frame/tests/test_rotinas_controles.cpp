@@ -41,6 +41,7 @@ TEST(RotinasControles, MarkedDisableGivesBackExactlyWhatWasEnabled) {
   auto* desligado = make<TMemo>(form.get(), "M2", painel);
   auto* botao = make<TButton>(form.get(), "B", painel);
   auto* rotulo = make<TLabel>(form.get(), "L", painel);
+  auto* combo = make<TDBComboBox>(form.get(), "C", painel);
   desligado->SetEnabled(false);
 
   HabilitaControlesMarcados(painel, false, 77);
@@ -48,6 +49,7 @@ TEST(RotinasControles, MarkedDisableGivesBackExactlyWhatWasEnabled) {
   EXPECT_TRUE(edit->Enabled()) << "plain edits are switched through read-only";
   EXPECT_FALSE(memo->Enabled());
   EXPECT_FALSE(botao->Enabled());
+  EXPECT_FALSE(combo->Enabled()) << "a data combo box is a choice";
   EXPECT_TRUE(rotulo->Enabled()) << "unknown kinds are left alone";
   EXPECT_NE(desligado->Tag, 77);
 
@@ -55,6 +57,7 @@ TEST(RotinasControles, MarkedDisableGivesBackExactlyWhatWasEnabled) {
   EXPECT_FALSE(edit->ReadOnly);
   EXPECT_TRUE(memo->Enabled());
   EXPECT_TRUE(botao->Enabled());
+  EXPECT_TRUE(combo->Enabled());
   EXPECT_FALSE(desligado->Enabled());
 
   HabilitaControles(painel, false);
@@ -99,6 +102,15 @@ TEST(RotinasControles, EditFieldsSwitchOnlyTheExactKinds) {
   EXPECT_TRUE(edit->TabStop);
   EXPECT_EQ(edit->Color, clWhite);
   EXPECT_TRUE(botao->Enabled());
+
+  // A field's search button is switched with its field.
+  auto* pesquisa = make<TSpeedButton>(form.get(), "S", painel);
+  for (bool editavel : {false, true}) {
+    HabilitaCampo(pesquisa, editavel);
+    EXPECT_EQ(pesquisa->Enabled(), editavel);
+    HabilitaCampoEdicao(botao, editavel);
+    EXPECT_EQ(botao->Enabled(), editavel);
+  }
 }
 
 TEST(RotinasControles, ToolBarButtonsFollowTheirTags) {

@@ -57,7 +57,7 @@ host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
               SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ciap_nota_fechada.script")
 host_flow_last_show(tela)
 host_flow_expect_seen("A closed note's instalment count can be changed"
-  "\n *Número Parcela\\(s\\): \"12\"  \\{[^\n]*\\} \\(read-only\\)\n" "${tela}")
+  "\n *Número Parcela\\(s\\) \\(disabled\\): \"12\"  \\{[^\n]*\\} \\(read-only\\)\n" "${tela}")
 
 # Refused, then left without saving: nothing of it stays.
 demo_ciap()

@@ -446,12 +446,17 @@ void TDBLookupComboBox::userSelect(const std::string& text) {
         // A lookup bound to no field (a choice of the screen's own) takes
         // the key as it is.
         if (ReadOnly || (DataSource() && !link_.Edit())) return;
+        const bool changed = !(keyValue_ == chosen);
         keyValue_ = chosen;
         // The pick is the field's at once, not when the lookup is left: a
         // button or a shortcut that reads the record right after it (without
         // leaving the lookup) sees the row picked.
         link_.SetModified();
         link_.UpdateRecord();
+        // Selecting another key is a click of the lookup, as the mouse's on
+        // its list: screens act on the choice there (a list reopened on the
+        // company picked). The drop-down closes after it.
+        if (changed && OnClick) OnClick(this);
         if (OnCloseUp) OnCloseUp(this);
       },
       this);

@@ -8,6 +8,7 @@
 #include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasMarcas.h"
 #include "frame/RotinasNovaQuery.h"
@@ -402,6 +403,19 @@ void TF_Titulo_Receber_Novo::CriaGrade() {
   view_TituloReceberGerado->Properties.OnButtonClick = [this](TObject*, int) {
     MostraInconsistencias();
   };
+  // Only a title the batch could not give its boleto has something to show.
+  view_TituloReceberGerado->Properties.ButtonShown = [this](int linha) {
+    return MostraBotaoGerado(linha);
+  };
+  cxHintStyleController1 = make<TcxHintStyleController>(this, "cxHintStyleController1");
+  view_TituloReceber->OnMouseMove = [this](TObject*, TShiftState, int X, int Y) {
+    const TcxGridHitTest hit = view_TituloReceber->GetHitTest(X, Y);
+    if (hit.IsCell && hit.Item == view_TituloReceberGerado && MostraBotaoGerado(hit.RowIndex))
+      cxHintStyleController1->ShowHint(X, Y, "", "Visualizar as inconsistências");
+    else
+      cxHintStyleController1->HideHint();
+  };
+  view_TituloReceber->OnMouseLeave = [this](TObject*) { cxHintStyleController1->HideHint(); };
   view_TituloReceber->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
   view_TituloReceber->OnCustomDrawCell = [this](TcxGridDBTableView* v, int linha, TcxGridDBColumn*,
                                                 TcxCellStyle& estilo, bool&) {
@@ -444,6 +458,12 @@ void TF_Titulo_Receber_Novo::InverteSelecao() {
   vSelecao = true;
   InverteMarcas(Q_Titulo_Receber, "check");
   vSelecao = false;
+}
+
+bool TF_Titulo_Receber_Novo::MostraBotaoGerado(int Linha) const {
+  TcxGridDBBandedTableView* v = view_TituloReceber;
+  return v->CellValue(Linha, view_TituloReceberGerado).AsString() == "Não" &&
+         ValorOuZero(v->CellValue(Linha, v->GetColumnByFieldName("QTDE_INCONSISTENCIAS"))) > 0;
 }
 
 void TF_Titulo_Receber_Novo::MostraInconsistencias() {

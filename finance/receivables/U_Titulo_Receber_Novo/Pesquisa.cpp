@@ -18,6 +18,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 
@@ -182,6 +183,15 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick(TObject*) {
   q->ParamByName("LIQUIDADO").SetAsString(CheckBox2->Checked() ? "S" : "N");
   q->ParamByName("VENCIDO").SetAsString(CheckBox3->Checked() ? "S" : "N");
   q->Open();
+}
+
+void TF_Titulo_Receber_Novo::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
+  if (Key == VK_F9 && B_Pesquisa->Enabled()) {
+    Key = 0;
+    B_PesquisaClick(Sender);
+    return;
+  }
+  TF_EntryGrid2::FormKeyDown(Sender, Key, Shift);
 }
 
 void TF_Titulo_Receber_Novo::DBLookupComboBox1Click(TObject*) {

@@ -303,6 +303,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaDatasets() {
                                        .DeleteSQL = kSqlExcluiObservacao});
   DS_Observacao = FonteDe(this, "DS_Observacao", Q_Observacao);
   Q_Observacao->AfterInsert = [this](TDataSet& d) { Q_ObservacaoAfterInsert(d); };
+  Q_Observacao->AfterPost = [this](TDataSet& d) { Q_ObservacaoAfterPost(d); };
 
   qryTituloReceberBoleto = QueryDaTela(this, "qryTituloReceberBoleto", kSqlBoletosTitulo);
   DS_TituloReceberBoleto = FonteDe(this, "DS_TituloReceberBoleto", qryTituloReceberBoleto);

@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasClausulaIn.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
@@ -100,6 +101,21 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
   Q_Observacao->CommitUpdates();
 }
 
+// A stored title changes company only where the screen lets the clerk
+// change it (the replicated installations, never a shipment's title): a
+// value that reached the record some other way is refused, not written.
+void TF_Titulo_Receber_Novo_Detalhe::Grava() {
+  ExecutaOnExit();
+  TQuery* t = Titulo();
+  TField* empresa = t->FieldByName("CODIGO_EMPRESA");
+  if (t->State() == dsEdit && !(empresa->Value() == empresa->OldValue())) {
+    const bool replicacao = ValorOuZero(ValorConfiguracao("utiliza_replicacao_dados")) == 1;
+    if (!replicacao || ValorOuZero(t->FieldByName("SEQUENCIAL_ROMANEIO")->Value()) != 0)
+      Recusa("Não é permitido alterar a Empresa do Título!", mtError);
+  }
+  TF_DetailGrid2::Grava();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject* Sender) {
   TF_DetailGrid2::B_NovoClick(Sender);
   Label_CNPJ->Caption = "";
@@ -156,6 +172,10 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*) {
                            ? parcelas_->v_new_sequencial
                            : ValorOuZero(t->FieldByName("CHAVE")->Value());
   t->Close();
+  // The list's text as loaded: a search of the list leaves its operator
+  // written into the key's block ("<=" on "Chave"), and the key must pick
+  // this one title alone, or the clerk goes on editing another.
+  if (lista_) t->SQL.SetText(lista_->sql_anterior);
   t->ParamByName("EMPRESA").SetValue(Variant(0));
   t->ParamByName("CHAVE").SetValue(Variant(chave));
   for (const char* estado : {"ABERTO", "LIQUIDADO", "VENCIDO"})

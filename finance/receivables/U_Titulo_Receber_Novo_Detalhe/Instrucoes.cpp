@@ -209,15 +209,25 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterInsert(TDataSet& d) {
   d.FieldByName("SEQUENCIAL_TITULO_RECEBER")->SetValue(Titulo()->FieldByName("CHAVE")->Value());
 }
 
+namespace {
+
+bool ObservacaoIncompleta(TDataSet& d) {
+  return d.FieldByName("DIA")->AsString().empty() || d.FieldByName("VALOR")->AsString().empty();
+}
+
+}  // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterPost(TDataSet& d) {
+  if (ObservacaoIncompleta(d)) d.Delete();
+}
+
 // The observations' cached rows written into the transaction that is open.
-// A row without its day or value is no observation: it goes before the
-// rows are written (the grid posts each cell as it is typed, so the rule
-// waits for the save rather than refusing a row being entered).
+// Each row the grid stores without its day or value is gone already; the
+// save drops any such row left before writing.
 void TF_Titulo_Receber_Novo_Detalhe::GravaObservacoes() {
   if (Q_Observacao->Editing()) Q_Observacao->Post();
   for (Q_Observacao->First(); !Q_Observacao->Eof();) {
-    if (Q_Observacao->FieldByName("DIA")->AsString().empty() ||
-        Q_Observacao->FieldByName("VALOR")->AsString().empty())
+    if (ObservacaoIncompleta(*Q_Observacao))
       Q_Observacao->Delete();
     else
       Q_Observacao->Next();

@@ -65,8 +65,9 @@ TEST_F(FalhasReceber, ACooperativesObservationIsStoredWholeOrNotAtAll) {
     d.PageControl1->SetActivePage(d.TabObservacoes);
     TcxGridDBTableView* v = d.GridObservacaoDBTableView1;
     d.b_add_observacao->userClick();
-    v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("DIA"), "12");
-    v->userTypeCell(0, v->GetColumnByFieldName("VALOR"), "1500,00");
+    // The row is stored as it is left, once both cells are typed.
+    v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("DIA"), "12", false);
+    v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("VALOR"), "1500,00");
     FaultedSave save;
     save.Name = "a receivable title's observation";
     save.Save = [&] {

@@ -187,10 +187,13 @@ TEST_F(Instrucoes, ACooperativesObservationsAreKeptOnlyWithTheirDayAndValue) {
     d.PageControl1->SetActivePage(d.TabObservacoes);
     TcxGridDBTableView* v = d.GridObservacaoDBTableView1;
     d.b_add_observacao->userClick();
-    v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("DIA"), "12");
-    v->userTypeCell(0, v->GetColumnByFieldName("VALOR"), "1500,00");
+    // The row is stored as it is left, once both cells are typed.
+    v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("DIA"), "12", false);
+    v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("VALOR"), "1500,00");
     d.b_add_observacao->userClick();
     v->userTypeCell(TcxGridDBTableView::kRowInserting, v->GetColumnByFieldName("N_NOTA"), "55");
+    EXPECT_EQ(d.Q_Observacao->RecordCount(), 1)
+        << "a row without its day or value goes once stored";
     d.B_Grava->userClick();
   });
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_OBSERVACAO"), 1);

@@ -372,6 +372,27 @@ TEST_F(Titulo, WhatMayBeChangedFollowsTheTitlesOrigin) {
   });
 }
 
+// A stored title keeps its company unless the installation replicates its
+// data: the field and its search are locked, and a company that reaches
+// the record anyway is refused by the save.
+TEST_F(Titulo, AStoredTitleKeepsItsCompany) {
+  InsereTitulo(1, 100, "D-1", 30, {{"ORIGEM", "'D'"}});
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_TRUE(d.DBEdit30->ReadOnly);
+    EXPECT_FALSE(d.b_empresa->Enabled());
+    d.MainTable->FieldByName("CODIGO_EMPRESA")->SetValue(Variant(2));
+    ui.expectDlg(mtError, "Não é permitido alterar a Empresa do Título!");
+    d.B_Grava->userClick();
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.value("SELECT CODIGO_EMPRESA FROM VORTA_FIN.TITULO_RECEBER").AsInteger(), 1);
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_REPLICACAO_DADOS = 1");
+  NoTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+    EXPECT_FALSE(d.DBEdit30->ReadOnly);
+    EXPECT_TRUE(d.b_empresa->Enabled());
+  });
+}
+
 }  // namespace
 
 namespace {

@@ -469,10 +469,20 @@ TEST_F(DBControlsTest, ChoicesStoreTheirValuesAndLookupsShowTheListText) {
   escolha->KeyField = "CODIGO";
   escolha->ListField = "DESCRICAO";
   int fechou = 0;
-  escolha->OnCloseUp = [&](TObject*) { ++fechou; };
+  std::string eventos;
+  escolha->OnCloseUp = [&](TObject*) {
+    ++fechou;
+    eventos += "fecha;";
+  };
+  // Another key picked is a click, with the key already set, then the list
+  // closes; the same key again only closes it.
+  escolha->OnClick = [&](TObject*) { eventos += "clique " + escolha->KeyValue().AsString() + ";"; };
   escolha->userSelect("Inativo");
   EXPECT_EQ(escolha->KeyValue().AsString(), "N");
   EXPECT_EQ(fechou, 1);
+  escolha->userSelect("Inativo");
+  escolha->userSelect("Ativo");
+  EXPECT_EQ(eventos, "clique N;fecha;fecha;clique S;fecha;");
 
   // A greyed option cannot be chosen by a person until it is enabled again.
   radio->SetItemEnabled(1, false);

@@ -2,7 +2,8 @@
 # undone: the clerk is told why before any question, and the old titles
 # stay settled by it beside the note's receipts. Once the receipts are
 # cancelled the conversion is undone: the old titles open again and the
-# note goes.
+# note goes. A period without settlements after the conversion's line
+# leaves nothing to print.
 include(${CMAKE_CURRENT_LIST_DIR}/LiquidacaoDemo.cmake)
 
 set(recusa "^<< warning: A conversão não pode ser cancelada, pois já houve recebimento do\\(s\\) título\\(s\\) gerado\\(s\\): 3!\n   Cancele antes a\\(s\\) baixa\\(s\\) desse\\(s\\) título\\(s\\)\\.\n   answers: ok\n> answer ok\n")
@@ -16,6 +17,12 @@ host_flow_expect_seen("The conversion's line does not offer its notes"
   "\\| CONV\\. \\| [0-9]+ \\| CONVERSÃO DE TÍTULOS \\| 700,00 \\|[^\n]*\n[^\n]*\\[Cancelar\\]\n *\\[Imprime\\]\n" "${linha}")
 host_flow_after(cancela "> click b_cancelar" 1)
 host_flow_expect_seen("A conversion whose note was received in part is undone" "${recusa}" "${cancela}")
+host_flow_last_show(vazio)
+string(FIND "${vazio}" "\nfocus:" fim)
+string(SUBSTRING "${vazio}" 0 ${fim} vazio)
+if(vazio MATCHES "\\[Imprime\\]")
+  message(FATAL_ERROR "A period without settlements still offers the notes:\n${vazio}")
+endif()
 host_flow_expect_rows("The conversion once its note was received in part" "${conversao}" [=[
 SEQUENCIAL_TITULO_RECEBER | VALOR | VALOR_RECEBIDO | CODIGO_TIPO_BAIXA | BAIXA | CONVERSAO | BAIXAS
 --------------------------+-------+----------------+-------------------+-------+-----------+-------

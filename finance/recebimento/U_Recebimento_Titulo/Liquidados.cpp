@@ -527,6 +527,7 @@ void TF_Recebimento_Titulo::SpeedButton1Click(TObject*) {
                       Q_Recebimento_Conversao})
       q->Close();
     SpeedButton2->SetEnabled(false);
+    B_Imprime->SetVisible(false);
   }
   Q_BaixaAfterScroll(*Q_Baixa);
 }

@@ -173,6 +173,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   // Runs a cancellation in its own transaction, or in the caller's (a goods
   // return's) when one is open.
   void Cancela(const std::function<void()>& Escrita);
+  // Refuses to undo a conversion one of whose new titles was received.
+  void RecusaConversaoRecebida(const Variant& Conversao);
   // "&Baixar" (U_Recebimento_Titulo/Baixar.cpp).
   void PreparaLinha(TDataSet& parametros, bool zerada);
   void BaixaUmTitulo(TDataSet& parametros);

@@ -15,6 +15,7 @@
 #include "frame/RotinasClausulaIn.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
+#include "frame/RotinasNumeros.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
@@ -114,7 +115,12 @@ void TF_Recebimento_Titulo::PreparaLinha(TDataSet& p, bool zerada) {
     for (const char* c : {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
       w.FieldByName(c)->SetValue(Variant(0.0));
   } else {
-    w.FieldByName("VALOR_LIQUIDO")->SetValue(t.FieldByName("VALOR_ATUALIZADO")->Value());
+    // What the title is worth at the base date carries its fine and interest
+    // but none of its discounts: the discounts the row books come off it,
+    // so the net is what the client pays, as the title's detail reckons it.
+    w.FieldByName("VALOR_LIQUIDO")
+        ->SetValue(
+            Variant(ArredondaBanco(2, Valor(t, "VALOR_ATUALIZADO") - desconto1 - desconto2)));
     w.FieldByName("VALOR_BRUTO")->SetValue(Variant(bruto));
     w.FieldByName("CONTA_CA1")->SetValue(p.FieldByName("REC_ACRESCIMO1")->Value());
     w.FieldByName("CONTA_CA2")->SetValue(p.FieldByName("REC_ACRESCIMO2")->Value());

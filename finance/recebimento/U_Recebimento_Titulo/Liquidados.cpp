@@ -13,6 +13,7 @@
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
@@ -223,8 +224,27 @@ DELETE FROM VORTA_FIN.RECEBIMENTO_FATURA
    AND CODIGO_TIPO_BAIXA IN (SELECT CODIGO_TIPO_BAIXA FROM VORTA_FIN.TIPO_BAIXA WHERE TIPO = 'V')
 )sql";
 
-// The new titles of an undone conversion go too, unless something was
-// received of them already.
+// A new title of a conversion that has been received, wholly or in part (a
+// settlement of its own, or a later conversion of it): undoing the
+// conversion would open the old debt again beside the new one.
+constexpr const char* kSqlTitulosNovosRecebidos = R"sql(
+SELECT T.NUMERO_TITULO
+  FROM VORTA_FIN.ITEM_CONVERSAO_RECEBER I, VORTA_FIN.TITULO_RECEBER T
+ WHERE I.SEQUENCIAL_CONVERSAO = :sequencial_conversao
+   AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_DESTINO
+   AND (NVL(T.VALOR_RECEBIDO, 0) <> 0
+        OR EXISTS (SELECT 1 FROM VORTA_FIN.RECEBIMENTO_FATURA F
+                    WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)
+        OR EXISTS (SELECT 1 FROM VORTA_FIN.RECEBIMENTO_TITULO B
+                    WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)
+        OR EXISTS (SELECT 1 FROM VORTA_FIN.RECEBIMENTO_TITULO_CHEQUE Q
+                    WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER))
+ ORDER BY T.NUMERO_TITULO
+)sql";
+
+// The new titles of an undone conversion go too; one already received
+// refuses the cancellation before this, so the guard below only keeps a
+// received title whatever reaches it.
 constexpr const char* kSqlExcluiTituloNovo = R"sql(
 DELETE FROM VORTA_FIN.TITULO_RECEBER
  WHERE SEQUENCIAL_TITULO_RECEBER = :titulo
@@ -507,6 +527,7 @@ void TF_Recebimento_Titulo::SpeedButton1Click(TObject*) {
                       Q_Recebimento_Conversao})
       q->Close();
     SpeedButton2->SetEnabled(false);
+    B_Imprime->SetVisible(false);
   }
   Q_BaixaAfterScroll(*Q_Baixa);
 }
@@ -598,14 +619,32 @@ void TF_Recebimento_Titulo::Cancela(const std::function<void()>& Escrita) {
   NaTransacao(*DataModule_Library->Database1, Escrita);
 }
 
+// A conversion is undone only while its new titles are as it made them:
+// once one was received, the old titles cannot be owed again.
+void TF_Recebimento_Titulo::RecusaConversaoRecebida(const Variant& Conversao) {
+  auto recebidos = AbreQuery(kSqlTitulosNovosRecebidos, {{"sequencial_conversao", Conversao}});
+  if (recebidos->IsEmpty()) return;
+  std::string numeros;
+  for (recebidos->First(); !recebidos->Eof(); recebidos->Next()) {
+    if (!numeros.empty()) numeros += ", ";
+    numeros += recebidos->FieldByName("NUMERO_TITULO")->AsString();
+  }
+  Recusa(
+      "A conversão não pode ser cancelada, pois já houve recebimento do(s) título(s) gerado(s): " +
+          numeros + "!\nCancele antes a(s) baixa(s) desse(s) título(s).",
+      mtWarning);
+}
+
 void TF_Recebimento_Titulo::b_cancelarClick(TObject*) {
   if (Q_Baixa->IsEmpty()) return;
-  if (MessageDlg("Deseja Realmente Cancelar a Baixa ?", mtConfirmation, {mbYes, mbNo}) != mrYes)
-    return;
   const Variant fatura = Campo(Q_Baixa, "SEQUENCIAL_RECEBIMENTO_FATURA");
   const Variant titulo = Campo(Q_Baixa, "TITULO");
   const Variant movimento = Campo(Q_Baixa, "MOVIMENTO_BANCARIO");
   const Variant cheque = Campo(Q_Baixa, "CHEQUE_PRE");
+  if (ValorOuZero(cheque) == 0 && ValorOuZero(titulo) == 0 && ValorOuZero(movimento) == 0)
+    RecusaConversaoRecebida(fatura);
+  if (MessageDlg("Deseja Realmente Cancelar a Baixa ?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
   Cancela([&] {
     std::vector<double> titulos;
     if (ValorOuZero(cheque) != 0) {

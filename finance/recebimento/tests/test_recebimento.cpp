@@ -446,7 +446,8 @@ TEST_F(RecebimentoBanco, ASequenceNumberedMovementKeepsItsKeyAndRefusesAUsedDocu
 namespace {
 
 // The early-payment discount is offered up to its date and no later; the
-// abatement whatever the base date.
+// abatement whatever the base date. Either comes off the net the row is
+// prepared with, so leaving the detail untouched asks nothing.
 TEST_F(Recebimento, TheDiscountHoldsUntilItsDateAndTheAbatementAlways) {
   Titulo(10, 200, 70, 5);
   db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DESCONTO = 5, ABATIMENTO = 3, DATA_DESCONTO = :D",
@@ -458,14 +459,16 @@ TEST_F(Recebimento, TheDiscountHoldsUntilItsDateAndTheAbatementAlways) {
     TF_Recebimento_Titulo& f = Tela();
     f.DataBase->typeAndLeave(DateToStr(TDateTime(kHoje + dias)));
     Escolhe(f, {10}, 1);
-    double preparado = -1;
+    double preparado = -1, bruto = -1, liquido = -1;
     ui.onModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
       preparado = f.Q_Recebimento_Titulo->FieldByName("DESCONTO1")->AsFloat();
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      bruto = f.Q_Recebimento_Titulo->FieldByName("VALOR_BRUTO")->AsFloat();
+      liquido = f.Q_Recebimento_Titulo->FieldByName("VALOR_LIQUIDO")->AsFloat();
       d.B_Sair->userClick();
     });
     f.b_baixar->userClick();
     EXPECT_DOUBLE_EQ(preparado, desconto) << dias;
+    EXPECT_DOUBLE_EQ(liquido, bruto - desconto) << dias;
     f.Free();
   }
   EXPECT_EQ(db.count("VORTA_FIN.RECEBIMENTO_FATURA"), 0);

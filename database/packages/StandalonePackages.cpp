@@ -263,10 +263,11 @@ void RateioValorFrete(Connection& c, Args& args) {
 }
 
 // The note's DESCONTO_VALOR is no source: the header's totals write into it
-// the items' own discounts as well.
+// the items' own discounts as well. The apportionment updates the note's
+// items: of a note not stored yet (the header leaves its expenses while the
+// note is being typed) there are none, and nothing is updated.
 void RateioValorDesconto(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "RATEIO_VALOR_DESCONTO");
-  Nota(c, args[0].Value);
   Rateia(c, args[0].Value, One(c, kSqlDescontosDaNota, {{"NOTA", args[0].Value}}).AsFloat(),
          kSqlRateioDesconto);
 }

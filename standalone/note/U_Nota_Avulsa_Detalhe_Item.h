@@ -286,6 +286,7 @@ class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
   // ---- arrangement ----
   void ConfiguraAbasIVA(bool SomenteIVA);
   void HabilitaDesconto();
+  void MostraCodigoDoTipo(bool servico);
   double BuscaCfopGrupoIcms(bool PorProduto, double SequencialNotaSaida);
   void ExibeAbaDifal();
   void ConfiguraAbaExportacao();

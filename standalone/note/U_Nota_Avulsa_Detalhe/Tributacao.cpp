@@ -88,9 +88,12 @@ void TF_Nota_Avulsa_Detalhe::b_ReprocessaTributacaoClick(TObject*) {
   GerarTributacaoNota(1);
 }
 
+// The row the dialog leaves current (the one added, or the one that was
+// current when it was given up) gets its own buttons.
 void TF_Nota_Avulsa_Detalhe::B_Adiciona_TribClick(TObject*) {
   GravaNotaAntes(true);
   F_Tributacao->NovoRegistro(Q_Tributacao);
+  Q_TributacaoAfterScroll(*Q_Tributacao);
 }
 
 // The grid's double click comes here too, whatever the buttons show.

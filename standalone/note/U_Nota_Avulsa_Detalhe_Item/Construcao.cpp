@@ -74,13 +74,16 @@ const char* const kSqlIcmsSt = R"sql(
 SELECT NULL CODIGO, '' DESCRICAO FROM DUAL UNION ALL SELECT FIST.* FROM VORTA_FIS.VW_FORMATO_ICMS_ST_RETIDO FIST
 )sql";
 
-// The items of the document a complementary note refers to.
+// The items of the document a complementary note refers to. Each code comes
+// at the width its code table holds it: the ICMS situations in three digits
+// (origin and code), the IPI and PIS/COFINS situations in two; a code of
+// another width is found in no table, and its rates would be zeroed.
 const char* const kSqlImpostosNotaComplemento = R"sql(
 SELECT /*PRG# 4488*/ IT.CODIGO_PRODUTO, IT.CFOP, TO_CHAR(IT.CST_ICMS, 'FM000') CST_ICMS,
        IT.ALIQUOTA_ICMS, IT.MODALIDADE_ICMS, IT.ALIQUOTA_REDUCAO, IT.MODALIDADE_ICMS_ST,
-       IT.ALIQUOTA_ICMS_ST, IT.ALIQUOTA_REDUCAO_ST, TO_CHAR(IT.CST_IPI, 'FM000') CST_IPI,
-       IT.ALIQUOTA_IPI, '0' || TO_CHAR(IT.CST_PIS) CST_PIS, IT.ALIQUOTA_PIS,
-       '0' || TO_CHAR(IT.CST_COFINS) CST_COFINS, IT.ALIQUOTA_COFINS, IT.IVA_INCISO,
+       IT.ALIQUOTA_ICMS_ST, IT.ALIQUOTA_REDUCAO_ST, TO_CHAR(IT.CST_IPI, 'FM00') CST_IPI,
+       IT.ALIQUOTA_IPI, TO_CHAR(IT.CST_PIS, 'FM00') CST_PIS, IT.ALIQUOTA_PIS,
+       TO_CHAR(IT.CST_COFINS, 'FM00') CST_COFINS, IT.ALIQUOTA_COFINS, IT.IVA_INCISO,
        IT.ALIQ_ICMS_INTERNA_UF_DESTINO, IT.PERCENTUAL_ICMS_INTER_PART,
        IT.ALIQ_INT_REDUCAO_DEST_DIFAL, IT.ALIQUOTA_ICMS_INTER, IT.PERCENTUAL_COMBATE_POBREZA,
        IT.ICMS_DIFERIDO

@@ -109,10 +109,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
   }
   ConfiguraCamposDesoneracao();
 
-  const bool servico = Texto(i, "TIPO") == "S";
-  lbCodigo->Caption = servico ? "Serviço" : "Produto";
-  if (Detalhe())
-    DBEdit9->bind(Detalhe()->DS_Item_Servico, servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+  MostraCodigoDoTipo(Texto(i, "TIPO") == "S");
   for (TDBEdit* e :
        {DBEditBaseIcmsC, DBEditValorIcmsC, DBEditBaseIpiC, DBEditValorIpiC, DBEditBasePisC,
         DBEditValorPisC, DBEditBaseCofinsC, DBEditValorCofinsC, DBEditBaseIva, DBEditValorIva})
@@ -123,6 +120,9 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
   if (nota_servico_eletronica == 1) {
     if (Editando()) Define(i, "TIPO", Variant("S"));
     DBRadioGroup1->SetEnabled(false);
+    // The code edit follows the type set here: a new item came in as a
+    // product, and a service typed into the product code is found nowhere.
+    MostraCodigoDoTipo(Texto(i, "TIPO") == "S");
   }
   Reabre(Q_Bens, {{"SEQUENCIAL_ITEM_NOTA_SERVICO",
                    i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value()}});
@@ -142,13 +142,17 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
   if (DBEdit9->CanFocus()) DBEdit9->SetFocus();
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::DBRadioGroup1Click(TObject*) {
-  TQuery* i = Item();
-  if (!i || !i->Active()) return;
-  const bool servico = DBRadioGroup1->ItemIndex() == 1;
+// The code edit's label and field are those of the item's type.
+void TF_Nota_Avulsa_Detalhe_Item::MostraCodigoDoTipo(bool servico) {
   lbCodigo->Caption = servico ? "Serviço" : "Produto";
   if (Detalhe())
     DBEdit9->bind(Detalhe()->DS_Item_Servico, servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBRadioGroup1Click(TObject*) {
+  TQuery* i = Item();
+  if (!i || !i->Active()) return;
+  MostraCodigoDoTipo(DBRadioGroup1->ItemIndex() == 1);
   if (!Editando()) return;
   for (const char* c : {"CODIGO_PRODUTO", "CODIGO_MATERIAL", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA",
                         "UNIDADE_MEDIDA", "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_NATUREZA_OPERACAO"})

@@ -5,6 +5,7 @@
 // the list's current row and the list's update statements write it. The
 // list creates the screen for one insert, change or delete and frees it.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -184,8 +185,9 @@ class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
   void GravaEContinua();
   void Q_AcertoAfterPost(TDataSet& DataSet);
   void Q_AcertoBeforeDelete(TDataSet& DataSet);
-  // The ICMS the producer's notes of the settlement credit the note.
-  double IcmsOrigem(TDataSet& Acerto);
+  // The ICMS the producer's notes of the settlement credit the note: those
+  // of the numbers Escolhidas, every one when it is empty.
+  double IcmsOrigem(TDataSet& Acerto, const std::set<double>& Escolhidas);
   void Trava();
   bool Acompanha() const;
   bool NumeracaoTravada() const;

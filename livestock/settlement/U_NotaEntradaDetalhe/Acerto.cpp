@@ -16,9 +16,11 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTexto.h"
 #include "livestock/settlement/U_NotaEntrada.h"
 #include "livestock/settlement/U_NotaEntradaAcerto.h"
 #include "livestock/settlement/U_NotaEntradaDetalhe.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
@@ -134,16 +136,20 @@ UPDATE /*PRG# 3337*/ VORTA_MAT.NOTA_ENTRADA SET icms_rec_origem = :icms_rec_orig
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-// The numbers of a comma-separated producer-note list.
-std::set<std::string> NumerosDaLista(const std::string& lista) {
-  std::set<std::string> numeros;
-  size_t inicio = 0;
-  while (inicio <= lista.size()) {
-    size_t fim = lista.find(',', inicio);
-    if (fim == std::string::npos) fim = lista.size();
-    const std::string n = Trim(lista.substr(inicio, fim - inicio));
-    if (!n.empty()) numeros.insert(n);
-    inicio = fim + 1;
+// The numbers of a comma-separated producer-note list, as numbers: the
+// clerk types what the paper note reads ("04522" is note 4522). An item
+// that is no number is refused, as the database refuses such a value for
+// the note's number, rather than left out of the ICMS without a word.
+std::set<double> NumerosDaLista(const std::string& lista) {
+  std::set<double> numeros;
+  for (const std::string& item : SeparaTexto(lista, ",")) {
+    const std::string texto = Trim(item);
+    if (texto.empty()) continue;
+    double numero = 0;
+    if (!TryStrToFloat(texto, numero))
+      throw EConvertError("'" + texto +
+                          "' não é um número válido para o campo Nota Fiscal do Produtor");
+    numeros.insert(numero);
   }
   return numeros;
 }
@@ -248,6 +254,10 @@ void TF_NotaEntradaDetalhe::SpeedButton31Click(TObject* Sender) {
 }
 
 void TF_NotaEntradaDetalhe::Q_AcertoAfterPost(TDataSet& ds) {
+  // Read first: an item that is no number stops the save before the
+  // commitments are booked.
+  const std::set<double> escolhidas =
+      NumerosDaLista(ds.FieldByName("NOTA_FISCAL_PRODUTOR")->AsString());
   TQuery* nota = F_NotaEntrada->MainTable;
   const Variant seq = nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant();
   const Variant acerto = ds.FieldByName("ID_ACERTO")->AsVariant();
@@ -276,11 +286,11 @@ void TF_NotaEntradaDetalhe::Q_AcertoAfterPost(TDataSet& ds) {
   }
   // Inside the settlement form's save: the row, its commitments and the
   // note's ICMS go together.
-  ExecutaSQL(kSqlIcmsRecOrigem,
-             {{"icms_rec_origem", Variant(IcmsOrigem(ds))}, {"SEQUENCIAL_NOTA_ENTRADA", seq}});
+  ExecutaSQL(kSqlIcmsRecOrigem, {{"icms_rec_origem", Variant(IcmsOrigem(ds, escolhidas))},
+                                 {"SEQUENCIAL_NOTA_ENTRADA", seq}});
 }
 
-double TF_NotaEntradaDetalhe::IcmsOrigem(TDataSet& acerto) {
+double TF_NotaEntradaDetalhe::IcmsOrigem(TDataSet& acerto, const std::set<double>& escolhidas) {
   TQuery* nota = F_NotaEntrada->MainTable;
   const Variant seq = nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant();
   auto uf =
@@ -290,8 +300,6 @@ double TF_NotaEntradaDetalhe::IcmsOrigem(TDataSet& acerto) {
       AbreQuery(kSqlRegimeEspecial,
                 {{"CODIGO_ENTIDADE", acerto.FieldByName("CODIGO_ENTIDADE")->AsVariant()}});
   const bool especial = NumeroCampo(regime.get(), "REGIME_ESPECIAL") != 0;
-  const std::set<std::string> escolhidas =
-      NumerosDaLista(acerto.FieldByName("NOTA_FISCAL_PRODUTOR")->AsString());
   double total = 0;
   auto especies = AbreQuery(kSqlEspeciesNota, {{"SEQUENCIAL_NOTA_ENTRADA", seq}});
   for (especies->First(); !especies->Eof(); especies->Next()) {
@@ -304,7 +312,7 @@ double TF_NotaEntradaDetalhe::IcmsOrigem(TDataSet& acerto) {
     double icms = 0, comDesconto = 0;
     for (q->First(); !q->Eof(); q->Next()) {
       if (!escolhidas.empty() &&
-          !escolhidas.count(FormatFloat("0", NumeroCampo(q.get(), "NUMERO_NOTA_FISCAL_PRODUTOR"))))
+          !escolhidas.count(NumeroCampo(q.get(), "NUMERO_NOTA_FISCAL_PRODUTOR")))
         continue;
       const double t = NumeroCampo(q.get(), "VALOR_ICMS");
       const double desconto = NumeroCampo(q.get(), "DESCONTO_ICMS");

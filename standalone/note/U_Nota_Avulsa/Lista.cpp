@@ -58,6 +58,12 @@ SELECT /*PRG #4486*/ VORTA_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(:SEQUENC
   FROM DUAL
 )sql";
 
+// The status the note has in the database, not the one the list read.
+const char* const kSqlSituacaoGravada = R"sql(
+SELECT /*PRG #4486*/ SITUACAO FROM VORTA_MAT.NOTA_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
 const char* const kSqlLiberaReimpressao = R"sql(
 UPDATE /*PRG #4486*/ VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
@@ -264,12 +270,23 @@ void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
 
 void TF_Nota_Avulsa::SpeedButton1Click(TObject*) {
   if (NotaVazia(Q_Nota_Saida)) Abort();
+  const Variant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  // Only a note already closed for emission or issued goes back to be printed
+  // again: the release would reopen a cancelled or denied note, and would take
+  // an open one past its closing checks.
+  const std::string situacao =
+      Trim(AbreQuery(kSqlSituacaoGravada, {{"SEQUENCIAL_NOTA_SAIDA", nota}})
+               ->FieldByName("SITUACAO")
+               ->AsString());
+  if (situacao != "G" && situacao != "I")
+    Recusa(
+        "Somente notas fechadas para emissão ou emitidas podem ser liberadas para uma nova "
+        "impressão!",
+        mtInformation);
   if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
                  mbYesNo) != mrYes)
     return;
-  ExecutaSQL(
-      kSqlLiberaReimpressao,
-      {{"SEQUENCIAL_NOTA_SAIDA", Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  ExecutaSQL(kSqlLiberaReimpressao, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
   MessageDlg("Processo concluído com sucesso!", mtInformation, {mbOK});
   AtualizaLista();
 }

@@ -155,6 +155,7 @@ void TF_Nota_Avulsa::AtualizaLista() { ReabreDataSet(Q_Nota_Saida); }
 
 void TF_Nota_Avulsa::B_NovoClick(TObject*) {
   TF_Nota_Avulsa_Detalhe* d = F_Nota_Avulsa_Detalhe;
+  d->Acesso = TF_Nota_Avulsa_Detalhe::TAcessoNota::Livre;
   d->HabilitaTudo(true);
   d->NovoRegistro(Q_Nota_Saida);
 }
@@ -162,28 +163,31 @@ void TF_Nota_Avulsa::B_NovoClick(TObject*) {
 void TF_Nota_Avulsa::B_AlteraClick(TObject* Sender) {
   TF_EntryGrid2::B_AlteraClick(Sender);
   if (NotaVazia(Q_Nota_Saida)) Abort();
+  using TAcesso = TF_Nota_Avulsa_Detalhe::TAcessoNota;
   TF_Nota_Avulsa_Detalhe* d = F_Nota_Avulsa_Detalhe;
+  // A clerk without the change right only looks at the note, whatever it is.
+  const bool altera = B_Altera->Enabled() && !NO_Update;
+  ScopeExit livre([d] { d->Acesso = TAcesso::Livre; });
   if (Texto(*Q_Nota_Saida, "SITUACAO") == "I") {
+    d->Acesso = altera ? TAcesso::Livre : TAcesso::Consulta;
     d->HabilitaTudo(false);
     d->B_Sair->SetEnabled(true);
     d->ConsultaRegistro(Q_Nota_Saida);
     return;
   }
-  if (Numero(*Q_Nota_Saida, "TRANSFERENCIA") != 1) {
+  const bool transferencia = Numero(*Q_Nota_Saida, "TRANSFERENCIA") == 1;
+  d->Acesso = !altera ? TAcesso::Consulta : transferencia ? TAcesso::Transferencia : TAcesso::Livre;
+  if (!transferencia) {
     d->HabilitaTudo(true);
   } else {
-    // A note a transfer points to keeps its values: only its number, its
-    // observations and its transport may still change.
+    // A note a transfer points to keeps its values: the header leaves open
+    // only its number, its observations and its transport, and saves.
     d->HabilitaTudo(false);
-    for (TControl* c : std::initializer_list<TControl*>{d->DBMemo1, d->DBMemo2, d->DBEdit2,
-                                                        d->B_Sair, d->B_Grava})
-      c->SetEnabled(true);
-    for (TCustomEdit* e : std::initializer_list<TCustomEdit*>{d->DBMemo1, d->DBMemo2, d->DBEdit2})
-      e->ReadOnly = false;
+    d->B_Sair->SetEnabled(true);
+    d->B_Grava->SetEnabled(true);
     d->Grava1->Enabled = true;
-    d->habilita_campos_transportadora();
   }
-  if (B_Altera->Enabled() && !NO_Update)
+  if (altera)
     d->AlteraRegistro(Q_Nota_Saida);
   else
     d->ConsultaRegistro(Q_Nota_Saida);

@@ -748,6 +748,7 @@ void TF_Nota_Avulsa_Detalhe::CriaTransportador() {
   Rotulo(this, "lbPlaca", p, "Placa");
   DBEdit19 = campo("DBEdit19", p, "PLACA_VEICULO");
   DBEdit19->CharCase = ecUpperCase;
+  DBEdit19->EditMask = "aaa 9a99;0;_";
   Rotulo(this, "lbUFPlaca", p, "UF");
   DBEdit21 = campo("DBEdit21", p, "UF_PLACA");
   DBEdit21->CharCase = ecUpperCase;

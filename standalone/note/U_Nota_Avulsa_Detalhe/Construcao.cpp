@@ -672,8 +672,9 @@ void TF_Nota_Avulsa_Detalhe::CriaCorpo() {
   DBMemo2 = make<TDBMemo>(this, "DBMemo2", p);
   if (ds) DBMemo2->bind(ds, "OBSERVACOES_ADICIONAIS");
   lbSelo = Rotulo(this, "lbSelo", p, "Selo Fiscal");
+  // Its length is the mask's, given with the mask when the company uses
+  // the seal: the seal's eight digits and the blank before the last.
   DBEditSelo = campo("DBEditSelo", p, "SELO_FISCAL");
-  DBEditSelo->MaxLength = 8;
 
   pnlCupomFiscal = Painel(this, "pnlCupomFiscal", p);
   pnlCupomFiscal->SetVisible(false);

@@ -12,14 +12,17 @@ namespace {
 // ex_nota_avulsa`), one in each status the note list filters on (open,
 // divergent, closed for emission, issued, cancelled, denied), of a category
 // that allows them, each with one item and its receivable title (cancelled with a cancelled or
-// denied note), with keys and a series of their own so that the head office's invoicing numbers stay as they were; the return reasons; a
-// customer's return of the first order of romaneio 6 (its notes are authorised) and the order that
-// re-invoices it, its boxes shipped.
+// denied note), with keys and a series of their own so that the head office's invoicing numbers
+// stay as they were; the return reasons; a customer's return of the first order of romaneio 6 (its
+// notes are authorised) and the order that re-invoices it, its boxes shipped.
 constexpr const char* kStandaloneRows = R"sql(
 INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, OPERACAO,
   SERIE, ESPECIE, PERMITE_NOTA_AVULSA, PERMISSAO_EMPRESA, CONSULTA_SIT_CLIENTE_SEFAZ,
   GERA_DOC_SEM_VALIDADE_FISCAL, OBRIGA_CONFERENCIA_PESAGEM)
   VALUES (40, 'Venda Avulsa', 1, 'V', '1', 'NF', 1, 0, 0, 0, 0);
+-- A stand-alone electronic service note is numbered under the species and
+-- series the companies keep for service notes.
+UPDATE VORTA_VEN.PARAMETROS SET ESPECIE_NFSE = 'NFSe', SERIE_NFSE = 'S';
 -- The beef group's ICMS for stand-alone sales inside the plant's region,
 -- found through the material's product sold by the unit (the hind- and
 -- forequarter).

@@ -1988,6 +1988,8 @@ CREATE INDEX VORTA_VEN.IX_ENTIDADE_CPF_CNPJ ON VORTA_VEN.ENTIDADE (CPF_CNPJ);
 
 -- ---- Number voiding of service notes ------------------------------------------------
 ALTER TABLE VORTA_VEN.PARAMETROS ADD SERIE_NFSE VARCHAR2(5);
+-- The species a stand-alone electronic service note is numbered under.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD ESPECIE_NFSE VARCHAR2(5);
 -- A carrier is typed by its entity's code.
 CREATE INDEX VORTA_VEN.IX_ENTIDADE_CODIGO_ENTIDADE ON VORTA_VEN.ENTIDADE (CODIGO_ENTIDADE);
 

@@ -218,6 +218,15 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   int vObrigatorioTituloReceber = 0;
   int vCategoria = 0;
 
+  // What the list lets the clerk change of the note it opens: everything,
+  // only what a transfer leaves open (the number, the observations, the
+  // carrier and the volumes), or nothing (the read-only view of a clerk
+  // without the change right, where every write is refused). The list sets
+  // it before it opens the note and puts it back to Livre afterwards; the
+  // show and every later enabling of the form keep to it.
+  enum class TAcessoNota { Livre, Transferencia, Consulta };
+  TAcessoNota Acesso = TAcessoNota::Livre;
+
   // The list whose row this form edits.
   TF_Nota_Avulsa* Lista() const;
   TQuery* Nota() const;
@@ -235,6 +244,8 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   // Saves the note before a detail writes rows that refer to it and puts it
   // back in edit (only while it is being inserted or edited, unless Sempre).
   void GravaNotaAntes(bool Sempre = false);
+  // The save, refused in the read-only view.
+  void Grava() override;
 
   // ---- items ----
   void ItemOnCommit(bool Excluindo);
@@ -352,6 +363,16 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   // numbering and the category.
   void HabilitaNumeracao(bool ForaDoSistema);
   void HabilitaCancela();
+  // The top panel, the pages and the detail buttons on or off (the modes).
+  void HabilitaPaineis(bool Status);
+  // What the show locks stays locked through every later enabling: a search
+  // button goes with its edit, the coupon of an authorised NF-e stays as it
+  // was, and the list's access (Acesso) holds.
+  void MantemTravas();
+  // A write while the read-only view is armed ends silently.
+  void RecusaNaConsulta() const;
+  // The show found the note's coupon referenced by an authorised NF-e.
+  bool cupomTravado_ = false;
   // A lookup's choice into the field, then the edit's exit.
   void Escolhe(TDBEdit* Edit, const char* Campo, const Variant& Escolha);
   void MostraEmbarque();

@@ -239,6 +239,8 @@ SELECT N.SEQUENCIAL_NOTA_SAIDA
 
 TEST_F(FalhasNota, TheReleaseForANewPrintAndTheDeletionOfANoteAreWholeOrNotAtAll) {
   NovaNota();
+  // Only an issued note (or one closed for emission) is released.
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE ORIGEM = 'M'");
   TF_Nota_Avulsa& l = Lista();
   FaultedSave libera;
   libera.Name = "a stand-alone note released for a new print";

@@ -58,6 +58,12 @@ SELECT /*PRG #4486*/ VORTA_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(:SEQUENC
   FROM DUAL
 )sql";
 
+// The status the note has in the database, not the one the list read.
+const char* const kSqlSituacaoGravada = R"sql(
+SELECT /*PRG #4486*/ SITUACAO FROM VORTA_MAT.NOTA_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
 const char* const kSqlLiberaReimpressao = R"sql(
 UPDATE /*PRG #4486*/ VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
@@ -149,6 +155,7 @@ void TF_Nota_Avulsa::AtualizaLista() { ReabreDataSet(Q_Nota_Saida); }
 
 void TF_Nota_Avulsa::B_NovoClick(TObject*) {
   TF_Nota_Avulsa_Detalhe* d = F_Nota_Avulsa_Detalhe;
+  d->Acesso = TF_Nota_Avulsa_Detalhe::TAcessoNota::Livre;
   d->HabilitaTudo(true);
   d->NovoRegistro(Q_Nota_Saida);
 }
@@ -156,28 +163,31 @@ void TF_Nota_Avulsa::B_NovoClick(TObject*) {
 void TF_Nota_Avulsa::B_AlteraClick(TObject* Sender) {
   TF_EntryGrid2::B_AlteraClick(Sender);
   if (NotaVazia(Q_Nota_Saida)) Abort();
+  using TAcesso = TF_Nota_Avulsa_Detalhe::TAcessoNota;
   TF_Nota_Avulsa_Detalhe* d = F_Nota_Avulsa_Detalhe;
+  // A clerk without the change right only looks at the note, whatever it is.
+  const bool altera = B_Altera->Enabled() && !NO_Update;
+  ScopeExit livre([d] { d->Acesso = TAcesso::Livre; });
   if (Texto(*Q_Nota_Saida, "SITUACAO") == "I") {
+    d->Acesso = altera ? TAcesso::Livre : TAcesso::Consulta;
     d->HabilitaTudo(false);
     d->B_Sair->SetEnabled(true);
     d->ConsultaRegistro(Q_Nota_Saida);
     return;
   }
-  if (Numero(*Q_Nota_Saida, "TRANSFERENCIA") != 1) {
+  const bool transferencia = Numero(*Q_Nota_Saida, "TRANSFERENCIA") == 1;
+  d->Acesso = !altera ? TAcesso::Consulta : transferencia ? TAcesso::Transferencia : TAcesso::Livre;
+  if (!transferencia) {
     d->HabilitaTudo(true);
   } else {
-    // A note a transfer points to keeps its values: only its number, its
-    // observations and its transport may still change.
+    // A note a transfer points to keeps its values: the header leaves open
+    // only its number, its observations and its transport, and saves.
     d->HabilitaTudo(false);
-    for (TControl* c : std::initializer_list<TControl*>{d->DBMemo1, d->DBMemo2, d->DBEdit2,
-                                                        d->B_Sair, d->B_Grava})
-      c->SetEnabled(true);
-    for (TCustomEdit* e : std::initializer_list<TCustomEdit*>{d->DBMemo1, d->DBMemo2, d->DBEdit2})
-      e->ReadOnly = false;
+    d->B_Sair->SetEnabled(true);
+    d->B_Grava->SetEnabled(true);
     d->Grava1->Enabled = true;
-    d->habilita_campos_transportadora();
   }
-  if (B_Altera->Enabled() && !NO_Update)
+  if (altera)
     d->AlteraRegistro(Q_Nota_Saida);
   else
     d->ConsultaRegistro(Q_Nota_Saida);
@@ -264,12 +274,23 @@ void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
 
 void TF_Nota_Avulsa::SpeedButton1Click(TObject*) {
   if (NotaVazia(Q_Nota_Saida)) Abort();
+  const Variant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  // Only a note already closed for emission or issued goes back to be printed
+  // again: the release would reopen a cancelled or denied note, and would take
+  // an open one past its closing checks.
+  const std::string situacao =
+      Trim(AbreQuery(kSqlSituacaoGravada, {{"SEQUENCIAL_NOTA_SAIDA", nota}})
+               ->FieldByName("SITUACAO")
+               ->AsString());
+  if (situacao != "G" && situacao != "I")
+    Recusa(
+        "Somente notas fechadas para emissão ou emitidas podem ser liberadas para uma nova "
+        "impressão!",
+        mtInformation);
   if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
                  mbYesNo) != mrYes)
     return;
-  ExecutaSQL(
-      kSqlLiberaReimpressao,
-      {{"SEQUENCIAL_NOTA_SAIDA", Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  ExecutaSQL(kSqlLiberaReimpressao, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
   MessageDlg("Processo concluído com sucesso!", mtInformation, {mbOK});
   AtualizaLista();
 }

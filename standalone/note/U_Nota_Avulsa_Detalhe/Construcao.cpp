@@ -672,8 +672,9 @@ void TF_Nota_Avulsa_Detalhe::CriaCorpo() {
   DBMemo2 = make<TDBMemo>(this, "DBMemo2", p);
   if (ds) DBMemo2->bind(ds, "OBSERVACOES_ADICIONAIS");
   lbSelo = Rotulo(this, "lbSelo", p, "Selo Fiscal");
+  // Its length is the mask's, given with the mask when the company uses
+  // the seal: the seal's eight digits and the blank before the last.
   DBEditSelo = campo("DBEditSelo", p, "SELO_FISCAL");
-  DBEditSelo->MaxLength = 8;
 
   pnlCupomFiscal = Painel(this, "pnlCupomFiscal", p);
   pnlCupomFiscal->SetVisible(false);
@@ -748,6 +749,7 @@ void TF_Nota_Avulsa_Detalhe::CriaTransportador() {
   Rotulo(this, "lbPlaca", p, "Placa");
   DBEdit19 = campo("DBEdit19", p, "PLACA_VEICULO");
   DBEdit19->CharCase = ecUpperCase;
+  DBEdit19->EditMask = "aaa 9a99;0;_";
   Rotulo(this, "lbUFPlaca", p, "UF");
   DBEdit21 = campo("DBEdit21", p, "UF_PLACA");
   DBEdit21->CharCase = ecUpperCase;

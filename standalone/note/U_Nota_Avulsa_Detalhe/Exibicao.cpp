@@ -1,5 +1,8 @@
 // Showing and closing the header, its two modes, the category rules and
 // the renumbering on a species or series change.
+#include <initializer_list>
+#include <utility>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
@@ -111,6 +114,11 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
     b_conferir_nota->Hint = "Reabri a Nota Fiscal";
     Fechar1->Caption = "&Reabrir";
   }
+  HabilitaPaineis(Status);
+  MantemTravas();
+}
+
+void TF_Nota_Avulsa_Detalhe::HabilitaPaineis(bool Status) {
   HabilitaControles(Panel1, Status);
   for (int i = 0; i < PageControl1->PageCount(); ++i)
     HabilitaControles(PageControl1->Pages(i), Status);
@@ -127,6 +135,60 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
   // would write a new one past the disabled edit.
   DBEdit17->SetEnabled(!itens);
   b_categoria->SetEnabled(Status && !itens);
+}
+
+void TF_Nota_Avulsa_Detalhe::MantemTravas() {
+  // Enabling a panel switches its buttons on and leaves its edits enabled or
+  // not: a search whose edit is locked (the client of a note with titles,
+  // the rural property until the client allows one) would write past it.
+  const std::initializer_list<std::pair<TDBEdit*, TSpeedButton*>> pesquisas = {
+      {DBEdit1, b_cliente},
+      {DBEdit17, b_categoria},
+      {DBEdit13, SpeedButton1},
+      {DBEditPedido, b_pedido},
+      {DBCodigoAtividade, B_pesqCodigoAtividade},
+      {DBEdit22, b_moeda},
+      {DBEdit16, b_condicao},
+      {DBEdit20, b_especie},
+      {DBEdit26, b_ecf},
+      {DBEdit25, btnPesquisaCupom},
+      {DBEdtNotaRef, B_Nota_Referencia},
+      {DBEdit11, b_transportadora},
+      {edtPesagem, btnPesagem},
+      {DBEditporto, btnportoEmbarque}};
+  if (cupomTravado_)
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit26, DBEdit25, DBDateCupom})
+      Habilita(c, false);
+  if (Acesso == TAcessoNota::Consulta) {
+    HabilitaTudo(false);
+    B_Sair->SetEnabled(true);
+  } else if (Acesso == TAcessoNota::Transferencia) {
+    // The note a transfer made keeps its values: only its number, its
+    // observations and its transport may still change, and only while it
+    // is open.
+    HabilitaPaineis(false);
+    for (TMenuItem* m : {Novo1, Adiciona1, Modifica1, Exclui1, Adiciona2, Modifica2, Exclui2,
+                         Adiciona3, Modifica3, Exclui3, Reprocessar1})
+      m->Enabled = false;
+    if (b_conferir_nota->Caption == "Fec&har") {
+      for (TCustomEdit* e : std::initializer_list<TCustomEdit*>{DBMemo1, DBMemo2, DBEdit2}) {
+        e->SetEnabled(true);
+        e->ReadOnly = false;
+      }
+      habilita_campos_transportadora();
+    }
+  }
+  for (const auto& [edit, botao] : pesquisas)
+    if (!edit->Enabled() || edit->ReadOnly) botao->SetEnabled(false);
+}
+
+void TF_Nota_Avulsa_Detalhe::RecusaNaConsulta() const {
+  if (Acesso == TAcessoNota::Consulta) Abort();
+}
+
+void TF_Nota_Avulsa_Detalhe::Grava() {
+  RecusaNaConsulta();
+  TF_DetailGrid2::Grava();
 }
 
 void TF_Nota_Avulsa_Detalhe::HabilitaCancela() {
@@ -153,6 +215,7 @@ void TF_Nota_Avulsa_Detalhe::MostraEmbarque() {
 }
 
 void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
+  cupomTravado_ = false;
   TF_DetailGrid2::FormShow(Sender);
   TQuery* n = Nota();
   if (const Variant c = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(); !c.IsNull())
@@ -231,6 +294,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
     const bool autorizada = !nfe->IsEmpty() && Texto(nfe.get(), "SITUACAO") == "A";
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit26, DBEdit25, DBDateCupom})
       Habilita(c, !autorizada);
+    cupomTravado_ = autorizada;
   }
 
   const std::string situacao = Texto(n, "SITUACAO");
@@ -242,6 +306,9 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TObject* Sender) {
   AbreDocumentos();
   tsContainer->TabVisible = CategoriaInformaOSTerceiro(categoria);
   AbreContainer();
+  // The mode above enabled the panels again: the locks of the steps before
+  // it, and the list's access, hold over it.
+  MantemTravas();
 }
 
 void TF_Nota_Avulsa_Detalhe::AplicaCategoria() {
@@ -356,6 +423,8 @@ void TF_Nota_Avulsa_Detalhe::RenumeraNota() {
 }
 
 void TF_Nota_Avulsa_Detalhe::GravaNotaAntes(bool Sempre) {
+  // Every detail writes its rows after this: none in the read-only view.
+  RecusaNaConsulta();
   TQuery* n = Nota();
   if (!Sempre && !EmEdicao()) return;
   if (!EmEdicao()) n->Edit();
@@ -364,6 +433,7 @@ void TF_Nota_Avulsa_Detalhe::GravaNotaAntes(bool Sempre) {
 }
 
 void TF_Nota_Avulsa_Detalhe::B_NovoClick(TObject* Sender) {
+  RecusaNaConsulta();
   TF_DetailGrid2::B_NovoClick(Sender);
   DBEdit1->SetEnabled(true);
 }
@@ -395,7 +465,8 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(TObject*) {
                                        "55");
   } else if (pagina == tsTitulos) {
     AbreTitulos();
-    if (vObrigatorioTituloReceber != 2 && Q_Titulo_Receber->IsEmpty()) {
+    if (Acesso != TAcessoNota::Consulta && vObrigatorioTituloReceber != 2 &&
+        Q_Titulo_Receber->IsEmpty()) {
       GeraTitulos();
       AbreTitulos();
     }
@@ -410,8 +481,9 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   TQuery* n = Nota();
-  if (n && n->Active() && !n->IsEmpty() && vObrigatorioTituloReceber != 2 &&
-      !Vazio(n, "CODIGO_CONDICAO_PAGAMENTO") && !Vazio(n, "ID_ESPECIE_COBRANCA") &&
+  if (n && n->Active() && !n->IsEmpty() && Acesso != TAcessoNota::Consulta &&
+      vObrigatorioTituloReceber != 2 && !Vazio(n, "CODIGO_CONDICAO_PAGAMENTO") &&
+      !Vazio(n, "ID_ESPECIE_COBRANCA") &&
       ValorOuZero(
           AbreQuery(kSqlTemRelacionamento,
                     {{"SEQUENCIAL_NOTA_SAIDA", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})

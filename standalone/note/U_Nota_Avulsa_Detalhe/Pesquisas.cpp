@@ -162,6 +162,7 @@ Variant Pesquisa(const std::string& sql, int coluna, pgStyle estilo = pgWordSear
 
 void TF_Nota_Avulsa_Detalhe::Escolhe(TDBEdit* Edit, const char* Campo, const Variant& Escolha) {
   if (Escolha.IsNull()) return;
+  RecusaNaConsulta();
   TQuery* n = Nota();
   if (!EmEdicao()) n->Edit();
   n->FieldByName(Campo)->SetValue(Escolha);

@@ -44,6 +44,7 @@ void TF_Nota_Avulsa_Detalhe::AbreTitulos() {
 }
 
 void TF_Nota_Avulsa_Detalhe::GeraTitulos() {
+  RecusaNaConsulta();
   Q_Gera_Titulo->ParamByName("SEQUENCIAL_NOTA_SAIDA")
       .SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   NaTransacao(*Q_Gera_Titulo->Database(), [this] { Q_Gera_Titulo->ExecSQL(); });
@@ -78,6 +79,7 @@ void TF_Nota_Avulsa_Detalhe::Q_Titulo_ReceberAfterOpen(TDataSet& DataSet) {
     Modifica2->Enabled = true;
     Exclui2->Enabled = true;
   }
+  MantemTravas();
 }
 
 void TF_Nota_Avulsa_Detalhe::Total_Titulo() {
@@ -131,6 +133,7 @@ void TF_Nota_Avulsa_Detalhe::b_add_tituloClick(TObject*) {
 
 void TF_Nota_Avulsa_Detalhe::b_modifica_tituloClick(TObject*) {
   if (!b_modifica_titulo->Enabled()) return;
+  RecusaNaConsulta();
   if (!Vazio(Q_Titulo_Receber)) {
     TAberturaTituloReceber a;
     a.Empresa = Variant(Lista()->Empresa());
@@ -145,6 +148,7 @@ void TF_Nota_Avulsa_Detalhe::b_modifica_tituloClick(TObject*) {
 
 void TF_Nota_Avulsa_Detalhe::b_exclui_tituloClick(TObject*) {
   if (!b_exclui_titulo->Enabled() || Vazio(Q_Titulo_Receber)) return;
+  RecusaNaConsulta();
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   const Variant titulo = Q_Titulo_Receber->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
   NaTransacao(*Q_Titulo_Receber->Database(), [&] {

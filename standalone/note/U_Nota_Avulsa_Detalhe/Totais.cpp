@@ -132,6 +132,9 @@ void TF_Nota_Avulsa_Detalhe::RateiaDesconto() {
 }
 
 void TF_Nota_Avulsa_Detalhe::DBEdit24Exit(TObject*) {
+  // The apportionment and the tax rows are written at once: not from the
+  // read-only view, where the value cannot have changed.
+  if (Acesso == TAcessoNota::Consulta) return;
   RateiaDesconto();
   GerarTributacaoNota(1);
   Calcula_Valores();
@@ -187,6 +190,7 @@ void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
 }
 
 void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject*) {
+  RecusaNaConsulta();
   TQuery* n = Nota();
   // The stored state decides, not the caption: only an open note is closed,
   // and only a note closed for emission, or one issued by a category whose
@@ -214,6 +218,7 @@ void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject*) {
 }
 
 void TF_Nota_Avulsa_Detalhe::B_CancelaClick(TObject*) {
+  RecusaNaConsulta();
   if (MessageDlg("Deseja Cancelar a Nota Fiscal?", mtConfirmation, mbYesNo) != mrYes) return;
   if (b_conferir_nota->Caption == "Fec&har") b_conferir_nota->Click();
   TQuery* n = Nota();

@@ -98,11 +98,13 @@ void TF_Nota_Avulsa_Detalhe::B_Adiciona_TribClick(TObject*) {
 
 // The grid's double click comes here too, whatever the buttons show.
 void TF_Nota_Avulsa_Detalhe::B_Modifica_TribClick(TObject*) {
+  RecusaNaConsulta();
   if (Vazio(Q_Tributacao) || GeradaParaNFe(utiliza_nfe, *Q_Tributacao)) return;
   F_Tributacao->AlteraRegistro(Q_Tributacao);
 }
 
 void TF_Nota_Avulsa_Detalhe::B_Exclui_TribClick(TObject*) {
+  RecusaNaConsulta();
   if (Vazio(Q_Tributacao) || GeradaParaNFe(utiliza_nfe, *Q_Tributacao)) return;
   F_Tributacao->ExcluiRegistro(Q_Tributacao);
 }
@@ -130,6 +132,7 @@ void TF_Nota_Avulsa_Detalhe::Q_TributacaoAfterScroll(TDataSet& DataSet) {
   B_Exclui_Trib->SetEnabled(livre);
   Modifica3->Enabled = livre;
   Exclui3->Enabled = livre;
+  MantemTravas();
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_TributacaoBeforePost(TDataSet& DataSet) {
@@ -183,6 +186,7 @@ void TF_Nota_Avulsa_Detalhe::Q_ContainerAfterOpen(TDataSet& DataSet) {
   const bool linhas = !DataSet.IsEmpty();
   b_ModificaContainer->SetEnabled(linhas);
   b_ExcluiContainer->SetEnabled(linhas);
+  MantemTravas();
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_ContainerAfterInsert(TDataSet& DataSet) {

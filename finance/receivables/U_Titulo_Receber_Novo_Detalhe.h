@@ -325,6 +325,12 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
 
   // The editing rules of the key fields.
   void HabilitaCamposTitulo(bool Habilita);
+  bool EmpresaEditavel();
+  // The company's parameters leave the collection species and the daily
+  // interest to the title's own lock.
+  bool TravaEspecieCobranca() const;
+  // A manual title in or past approval: its key fields stay as sent.
+  bool EmAprovacao();
   bool PossuiInstrucaoCampo(const std::string& Letra);
 
  private:

@@ -298,8 +298,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void DBEdit_IndiceLucroPerdaExit(TObject* Sender);
   void RuzaviDBRadioGroup1Change(TObject* Sender);
   // The origin's rule: chosen by the clerk (Escolhida), or of the title just
-  // loaded, where it only hides what the origin lacks and never unlocks a
-  // field the showing's own rules lock after it.
+  // loaded, where it sets the emitter and the origin document and leaves
+  // the other fields to the showing's own rules after it.
   void AplicaOrigem(bool Escolhida);
   void b_conta_correnteClick(TObject* Sender);
 

@@ -461,15 +461,11 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaOrigem(bool Escolhida) {
     auto q = AbreQuery(kSqlUtilizaEmitente);
     emitente = !q->IsEmpty() && ValorOuZero(q->Fields(0)->Value()) != 0;
   }
-  if (!Escolhida) {
-    if (!emitente) {
-      HabilitaCampo(DBEdit_Emitente, false);
-      b_emitente->SetEnabled(false);
-    }
-    return;
-  }
-  HabilitaCampo(DBEdit_Emitente, emitente);
-  b_emitente->SetEnabled(emitente);
+  // A loaded title decides both ways, so that it never keeps the emitter of
+  // the title shown before; in consult mode nothing is opened.
+  if (!Escolhida && emitente && ModoConsulta()) return;
+  Liga({DBEdit_Emitente, b_emitente}, emitente);
+  if (!Escolhida) return;
   HabilitaCampo(DBEdit_Conta, DBEdit_Banco->Enabled());
   b_conta_corrente->SetEnabled(DBEdit_Conta->Enabled());
 }

@@ -145,7 +145,7 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposTitulo(bool Habilita) {
   Liga({DBEdit_Numero, DBEdit_Representante, DBEdit_Cliente, DBEdit_Empenho, DBEdit15,
         DBEdit_Emissao, DBEdit_VencimentoOriginal, DBEdit_Vencimento},
        false);
-  HabilitaCampo(DBEdit_Banco, true);
+  Liga({DBEdit_Banco, b_banco}, true);
   DBEdit_Indice->SetEnabled(false);
   for (TControl* b : {b_representante, b_cliente, b_empenho, b_indice, b_objeto_custo})
     b->SetEnabled(false);

@@ -238,6 +238,10 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   Variant NewCodBanco, OldCodBanco;
   std::string numero;
   int gerou_parcela = 0, gerou_abatimento_integral = 0;
+  // The approval's lock holds the key fields of the title shown: set where
+  // the lock is applied to a title in or past approval, cleared on every
+  // showing and when the title goes back to edition.
+  bool travaAprovacao = false;
   double mora = 0, multa = 0;
   Variant old_banco, new_banco, old_conta, new_conta;
   int plano_contas_unificado = 0, nUtilizaEmpresaLocal = 0;
@@ -329,7 +333,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   // The company's parameters leave the collection species and the daily
   // interest to the title's own lock.
   bool TravaEspecieCobranca() const;
-  // A manual title in or past approval: its key fields stay as sent.
+  // A manual title in or past approval.
   bool EmAprovacao();
   bool PossuiInstrucaoCampo(const std::string& Letra);
 

@@ -128,6 +128,7 @@ bool TF_Titulo_Receber_Novo_Detalhe::EmAprovacao() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposTitulo(bool Habilita) {
+  travaAprovacao = !Habilita && EmAprovacao();
   if (Habilita) {
     Liga({b_banco, b_Especie_Cobranca, B_Especie, b_representante, b_empenho, b_indice,
           b_objeto_custo},
@@ -278,6 +279,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // 1.
   PesquisarConta = false;
   mora = multa = 0;
+  travaAprovacao = false;
   auto config = AbreQuery(kSqlConfiguracao);
   plano_contas_unificado =
       config->IsEmpty() ? 0 : static_cast<int>(ValorOuZero(config->Fields(0)->Value()));

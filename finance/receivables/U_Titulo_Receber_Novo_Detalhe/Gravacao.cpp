@@ -121,7 +121,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Grava() {
   if (t->State() == dsEdit) {
     if (Alterado(t, "CODIGO_EMPRESA") && !EmpresaEditavel())
       Recusa("Não é permitido alterar a Empresa do Título!", mtError);
-    if (EmAprovacao()) {
+    if (travaAprovacao) {
       std::vector<const char*> travados = {
           "NUMERO_TITULO",  "CODIGO_REPRESENTANTE",     "CODIGO_CLIENTE",
           "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO",      "CODIGO_INDICE",
@@ -142,6 +142,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Grava() {
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject* Sender) {
   TF_DetailGrid2::B_NovoClick(Sender);
   Label_CNPJ->Caption = "";
+  travaAprovacao = false;
   b_parcela->SetEnabled(true);
   mora = multa = 0;
   HabilitaCampo(DBEdit30, true);

@@ -962,6 +962,7 @@ void TF_Instrucao_Titulo::AtualizaBotoes() {
 void TF_Instrucao_Titulo::Atualiza_Dados() {
   if (Q_Instrucao->Active()) Q_Instrucao->Close();
   Q_Instrucao->CreateDataSet();
+  Q_Instrucao->FieldByName("VALOR")->DisplayFormat = ",0.00";
   pendentes_.clear();
   valor_total = 0;
   AtualizaBotoes();

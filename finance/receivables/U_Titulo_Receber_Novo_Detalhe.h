@@ -238,6 +238,10 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   Variant NewCodBanco, OldCodBanco;
   std::string numero;
   int gerou_parcela = 0, gerou_abatimento_integral = 0;
+  // The approval's lock holds the key fields of the title shown: set where
+  // the lock is applied to a title in or past approval, cleared on every
+  // showing and when the title goes back to edition.
+  bool travaAprovacao = false;
   double mora = 0, multa = 0;
   Variant old_banco, new_banco, old_conta, new_conta;
   int plano_contas_unificado = 0, nUtilizaEmpresaLocal = 0;
@@ -298,8 +302,8 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
   void DBEdit_IndiceLucroPerdaExit(TObject* Sender);
   void RuzaviDBRadioGroup1Change(TObject* Sender);
   // The origin's rule: chosen by the clerk (Escolhida), or of the title just
-  // loaded, where it only hides what the origin lacks and never unlocks a
-  // field the showing's own rules lock after it.
+  // loaded, where it sets the emitter and the origin document and leaves
+  // the other fields to the showing's own rules after it.
   void AplicaOrigem(bool Escolhida);
   void b_conta_correnteClick(TObject* Sender);
 
@@ -325,6 +329,12 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
 
   // The editing rules of the key fields.
   void HabilitaCamposTitulo(bool Habilita);
+  bool EmpresaEditavel();
+  // The company's parameters leave the collection species and the daily
+  // interest to the title's own lock.
+  bool TravaEspecieCobranca() const;
+  // A manual title in or past approval.
+  bool EmAprovacao();
   bool PossuiInstrucaoCampo(const std::string& Letra);
 
  private:

@@ -106,33 +106,54 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaDataEmissao() {
   HabilitaCampo(DBEdit_Emissao, lista_ && lista_->habilitarDataEmissao(Titulo()));
 }
 
+// The company of a stored title follows the replication rule wherever the
+// screen switches its fields, as its save does: a shipment's title keeps it.
+bool TF_Titulo_Receber_Novo_Detalhe::EmpresaEditavel() {
+  TQuery* t = Titulo();
+  if (t->State() == dsInsert) return true;
+  return ValorOuZero(ValorConfiguracao("utiliza_replicacao_dados")) == 1 &&
+         ValorOuZero(t->FieldByName("SEQUENCIAL_ROMANEIO")->Value()) == 0;
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::TravaEspecieCobranca() const {
+  return Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
+         ValorOuZero(Q_Parametros->FieldByName("codigo_especie_cobranca")->Value()) == 0;
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::EmAprovacao() {
+  TQuery* t = Titulo();
+  return ValorOuZero(ValorExibicao(t, "MANUAL")) == 1 &&
+         t->FieldByName("ORIGEM")->AsString() == "D" &&
+         t->FieldByName("SITUACAO_APROVACAO")->AsString() != "P";
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposTitulo(bool Habilita) {
-  const bool replicacao = ValorOuZero(ValorConfiguracao("utiliza_replicacao_dados")) == 1;
+  travaAprovacao = !Habilita && EmAprovacao();
   if (Habilita) {
-    Liga({b_banco, b_Especie_Cobranca, b_empresa, B_Especie, b_representante, b_empenho, b_indice,
+    Liga({b_banco, b_Especie_Cobranca, B_Especie, b_representante, b_empenho, b_indice,
           b_objeto_custo},
          true);
     const bool cliente = !(lista_ && lista_->AdiantamentoFornecedorDetalhe);
     Liga({DBEdit_Cliente, b_cliente}, cliente);
     Liga({DBEdit_EspecieCobranca, DBEdit_Banco, DBEdit_Multa, DBEdit_Mora, DBEdit_Desconto,
-          DBEdit_Despesas, DBEdit30, DBEdit_Especie, DBEdit_Numero, DBEdit_Representante,
-          DBEdit_Empenho, DBEdit15, DBEdit_Valor, DBEdit_Indice, DBEdit_Emissao,
-          DBEdit_VencimentoOriginal, DBEdit_Vencimento},
+          DBEdit_Despesas, DBEdit_Especie, DBEdit_Numero, DBEdit_Representante, DBEdit_Empenho,
+          DBEdit15, DBEdit_Valor, DBEdit_Indice, DBEdit_Emissao, DBEdit_VencimentoOriginal,
+          DBEdit_Vencimento},
          true);
+    Liga({DBEdit30, b_empresa}, EmpresaEditavel());
     return;
   }
   Liga({DBEdit_Numero, DBEdit_Representante, DBEdit_Cliente, DBEdit_Empenho, DBEdit15,
         DBEdit_Emissao, DBEdit_VencimentoOriginal, DBEdit_Vencimento},
        false);
-  HabilitaCampo(DBEdit_Banco, true);
+  Liga({DBEdit_Banco, b_banco}, true);
   DBEdit_Indice->SetEnabled(false);
   for (TControl* b : {b_representante, b_cliente, b_empenho, b_indice, b_objeto_custo})
     b->SetEnabled(false);
-  Liga({DBEdit30, b_empresa}, replicacao);
+  Liga({DBEdit30, b_empresa}, EmpresaEditavel());
   HabilitaCampo(DBEdit_Valor, lista_ && lista_->FaturamentoNotaSaida);
-  if (Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
-      ValorOuZero(Q_Parametros->FieldByName("codigo_especie_cobranca")->Value()) == 0) {
-    Liga({DBEdit_Mora, DBEdit_EspecieCobranca}, false);
+  if (TravaEspecieCobranca()) {
+    Liga({DBEdit_Mora, DBEdit_EspecieCobranca, b_Especie_Cobranca}, false);
     TQuery* t = Titulo();
     if (t->FieldByName("ORIGEM")->AsString() == "F" &&
         !t->FieldByName("DATA_INTEGRACAO")->IsNull() &&
@@ -258,6 +279,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // 1.
   PesquisarConta = false;
   mora = multa = 0;
+  travaAprovacao = false;
   auto config = AbreQuery(kSqlConfiguracao);
   plano_contas_unificado =
       config->IsEmpty() ? 0 : static_cast<int>(ValorOuZero(config->Fields(0)->Value()));
@@ -408,8 +430,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   HabilitaDataEmissao();
   ConfiguraAprovacao();
   // 28.
-  if (ValorOuZero(ValorExibicao(t, "MANUAL")) == 1 && t->FieldByName("ORIGEM")->AsString() == "D" &&
-      t->FieldByName("SITUACAO_APROVACAO")->AsString() != "P") {
+  if (EmAprovacao()) {
     HabilitaCamposTitulo(false);
     return;
   }
@@ -442,15 +463,11 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaOrigem(bool Escolhida) {
     auto q = AbreQuery(kSqlUtilizaEmitente);
     emitente = !q->IsEmpty() && ValorOuZero(q->Fields(0)->Value()) != 0;
   }
-  if (!Escolhida) {
-    if (!emitente) {
-      HabilitaCampo(DBEdit_Emitente, false);
-      b_emitente->SetEnabled(false);
-    }
-    return;
-  }
-  HabilitaCampo(DBEdit_Emitente, emitente);
-  b_emitente->SetEnabled(emitente);
+  // A loaded title decides both ways, so that it never keeps the emitter of
+  // the title shown before; in consult mode nothing is opened.
+  if (!Escolhida && emitente && ModoConsulta()) return;
+  Liga({DBEdit_Emitente, b_emitente}, emitente);
+  if (!Escolhida) return;
   HabilitaCampo(DBEdit_Conta, DBEdit_Banco->Enabled());
   b_conta_corrente->SetEnabled(DBEdit_Conta->Enabled());
 }

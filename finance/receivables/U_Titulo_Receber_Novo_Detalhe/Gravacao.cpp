@@ -2,6 +2,7 @@
 // title for approval, the reload of the title after a satellite changed it
 // and the check that its electronic invoice is authorised.
 #include <string>
+#include <vector>
 
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -101,17 +102,39 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
   Q_Observacao->CommitUpdates();
 }
 
+namespace {
+
+bool Alterado(TQuery* t, const char* campo) {
+  TField* f = t->FieldByName(campo);
+  return !(f->Value() == f->OldValue());
+}
+
+}  // namespace
+
 // A stored title changes company only where the screen lets the clerk
-// change it (the replicated installations, never a shipment's title): a
-// value that reached the record some other way is refused, not written.
+// change it (the replicated installations, never a shipment's title), and
+// a title in or past approval keeps the key fields its lock holds: a value
+// that reached the record some other way is refused, not written.
 void TF_Titulo_Receber_Novo_Detalhe::Grava() {
   ExecutaOnExit();
   TQuery* t = Titulo();
-  TField* empresa = t->FieldByName("CODIGO_EMPRESA");
-  if (t->State() == dsEdit && !(empresa->Value() == empresa->OldValue())) {
-    const bool replicacao = ValorOuZero(ValorConfiguracao("utiliza_replicacao_dados")) == 1;
-    if (!replicacao || ValorOuZero(t->FieldByName("SEQUENCIAL_ROMANEIO")->Value()) != 0)
+  if (t->State() == dsEdit) {
+    if (Alterado(t, "CODIGO_EMPRESA") && !EmpresaEditavel())
       Recusa("Não é permitido alterar a Empresa do Título!", mtError);
+    if (travaAprovacao) {
+      std::vector<const char*> travados = {
+          "NUMERO_TITULO",  "CODIGO_REPRESENTANTE",     "CODIGO_CLIENTE",
+          "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO",      "CODIGO_INDICE",
+          "DATA_EMISSAO",   "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"};
+      if (!(lista_ && lista_->FaturamentoNotaSaida)) travados.push_back("VALOR");
+      if (TravaEspecieCobranca()) {
+        travados.push_back("ID_ESPECIE_COBRANCA");
+        travados.push_back("MORA_DIARIA");
+      }
+      for (const char* campo : travados)
+        if (Alterado(t, campo))
+          Recusa("Não é permitido alterar o Título enviado para Aprovação!", mtError);
+    }
   }
   TF_DetailGrid2::Grava();
 }
@@ -119,6 +142,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Grava() {
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject* Sender) {
   TF_DetailGrid2::B_NovoClick(Sender);
   Label_CNPJ->Caption = "";
+  travaAprovacao = false;
   b_parcela->SetEnabled(true);
   mora = multa = 0;
   HabilitaCampo(DBEdit30, true);

@@ -186,9 +186,17 @@ TEST_F(Titulo, AManualTitleIsSentForApprovalAndLocked) {
     d.B_EnviarAprovacao->userClick();
     EXPECT_EQ(d.B_EnviarAprovacao->Caption, "Retornar Edição");
     EXPECT_TRUE(d.DBEdit_Cliente->ReadOnly);
+    EXPECT_TRUE(d.DBEdit_EspecieCobranca->ReadOnly);
+    EXPECT_FALSE(d.b_Especie_Cobranca->Enabled());
+    // A species that reaches the record anyway is not stored on the title
+    // the approver looks at.
+    d.MainTable->FieldByName("ID_ESPECIE_COBRANCA")->SetValue(Variant(3));
+    ui.expectDlg(mtError, "Não é permitido alterar o Título enviado para Aprovação!");
+    d.B_Grava->userClick();
     SaiSemGravar(d);
   });
   EXPECT_EQ(db.value("SELECT SITUACAO_APROVACAO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "N");
+  EXPECT_TRUE(db.value("SELECT ID_ESPECIE_COBRANCA FROM VORTA_FIN.TITULO_RECEBER").IsNull());
   // The title's report went with it, as a PDF stored with the title.
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_ANEXO",
                      "SEQUENCIAL_TITULO_RECEBER = 1 AND NOME_RELATORIO LIKE 'TR1\\_%.PDF' "

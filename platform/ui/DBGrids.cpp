@@ -23,6 +23,12 @@ class TDBGrid::Link : public TDataLink {
     grid_->rebuildDefaultColumns();
   }
   void DataSetScrolled() override { grid_->editingCell_ = false; }
+  // A value the screen writes into the cell being typed (a search filling
+  // the code the person started) replaces what the editor holds.
+  void RecordChanged(TField* field) override {
+    if (grid_->editingCell_ && field && field == grid_->SelectedField())
+      grid_->editingCell_ = false;
+  }
   void UpdateData() override { grid_->UpdateCell(); }
 
  private:
@@ -87,7 +93,11 @@ void TDBGrid::rebuildDefaultColumns() {
 }
 
 void TDBGrid::SetSelectedIndex(int index) {
-  if (index >= 0 && index < ColumnCount()) selectedIndex_ = index;
+  if (index < 0 || index >= ColumnCount() || index == selectedIndex_) return;
+  // What was typed belongs to the column it was typed in: it is handed over
+  // before the move, and a text the field refuses keeps the selection there.
+  UpdateCell();
+  selectedIndex_ = index;
 }
 
 TField* TDBGrid::SelectedField() const {

@@ -81,6 +81,9 @@ class TDBGrid : public TCustomControl {
   void ClearColumns();
 
   int SelectedIndex() const { return selectedIndex_; }
+  // The screen moves the selection itself (the column handlers below do not
+  // run): text still in the cell's editor goes to the column it was typed
+  // in first, and a text its field refuses raises, the selection staying.
   void SetSelectedIndex(int index);
   TField* SelectedField() const;
   bool ReadOnly = false;
@@ -136,7 +139,8 @@ class TDBGrid : public TCustomControl {
   // or the field is read-only (the dataset goes into edit first).
   void DefaultKeyPress(TChar& key) override;
   void DoExit() override;
-  // Writes the cell editor's pending text to its field.
+  // Writes the cell editor's pending text to its field. A value the screen
+  // wrote into that field since the typing began stands instead.
   void UpdateCell();
 
  private:

@@ -442,3 +442,61 @@ TEST_F(GridTest, TypingIntoADBGridsCellReachesItsFieldWhenTheColumnIsLeft) {
   rows.Post();
   EXPECT_EQ(rows.FieldByName("PESO")->AsFloat(), 7);
 }
+
+// The screen's Enter key moves a DBGrid's column from code: what was typed
+// goes to the column it was typed in, not to the one selected next; a value
+// the screen's handler wrote meanwhile stands; a text the field refuses is
+// shown and keeps the selection where it was typed.
+TEST_F(GridTest, ACellTypedThenMovedFromCodeGoesToItsOwnColumn) {
+  auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
+  dbgrid->SetDataSource(&source);
+  for (const char* campo : {"NUMERO", "CLIENTE", "PESO"}) dbgrid->AddColumn(campo);
+  struct Case {
+    const char* name;
+    const char* typed;
+    // What the Enter handler does before it selects the next column.
+    std::function<void()> handler;
+    int next;
+    int selectedAfter;
+    double numero, peso;
+    const char* cliente;
+  };
+  const Case cases[] = {
+      {"typed, then the next column", "7", [] {}, 0, 0, 1, 7, "beta"},
+      {"the handler fills another column and moves there", "7",
+       [&] { rows.FieldByName("CLIENTE")->SetAsString("gama"); }, 1, 1, 1, 7, "gama"},
+      // A search that takes the typed code and writes the one it found.
+      {"the handler fills the typed column itself", "7",
+       [&] {
+         rows.FieldByName("PESO")->SetAsFloat(70);
+         rows.FieldByName("CLIENTE")->SetAsString("gama");
+       },
+       0, 0, 1, 70, "gama"},
+      {"a text the field refuses", "x", [] {}, 0, 2, 1, 30, "beta"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedInteraction shown;
+    rows.First();
+    form->KeyPreview = true;
+    form->OnKeyPress = [&](TObject*, TChar& key) {
+      if (key != VK_RETURN) return;
+      c.handler();
+      dbgrid->SetSelectedIndex(c.next);
+    };
+    dbgrid->userSelectColumn(2);
+    dbgrid->typeCell(c.typed);
+    form->pressKey(VK_RETURN);
+    EXPECT_EQ(dbgrid->SelectedIndex(), c.selectedAfter);
+    EXPECT_EQ(shown.wasShown("'x' não é um número válido para o campo PESO"),
+              std::string(c.typed) == "x");
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName("NUMERO")->AsFloat(), c.numero);
+    EXPECT_EQ(rows.FieldByName("PESO")->AsFloat(), c.peso);
+    EXPECT_EQ(rows.FieldByName("CLIENTE")->AsString(), c.cliente);
+    rows.Edit();
+    rows.FieldByName("CLIENTE")->SetAsString("beta");
+    rows.FieldByName("PESO")->SetAsFloat(30);
+    rows.Post();
+  }
+}

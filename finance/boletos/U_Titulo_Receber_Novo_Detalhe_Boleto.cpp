@@ -228,7 +228,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraPeloServico(bool Visualizar)
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
   Gerador->ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
-  if (ImpressaoBoletoPelaTelaTituloReceber) NovoBoletoGerado = BoletoJaGerado;
+  // Each title of a batch has a dialog of its own: a boleto the title had,
+  // or one "Envia" made here, is printed again, not made anew.
+  if (BoletoJaGerado) NovoBoletoGerado = true;
   if (!edtDataBase->ReadOnly) {
     if (Trim(edtDataBase->Text()).empty()) {
       MessageDlg("ATENÇÃO: É necessário informar a Data Base. Por favor verifique.", mtWarning,
@@ -276,31 +278,55 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Produz(bool Visualizar) {
     // The refusal was shown where it arose.
     if (ImpressaoBoletoPelaTelaTituloReceber) Close();
   } catch (const std::exception& e) {
-    if (!ImpressaoBoletoPelaTelaTituloReceber) {
-      MessageDlg(e.what(), mtError, {mbOK});
-      return;
-    }
-    if (vErroHomologacao) *vErroHomologacao = Gerador->VDivergenciaHomologacao;
-    // The batch goes on with its next title even when the reason could not
-    // be recorded: that failure is shown instead.
-    try {
-      if (InsereInconsistencia) InsereInconsistencia(SequencialTitulo, e.what());
-    } catch (...) {
-      Close();
-      throw;
-    }
-    Close();
+    FalhaDoTitulo(e);
   }
 }
 
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::FalhaDoTitulo(const std::exception& e) {
+  if (!ImpressaoBoletoPelaTelaTituloReceber) {
+    MessageDlg(e.what(), mtError, {mbOK});
+    return;
+  }
+  if (vErroHomologacao) *vErroHomologacao = Gerador->VDivergenciaHomologacao;
+  // The batch goes on with its next title even when the reason could not
+  // be recorded: that failure is shown instead.
+  try {
+    if (InsereInconsistencia) InsereInconsistencia(SequencialTitulo, e.what());
+  } catch (...) {
+    Close();
+    throw;
+  }
+  Close();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
+  Gerador->ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
+  if (!ImpressaoBoletoPelaTelaTituloReceber) {
+    Envia();
+    return;
+  }
+  // In a batch the boleto made here meets the batch's checks (the
+  // installation's key, the account's homologation) as a printed one does,
+  // and a refusal is the title's inconsistency.
+  try {
+    Envia();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    FalhaDoTitulo(e);
+  }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::Envia() {
   // Only an e-mail queued is told as done; one left unqueued for want of
   // a sender or a recipient is the failure.
   auto notifica = [this] {
     return Gerador->GerarNotificacaoEnvioBoleto(SequencialTitulo, true) &&
            Gerador->NotificacaoGerada;
   };
-  if (NovoBoletoGerado) {
+  // A title of a batch that has its boleto sends the stored one: a new
+  // boleto would give the client a second bank number for the same debt.
+  if (NovoBoletoGerado || BoletoJaGerado) {
     if (notifica())
       MessageDlg("Notificação de Envio de E-mail gerado com sucesso!", mtInformation, {mbOK});
     else
@@ -325,6 +351,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*) {
   // whether it was: the generation queues none of its own.
   NovoBoletoGerado = Gerador->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), DataBase(),
                                           mmJustificativa->Text(), true, false, false);
+  if (ImpressaoBoletoPelaTelaTituloReceber && vErroHomologacao)
+    *vErroHomologacao = Gerador->VDivergenciaHomologacao;
   if (!NovoBoletoGerado) return;
   if (notifica())
     MessageDlg("Notificação de Envio de E-mail gerado com sucesso!", mtInformation, {mbOK});

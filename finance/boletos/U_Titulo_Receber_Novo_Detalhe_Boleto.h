@@ -35,7 +35,8 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
   bool NovoBoletoGerado = false;
   bool ImpressaoBoletoPelaTelaTituloReceber = false;
   // Batch mode: the title already has its boleto, which view and print
-  // show or print again; it takes no new number at the bank.
+  // show or print again and "Envia" sends; it takes no new number at the
+  // bank.
   bool BoletoJaGerado = false;
   double SequencialTitulo = 0;
   // The title's original due date, as the list's current row holds it.
@@ -74,6 +75,10 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
   bool JustificativaCabe();
   std::string BuscaTipoRemessaTitulo();
   void RegistraPeloServico(bool Visualizar);
+  // A failure of the title's boleto: shown outside a batch; in a batch
+  // recorded as the title's inconsistency, and the dialog closes.
+  void FalhaDoTitulo(const std::exception& e);
+  void Envia();
   TDateTime DataBase() const;
 };
 

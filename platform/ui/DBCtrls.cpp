@@ -29,17 +29,27 @@ void NamedAs(TField& field, const std::string& label, Write write) {
 
 namespace {
 
-// The text a text field receives through its mask; a date's or a time's
-// mask and the masks of other fields (a number's display format given as
-// its mask) leave the text to the field's own reading.
+bool IsDateMask(const std::string& mask) {
+  return IsDateOrTimeMask(mask) && mask.substr(0, mask.find(';')).find('/') != std::string::npos;
+}
+
+// The text a text field receives through its mask; a time's mask and the
+// masks of other fields (a number's display format given as its mask, a
+// date field's date mask) leave the text to the field's own reading. A text
+// field under a date's mask takes a whole date of the calendar, or none.
 std::string ThroughMask(TField& field, const std::string& text, const std::string& label,
                         const std::string& controlMask) {
   const std::string& mask = controlMask.empty() ? field.EditMask : controlMask;
   const TFieldType type = field.DataType();
-  if (mask.empty() || IsDateOrTimeMask(mask) ||
+  if (mask.empty() || (IsDateOrTimeMask(mask) && !IsDateMask(mask)) ||
       (type != ftString && type != ftFixedChar && type != ftWideString))
     return text;
   MaskedText masked = TakeThroughMask(mask, text);
+  TDateTime date;
+  if (IsDateMask(mask) &&
+      (!masked.Fits || (!masked.Value.empty() && !TryStrToDate(masked.Shown, date))))
+    throw EConvertError("'" + text + "' não é uma data válida para o campo " +
+                        (label.empty() ? field.DisplayName() : label));
   if (!masked.Fits)
     throw EConvertError("'" + text + "' não é um valor válido para o campo " +
                         (label.empty() ? field.DisplayName() : label) + " (máscara " +

@@ -132,4 +132,71 @@ TEST_F(MaskedEditsTest, ACellTakesItsFieldsMaskAndANumbersFormatIsNoMask) {
   EXPECT_EQ(shown.size(), 1u);
 }
 
+// A collection instruction's complement: a text column, under a date's mask
+// when its instruction takes a date. What the clerk types is stored only as a
+// whole date of the calendar; anything else is refused as the edit is left,
+// the focus kept and the column as it was.
+TEST(DateMaskedTextEdit, TakesAWholeDateOrNone) {
+  ScriptedInteraction ui;
+  TForm* form = make<TForm>(&Application(), "F_Instrucao");
+  auto* instrucao = make<TMemTable>(form, "Q_Instrucao");
+  instrucao->FieldDefs.Add("COMPLEMENTO", ftString, 30);
+  instrucao->CreateDataSet();
+  instrucao->Append();
+  instrucao->FieldByName("COMPLEMENTO")->SetAsString("01/03/2027");
+  instrucao->Post();
+  auto* source = make<TDataSource>(form, "DSQ_Instrucao");
+  source->SetDataSet(instrucao);
+  auto* label = make<TLabel>(form, "lblComplemento", form);
+  label->Caption = "Complemento";
+  auto* complemento = make<TDBEdit>(form, "DBEdit2", form);
+  label->FocusControl = complemento;
+  complemento->bind(source, "COMPLEMENTO");
+  complemento->EditMask = "99/99/0000";
+  form->Show();
+  std::vector<std::string> shown;
+  Application().OnException = [&](TObject*, const std::exception& e) { shown.push_back(e.what()); };
+
+  struct Case {
+    const char* typed;
+    const char* stored;  // nullptr: refused
+  } cases[] = {
+      {"15/02/2027", "15/02/2027"},
+      {"15022027", "15/02/2027"},  // the slashes go where the mask has them
+      {"29/02/2028", "29/02/2028"},
+      {"  /  /    ", ""},  // nothing typed
+      {"", ""},
+      {"ab/cd/2027", nullptr},
+      {"1/2", nullptr},
+      {"15/02/20", nullptr},  // the year's places left empty
+      {"31/02/2027", nullptr},
+      {"29/02/2027", nullptr},
+      {"15/13/2027", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    instrucao->Edit();
+    instrucao->FieldByName("COMPLEMENTO")->SetAsString("01/03/2027");
+    instrucao->Post();
+    shown.clear();
+    complemento->SetFocus();
+    complemento->typeText(c.typed);
+    Application().Dispatch([&] { form->SetActiveControl(nullptr); }, form);
+    if (c.stored) {
+      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(instrucao->FieldByName("COMPLEMENTO")->AsString(), c.stored);
+    } else {
+      EXPECT_EQ(shown,
+                std::vector<std::string>{std::string("'") + c.typed +
+                                         "' não é uma data válida para o campo Complemento"});
+      EXPECT_TRUE(complemento->Focused());
+      EXPECT_EQ(instrucao->FieldByName("COMPLEMENTO")->AsString(), "01/03/2027");
+      instrucao->Cancel();
+      complemento->typeAndLeave("01/03/2027");
+    }
+  }
+  Application().OnException = nullptr;
+  form->Free();
+}
+
 }  // namespace

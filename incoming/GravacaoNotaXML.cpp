@@ -3,6 +3,7 @@
 #include "incoming/GravacaoNotaXML.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 #include "frame/C_EntryGrid2.h"
@@ -145,6 +146,8 @@ void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f, const std::string& E
     f.Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
              f.edt_CategoriaEntrada, kRecusaDatas);
 }
+
+int MaterialComoInteiro(const std::string& Material) { return StrToIntDef(Trim(Material), 0); }
 
 template <class Form>
 void GravacaoNotaXML<Form>::ConfereParas(Form& f, const Linha& l) {
@@ -325,9 +328,12 @@ void GravacaoNotaXML<Form>::AcrescentaModeloEFrete(Form& f, ParametrosNotaXML& p
 }
 
 template <class Form>
-void GravacaoNotaXML<Form>::GravaDistribuicao(Form& f) {
+void GravacaoNotaXML<Form>::GravaDistribuicao(Form& f, const std::vector<Linha>& linhas) {
+  std::set<int> naNota;
+  for (const Linha& l : linhas) naNota.insert(MaterialComoInteiro(l.S("ProdutoPara")));
   TMemTable* d = f.RxMDistribuicaoCusto;
   for (d->First(); !d->Eof(); d->Next()) {
+    if (naNota.count(MaterialComoInteiro(d->FieldByName("ProdutoPara")->AsString())) == 0) continue;
     const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
     InsereDistribuicaoXML(
         f.sequencialNota_, Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0)),

@@ -282,7 +282,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MaterialEscolhido(const std::stri
       }
     distribuiCustoOrdemCompra(Trim(Codigo));
   }
-  DescartaDistribuicaoSemLinhaDireta();
+  DescartaDistribuicaoSemLinha();
   MostraDistribuicaoLinha();
 }
 

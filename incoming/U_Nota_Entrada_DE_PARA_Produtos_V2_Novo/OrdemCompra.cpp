@@ -188,7 +188,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaItensOrdemCompra() {
       distribuiCustoOrdemCompra(Trim(r->FieldByName("ProdutoPara")->AsString()));
   }
   r->GotoBookmark(volta);
-  DescartaDistribuicaoSemLinhaDireta();
+  DescartaDistribuicaoSemLinha();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*) {

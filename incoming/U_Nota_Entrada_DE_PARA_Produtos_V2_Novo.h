@@ -321,6 +321,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   // line takes another material: the note would book them for goods it
   // does not have. A material still on the note keeps them.
   void DescartaDistribuicaoSemLinha();
+  // A share the clerk left open is posted before a line takes another
+  // material; its refusal stops the change, so the line keeps its material
+  // and the share stays in sight to be finished or deleted.
+  void FechaDistribuicaoAberta();
   void PesquisaColunaLinha(const std::string& Campo, int Tipo);
   void PesquisaDistribuicao(const std::string& Campo, int Tipo);
   void DistribuicaoCodigoValidate(const std::string& Coluna, const std::string& Codigo);

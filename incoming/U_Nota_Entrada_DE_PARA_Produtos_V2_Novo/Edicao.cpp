@@ -120,6 +120,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BExcluirDistribuicaoClick(TObject
   if (!RxMDistribuicaoCusto->IsEmpty()) RxMDistribuicaoCusto->Delete();
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FechaDistribuicaoAberta() {
+  if (RxMDistribuicaoCusto->Editing()) RxMDistribuicaoCusto->Post();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DescartaDistribuicaoSemLinha() {
   TMemTable* d = RxMDistribuicaoCusto;
   TMemTable* r = RxMemoryData;

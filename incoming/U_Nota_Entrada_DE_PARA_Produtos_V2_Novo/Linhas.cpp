@@ -293,16 +293,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MostraDistribuicaoLinha() {
   TMemTable* r = RxMemoryData;
   const bool direta = !r->IsEmpty() && r->FieldByName("AplicacaoDireta")->AsInteger() == 1;
   if (direta) {
-    const std::string material = Trim(r->FieldByName("ProdutoPara")->AsString());
+    const int material = MaterialComoInteiro(r->FieldByName("ProdutoPara")->AsString());
     // A share being typed for this material stays open while the clerk
     // clicks about its line: filtering again would post it half typed.
     TMemTable* d = RxMDistribuicaoCusto;
-    const bool filtrada = d->Filtered() && d->Editing() &&
-                          MaterialComoInteiro(d->FieldByName("ProdutoPara")->AsString()) ==
-                              MaterialComoInteiro(material);
+    const bool filtrada =
+        d->Filtered() && d->Editing() &&
+        MaterialComoInteiro(d->FieldByName("ProdutoPara")->AsString()) == material;
     if (!filtrada) {
       d->SetFilter([material](TDataSet& t) {
-        return Trim(t.FieldByName("ProdutoPara")->AsString()) == material;
+        return MaterialComoInteiro(t.FieldByName("ProdutoPara")->AsString()) == material;
       });
       d->SetFiltered(true);
     }

@@ -113,6 +113,18 @@ void TDetailGridBase::RestauraObjetos() {
   recorded_ = false;
 }
 
+void TDetailGridBase::MantemSomenteLeitura() {
+  if (!recorded_) return;
+  for (const TSavedObject& saved : savedObjects_) {
+    if (saved.SavedClass == "TSpeedButton")
+      static_cast<TSpeedButton*>(saved.SavedObject)->SetEnabled(false);
+    else if (saved.SavedClass == "TMenuItem")
+      static_cast<TMenuItem*>(saved.SavedObject)->Enabled = false;
+    else if (saved.SavedClass == "TDBGrid")
+      static_cast<TDBGrid*>(saved.SavedObject)->ReadOnly = true;
+  }
+}
+
 // The caller's row is given back out of edit also when the screen fails to
 // open: left in edit, the next post of the caller's list would store what
 // the half-made opening had set in it.

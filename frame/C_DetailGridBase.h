@@ -105,6 +105,13 @@ class TDetailGridBase : public TForm {
     return recorded_ ? static_cast<int>(savedObjects_.size()) + 1 : 0;
   }
   bool SaveObjectsNow() const { return saveObjectsNow_; }
+  // True while the read-only mode holds, from the AlteraRegistro that armed
+  // it until the next NovoRegistro: a descendant stores nothing then.
+  bool ModoSomenteLeitura() const { return saveObjectsNow_ || recorded_; }
+  // Locks again what the read-only mode locked. A descendant whose own
+  // rules enable buttons, menu items or grids as the clerk moves (a tab, a
+  // row, a field) calls it as their last word.
+  void MantemSomenteLeitura();
 
  protected:
   // Applies the translation table now and whenever the language changes.

@@ -3,6 +3,7 @@
 #include "incoming/GravacaoNotaXML.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 #include "frame/C_EntryGrid2.h"
@@ -146,6 +147,8 @@ void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f, const std::string& E
              f.edt_CategoriaEntrada, kRecusaDatas);
 }
 
+int MaterialComoInteiro(const std::string& Material) { return StrToIntDef(Trim(Material), 0); }
+
 template <class Form>
 void GravacaoNotaXML<Form>::ConfereParas(Form& f, const Linha& l) {
   for (auto [campo, mensagem] :
@@ -169,22 +172,26 @@ void GravacaoNotaXML<Form>::ConfereDistribuicaoDireta(
   // distribution of its whole value, whichever line sorts first: the shares
   // of that line alone would otherwise be stored against an item they do
   // not cover.
-  std::vector<std::string> aplicados;
-  for (const Linha& l : linhas)
+  // Named in the refusal as its first direct line names it.
+  std::vector<std::pair<int, std::string>> aplicados;
+  for (const Linha& l : linhas) {
+    const int material = MaterialComoInteiro(l.S("ProdutoPara"));
     if (l.I("AplicacaoDireta") == 1 &&
-        std::find(aplicados.begin(), aplicados.end(), l.S("ProdutoPara")) == aplicados.end())
-      aplicados.push_back(l.S("ProdutoPara"));
-  for (const std::string& material : aplicados) {
+        std::find_if(aplicados.begin(), aplicados.end(),
+                     [material](const auto& a) { return a.first == material; }) == aplicados.end())
+      aplicados.emplace_back(material, l.S("ProdutoPara"));
+  }
+  for (const auto& [material, codigo] : aplicados) {
     double itens = 0, distribuido = 0;
     for (const Linha& l : linhas)
-      if (l.S("ProdutoPara") == material)
+      if (MaterialComoInteiro(l.S("ProdutoPara")) == material)
         itens += l.D("ProdutoValorLiquido") + (ComIcmsST ? l.D("ValorIcmsST") : 0);
     TMemTable* d = f.RxMDistribuicaoCusto;
     for (d->First(); !d->Eof(); d->Next())
-      if (d->FieldByName("ProdutoPara")->AsString() == material)
+      if (MaterialComoInteiro(d->FieldByName("ProdutoPara")->AsString()) == material)
         distribuido += d->FieldByName("Valor")->AsFloat();
     if (Conferido(Centavos(itens), EmUnidades) != Conferido(Centavos(distribuido), EmUnidades))
-      f.Recusa(Mensagem(material, distribuido, itens), nullptr, {nullptr, mtWarning});
+      f.Recusa(Mensagem(codigo, distribuido, itens), nullptr, {nullptr, mtWarning});
   }
 }
 
@@ -325,9 +332,12 @@ void GravacaoNotaXML<Form>::AcrescentaModeloEFrete(Form& f, ParametrosNotaXML& p
 }
 
 template <class Form>
-void GravacaoNotaXML<Form>::GravaDistribuicao(Form& f) {
+void GravacaoNotaXML<Form>::GravaDistribuicao(Form& f, const std::vector<Linha>& linhas) {
+  std::set<int> naNota;
+  for (const Linha& l : linhas) naNota.insert(MaterialComoInteiro(l.S("ProdutoPara")));
   TMemTable* d = f.RxMDistribuicaoCusto;
   for (d->First(); !d->Eof(); d->Next()) {
+    if (naNota.count(MaterialComoInteiro(d->FieldByName("ProdutoPara")->AsString())) == 0) continue;
     const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
     InsereDistribuicaoXML(
         f.sequencialNota_, Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0)),

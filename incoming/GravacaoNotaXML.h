@@ -74,13 +74,19 @@ struct GravacaoNotaXML {
   // The document model, the energy note's connection and voltage group and
   // the freight's cities.
   static void AcrescentaModeloEFrete(Form& f, ParametrosNotaXML& p);
-  // The cost rows of the note.
-  static void GravaDistribuicao(Form& f);
+  // The cost rows of the note, but those of a material none of its lines
+  // holds any more (a line corrected to another material after its shares
+  // were typed): no item of the note would carry them.
+  static void GravaDistribuicao(Form& f, const std::vector<Linha>& linhas);
   // The grid's last edit posted, the lines checked and the note written with
   // what the caller stores with it (GravaComNota), in one transaction: the
   // caller's when it holds one.
   static void GravaNaTransacao(Form& f);
 };
+
+// A material code as the lines and the cost shares are matched on: read as
+// a whole number, so that "0907" is 907; 0 when it is none.
+int MaterialComoInteiro(const std::string& Material);
 
 // The kind the note is written as: "NFe", "CTe" or "NF".
 std::string EspecieNotaXML(const std::string& Especie);

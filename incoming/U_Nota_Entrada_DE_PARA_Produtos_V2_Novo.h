@@ -258,7 +258,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   std::vector<ItemAgrupado> AgrupaItens(const std::vector<Linha>& linhas);
   void GravaItem(ItemAgrupado& item);
   void GravaParametrosCte(const Linha& linha);
-  void GravaDistribuicao();
+  void GravaDistribuicao(const std::vector<Linha>& linhas);
   void GravaTitulos();
   void GravaOrdensCompra();
   void GravaDocumentosRelacionados();
@@ -317,11 +317,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
  private:
   void RecusaLinha(const std::string& Mensagem, const std::string& Titulo);
   void MostraDistribuicaoLinha();
-  // The shares of a material that no line of direct application holds any
-  // more go once its last such line takes another material (or another
-  // application): the note would book them for goods it does not have, and
-  // the grid, shown only on a direct line, no longer lets the clerk see them.
-  void DescartaDistribuicaoSemLinhaDireta();
+  // The shares of a material that no line holds any more go once its last
+  // line takes another material: the note would book them for goods it
+  // does not have. A material still on the note keeps them.
+  void DescartaDistribuicaoSemLinha();
+  // A share the clerk left open is posted before a line takes another
+  // material; its refusal stops the change, so the line keeps its material
+  // and the share stays in sight to be finished or deleted.
+  void FechaDistribuicaoAberta();
   void PesquisaColunaLinha(const std::string& Campo, int Tipo);
   void PesquisaDistribuicao(const std::string& Campo, int Tipo);
   void DistribuicaoCodigoValidate(const std::string& Coluna, const std::string& Codigo);

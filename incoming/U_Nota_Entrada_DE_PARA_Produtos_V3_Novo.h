@@ -350,7 +350,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void GravaItem(ItemAgrupado& item);
   void GravaParametrosCte(const Linha& linha);
   void GravaVinculos();
-  void GravaDistribuicao();
+  void GravaDistribuicao(const std::vector<Linha>& linhas);
   void GeraDistribuicaoMultiCte(const std::vector<Linha>& linhas);
   void GeraDistribuicaoFrete(const std::vector<Linha>& linhas);
   void AdicionaDistribuicao(const Variant& idItem, const std::string& material,

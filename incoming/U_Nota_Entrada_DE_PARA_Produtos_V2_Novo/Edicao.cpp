@@ -120,20 +120,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BExcluirDistribuicaoClick(TObject
   if (!RxMDistribuicaoCusto->IsEmpty()) RxMDistribuicaoCusto->Delete();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DescartaDistribuicaoSemLinhaDireta() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FechaDistribuicaoAberta() {
+  if (RxMDistribuicaoCusto->Editing()) RxMDistribuicaoCusto->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DescartaDistribuicaoSemLinha() {
   TMemTable* d = RxMDistribuicaoCusto;
   TMemTable* r = RxMemoryData;
   if (r->IsEmpty()) return;
   if (d->Editing()) d->Post();
-  std::set<std::string> diretos;
+  // A material still on the note keeps its shares, of direct application
+  // or not: they are written with it.
+  std::set<int> naNota;
   const auto volta = r->GetBookmark();
   for (r->First(); !r->Eof(); r->Next())
-    if (r->FieldByName("AplicacaoDireta")->AsInteger() == 1)
-      diretos.insert(Trim(r->FieldByName("ProdutoPara")->AsString()));
+    naNota.insert(MaterialComoInteiro(r->FieldByName("ProdutoPara")->AsString()));
   const bool filtrada = d->Filtered();
   d->SetFiltered(false);
   for (d->First(); !d->Eof();) {
-    if (diretos.count(Trim(d->FieldByName("ProdutoPara")->AsString())) == 0)
+    if (naNota.count(MaterialComoInteiro(d->FieldByName("ProdutoPara")->AsString())) == 0)
       d->Delete();
     else
       d->Next();

@@ -176,7 +176,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaNota(std::vector<Linha>& lin
   // The items' tax lines are written with them, so that no screen finds
   // the new note's items without their lines.
   RegeraTributacaoNotaEntrada(Variant(sequencialNota_));
-  GravaDistribuicao();
+  GravaDistribuicao(linhas);
   GravaOrdensCompra();
   GravaTitulos();
   GravaDocumentosRelacionados();
@@ -200,8 +200,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalho() {
   ExecutaSQL(kSqlInsereNota, p);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDistribuicao() {
-  Gravacao::GravaDistribuicao(*this);
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDistribuicao(const std::vector<Linha>& linhas) {
+  Gravacao::GravaDistribuicao(*this, linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaTitulos() {

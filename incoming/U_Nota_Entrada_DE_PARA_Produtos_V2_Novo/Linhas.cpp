@@ -127,6 +127,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaEdicaoLinhas() {
                                                                 tipo = tipo](TObject*, int) {
       PesquisaColunaLinha(campo, tipo);
     };
+  // The line's material changes only once the share being typed is settled.
+  v->GetColumnByFieldName("ProdutoPara")->Properties.OnValidate =
+      [this](TObject*, const std::string&) { FechaDistribuicaoAberta(); };
   v->GetColumnByFieldName("ProdutoPara")->Properties.OnChange = [this](TObject*) {
     // A typed material re-derives the line, with the orders' say on it.
     TMemTable* r = RxMemoryData;
@@ -282,7 +285,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MaterialEscolhido(const std::stri
       }
     distribuiCustoOrdemCompra(Trim(Codigo));
   }
-  DescartaDistribuicaoSemLinhaDireta();
+  DescartaDistribuicaoSemLinha();
   MostraDistribuicaoLinha();
 }
 
@@ -290,11 +293,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MostraDistribuicaoLinha() {
   TMemTable* r = RxMemoryData;
   const bool direta = !r->IsEmpty() && r->FieldByName("AplicacaoDireta")->AsInteger() == 1;
   if (direta) {
-    const std::string material = Trim(r->FieldByName("ProdutoPara")->AsString());
-    RxMDistribuicaoCusto->SetFilter([material](TDataSet& t) {
-      return Trim(t.FieldByName("ProdutoPara")->AsString()) == material;
-    });
-    RxMDistribuicaoCusto->SetFiltered(true);
+    const int material = MaterialComoInteiro(r->FieldByName("ProdutoPara")->AsString());
+    // A share being typed for this material stays open while the clerk
+    // clicks about its line: filtering again would post it half typed.
+    TMemTable* d = RxMDistribuicaoCusto;
+    const bool filtrada =
+        d->Filtered() && d->Editing() &&
+        MaterialComoInteiro(d->FieldByName("ProdutoPara")->AsString()) == material;
+    if (!filtrada) {
+      d->SetFilter([material](TDataSet& t) {
+        return MaterialComoInteiro(t.FieldByName("ProdutoPara")->AsString()) == material;
+      });
+      d->SetFiltered(true);
+    }
   }
   GBDistribuicao->SetVisible(direta);
 }

@@ -151,8 +151,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::OrigemPelasOrdens() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::distribuiCustoOrdemCompra(
     const std::string& Material) {
   TMemTable* d = RxMDistribuicaoCusto;
-  d->SetFilter([Material](TDataSet& t) {
-    return Trim(t.FieldByName("ProdutoPara")->AsString()) == Material;
+  d->SetFilter([material = MaterialComoInteiro(Material)](TDataSet& t) {
+    return MaterialComoInteiro(t.FieldByName("ProdutoPara")->AsString()) == material;
   });
   d->SetFiltered(true);
   // A material is proposed once: a second line of it shares the rows.
@@ -188,7 +188,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaItensOrdemCompra() {
       distribuiCustoOrdemCompra(Trim(r->FieldByName("ProdutoPara")->AsString()));
   }
   r->GotoBookmark(volta);
-  DescartaDistribuicaoSemLinhaDireta();
+  DescartaDistribuicaoSemLinha();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*) {

@@ -138,6 +138,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaPesquisa(int Tipo) 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ProdutoParaButtonClick(TObject*) {
   if (RxMemoryData->IsEmpty()) return;
+  FechaDistribuicaoAberta();
   const std::string codigo = retornaPesquisa(0);
   if (codigo.empty()) return;
   MaterialEscolhido(codigo);

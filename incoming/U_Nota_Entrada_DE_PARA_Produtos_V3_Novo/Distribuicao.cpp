@@ -41,8 +41,6 @@ SELECT CC.CONTA,
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
-int MaterialComoInteiro(const std::string& Material) { return StrToIntDef(Trim(Material), 0); }
-
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaDistribuicaoFinanceira() {

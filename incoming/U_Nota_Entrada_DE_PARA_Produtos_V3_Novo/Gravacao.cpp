@@ -342,7 +342,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
   // The items' tax lines are written with them: closing the note makes
   // them again, and a note the closing leaves open still has its own.
   RegeraTributacaoNotaEntrada(Variant(sequencialNota_));
-  GravaDistribuicao();
+  GravaDistribuicao(linhas);
   // The orders receive what the items brought.
   if (!RxMemoryOrdemCompra->IsEmpty())
     AtualizaOrdensEntreguesXML(sequencialNota_, StrToDate(edt_Data->Text()));
@@ -455,8 +455,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraFinanceira() {
               {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {
-  Gravacao::GravaDistribuicao(*this);
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao(const std::vector<Linha>& linhas) {
+  Gravacao::GravaDistribuicao(*this, linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {

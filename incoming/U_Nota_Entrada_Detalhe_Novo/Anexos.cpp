@@ -18,7 +18,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaAnexos() {
   Q_NotaEntradaAnexos->AfterInsert = [this](TDataSet& d) { Q_NotaEntradaAnexosAfterInsert(d); };
   Q_NotaEntradaAnexos->BeforePost = [this](TDataSet& d) { Q_NotaEntradaAnexosBeforePost(d); };
   Q_NotaEntradaAnexos->AfterPost = [this](TDataSet& d) { Q_NotaEntradaAnexosAfterPost(d); };
-  Q_NotaEntradaAnexos->AfterScroll = [this](TDataSet& d) { Q_NotaEntradaAnexosAfterScroll(d); };
+  Q_NotaEntradaAnexos->AfterScroll = [this](TDataSet& d) {
+    Q_NotaEntradaAnexosAfterScroll(d);
+    MantemSomenteLeitura();
+  };
   // A new row given up leaves the previous row current again, which may be
   // a title's: its buttons are that row's, not the given-up one's.
   Q_NotaEntradaAnexos->AfterCancel = [this](TDataSet& d) { Q_NotaEntradaAnexosAfterScroll(d); };

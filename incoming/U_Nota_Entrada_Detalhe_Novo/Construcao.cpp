@@ -175,7 +175,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho() {
     return TextoDB(this, nome, pai, ds, f);
   };
   auto saida = [this](TWinControl* e, void (Tela::*h)(TObject*)) {
-    e->OnExit = [this, h](TObject* s) { (this->*h)(s); };
+    e->OnExit = [this, h](TObject* s) {
+      (this->*h)(s);
+      MantemSomenteLeitura();  // the field's rules may enable buttons
+    };
   };
   auto clique = [this](TSpeedButton* b, void (Tela::*h)(TObject*)) {
     b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
@@ -484,7 +487,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginasInferiores() {
   };
   auto pesquisa = [this](TDBEdit* e, TSpeedButton* b, void (Tela::*saida)(TObject*),
                          void (Tela::*clique)(TObject*)) {
-    e->OnExit = [this, saida](TObject* s) { (this->*saida)(s); };
+    e->OnExit = [this, saida](TObject* s) {
+      (this->*saida)(s);
+      MantemSomenteLeitura();  // the field's rules may enable buttons
+    };
     b->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
     LigaF3(e, b);
   };

@@ -94,6 +94,8 @@ void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool Exclui
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Grava() {
+  // Whatever path asks for it, a view without the update right is not saved.
+  if (ModoSomenteLeitura()) Abort();
   if (!Nota()->Database()->InTransaction()) WebhookReclassificacaoNotaEntrada(false);
   TF_DetailGrid2::Grava();
 }

@@ -123,10 +123,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
   Upd_DistribuicaoCusto->DeleteSQL.SetText(kSqlExcluiCusto);
   Q_DistribuicaoCusto->AfterInsert = [this](TDataSet& d) { Q_DistribuicaoCustoAfterInsert(d); };
   Q_DistribuicaoCusto->BeforePost = [this](TDataSet& d) { Q_DistribuicaoCustoBeforePost(d); };
-  Q_DistribuicaoCusto->AfterScroll = [this](TDataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
+  Q_DistribuicaoCusto->AfterScroll = [this](TDataSet& d) {
+    Q_DistribuicaoCustoAfterScroll(d);
+    MantemSomenteLeitura();
+  };
   Q_DistribuicaoCusto->AfterOpen = [this](TDataSet& d) { Q_DistribuicaoCustoAfterOpen(d); };
   Q_Total_Custo->SQL.SetText(kSqlTotalCusto);
-  Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
+  Q_Total_Custo->AfterOpen = [this](TDataSet& d) {
+    Q_Total_CustoAfterOpen(d);
+    MantemSomenteLeitura();
+  };
   DS_Total_Custo = FonteDe(this, "DS_Total_Custo", Q_Total_Custo);
 
   view_DistribuicaoCusto->DataController.SetDataSource(DS_DistribuicaoCusto);

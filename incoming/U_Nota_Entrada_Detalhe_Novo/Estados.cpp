@@ -209,6 +209,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
         !boletimPagoCartao(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()));
   TravaNotaDaRecepcao(*this);
   MenuSegueBotoes(*this);
+  MantemSomenteLeitura();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LiberaVencimentos() {
@@ -245,6 +246,7 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTela(bool habilita) {
   b_EnviarAnalise->SetEnabled(true);
   TravaNotaDaRecepcao(*this);
   MenuSegueBotoes(*this);
+  MantemSomenteLeitura();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {
@@ -292,9 +294,13 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   const std::string situacao = Texto(n, "SITUACAO");
   TTabSheet* aba = PageControl1->ActivePage();
-  auto bloco = [&](const char* sql) { ExecutaSQL(sql, {{"sequencial_nota", nota}}); };
+  // A view without the update right stores nothing: neither the header
+  // nor what a tab would generate for the note.
+  auto bloco = [&](const char* sql) {
+    if (!ModoSomenteLeitura()) ExecutaSQL(sql, {{"sequencial_nota", nota}});
+  };
   auto salvaNota = [&] {
-    if (situacao == "F") return;
+    if (situacao == "F" || ModoSomenteLeitura()) return;
     EditaNota(n);
     Grava();
     EditaNota(n);
@@ -403,6 +409,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   }
   // 16.
   verificaWorkflow();
+  MantemSomenteLeitura();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::dbcomboTipoCloseUp(TObject*) {

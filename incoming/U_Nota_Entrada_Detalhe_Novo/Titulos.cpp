@@ -103,7 +103,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
                               "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
       if (TField* f = d.FindField(campo)) f->DisplayFormat = ",0.00";
   };
-  Q_Titulo_Pagar->AfterScroll = [this](TDataSet& d) { Q_Titulo_PagarAfterScroll(d); };
+  Q_Titulo_Pagar->AfterScroll = [this](TDataSet& d) {
+    Q_Titulo_PagarAfterScroll(d);
+    MantemSomenteLeitura();
+  };
 
   view_Titulo_Pagar->DataController.SetDataSource(DS_Titulo_Pagar);
   Coluna(view_Titulo_Pagar, "DATA_VENCIMENTO", "Vencimento");

@@ -99,7 +99,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao() {
   LigaDatasetsTributacao(*this, *Q_Grid_Tributacao, *Q_Outra_Tributacao);
   Q_Outra_Tributacao->BeforePost = [this](TDataSet& d) { Q_Outra_TributacaoBeforePost(d); };
   Q_Outra_Tributacao->AfterPost = [this](TDataSet& d) { Q_Outra_TributacaoAfterPost(d); };
-  Q_Outra_Tributacao->AfterScroll = [this](TDataSet& d) { Q_Outra_TributacaoAfterScroll(d); };
+  Q_Outra_Tributacao->AfterScroll = [this](TDataSet& d) {
+    Q_Outra_TributacaoAfterScroll(d);
+    MantemSomenteLeitura();
+  };
 
   view_Tributacao->DataController.SetDataSource(DS_Grid_Tributacao);
   Coluna(view_Tributacao, "TIPO_IMPOSTO", "Tipo Imposto");
@@ -265,6 +268,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotoesTributacao() {
     b_adiciona_tributacao->SetEnabled(true);
     AdicionaTributacao1->Enabled = true;
   }
+  MantemSomenteLeitura();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::view_TributacaoCellClick(TObject*) {

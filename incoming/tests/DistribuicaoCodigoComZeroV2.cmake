@@ -1,0 +1,31 @@
+# A material code typed with a leading zero is the same material: its lines
+# show the same shares, and the save counts them against both lines.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+
+get_filename_component(trabalho "${DB}" DIRECTORY)
+set(trabalho "${trabalho}/distribuicao_codigo_com_zero_v2")
+file(REMOVE_RECURSE "${trabalho}")
+file(MAKE_DIRECTORY "${trabalho}")
+set(ENV{VORTA_KEYSTORE} "${trabalho}/registro.ini")
+file(WRITE "${trabalho}/abre.script" "click Sair\n")
+host_flow_run(EXPORT executa_dados_xml SCRIPT "${trabalho}/abre.script")
+host_flow_sql_row(
+  "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 907"
+  "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO) VALUES (3, 1, 4200, 'Fretes e carretos', 1)")
+file(READ "${SCRIPT}" roteiro)
+string(REPLACE "@PASTA@" "${DB}.files/cte" roteiro "${roteiro}")
+file(WRITE "${trabalho}/roteiro.script" "${roteiro}")
+host_flow_run(ON_SAME_DB EXPORT executa_dados_xml SCRIPT "${trabalho}/roteiro.script")
+
+host_flow_last_show(tela)
+host_flow_expect_seen("The freight's line does not show the toll's share of the same material"
+  "-- Distribuição Financeira --\n.*\\| 4200 \\| Fretes e carretos \\|  \\|  \\| 404,50 \\|\n.*footer: Valor 404,50\n" "${tela}")
+host_flow_expect_seen("The import was not reported saved"
+  "<< box \"Informação\": Documento 4471 - Dados Importados com sucesso\\.")
+host_flow_expect_rows("The share of the material was not written"
+  "SELECT O.CODIGO_MATERIAL, O.CODIGO_EMPENHO, O.VALOR FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CODIGO_FORNECEDOR = 904" [=[
+CODIGO_MATERIAL | CODIGO_EMPENHO | VALOR
+----------------+----------------+------
+            907 |           4200 | 404.5
+(1 row)
+]=])

@@ -1,21 +1,8 @@
 # A material code typed with a leading zero is the same material: its lines
 # show the same shares, and the save counts them against both lines.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DistribuicaoCteV2.cmake)
 
-get_filename_component(trabalho "${DB}" DIRECTORY)
-set(trabalho "${trabalho}/distribuicao_codigo_com_zero_v2")
-file(REMOVE_RECURSE "${trabalho}")
-file(MAKE_DIRECTORY "${trabalho}")
-set(ENV{VORTA_KEYSTORE} "${trabalho}/registro.ini")
-file(WRITE "${trabalho}/abre.script" "click Sair\n")
-host_flow_run(EXPORT executa_dados_xml SCRIPT "${trabalho}/abre.script")
-host_flow_sql_row(
-  "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 907"
-  "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO) VALUES (3, 1, 4200, 'Fretes e carretos', 1)")
-file(READ "${SCRIPT}" roteiro)
-string(REPLACE "@PASTA@" "${DB}.files/cte" roteiro "${roteiro}")
-file(WRITE "${trabalho}/roteiro.script" "${roteiro}")
-host_flow_run(ON_SAME_DB EXPORT executa_dados_xml SCRIPT "${trabalho}/roteiro.script")
+distribuicao_cte_v2(distribuicao_codigo_com_zero_v2)
 
 host_flow_last_show(tela)
 host_flow_expect_seen("The freight's line does not show the toll's share of the same material"

@@ -5,22 +5,8 @@
 # instalment count read-only.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/MostradoApos.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DemoCiap.cmake)
 
-# Note 501 moved to the asset category 2130, which takes its credit in the
-# instalments the clerk gives and asks for no cost distribution.
-function(demo_ciap)
-  file(REMOVE "${DB}")
-  file(REMOVE_RECURSE "${DB}.files")
-  execute_process(
-    COMMAND "${SQL}" --demo "${DB}"
-            -e "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'T', OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2130"
-            -e "UPDATE VORTA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 2130 WHERE NOTA_ENTRADA = 501"
-            ${ARGN}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-  endif()
-endfunction()
 set(item "SELECT VALOR_FRETE, GERAR_CIAP_BEM, VALOR_BASE_CIAP_BEM, NUMERO_PARCELA_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM, (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP P WHERE P.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA) PARCELAS, (SELECT ROUND(SUM(P.VALOR), 4) FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP P WHERE P.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA) TOTAL FROM VORTA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 501)")
 
 # Refused twice, corrected, saved.

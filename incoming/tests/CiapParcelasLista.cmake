@@ -2,18 +2,8 @@
 # and the instalment value shows three decimals.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
-# Note 501 moved to the asset category 2130, which takes its credit in the
-# instalments the clerk gives and asks for no cost distribution.
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-execute_process(
-  COMMAND "${SQL}" --demo "${DB}"
-          -e "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'T', OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2130"
-          -e "UPDATE VORTA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 2130 WHERE NOTA_ENTRADA = 501"
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/DemoCiap.cmake)
+demo_ciap()
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 
 host_flow_last_show(tela)

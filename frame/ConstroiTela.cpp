@@ -111,4 +111,14 @@ TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& campo,
   return c;
 }
 
+void OrdenaPorTitulo(TcxGridDBTableView* view) {
+  view->OnColumnHeaderClick = [view](TObject*, TcxGridDBColumn* coluna) {
+    if (!coluna) return;
+    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
+    for (int i = 0; i < view->ColumnCount(); ++i)
+      if (view->Columns(i) != coluna) view->Columns(i)->SetSortOrder(soNone);
+    coluna->SetSortOrder(ordem);
+  };
+}
+
 }  // namespace vorta

@@ -53,5 +53,8 @@ TcxGridDBBandedTableView* GradeBandas(TComponent* owner, const std::string& nome
 // designer names them.
 TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& campo,
                         const std::string& titulo, int banda = 0);
+// A title click sorts the view's rows by that column alone: ascending, then
+// descending on the next click of the same title.
+void OrdenaPorTitulo(TcxGridDBTableView* view);
 
 }  // namespace vorta

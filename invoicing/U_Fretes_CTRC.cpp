@@ -4,6 +4,7 @@
 
 #include "frame/AtualizacaoQuery.h"
 #include "frame/BotoesToolBar.h"
+#include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -471,12 +472,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
   cxGrid1DBTableView1->OnDblClick = [this](TObject* s) {
     if (B_Altera->Enabled()) B_AlteraClick(s);
   };
-  cxGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* coluna) {
-    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
-    for (int i = 0; i < cxGrid1DBTableView1->ColumnCount(); ++i)
-      cxGrid1DBTableView1->Columns(i)->SetSortOrder(soNone);
-    coluna->SetSortOrder(ordem);
-  };
+  OrdenaPorTitulo(cxGrid1DBTableView1);
   cxGridTV = cxGrid1DBTableView1;
 }
 

@@ -337,9 +337,7 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner) : TCF_Banco_Detalhe(owner)
   ExcluiTpCodBar1->OnClick = comoBotao(bt_ExcluirTpCodBar);
   CopiaTpCodBar1->OnClick = comoBotao(b_copiaTpCodBar);
   DBTVTipoCodBar->OnDblClick = [this](TObject* s) { bt_ModificaTpCodBarClick(s); };
-  DBTVTipoCodBar->OnColumnHeaderClick = [](TObject*, TcxGridDBColumn* c) {
-    c->SetSortOrder(c->SortOrder() == soAscending ? soDescending : soAscending);
-  };
+  OrdenaPorTitulo(DBTVTipoCodBar);
   DBTVTipoCodBar->OnCustomDrawCell = [this](TcxGridDBTableView*, int linha, TcxGridDBColumn*,
                                             TcxCellStyle& estilo, bool&) {
     if (!DBTVTipoCodBar->Rows(linha).IsData) return;

@@ -10,7 +10,7 @@ host_flow_sql_row("UPDATE VORTA.CONFIG_VORTA SET CODIGO_COOPERATIVA = 5")
 host_flow_run(ON_SAME_DB EXPORT executa_titulo_receber)
 host_flow_last_show(grade)
 host_flow_expect_seen("Only the complete observation is listed"
-  "GridObservacao \\(grid\\)\n *\\| Dia \\| Nota Nº \\| Série \\| Valor \\|\n +> +1\\| 15 \\| 123 \\| 1 \\| 1234,5 \\|\n +editable:"
+  "GridObservacao \\(grid\\)\n *\\| Dia \\| Nota Nº \\| Série \\| Valor \\|\n +> +1\\| 15 \\| 123 \\| 1 \\| 1\\.234,50 \\|\n +editable:"
   "${grade}")
 string(CONCAT query
   "SELECT SEQUENCIAL_TITULO_RECEBER TITULO, OBSERVACAO1 DIA, OBSERVACAO4 VALOR "

@@ -1,4 +1,5 @@
 #include "frame/BotoesToolBar.h"
+#include "frame/ConstroiTela.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada/Comum.h"
@@ -111,12 +112,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   cxGrid1DBTableView1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
   // A column title sorts the list by that column alone, ascending, then
   // descending on the next click.
-  cxGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* coluna) {
-    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
-    for (int i = 0; i < cxGrid1DBTableView1->ColumnCount(); ++i)
-      cxGrid1DBTableView1->Columns(i)->SetSortOrder(soNone);
-    coluna->SetSortOrder(ordem);
-  };
+  OrdenaPorTitulo(cxGrid1DBTableView1);
   cxGridTV = cxGrid1DBTableView1;
 
   Label_Quantidade = make<TLabel>(this, "Label_Quantidade", this);

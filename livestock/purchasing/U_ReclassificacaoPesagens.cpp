@@ -212,12 +212,7 @@ TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(TComponent* owner) : TF_S
   // A title sorts the grid by its column alone, and again the other way;
   // the confirmation walks the rows as they are shown, each with its own
   // weighing.
-  v->OnColumnHeaderClick = [v](TObject*, TcxGridDBColumn* coluna) {
-    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
-    for (int i = 0; i < v->ColumnCount(); ++i)
-      if (v->Columns(i) != coluna) v->Columns(i)->SetSortOrder(soNone);
-    coluna->SetSortOrder(ordem);
-  };
+  OrdenaPorTitulo(v);
 }
 
 Variant TF_ReclassificacaoPesagens::Lote() const {

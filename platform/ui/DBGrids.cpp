@@ -512,6 +512,14 @@ Variant TcxGridDBTableView::CellValue(int rowIndex, TcxGridDBColumn* column) con
 std::string TcxGridDBTableView::CellText(int rowIndex, TcxGridDBColumn* column) const {
   const Variant value = CellValue(rowIndex, column);
   const TcxColumnProperties& p = column->Properties;
+  if (!p.DisplayFormat.empty() && !value.IsNull()) {
+    const VarType type = value.Type();
+    double number = 0;
+    if (type == VarType::Int || type == VarType::Double || type == VarType::Currency)
+      return FormatFloat(p.DisplayFormat, value.AsFloat());
+    if (type == VarType::String && TryStrToFloat(value.AsString(), number))
+      return FormatFloat(p.DisplayFormat, number);
+  }
   if (!p.ListSource)
     return column->Field() ? column->Field()->DisplayTextOf(value) : value.AsString();
   return LookupListText(p.ListSource, p.KeyFieldNames, p.ListFieldNames, value);

@@ -179,6 +179,10 @@ struct TcxColumnProperties {
   std::string ValueUnchecked = "0";
   bool ReadOnly = false;
   std::string EditMask;  // takes the text typed into a cell (platform/ui/EditMask.h)
+  // A currency or calc editor's display format: a cell whose value reads as
+  // a number shows in it, a text column holding numbers too; any other
+  // value shows as its field shows it.
+  std::string DisplayFormat;
   // What was typed into the in-place editor, before the cell takes it: raising
   // (a refusal) leaves the cell and the row as they were.
   std::function<void(TObject* Sender, const std::string& Text)> OnValidate;

@@ -521,6 +521,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaObservacoes() {
   for (auto [campo, titulo] : {std::pair{"DIA", "Dia"}, std::pair{"N_NOTA", "Nota Nº"},
                                std::pair{"SERIE", "Série"}, std::pair{"VALOR", "Valor"}})
     Coluna(GridObservacaoDBTableView1, campo, titulo)->Options.Editing = true;
+  // The value is kept as text; the column reads it as an amount.
+  GridObservacaoDBTableView1->GetColumnByFieldName("VALOR")->Properties.DisplayFormat =
+      "##,###,##0.00";
   b_add_observacao->OnClick = [this](TObject*) {
     TQuery* t = Titulo();
     if (t->State() == dsInsert && !ModoDevolucao()) {

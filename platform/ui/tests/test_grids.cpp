@@ -356,6 +356,30 @@ TEST_F(GridTest, ACellShowsItsValueInTheFieldsDisplayFormatInEveryRow) {
         << "linha " << linha;
 }
 
+TEST_F(GridTest, ACurrencyEditorFormatsTheNumbersATextColumnHolds) {
+  TMemTable observacoes;
+  observacoes.FieldDefs.Add("VALOR", ftString, 40);
+  observacoes.CreateDataSet();
+  for (const char* valor : {"1234,5", "250", "a combinar", ""}) {
+    observacoes.Append();
+    observacoes.FieldByName("VALOR")->SetAsString(valor);
+    observacoes.Post();
+  }
+  TDataSource fonte;
+  fonte.SetDataSet(&observacoes);
+  auto* v = make<TcxGridDBTableView>(form.get(), "cxGrid1DBTableView3");
+  grid->AddLevel(v);
+  v->DataController.SetDataSource(&fonte);
+  auto* valor = v->CreateColumn("colValor");
+  valor->DataBinding.FieldName = "VALOR";
+  valor->Properties.DisplayFormat = "##,###,##0.00";
+  std::vector<std::string> mostrados;
+  for (int linha = 0; linha < 4; ++linha) mostrados.push_back(v->CellText(linha, valor));
+  EXPECT_EQ(mostrados, (std::vector<std::string>{"1.234,50", "250,00", "a combinar", ""}));
+  observacoes.First();
+  EXPECT_EQ(observacoes.FieldByName("VALOR")->AsString(), "1234,5");
+}
+
 TEST_F(GridTest, LeavingADBGridsColumnAsksItsHandlerWhichMayKeepTheSelection) {
   auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
   dbgrid->SetDataSource(&source);

@@ -453,12 +453,7 @@ void TF_Nota_Avulsa::CriaTela() {
     const int campo = Q_Nota_Saida->FieldByName("SITUACAO_NOTA")->Index();
     estilo.TextColor = CorSituacao(Q_Nota_Saida->RowValue(v->Rows(linha).RecNo, campo).AsString());
   };
-  DBGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* coluna) {
-    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
-    for (int i = 0; i < DBGrid1DBTableView1->ColumnCount(); ++i)
-      DBGrid1DBTableView1->Columns(i)->SetSortOrder(soNone);
-    coluna->SetSortOrder(ordem);
-  };
+  OrdenaPorTitulo(DBGrid1DBTableView1);
   cxGridTV = DBGrid1DBTableView1;
 }
 

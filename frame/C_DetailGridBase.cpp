@@ -234,7 +234,12 @@ bool TDetailGridBase::DadosAlterados() {
 
 bool TDetailGridBase::SaidaAceita(bool DevolveFoco) {
   TWinControl* edit = ActiveControl();
-  if (!edit || !edit->InheritsFrom("TDBEdit")) return true;
+  // Any text editor over a field holds what the clerk typed until it is
+  // left: an edit, a memo, a date, currency or calc edit alike.
+  const bool editorDeTexto =
+      dynamic_cast<TDBControlLink*>(edit) &&
+      (edit->InheritsFrom("TCustomEdit") || edit->InheritsFrom("TCustomMemo"));
+  if (!editorDeTexto) return true;
   // The edit writes its text into the field and its exit checks it, as
   // leaving it would; a refusal keeps the focus on the edit, or aborts
   // once it has said why.

@@ -146,7 +146,8 @@ class TDetailGridBase : public TForm {
   // text counts as a change. When the exit refuses it, a "Yes" saves
   // nothing and the form stays open.
   void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta, bool SaidaSempre);
-  // Runs the focused data edit's exit as ExecutaOnExit does; false when it
+  // Runs the focused text editor's exit (an edit, a memo, a date or number
+  // editor over a field) as ExecutaOnExit does; false when it
   // refused the text. The focus comes back to the edit unless DevolveFoco
   // is false.
   bool SaidaAceita(bool DevolveFoco = true);

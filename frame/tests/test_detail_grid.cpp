@@ -29,10 +29,12 @@ class TF_Teste : public Base {
     DBEdit_Codigo = make<TDBEdit>(this, "DBEdit_Codigo", Panel1);
     DBEdit_Nome = make<TDBEdit>(this, "DBEdit_Nome", Panel1);
     DBEdit_Obs = make<TDBEdit>(this, "DBEdit_Obs", Panel1);
+    DBMemo_Obs = make<TDBMemo>(this, "DBMemo_Obs", Panel1);
     DBGrid1 = make<TDBGrid>(this, "DBGrid1", this);
     DBEdit_Codigo->bind(DS_Teste, "CODIGO");
     DBEdit_Nome->bind(DS_Teste, "NOME");
     DBEdit_Obs->bind(DS_Teste, "OBS");
+    DBMemo_Obs->bind(DS_Teste, "OBS");
     DBGrid1->SetDataSource(DS_Teste);
   }
   void FormShow(TObject* Sender) override {
@@ -44,6 +46,7 @@ class TF_Teste : public Base {
   TDBEdit* DBEdit_Codigo;
   TDBEdit* DBEdit_Nome;
   TDBEdit* DBEdit_Obs;
+  TDBMemo* DBMemo_Obs;
   TDBGrid* DBGrid1;
   int shows = 0;
 };
@@ -333,6 +336,30 @@ TYPED_TEST(DetailGridTest, PendingEditTextIsSavedAndItsExitHandlerRunsFirst) {
   EXPECT_EQ(this->nome(1), "DIGITADO");
   EXPECT_EQ(this->db.value("SELECT OBS FROM VORTA.TESTE_DETALHE WHERE CODIGO = 1").AsString(),
             "SAIU DIGITADO");
+}
+
+// A memo holds its text until it is left, as an edit does: closing asks
+// for it, and the save takes it.
+TYPED_TEST(DetailGridTest, TextPendingInAMemoIsAskedForOnClosingAndSaved) {
+  this->ui.template onModal<TypeParam>([this](TypeParam& f) {
+    f.DBMemo_Obs->typeText("escrito na memo");  // still in the memo
+    this->ui.expectDlg(mtConfirmation, this->pergunta()).reply(mrYes);
+    f.B_Sair->userClick();
+  });
+  this->form->AlteraRegistro(this->Lista.get());
+  EXPECT_EQ(this->db.value("SELECT OBS FROM VORTA.TESTE_DETALHE WHERE CODIGO = 1").AsString(),
+            "escrito na memo");
+
+  this->Lista->First();
+  this->ui.template onModal<TypeParam>([](TypeParam& f) {
+    f.DBEdit_Nome->typeAndLeave("OUTRA OBS");
+    f.DBMemo_Obs->typeText("da memo");
+    f.B_Grava->userClick();
+    f.B_Sair->userClick();
+  });
+  this->form->AlteraRegistro(this->Lista.get());
+  EXPECT_EQ(this->db.value("SELECT OBS FROM VORTA.TESTE_DETALHE WHERE CODIGO = 1").AsString(),
+            "da memo");
 }
 
 // The save button takes no focus: the edit's exit runs from the save, and a

@@ -311,6 +311,10 @@ void TF_Instrucao_Titulo_Detalhe::FormShow(TObject* Sender) {
 }
 
 void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
+  // OK takes no focus: the field still being typed hands its text to the
+  // row first, or the batch's other titles are given the row as it was. A
+  // text the field refuses keeps the dialog open.
+  if (!SetActiveControl(nullptr)) Abort();
   const std::string complemento = Trim(DBEdit_Complemento->Text());
   if (TipoComplemento == "N") {
     const double n = StrToFloat(complemento);

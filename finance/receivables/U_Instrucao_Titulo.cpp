@@ -313,8 +313,8 @@ void TF_Instrucao_Titulo_Detalhe::FormShow(TObject* Sender) {
 void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
   // OK takes no focus: the field still being typed hands its text to the
   // row first, or the batch's other titles are given the row as it was. A
-  // text the field refuses keeps the dialog open.
-  if (!SetActiveControl(nullptr)) Abort();
+  // text the field refuses raises, and the dialog stays open.
+  SetActiveControl(nullptr);
   const std::string complemento = Trim(DBEdit_Complemento->Text());
   if (TipoComplemento == "N") {
     const double n = StrToFloat(complemento);
@@ -507,8 +507,9 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     EdtEmpresaLocal->SetText(v.AsString());
     EdtEmpresaLocalExit(nullptr);
   };
+  // A refused account stops what left the field (the add), having said why.
   EdtContaCorrente->OnExit = [this](TObject*) {
-    if (!Trim(EdtContaCorrente->Text()).empty()) VerificaContaCorrente(false);
+    if (!Trim(EdtContaCorrente->Text()).empty() && !VerificaContaCorrente(false)) Abort();
   };
   b_pesquisaContaCorrente->OnClick = [this](TObject*) { VerificaContaCorrente(true); };
   b_seleciona->OnClick = [this](TObject*) { DBGrid1DBTableView1->SelectAll(); };
@@ -973,6 +974,10 @@ void TF_Instrucao_Titulo::Atualiza_Dados() {
 }
 
 void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
+  // Adiciona takes no focus: the field still being typed is left first, so
+  // that its exit's rules hold for the add (a species typed shows its
+  // account panel, whose account is then required). A refusal stops here.
+  SetActiveControl(nullptr);
   // 1.
   if (Panel_Conta->Visible() && !VerificaContaCorrente(false)) Abort();
   // 2.

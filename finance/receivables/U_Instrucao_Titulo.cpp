@@ -5,6 +5,7 @@
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_PesquisaGlobal.h"
@@ -301,6 +302,11 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TComponent* owner) : TF
   RotulaCampos(this, {{DBEdit_Data, "Data"},
                       {DBEdit_Complemento, "Complemento"},
                       {DBMemo_Observacao, "Observação"}});
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  ItemMenu(this, PopupMenu1, "OK1", "&OK", "Ins", [this](TObject*) { PressionaBotao(B_OK); });
+  ItemMenu(this, PopupMenu1, "Cancela1", "&Cancela", "Esc",
+           [this](TObject*) { PressionaBotao(B_Cancela); });
+  PopupMenu = PopupMenu1;
 }
 
 void TF_Instrucao_Titulo_Detalhe::FormShow(TObject* Sender) {

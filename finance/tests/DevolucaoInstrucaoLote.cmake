@@ -26,14 +26,18 @@ host_flow_sql_row(
 host_flow_run(ON_SAME_DB EXPORT executa_devolucao_mercadoria)
 
 # The pending rows each batch left, as the clerk saw them after OK (the
-# first OK is the note's choice).
-foreach(lote 1 2 3)
-  math(EXPR ok "${lote} + 1")
-  host_flow_after(depois "> click OK" ${ok})
+# first OK is the note's choice) or its Ins.
+foreach(lote "0;> key Esc;1" "1;> click OK;2" "2;> click OK;3" "3;> key Ins;1")
+  list(GET lote 0 n)
+  list(GET lote 1 tecla)
+  list(GET lote 2 vez)
+  host_flow_after(depois "${tecla}" ${vez})
   string(FIND "${depois}" "\nhidden:" fim)
   string(SUBSTRING "${depois}" 0 ${fim} depois)
-  set(${lote}_grade "${depois}")
+  set(${n}_grade "${depois}")
 endforeach()
+host_flow_expect_seen("Esc in the dialog leaves nothing pending"
+  "GridInstrucoes \\(grid\\) \\(read-only\\)\n[^\n]*Observação \\|$" "${0_grade}")
 set(linhas "\\| 2 \\| 2-1 \\|[^\n]*\\| PROTESTAR \\| %C \\| %O \\|\n[^\n]*\\| 80007 \\| 2-2 \\|[^\n]*\\| PROTESTAR \\| %C \\| %O \\|$")
 foreach(caso "1;50;primeiro lote;both fields left"
              "2;60;segundo lote;the complement still being typed"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "frame/BotoesToolBar.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_PesquisaGlobal.h"
@@ -301,6 +302,11 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TComponent* owner) : TF
   RotulaCampos(this, {{DBEdit_Data, "Data"},
                       {DBEdit_Complemento, "Complemento"},
                       {DBMemo_Observacao, "Observação"}});
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  ItemMenu(this, PopupMenu1, "OK1", "&OK", "Ins", [this](TObject*) { PressionaBotao(B_OK); });
+  ItemMenu(this, PopupMenu1, "Cancela1", "&Cancela", "Esc",
+           [this](TObject*) { PressionaBotao(B_Cancela); });
+  PopupMenu = PopupMenu1;
 }
 
 void TF_Instrucao_Titulo_Detalhe::FormShow(TObject* Sender) {
@@ -311,6 +317,10 @@ void TF_Instrucao_Titulo_Detalhe::FormShow(TObject* Sender) {
 }
 
 void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
+  // OK takes no focus: the field still being typed hands its text to the
+  // row first, or the batch's other titles are given the row as it was. A
+  // text the field refuses raises, and the dialog stays open.
+  SetActiveControl(nullptr);
   const std::string complemento = Trim(DBEdit_Complemento->Text());
   if (TipoComplemento == "N") {
     const double n = StrToFloat(complemento);
@@ -503,8 +513,9 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     EdtEmpresaLocal->SetText(v.AsString());
     EdtEmpresaLocalExit(nullptr);
   };
+  // A refused account stops what left the field (the add), having said why.
   EdtContaCorrente->OnExit = [this](TObject*) {
-    if (!Trim(EdtContaCorrente->Text()).empty()) VerificaContaCorrente(false);
+    if (!Trim(EdtContaCorrente->Text()).empty() && !VerificaContaCorrente(false)) Abort();
   };
   b_pesquisaContaCorrente->OnClick = [this](TObject*) { VerificaContaCorrente(true); };
   b_seleciona->OnClick = [this](TObject*) { DBGrid1DBTableView1->SelectAll(); };
@@ -969,6 +980,10 @@ void TF_Instrucao_Titulo::Atualiza_Dados() {
 }
 
 void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
+  // Adiciona takes no focus: the field still being typed is left first, so
+  // that its exit's rules hold for the add (a species typed shows its
+  // account panel, whose account is then required). A refusal stops here.
+  SetActiveControl(nullptr);
   // 1.
   if (Panel_Conta->Visible() && !VerificaContaCorrente(false)) Abort();
   // 2.

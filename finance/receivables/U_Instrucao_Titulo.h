@@ -25,6 +25,8 @@
 
 namespace vorta {
 
+class TPopupMenu;
+
 // A bank account of a species change, with its agency and bank.
 class TContaCorrente {
  public:
@@ -43,6 +45,8 @@ class TF_Instrucao_Titulo_Detalhe : public TFilter {
   TDBEdit* DBEdit_Data{};
   TDBEdit* DBEdit_Complemento{};
   TDBMemo* DBMemo_Observacao{};
+  // "&OK" (Ins) and "&Cancela" (Esc) press the buttons.
+  TPopupMenu* PopupMenu1{};
   // The type of the instruction typed on the batch screen.
   std::string TipoComplemento;
   void FormShow(TObject* Sender) override;

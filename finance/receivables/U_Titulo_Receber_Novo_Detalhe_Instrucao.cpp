@@ -12,6 +12,7 @@
 #include "frame/RotinasSessao.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/EditMask.h"
 
 namespace vorta {
 
@@ -34,6 +35,15 @@ SELECT /*PRG #4050*/ descricao "Descrição", codigo_instrucao_cobranca "Código
    AND VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(codigo_instrucao_cobranca) = 1
    AND UPPER(descricao) LIKE :wordsearch
 )sql";
+
+// Whether a complement is one the date's mask takes: none, or a whole
+// date of the calendar.
+bool DataNaMascara(const std::string& mascara, const std::string& complemento) {
+  if (complemento.empty()) return true;
+  const MaskedText texto = TakeThroughMask(mascara, complemento);
+  TDateTime data;
+  return texto.Fits && (texto.Value.empty() || TryStrToDate(texto.Shown, data));
+}
 
 }  // namespace
 
@@ -110,7 +120,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject*) {
   if (ValorOuZero(tipo->FieldByName("tem_complemento")->Value()) == 1) {
     HabilitaCampo(DBEdit2, true);
     const std::string t = tipo->FieldByName("tipo_complemento")->AsString();
-    if (t == "D") DBEdit2->EditMask = "99/99/0000";
+    if (t == "D") {
+      DBEdit2->EditMask = "99/99/0000";
+      // What was typed under the type picked before ("Ligar antes", the "."
+      // of a type without a value) is no date: it goes, and the date is
+      // typed anew instead of being stored as it stood.
+      TField* complemento = q->FieldByName("COMPLEMENTO");
+      if (!DataNaMascara(DBEdit2->EditMask, complemento->AsString()))
+        complemento->SetValue(Variant());
+    }
     if (t == "V") {
       q->FieldByName("COMPLEMENTO")->SetValue(Variant("."));
       DBEdit2->ReadOnly = true;

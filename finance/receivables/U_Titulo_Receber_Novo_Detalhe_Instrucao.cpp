@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
+#include <optional>
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -36,13 +37,16 @@ SELECT /*PRG #4050*/ descricao "Descrição", codigo_instrucao_cobranca "Código
    AND UPPER(descricao) LIKE :wordsearch
 )sql";
 
-// Whether a complement is one the date's mask takes: none, or a whole
-// date of the calendar.
-bool DataNaMascara(const std::string& mascara, const std::string& complemento) {
-  if (complemento.empty()) return true;
+// The complement as the date's mask takes it ("15032027" reads
+// "15/03/2027"), or nothing when it is no whole date of the calendar.
+std::optional<std::string> DataNaMascara(const std::string& mascara,
+                                         const std::string& complemento) {
+  if (complemento.empty()) return complemento;
   const MaskedText texto = TakeThroughMask(mascara, complemento);
   TDateTime data;
-  return texto.Fits && (texto.Value.empty() || TryStrToDate(texto.Shown, data));
+  if (!texto.Fits || (!texto.Value.empty() && !TryStrToDate(texto.Shown, data)))
+    return std::nullopt;
+  return texto.Value;
 }
 
 }  // namespace
@@ -126,8 +130,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject*) {
       // of a type without a value) is no date: it goes, and the date is
       // typed anew instead of being stored as it stood.
       TField* complemento = q->FieldByName("COMPLEMENTO");
-      if (!DataNaMascara(DBEdit2->EditMask, complemento->AsString()))
+      const std::optional<std::string> data =
+          DataNaMascara(DBEdit2->EditMask, complemento->AsString());
+      if (!data)
         complemento->SetValue(Variant());
+      else if (*data != complemento->AsString())
+        complemento->SetAsString(*data);
     }
     if (t == "V") {
       q->FieldByName("COMPLEMENTO")->SetValue(Variant("."));

@@ -17,7 +17,7 @@ host_flow_run(ON_SAME_DB EXPORT ex_nota_avulsa)
 foreach(caso "texto livre;> type Complemento \"Ligar antes\";\"\""
              "sem valor, pela pesquisa;> type Instrução 32;\"\""
              "sem complemento;> type Instrução 31;\"\""
-             "data como texto;> type Complemento \"10/03/2027\";\"10/03/2027\"")
+             "data só de algarismos;> type Complemento \"10032027\";\"10/03/2027\"")
   list(GET caso 0 nome)
   list(GET caso 1 antes)
   list(GET caso 2 mostrado)

@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
+#include <optional>
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -12,6 +13,7 @@
 #include "frame/RotinasSessao.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/EditMask.h"
 
 namespace vorta {
 
@@ -34,6 +36,18 @@ SELECT /*PRG #4050*/ descricao "Descrição", codigo_instrucao_cobranca "Código
    AND VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(codigo_instrucao_cobranca) = 1
    AND UPPER(descricao) LIKE :wordsearch
 )sql";
+
+// The complement as the date's mask takes it ("15032027" reads
+// "15/03/2027"), or nothing when it is no whole date of the calendar.
+std::optional<std::string> DataNaMascara(const std::string& mascara,
+                                         const std::string& complemento) {
+  if (complemento.empty()) return complemento;
+  const MaskedText texto = TakeThroughMask(mascara, complemento);
+  TDateTime data;
+  if (!texto.Fits || (!texto.Value.empty() && !TryStrToDate(texto.Shown, data)))
+    return std::nullopt;
+  return texto.Value;
+}
 
 }  // namespace
 
@@ -110,7 +124,19 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject*) {
   if (ValorOuZero(tipo->FieldByName("tem_complemento")->Value()) == 1) {
     HabilitaCampo(DBEdit2, true);
     const std::string t = tipo->FieldByName("tipo_complemento")->AsString();
-    if (t == "D") DBEdit2->EditMask = "99/99/0000";
+    if (t == "D") {
+      DBEdit2->EditMask = "99/99/0000";
+      // What was typed under the type picked before ("Ligar antes", the "."
+      // of a type without a value) is no date: it goes, and the date is
+      // typed anew instead of being stored as it stood.
+      TField* complemento = q->FieldByName("COMPLEMENTO");
+      const std::optional<std::string> data =
+          DataNaMascara(DBEdit2->EditMask, complemento->AsString());
+      if (!data)
+        complemento->SetValue(Variant());
+      else if (*data != complemento->AsString())
+        complemento->SetAsString(*data);
+    }
     if (t == "V") {
       q->FieldByName("COMPLEMENTO")->SetValue(Variant("."));
       DBEdit2->ReadOnly = true;

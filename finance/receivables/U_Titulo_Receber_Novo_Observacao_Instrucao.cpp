@@ -1,6 +1,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -28,6 +29,11 @@ TF_Titulo_Receber_Novo_Observacao_Instrucao::~TF_Titulo_Receber_Novo_Observacao_
 void TF_Titulo_Receber_Novo_Observacao_Instrucao::FormShow(TObject* Sender) {
   TFilter::FormShow(Sender);
   DBMemo1->ReadOnly = true;
+  // Up to 500 characters fit the window; a longer observation scrolls.
+  const TField* observacao = DBMemo1->Field();
+  DBMemo1->ScrollBars = observacao && Length(observacao->AsString()) > 500
+                            ? TScrollStyle::ssVertical
+                            : TScrollStyle::ssNone;
 }
 
 }  // namespace vorta

@@ -739,16 +739,34 @@ void DescribeListView(std::ostringstream& out, const std::string& indent, TListV
   Table(out, indent, header, rows, marks);
 }
 
+// The scroll bars a memo shows, as the console names them.
+const char* ScrollBarsShown(TScrollStyle bars) {
+  switch (bars) {
+    case TScrollStyle::ssHorizontal:
+      return "horizontal";
+    case TScrollStyle::ssVertical:
+      return "vertical";
+    case TScrollStyle::ssBoth:
+      return "both";
+    case TScrollStyle::ssNone:
+      break;
+  }
+  return "";
+}
+
 // An edit's text on one line; a memo's lines joined by " / " (an empty
-// line reads as nothing between two of them), with how many there are.
+// line reads as nothing between two of them), with how many there are and
+// the scroll bars it shows, when it shows any.
 void DescribeEdit(std::ostringstream& out, const std::string& indent, const std::string& name,
                   TCustomEdit& edit) {
   std::string text = edit.Text();
   if (edit.PasswordChar) text = std::string(text.size(), edit.PasswordChar);
   out << indent << name << ": " << Quoted(OneLine(text));
-  if (auto* memo = dynamic_cast<TCustomMemo*>(&edit); memo && memo->Lines.Count() > 1)
-    out << " (" << memo->Lines.Count() << " lines)";
+  auto* memo = dynamic_cast<TCustomMemo*>(&edit);
+  if (memo && memo->Lines.Count() > 1) out << " (" << memo->Lines.Count() << " lines)";
   if (edit.ReadOnly) out << " (read-only)" << (edit.OnClick ? " (link)" : "");
+  if (memo && memo->ScrollBars != TScrollStyle::ssNone)
+    out << " (scroll bars: " << ScrollBarsShown(memo->ScrollBars) << ")";
   out << "\n";
 }
 

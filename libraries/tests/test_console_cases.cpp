@@ -199,6 +199,35 @@ TEST_F(ConsoleCases, TextReachesTheControlAsTyped) {
   EXPECT_EQ(produtos->FieldByName("PRECO")->AsFloat(), 17.4);
 }
 
+// A memo's line tells which scroll bars it shows, after what else it says;
+// a memo without any says nothing of them.
+TEST_F(ConsoleCases, AMemoTellsItsScrollBars) {
+  Label("lblMemo", "Justificativa", form);
+  auto* memo = make<TMemo>(form, "Memo1", form);
+  memo->Lines.SetText("Cliente pediu\r\nnovo boleto");
+  memo->ReadOnly = true;
+  const struct {
+    TScrollStyle bars;
+    const char* line;
+  } cases[] = {
+      {TScrollStyle::ssNone,
+       "  Justificativa: \"Cliente pediu / novo boleto\" (2 lines) (read-only)\n"},
+      {TScrollStyle::ssVertical,
+       "  Justificativa: \"Cliente pediu / novo boleto\" (2 lines) (read-only) (scroll bars: "
+       "vertical)\n"},
+      {TScrollStyle::ssHorizontal,
+       "  Justificativa: \"Cliente pediu / novo boleto\" (2 lines) (read-only) (scroll bars: "
+       "horizontal)\n"},
+      {TScrollStyle::ssBoth,
+       "  Justificativa: \"Cliente pediu / novo boleto\" (2 lines) (read-only) (scroll bars: "
+       "both)\n"},
+  };
+  for (const auto& c : cases) {
+    memo->ScrollBars = c.bars;
+    Seen({c.line});
+  }
+}
+
 // An edit that cannot take the text says why, and keeps its own.
 TEST_F(ConsoleCases, AnEditThatCannotTakeTheTextSaysWhy) {
   auto* pages = make<TPageControl>(form, "PageControl1", form);

@@ -131,6 +131,8 @@ inline constexpr TClassInfo kTCustomMemo{"TCustomMemo", &kTCustomEdit};
 inline constexpr TClassInfo kTMemo{"TMemo", &kTCustomMemo};
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+// Scoped: ssNone is already the empty shift state (Keys.h).
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // An edit holds its own text; typing changes only that text (and runs
 // OnChange). Data-aware edits add the trip to the field (DBCtrls.h).
@@ -217,6 +219,8 @@ class TCustomMemo : public TCustomEdit {
   TStrings Lines;
   bool WantReturns = true;
   bool WordWrap = true;
+  // The bars the memo shows beside its text.
+  TScrollStyle ScrollBars = TScrollStyle::ssNone;
   // Lines joined by CR LF, without a line break after the last one.
   std::string Text() const override;
   void SetText(const std::string& text) override;

@@ -417,6 +417,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void AbreModalidades();
   void AbreOcorrencias();
   void AbreAnexos();
+  // Before the last occurrence that gave the title its number (or bank
+  // number) is deleted: the clerk is told the number stays.
+  void AvisaNumeroMantido();
   void AbreNotas();
   void AbreBaixas();
   void AbreResumoBaixas();

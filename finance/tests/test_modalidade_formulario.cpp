@@ -226,6 +226,12 @@ TEST_F(FormularioModalidade, TheGpsCodeSearchListsEachCodeWithItsDescription) {
       {1503, "Segurado Especial Recolhimento Mensal NIT/PIS/PASEP", "7"},
       {1708, "Ação Trabalhista - NIT/PIS/PASEP", "7"},
       {2100, "Empresas em Geral CNPJ", "3"},
+      {2615,
+       "Comercialização da Produção Rural - CNPJ - Pagamento exclusivo para Outras Entidades (SENAR)",
+       "3"},
+      {2712,
+       "Comercialização da Produção Rural - CEI - Pagamento exclusivo para Outras Entidades (SENAR)",
+       "6"},
       {9008, "Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)", "8"},
       {2003, "Código de Pagamento 2003 - CNPJ", "3"},
   };

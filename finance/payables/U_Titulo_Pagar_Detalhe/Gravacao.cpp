@@ -145,6 +145,18 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   TForm::FormClose(Sender, Action);
   TQuery* t = Titulo();
   if (!t || !t->Active()) return;
+  // A text typed and not left is a change as well: its field takes it (its
+  // exit checking it) before the changes are looked at. A refused text
+  // lets the form close unsaved, but a "Yes" keeps it open to be mended.
+  TWinControl* campo = ActiveControl();
+  auto* edicao = dynamic_cast<TDBControlLink*>(campo);
+  const bool textoAceito =
+      !t->Editing() || !edicao || !edicao->DataLink().Modified() || SaidaAceita(false);
+  auto ficaAberto = [&] {
+    Action = caNone;
+    SetModalResult(mrNone);
+    if (campo && ActiveControl() != campo && campo->CanFocus()) campo->SetFocus();
+  };
   auto pendente = [this] { return Alterado(); };
   // 1. A return's changes go into the wizard's transaction, kept there
   // only once the term below passed: a refused close takes them back out,
@@ -156,6 +168,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
       perguntou = true;
       if (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNo) ==
           mrYes) {
+        if (!textoAceito) {
+          ficaAberto();
+          return;
+        }
         AplicaDevolucao();
         aplicadoNaPergunta = true;
       }
@@ -165,11 +181,14 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
     switch (
         MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrYes:
+        if (!textoAceito) {
+          ficaAberto();
+          return;
+        }
         try {
           Grava();
         } catch (...) {
-          Action = caNone;
-          SetModalResult(mrNone);
+          ficaAberto();
           throw;
         }
         break;
@@ -179,7 +198,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
         nao_gravou = true;
         break;
       default:
-        Action = caNone;
+        ficaAberto();
         return;
     }
   }

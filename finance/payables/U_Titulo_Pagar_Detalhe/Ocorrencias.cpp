@@ -77,6 +77,20 @@ SELECT /*PRG #4044*/ MAX(H.DATA_CRIACAO) DATA_CRIACAO
    AND NVL(O.ATUALIZA_TITULO, 0) = 1
 )sql";
 
+// The other occurrences of the title that gave the same number a value:
+// the latest of them is what the number goes back to once one is deleted.
+constexpr const char* kSqlOutrasAtualizacoesNumero = R"sql(
+SELECT /*PRG #4044*/ COUNT(*) QUANTIDADE
+  FROM VORTA_FIN.HISTORICO_OCORRENCIA H, VORTA_FIN.OCORRENCIA_PAGAR O
+ WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+   AND H.ID_HISTORICO_OCORRENCIA <> :ID_HISTORICO_OCORRENCIA
+   AND O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR
+   AND O.CAMPO_MODIFICACAO = :CAMPO_MODIFICACAO
+   AND NVL(O.ATUALIZA_TITULO, 0) = 1
+   AND LENGTH(TRIM(H.COMPLEMENTO)) > 0
+   AND TRIM(H.COMPLEMENTO) <> '.'
+)sql";
+
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaOcorrencia() {
@@ -220,6 +234,7 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiOcorrenciaClick(TObject*) {
                h->FieldByName("id_ocorrencia_logistica")->AsString() +
                "). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.",
            mtInformation);
+  AvisaNumeroMantido();
   // 4.
   if (ModoDevolucao()) {
     h->Delete();
@@ -231,6 +246,39 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiOcorrenciaClick(TObject*) {
   RecarregaTitulo();
   EditaTitulo();
   AbreOcorrencias();
+}
+
+void TF_Titulo_Pagar_Detalhe::AvisaNumeroMantido() {
+  // The number a title had before its first new-number occurrence is kept
+  // nowhere: deleting the last such occurrence leaves the number it gave,
+  // and the clerk is told so before he confirms.
+  TQuery* h = Q_HistoricoOcorrencia;
+  const std::string campo = Trim(h->FieldByName("CAMPO_MODIFICACAO")->AsString());
+  if (campo != "U" && campo != "R") return;
+  const std::string complemento = Trim(h->FieldByName("COMPLEMENTO")->AsString());
+  if (complemento.empty() || complemento == ".") return;
+  auto tipo = AbreQuery(kSqlPermissaoTipo,
+                        {{"ID_OCORRENCIA_PAGAR", h->FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
+  if (tipo->IsEmpty() || ValorOuZero(tipo->FieldByName("ATUALIZA_TITULO")->Value()) != 1) return;
+  // Only a delete its order lets through.
+  const Variant titulo = h->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+  auto ultima = AbreQuery(kSqlUltimaAtualizacao, {{"SEQUENCIAL_TITULO_PAGAR", titulo}});
+  if (ultima->Fields(0)->IsNull() ||
+      h->FieldByName("DATA_CRIACAO")->AsFloat() != ultima->Fields(0)->AsFloat())
+    return;
+  auto outras =
+      AbreQuery(kSqlOutrasAtualizacoesNumero,
+                {{"SEQUENCIAL_TITULO_PAGAR", titulo},
+                 {"ID_HISTORICO_OCORRENCIA", h->FieldByName("ID_HISTORICO_OCORRENCIA")->Value()},
+                 {"CAMPO_MODIFICACAO", Variant(campo)}});
+  if (ValorOuZero(outras->Fields(0)->Value()) > 0) return;
+  const bool banco = campo == "R";
+  const std::string numero =
+      Trim(Titulo()->FieldByName(banco ? "NUMERO_TITULO_BANCO" : "NUMERO_TITULO")->AsString());
+  const std::string qual = banco ? "número banco" : "número";
+  MessageDlg("Atenção! A exclusão desta ocorrência não restaura o " + qual +
+                 " anterior do título: o título continuará com o " + qual + " \"" + numero + "\".",
+             mtInformation, {mbOK});
 }
 
 }  // namespace vorta

@@ -114,7 +114,11 @@ const std::vector<TCodigoGps>& CodigosGps() {
         {1708, "Ação Trabalhista - NIT/PIS/PASEP"},
         {2100, "Empresas em Geral CNPJ"},
         {2208, "Empresas em Geral CEI"},
+        {2615,
+         "Comercialização da Produção Rural - CNPJ - Pagamento exclusivo para Outras Entidades (SENAR)"},
         {2631, "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"},
+        {2712,
+         "Comercialização da Produção Rural - CEI - Pagamento exclusivo para Outras Entidades (SENAR)"},
         {4006, "Pagamento de Débito DEBCAD (Preenchimento exclusivo pelo INSS)"},
         {9008, "Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)"}};
     const std::vector<std::pair<std::string, const char*>> identificadores = {

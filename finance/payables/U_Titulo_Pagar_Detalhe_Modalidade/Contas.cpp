@@ -194,6 +194,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject*) {
           "Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?",
           mtInformation, mbYesNo) != mrYes)
     return;
+  // The account or key still being typed is the one the clerk means.
+  if (EmEdicao()) NoCampo(ActiveControl());
   try {
     // 2.
     const int banco = BancoModalidade();

@@ -20,13 +20,11 @@
 
 namespace vorta {
 
-namespace {
-
-// What a data control holds goes into its field now, not when the focus
-// leaves it.
 void NoCampo(TObject* Controle) {
   if (auto* c = dynamic_cast<TDBControlLink*>(Controle)) c->DataLink().UpdateRecord();
 }
+
+namespace {
 
 struct TAbaBanco {
   int Banco;

@@ -10,6 +10,10 @@
 
 namespace vorta {
 
+// What a data control holds goes into its field now, not when the focus
+// leaves it: a command that reads the row takes what the clerk typed.
+void NoCampo(TObject* Controle);
+
 // Which Bradesco tab a row of bank 237 belongs to.
 enum class TLeiaute { Qualquer, PagFor, CNAB240 };
 

@@ -177,6 +177,10 @@ void Recusa(const std::string& Mensagem, TMsgDlgType Tipo, TWinControl* Foco) {
 
 void FocaControle(TControl* Controle) {
   if (!Controle) return;
+  // A field that already holds the focus keeps it: focusing its panels on
+  // the way would take it away and run its exit, and a code its exit
+  // refused would be refused again instead of searched for.
+  if (auto* w = dynamic_cast<TWinControl*>(Controle); w && w->Focused()) return;
   std::vector<TControl*> cadeia;
   for (TControl* c = Controle; c && !dynamic_cast<TForm*>(c); c = c->Parent()) cadeia.push_back(c);
   for (auto it = cadeia.rbegin(); it != cadeia.rend(); ++it) {

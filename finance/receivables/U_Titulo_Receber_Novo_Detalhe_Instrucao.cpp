@@ -63,6 +63,8 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
   b_instrucao = Botao(this, "b_instrucao", p, "", "Pesquisa");
   LigaF3(DBEdit1, b_instrucao);
   DBText3 = TextoDB(this, "DBText3", p, ds, "DESCRICAO");
+  DBText3->Font.Color = clNavy;
+  DBText3->Font.Bold = true;
   DBEdit2 = CampoDB(this, "DBEdit2", p, ds, "COMPLEMENTO");
   DBMemo1 = make<TDBMemo>(this, "DBMemo1", p);
   if (ds) DBMemo1->bind(ds, "OBSERVACAO");

@@ -153,6 +153,22 @@ TEST(RotinasControles, FocusBringsTheTabSheetForward) {
   EXPECT_TRUE(alvo->Focused());
 }
 
+// A search of the field the clerk is in focuses it again: its exit does
+// not run (a refused code would be refused again, and the search never
+// opened).
+TEST(RotinasControles, FocusingTheFocusedFieldRunsNoExit) {
+  auto form = Create<TForm>();
+  form->Show();
+  auto* painel = make<TPanel>(form.get(), "P", form.get());
+  auto* campo = make<TEdit>(form.get(), "E", painel);
+  int saidas = 0;
+  campo->OnExit = [&](TObject*) { ++saidas; };
+  campo->SetFocus();
+  FocaControle(campo);
+  EXPECT_EQ(saidas, 0);
+  EXPECT_TRUE(campo->Focused());
+}
+
 TEST(RotinasControles, F3OpensTheSearchOnlyWhileItsButtonIsEnabled) {
   auto form = Create<TForm>();
   form->Show();

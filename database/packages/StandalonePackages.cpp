@@ -91,7 +91,7 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
   Record nf = n.front();
   if (diverge || nf["UTILIZA_NFE"].AsFloat() != 1 || !nf["ID_NOTA_FISCAL"].IsNull()) return;
   const Variant nfe(invoicing::NewNfe(c, nf["CODIGO_EMPRESA"], nf["SERIE"], nf["NOTA_SAIDA"],
-                                      Variant(nf["DATA_EMISSAO"].AsDateTime())));
+                                      Variant(nf["DATA_EMISSAO"].AsDateTime()), nota));
   Exec(c, kSqlLigaNfe, {{"NFE", nfe}, {"NOTA", nota}});
 }
 

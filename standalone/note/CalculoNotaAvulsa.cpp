@@ -323,7 +323,10 @@ TTotaisNotaAvulsa Calcula_Valores(const std::vector<TItemTotaisNotaAvulsa>& Iten
                                        : t.VALOR_IPI + P - inss - D - issDeduzido;
   if (S > 0) total += S;
   if (Nota.DESPESAS_ACESSORIAS > 0) total += Nota.DESPESAS_ACESSORIAS;
-  t.VALOR_TOTAL = total < 0 ? 0 : total;
+  // The total is money: an IPI of a rate on a weight (5 % of 99,90 is 4,995)
+  // leaves a third decimal the note's total does not keep. It is kept in
+  // cents as the note shows it.
+  t.VALOR_TOTAL = total < 0 ? 0 : ArredondaFormato(total);
   t.AlteraDesconto = D > 0;
   t.DESCONTO_VALOR = D;
   t.PESO_BRUTO = t.PESO_LIQUIDO = W;

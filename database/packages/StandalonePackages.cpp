@@ -26,9 +26,11 @@ constexpr const char* kSqlNotaStandalonePackages = R"sql(
 SELECT N.SITUACAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.FRETE, N.DESCONTO_VALOR,
        N.CODIGO_EMPRESA, N.CODIGO_CLIENTE, N.DATA_EMISSAO, N.NOTA_SAIDA, N.SERIE,
        N.SEQUENCIAL_CATEGORIA_PEDIDO, N.ID_NOTA_FISCAL, N.DATA_SAIDA,
-       NVL(P.UTILIZA_NFE, 0) UTILIZA_NFE
-  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.PARAMETROS P
+       NVL(P.UTILIZA_NFE, 0) UTILIZA_NFE, NVL(N.ID_CUPOM, 0) NOTA_PDV,
+       NVL(C.LANCAR_ITEM_VALOR_TOTAL, 0) * NVL(C.NOTA_COMPLEMENTO, 0) POR_VALOR_TOTAL
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.PARAMETROS P, VORTA_VEN.CATEGORIA_PEDIDO C
  WHERE P.CODIGO_EMPRESA (+) = N.CODIGO_EMPRESA
+   AND C.SEQUENCIAL_CATEGORIA_PEDIDO (+) = N.SEQUENCIAL_CATEGORIA_PEDIDO
    AND N.SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
@@ -61,12 +63,18 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
   };
   Records itens = Rows(c, kSqlItensStandalonePackages, {{"NOTA", nota}});
   if (itens.empty()) divergencia("Nota sem itens.");
+  // The products total is gross of the items' discounts: an item of a note
+  // not made from a coupon keeps its total net of its discount, so the
+  // discount goes back on before the sum is compared. An item entered by its
+  // total on a complementary note counts as typed.
+  const bool liquido =
+      n.front()["NOTA_PDV"].AsFloat() == 0 && n.front()["POR_VALOR_TOTAL"].AsFloat() != 1;
   double soma = 0;
   for (Record i : itens) {
     if (i["QUANTIDADE"].AsFloat() <= 0 && i["PESO"].AsFloat() <= 0)
       divergencia("Item sem quantidade.");
     if (i["VALOR_TOTAL"].AsFloat() <= 0) divergencia("Item sem valor.");
-    soma += i["VALOR_TOTAL"].AsFloat();
+    soma += i["VALOR_TOTAL"].AsFloat() + (liquido ? i["DESCONTO_VALOR"].AsFloat() : 0);
   }
   bool diverge = itens.empty();
   if (!itens.empty() &&
@@ -83,7 +91,7 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
   Record nf = n.front();
   if (diverge || nf["UTILIZA_NFE"].AsFloat() != 1 || !nf["ID_NOTA_FISCAL"].IsNull()) return;
   const Variant nfe(invoicing::NewNfe(c, nf["CODIGO_EMPRESA"], nf["SERIE"], nf["NOTA_SAIDA"],
-                                      Variant(nf["DATA_EMISSAO"].AsDateTime())));
+                                      Variant(nf["DATA_EMISSAO"].AsDateTime()), nota));
   Exec(c, kSqlLigaNfe, {{"NFE", nfe}, {"NOTA", nota}});
 }
 
@@ -253,7 +261,8 @@ void Rateia(Connection& c, const Variant& nota, double valor, const char* sql) {
             ? resto
             : std::llround(valor * 100 * itens[k]["VALOR_TOTAL"].AsFloat() / total);
     resto -= parte;
-    Exec(c, sql, {{"VALOR", Variant(parte / 100.0)}, {"ITEM", itens[k]["SEQUENCIAL_ITEM_NOTA_SERVICO"]}});
+    Exec(c, sql,
+         {{"VALOR", Variant(parte / 100.0)}, {"ITEM", itens[k]["SEQUENCIAL_ITEM_NOTA_SERVICO"]}});
   }
 }
 

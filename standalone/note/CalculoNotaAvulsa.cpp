@@ -58,9 +58,9 @@ double MoedaNota(const TContextoItemNotaAvulsa& ctx, double v) {
   return ctx.ArredondaMoedaNota ? ctx.ArredondaMoedaNota(v) : v;
 }
 
-// The ICMS and poverty-fund deductions from the PIS and COFINS bases.
-void DeducoesPisCofins(TItemNotaAvulsa& i, const TContextoItemNotaAvulsa& ctx) {
-  const TDeducoesPisCofins& d = ctx.Deducoes;
+}  // namespace
+
+TDeducaoPisCofins DeducaoPisCofins(const TItemNotaAvulsa& i, const TDeducoesPisCofins& d) {
   const bool grupo = d.v_grupo_icms_possui_excecao_base_pis_cofins == 1;
   const int icmsPis = grupo ? d.v_grupo_icms_deduz_icms_base_pis : d.v_empresa_deduz_icms_pis;
   const int fecpPis = grupo ? d.v_grupo_icms_deduz_fecp_base_pis : d.v_empresa_deduz_fecp_base_pis;
@@ -68,10 +68,17 @@ void DeducoesPisCofins(TItemNotaAvulsa& i, const TContextoItemNotaAvulsa& ctx) {
       grupo ? d.v_grupo_icms_deduz_icms_base_cofins : d.v_empresa_deduz_icms_cofins;
   const int fecpCofins =
       grupo ? d.v_grupo_icms_deduz_fecp_base_cofins : d.v_empresa_deduz_fecp_base_cofins;
-  const double pis =
-      (icmsPis == 1 ? i.VALOR_ICMS_NFE : 0) + (fecpPis == 1 ? i.VALOR_COMBATE_POBREZA : 0);
-  const double cofins =
-      (icmsCofins == 1 ? i.VALOR_ICMS_NFE : 0) + (fecpCofins == 1 ? i.VALOR_COMBATE_POBREZA : 0);
+  return {
+      (icmsPis == 1 ? i.VALOR_ICMS_NFE : 0) + (fecpPis == 1 ? i.VALOR_COMBATE_POBREZA : 0),
+      (icmsCofins == 1 ? i.VALOR_ICMS_NFE : 0) + (fecpCofins == 1 ? i.VALOR_COMBATE_POBREZA : 0)};
+}
+
+namespace {
+
+// The ICMS and poverty-fund deductions from the PIS and COFINS bases.
+void DeducoesPisCofins(TItemNotaAvulsa& i, const TContextoItemNotaAvulsa& ctx) {
+  const TDeducaoPisCofins deducao = DeducaoPisCofins(i, ctx.Deducoes);
+  const double pis = deducao.Pis, cofins = deducao.Cofins;
   // A typed base is kept as typed; the deduction is taken from it, not from
   // the base a previous recalculation already reduced.
   if (ctx.NotaComplementar) {
@@ -316,7 +323,10 @@ TTotaisNotaAvulsa Calcula_Valores(const std::vector<TItemTotaisNotaAvulsa>& Iten
                                        : t.VALOR_IPI + P - inss - D - issDeduzido;
   if (S > 0) total += S;
   if (Nota.DESPESAS_ACESSORIAS > 0) total += Nota.DESPESAS_ACESSORIAS;
-  t.VALOR_TOTAL = total < 0 ? 0 : total;
+  // The total is money: an IPI of a rate on a weight (5 % of 99,90 is 4,995)
+  // leaves a third decimal the note's total does not keep. It is kept in
+  // cents as the note shows it.
+  t.VALOR_TOTAL = total < 0 ? 0 : ArredondaFormato(total);
   t.AlteraDesconto = D > 0;
   t.DESCONTO_VALOR = D;
   t.PESO_BRUTO = t.PESO_LIQUIDO = W;

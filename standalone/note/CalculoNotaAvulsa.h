@@ -93,6 +93,13 @@ struct TContextoItemNotaAvulsa {
   double v_base_cheia = 0;
 };
 
+// What the ICMS and the poverty fund of the item take out of its PIS and
+// COFINS bases under these flags.
+struct TDeducaoPisCofins {
+  double Pis = 0, Cofins = 0;
+};
+TDeducaoPisCofins DeducaoPisCofins(const TItemNotaAvulsa& Item, const TDeducoesPisCofins& Flags);
+
 // From quantity or weight and unit price to the total, discounts, expenses
 // and taxes.
 void Valor_Total(TItemNotaAvulsa& Item, TContextoItemNotaAvulsa& Contexto);

@@ -78,9 +78,9 @@ VALUES
 constexpr const char* kSqlInsereNfe = R"sql(
 INSERT INTO VORTA_NFE.NOTA_FISCAL
   (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, MODELO, SERIE, NUMERO,
-   NUMERO_DOCUMENTO, DATA_EMISSAO)
+   NUMERO_DOCUMENTO, DATA_EMISSAO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO)
 VALUES
-  (:NFE, :EMPRESA, 'D', 1, '55', :SERIE, :NUMERO, :NUMERO, :DATA)
+  (:NFE, :EMPRESA, 'D', 1, '55', :SERIE, :NUMERO, :NUMERO, :DATA, :NOTA, :TIPO)
 )sql";
 
 constexpr const char* kSqlInsereNota = R"sql(
@@ -398,14 +398,16 @@ Pedido ReadPedido(const Record& r) {
 }  // namespace
 
 double NewNfe(Connection& c, const Variant& empresa, const Variant& serie, const Variant& numero,
-              const Variant& data) {
+              const Variant& data, const Variant& nota) {
   const double nfe = Sequence(c, "VORTA_NFE.SQ_NOTA_FISCAL");
   Exec(c, kSqlInsereNfe,
        {{"NFE", Variant(nfe)},
         {"EMPRESA", empresa},
         {"SERIE", serie},
         {"NUMERO", numero},
-        {"DATA", data}});
+        {"DATA", data},
+        {"NOTA", nota},
+        {"TIPO", nota.IsNull() ? Variant() : Variant(1.0)}});
   return nfe;
 }
 

@@ -21,9 +21,11 @@ Variant BillingDate(Connection& c, const Variant& given, const Variant& empresa)
 // With the control on, the company's open billing date; otherwise today.
 Variant CurrentBillingDate(Connection& c, const Variant& empresa);
 // A new outgoing note's NF-e, in typing, with the note's series, number and
-// date; returns its key.
+// date; returns its key. Given the note's key, the row names it as its
+// document (an NF-e of that outgoing note), as the screens that find an
+// NF-e by its note expect.
 double NewNfe(Connection& c, const Variant& empresa, const Variant& serie, const Variant& numero,
-              const Variant& data);
+              const Variant& data, const Variant& nota = Variant());
 
 // ---- Invoicing.cpp: romaneios invoiced and undone, NF-e numbers, billing dates
 

@@ -129,15 +129,19 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(TDataSet& ds) {
     ds.FieldByName(c)->DisplayFormat = "##,###,##0.00";
   ds.FieldByName("VALOR_UNITARIO")->DisplayFormat = "##,###,##0.00000000";
   ds.FieldByName("PESO")->DisplayFormat = "##,###,##0.0000";
-  for (const char* c : {"INSS", "ISS", "IRRF", "IPI", "ICMS"})
+  // The item form's percentages read as the rates do.
+  for (const char* c : {"INSS", "ISS", "IRRF", "IPI", "ICMS", "DESCONTO_PERCENTUAL",
+                        "ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST_RETIDO", "ICMS_DIFERIDO"})
     ds.FieldByName(c)->DisplayFormat = "##0.00";
   ds.FieldByName("REDUCAO_BASE_ICMS")->DisplayFormat = "##0.0000";
-  for (const char* c :
-       {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "REDUCAO_BASE_ICMS_ST"})
+  for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
+                        "REDUCAO_BASE_ICMS_ST", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
     ds.FieldByName(c)->DisplayFormat = ",0.0000";
   for (const char* c :
        {"DESCONTO_VALOR", "IPI_VALOR", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_PIS",
-        "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE", "VALOR_ICMS_ST"})
+        "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE", "VALOR_ICMS_ST",
+        "BASE_CALCULO_ICMS_ST", "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO",
+        "BASE_CALCULO_ISS", "VALOR_ISS"})
     ds.FieldByName(c)->DisplayFormat = ",0.00";
   // The category cannot change once the note has items.
   const bool vazio = ds.IsEmpty();

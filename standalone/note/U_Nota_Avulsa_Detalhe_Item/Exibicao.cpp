@@ -139,6 +139,16 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TObject* Sender) {
   V_PossuiResolucaoSefaz_33 = static_cast<int>(Numero(i, "POSSUI_RESOLUCAO_ICMS_SEFAZ"));
   basePisDigitada = Numero(i, "BASE_CALCULO_PIS");
   baseCofinsDigitada = Numero(i, "BASE_CALCULO_COFINS");
+  // A stored complementary item was saved with the deductions taken out of
+  // the typed bases (the save recomputes it): they go back on, so that the
+  // next recalculation takes them from the base as the clerk typed it.
+  if (v_nota_complementar == 1) {
+    TItemNotaAvulsa t;
+    LeItem(t);
+    const TDeducaoPisCofins d = DeducaoPisCofins(t, Contexto().Deducoes);
+    if (d.Pis > 0) basePisDigitada += d.Pis;
+    if (d.Cofins > 0) baseCofinsDigitada += d.Cofins;
+  }
   if (DBEdit9->CanFocus()) DBEdit9->SetFocus();
 }
 

@@ -141,6 +141,10 @@ void TF_Nota_Avulsa::Q_Nota_SaidaAfterScroll(TDataSet& ds) {
   B_Altera->SetEnabled(!encerrada);
   B_Exclui->SetEnabled(!encerrada && !NO_Delete);
   if (situacao == "I") B_Exclui->SetEnabled(Numero(ds, "NOTA_MANUAL") == 1 && !NO_Delete);
+  // Cancelling a note and sending it back to be printed change it, as
+  // "Altera" does: a clerk who may only look at notes does neither.
+  b_cancela->SetEnabled(!NO_Update);
+  SpeedButton1->SetEnabled(!NO_Update);
   Altera1->Enabled = B_Altera->Enabled();
   Exclui1->Enabled = B_Exclui->Enabled();
   Incide_ISS = ds.IsEmpty() ? 0 : static_cast<int>(Numero(ds, "INCIDE_ISS"));
@@ -256,7 +260,7 @@ void TF_Nota_Avulsa::b_eDocClick(TObject*) {
 }
 
 void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
-  if (NotaVazia(Q_Nota_Saida)) Abort();
+  if (NO_Update || NotaVazia(Q_Nota_Saida)) Abort();
   const Variant papel =
       AbreQuery(
           kSqlImprimeNotaPapel,
@@ -273,7 +277,7 @@ void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
 }
 
 void TF_Nota_Avulsa::SpeedButton1Click(TObject*) {
-  if (NotaVazia(Q_Nota_Saida)) Abort();
+  if (NO_Update || NotaVazia(Q_Nota_Saida)) Abort();
   const Variant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   // Only a note already closed for emission or issued goes back to be printed
   // again: the release would reopen a cancelled or denied note, and would take

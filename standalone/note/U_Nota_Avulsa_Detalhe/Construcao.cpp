@@ -452,6 +452,7 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
 
   Q_Titulo_Receber = QueryDaTela(this, "Q_Titulo_Receber", kSqlTituloReceber);
   Q_Titulo_Receber->AfterOpen = [this](TDataSet& ds) { Q_Titulo_ReceberAfterOpen(ds); };
+  Q_Titulo_Receber->AfterScroll = [this](TDataSet&) { HabilitaTitulos(); };
   DS_Titulo_Receber = FonteDe(this, "DS_Titulo_Receber", Q_Titulo_Receber);
   Q_Gera_Titulo = QueryDaTela(this, "Q_Gera_Titulo", kSqlGeraTitulo);
 

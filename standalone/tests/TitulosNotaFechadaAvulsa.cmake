@@ -1,7 +1,8 @@
 # The titles of a note that may not be written stay as they are: on the
 # issued note looked at and on the note closed for emission the titles'
 # buttons and menu entries are off when their page is chosen, as are the
-# entries of the items' and the taxes' menus, and the titles are kept.
+# entries of the items' and the taxes' menus, and the titles are kept; nor
+# does choosing the page generate titles for such a note that has none.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 host_flow_run(EXPORT ex_nota_avulsa)
 
@@ -34,4 +35,32 @@ SEQUENCIAL_NOTA_SAIDA | TITULOS
                 80003 |       1
                 80004 |       1
 (2 rows)
+]=])
+
+host_flow_sql(
+  "DELETE FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IN (80003, 80004))"
+  "DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IN (80003, 80004)")
+file(WRITE "${DB}.sem_titulos.script" [=[
+click * Emitidas
+click Localiza
+row DBGrid1 4
+click Altera
+select PageControl1 Títulos
+answer ok
+click Sair
+row DBGrid1 3
+click Altera
+select PageControl1 Títulos
+answer ok
+click Sair
+click Sair
+]=])
+host_flow_run(ON_SAME_DB EXPORT ex_nota_avulsa SCRIPT "${DB}.sem_titulos.script")
+file(REMOVE "${DB}.sem_titulos.script")
+host_flow_expect_rows("Choosing the titles' page generated titles for a note that may not change"
+  "SELECT COUNT(*) TITULOS FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IN (80003, 80004)" [=[
+TITULOS
+-------
+      0
+(1 row)
 ]=])

@@ -199,12 +199,15 @@ void TF_Nota_Avulsa_Detalhe::MantemTravas() {
   for (const auto& [menu, botao] : menus) menu->Enabled = botao->Enabled();
 }
 
-bool TF_Nota_Avulsa_Detalhe::DetalhesAlteraveis() const {
-  if (Acesso != TAcessoNota::Livre) return false;
+bool TF_Nota_Avulsa_Detalhe::NotaAberta() const {
   TQuery* n = Nota();
   if (!n || !n->Active()) return false;
   const std::string s = Texto(n, "SITUACAO");
   return !(s == "G" || s == "I" || s == "C" || s == "R");
+}
+
+bool TF_Nota_Avulsa_Detalhe::DetalhesAlteraveis() const {
+  return Acesso == TAcessoNota::Livre && NotaAberta();
 }
 
 void TF_Nota_Avulsa_Detalhe::RecusaNaConsulta() const {
@@ -490,7 +493,9 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(TObject*) {
                                        "55");
   } else if (pagina == tsTitulos) {
     AbreTitulos();
-    if (Acesso != TAcessoNota::Consulta && vObrigatorioTituloReceber != 2 &&
+    // Generated only for a note still open: an issued or closed one shown
+    // here is not written by looking at its titles.
+    if (Acesso != TAcessoNota::Consulta && NotaAberta() && vObrigatorioTituloReceber != 2 &&
         Q_Titulo_Receber->IsEmpty()) {
       GeraTitulos();
       AbreTitulos();

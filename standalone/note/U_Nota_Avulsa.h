@@ -96,6 +96,10 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   // Reopens the list and returns to the row that was current when it is
   // still there.
   void AtualizaLista();
+  // The current note's NF-e is authorised, by the tax authority through the
+  // plant's own emitter: such a note is neither sent back to emission nor
+  // reopened for change.
+  bool NFeAutorizada();
 
   // ---- numbering, run by the header when its category is left ----
   void ValidarCategoria_ComValidacao();

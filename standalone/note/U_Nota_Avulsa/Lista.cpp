@@ -64,6 +64,14 @@ SELECT /*PRG #4486*/ SITUACAO FROM VORTA_MAT.NOTA_SAIDA
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
 )sql";
 
+// The state of the electronic document the stored note points to.
+const char* const kSqlSituacaoNFe = R"sql(
+SELECT /*PRG #4486*/ NF.SITUACAO
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
 const char* const kSqlLiberaReimpressao = R"sql(
 UPDATE /*PRG #4486*/ VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
@@ -141,6 +149,10 @@ void TF_Nota_Avulsa::Q_Nota_SaidaAfterScroll(TDataSet& ds) {
   B_Altera->SetEnabled(!encerrada);
   B_Exclui->SetEnabled(!encerrada && !NO_Delete);
   if (situacao == "I") B_Exclui->SetEnabled(Numero(ds, "NOTA_MANUAL") == 1 && !NO_Delete);
+  // Cancelling a note and sending it back to be printed change it, as
+  // "Altera" does: a clerk who may only look at notes does neither.
+  b_cancela->SetEnabled(!NO_Update);
+  SpeedButton1->SetEnabled(!NO_Update);
   Altera1->Enabled = B_Altera->Enabled();
   Exclui1->Enabled = B_Exclui->Enabled();
   Incide_ISS = ds.IsEmpty() ? 0 : static_cast<int>(Numero(ds, "INCIDE_ISS"));
@@ -255,8 +267,19 @@ void TF_Nota_Avulsa::b_eDocClick(TObject*) {
   Q_Nota_Saida->Open();
 }
 
+bool TF_Nota_Avulsa::NFeAutorizada() {
+  if (NotaVazia(Q_Nota_Saida)) return false;
+  auto nfe = AbreQuery(
+      kSqlSituacaoNFe,
+      {{"SEQUENCIAL_NOTA_SAIDA", Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  // A category whose NF-e goes out elsewhere marks it authorised itself when
+  // the note closes, and may reopen and cancel it here.
+  return !nfe->IsEmpty() && Trim(nfe->FieldByName("SITUACAO")->AsString()) == "A" &&
+         !F_Nota_Avulsa_Detalhe->NFeTrasmitidaForaSistema();
+}
+
 void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
-  if (NotaVazia(Q_Nota_Saida)) Abort();
+  if (NO_Update || NotaVazia(Q_Nota_Saida)) Abort();
   const Variant papel =
       AbreQuery(
           kSqlImprimeNotaPapel,
@@ -273,7 +296,7 @@ void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
 }
 
 void TF_Nota_Avulsa::SpeedButton1Click(TObject*) {
-  if (NotaVazia(Q_Nota_Saida)) Abort();
+  if (NO_Update || NotaVazia(Q_Nota_Saida)) Abort();
   const Variant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   // Only a note already closed for emission or issued goes back to be printed
   // again: the release would reopen a cancelled or denied note, and would take
@@ -286,6 +309,14 @@ void TF_Nota_Avulsa::SpeedButton1Click(TObject*) {
     Recusa(
         "Somente notas fechadas para emissão ou emitidas podem ser liberadas para uma nova "
         "impressão!",
+        mtInformation);
+  // Back at emission the note could be reopened and changed: the one its
+  // NF-e stands for, once authorised, is printed again from the e-doc
+  // console.
+  if (NFeAutorizada())
+    Recusa(
+        "Nota com NF-e autorizada não pode ser liberada para uma nova impressão! Reimprima o "
+        "DANFE pelo Emissor Vorta.",
         mtInformation);
   if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
                  mbYesNo) != mrYes)

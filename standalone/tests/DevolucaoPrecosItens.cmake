@@ -20,3 +20,13 @@ CODIGO_PRODUTO | QUANTIDADE | VALOR_UNITARIO
            103 |          5 |           16.2
 (2 rows)
 ]=])
+# The order's link to the return takes an id of its own, after the demo's.
+host_flow_expect_rows("The re-invoiced orders' links"
+  "SELECT ID_DEVOLUCAO_PEDIDO_REFATURADO, SEQUENCIAL_PEDIDO FROM VORTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO ORDER BY 1"
+  [=[
+ID_DEVOLUCAO_PEDIDO_REFATURADO | SEQUENCIAL_PEDIDO
+-------------------------------+------------------
+                             1 |              9001
+                             2 |                15
+(2 rows)
+]=])

@@ -66,9 +66,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton17Click(TObject*) {
 void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1Exit(TObject*) {
   const double codigo = StrToFloatDef(Trim(CurrencyEdit1->Text()), 0);
   if (codigo == 0) {
-    MessageDlg("É necessário informar o motivo da Devolução! ", mtInformation, {mbOK});
-    FocaControle(CurrencyEdit1);
-    return;
+    Recusa("É necessário informar o motivo da Devolução! ", mtInformation, CurrencyEdit1);
   }
   const Variant d = BuscaValorCampo("VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA", "DESCRICAO",
                                     "CODIGO_MOTIVO_DEVOLUCAO_VENDA", Variant(codigo));

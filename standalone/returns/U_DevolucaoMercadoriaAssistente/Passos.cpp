@@ -66,7 +66,10 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton17Click(TObject*) {
 void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1Exit(TObject*) {
   const double codigo = StrToFloatDef(Trim(CurrencyEdit1->Text()), 0);
   if (codigo == 0) {
-    Recusa("É necessário informar o motivo da Devolução! ", mtInformation, CurrencyEdit1);
+    MessageDlg("É necessário informar o motivo da Devolução! ", mtInformation, {mbOK});
+    // Asked back from within its own exit, the edit keeps the focus.
+    if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
+    return;
   }
   const Variant d = BuscaValorCampo("VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA", "DESCRICAO",
                                     "CODIGO_MOTIVO_DEVOLUCAO_VENDA", Variant(codigo));

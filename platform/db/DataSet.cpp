@@ -640,7 +640,7 @@ int TDataSet::RecordCount() const {
 
 void TDataSet::First() {
   CheckActive();
-  CheckBrowseMode();
+  LeaveRowForScroll();
   fire(BeforeScroll, *this);
   int old = pos_;
   pos_ = VisibleCount() > 0 ? 0 : -1;
@@ -652,7 +652,7 @@ void TDataSet::First() {
 
 void TDataSet::Last() {
   CheckActive();
-  CheckBrowseMode();
+  LeaveRowForScroll();
   FetchAll();
   fire(BeforeScroll, *this);
   int old = pos_;
@@ -665,7 +665,7 @@ void TDataSet::Last() {
 
 int TDataSet::MoveBy(int distance) {
   CheckActive();
-  CheckBrowseMode();
+  LeaveRowForScroll();
   if (distance > 0) FetchUntil(static_cast<size_t>(pos_ + 1 + distance));
   fire(BeforeScroll, *this);
   int count = VisibleCount();
@@ -694,7 +694,7 @@ void TDataSet::Prior() { MoveBy(-1); }
 
 void TDataSet::SetRecNo(int recNo) {
   CheckActive();
-  CheckBrowseMode();
+  LeaveRowForScroll();
   if (recNo > 0) FetchUntil(static_cast<size_t>(recNo));
   int count = VisibleCount();
   if (count == 0) return;
@@ -752,7 +752,7 @@ bool TDataSet::Matches(const TField& field, const Variant& value, const Variant&
 bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& keyValues,
                       TLocateOptions options) {
   CheckActive();
-  CheckBrowseMode();
+  LeaveRowForScroll();
   std::vector<TField*> fields;
   for (const auto& key : splitKeys(keyFields)) fields.push_back(FieldByName(key));
   if (fields.empty() || fields.size() != keyValues.size())
@@ -819,6 +819,20 @@ void TDataSet::CheckBrowseMode() {
     else
       Cancel();
   }
+}
+
+// A scroll leaves the row it is on in browse mode. The row's after-post may
+// put the dataset back in edit (a screen that applies its items, reads them
+// again and edits the posted row once more): that edit is the row left
+// behind, and moving the cursor under it would carry its buffer onto the row
+// moved to, where the next post would store it. It is settled as well,
+// posted when the handler changed something, else given up, so the move
+// starts from browse; an after-scroll that wants the new row in edit puts it
+// there.
+void TDataSet::LeaveRowForScroll() {
+  CheckBrowseMode();
+  if ((state_ == dsEdit || state_ == dsInsert) && modified_) Post();
+  if (state_ == dsEdit || state_ == dsInsert) Cancel();
 }
 
 void TDataSet::Edit() {

@@ -379,6 +379,9 @@ class TDataSet : public TComponent {
   void LogChange(long long id);
   Row* FindRow(long long id, int* index);
   void CheckRequired() const;
+  // CheckBrowseMode for a move of the cursor, also when an after-post put
+  // the dataset back in edit.
+  void LeaveRowForScroll();
   static bool Matches(const TField& field, const Variant& fieldValue, const Variant& wanted,
                       TLocateOptions options);
 

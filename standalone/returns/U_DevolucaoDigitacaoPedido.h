@@ -111,6 +111,7 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_NovoClick(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
+  void FormKeyPress(TObject* Sender, TChar& Key) override;
   virtual void b_adicionaClick(TObject* Sender);
   virtual void b_ComposicaoClick(TObject* Sender);
   virtual void b_excluiClick(TObject* Sender);

@@ -201,7 +201,6 @@ void TF_DevolucaoMercadoria::EditNotaExit(TObject*) {
   SequencialNotaSaida = nota;
   SequencialPedido = n->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
   ClienteTitulo = ClienteBaixa = n->FieldByName("CODIGO_CLIENTE")->AsFloat();
-  ValorDevolucao = n->FieldByName("VALOR_TOTAL")->AsFloat();
   PedidoDistribuido = n->FieldByName("DISTRIBUICAO_REDE")->AsFloat();
   icmsStNota_ = n->FieldByName("VALOR_ICMS_ST")->AsFloat();
   produtosNota_ = n->FieldByName("TOTAL_PRODUTOS")->AsFloat();
@@ -262,6 +261,9 @@ void TF_DevolucaoMercadoria::b_assistenteClick(TObject*) {
   Q_ParametrosFin->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa()));
   Q_ParametrosFin->Open();
   CalculaTotais();
+  // What the customer is owed is the goods returned, not the whole note: a
+  // partial return pays only its own share.
+  ValorDevolucao = TOTAL_GERAL;
   Concluido = false;
   auto* w = make<TF_DevolucaoMercadoriaAssistente>(this, "F_DevolucaoMercadoriaAssistente");
   F_DevolucaoMercadoriaAssistente = w;

@@ -58,9 +58,9 @@ class TF_DevolucaoMercadoria : public TF_Single_Form {
   double SequencialPedido = 0;
   double SequencialNotaSaida = 0;
   double PedidoDistribuido = 0;
-  double ClienteTitulo = 0;  // the payable title's customer
-  double ClienteBaixa = 0;   // the settlement's and the abatement search's
-  double ValorDevolucao = 0;
+  double ClienteTitulo = 0;   // the payable title's customer
+  double ClienteBaixa = 0;    // the settlement's and the abatement search's
+  double ValorDevolucao = 0;  // the returned goods' TOTAL_GERAL, set as the wizard starts
   double Empresa() const;
   // The return's composition ('P' goods, 'O' overprice) and totals, from
   // the work list as it stands when the wizard starts: the goods' value net

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -545,6 +546,58 @@ TEST_F(DbTest, CachedUpdatesApplyCancelAndKeepTheCacheOnError) {
   EXPECT_EQ(Scalar("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = 3").AsString(), "Carla");
   q->Delete();
   EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
+}
+
+// A row's after-post that writes the cache, reads the rows again and edits
+// the posted row once more (a screen keeping its lines in edit) does not
+// hand that row's values to the row a scroll moves to: each row keeps its
+// own, on screen and stored.
+TEST_F(DbTest, AScrollAfterAnAfterPostEditMovesInBrowseMode) {
+  struct Case {
+    const char* move;
+    std::function<void(TQuery&)> scroll;
+    int landsOn;
+  };
+  const std::vector<Case> cases = {
+      {"Next", [](TQuery& q) { q.Next(); }, 2},
+      {"RecNo", [](TQuery& q) { q.SetRecNo(3); }, 3},
+      {"Locate", [](TQuery& q) { q.Locate("CODIGO", {Variant(2)}); }, 2},
+      {"Last", [](TQuery& q) { q.Last(); }, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.move);
+    conn_->Run("UPDATE VORTA.PESSOA SET UF = 'SP'");
+    TUpdateSQL upd;
+    auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+    q->CachedUpdates = true;
+    AttachUpdates(*q, upd);
+    q->AfterPost = [&](TDataSet& ds) {
+      const Variant linha = ds.FieldByName("CODIGO")->Value();
+      db_.StartTransaction();
+      q->ApplyUpdates();
+      db_.Commit();
+      q->CommitUpdates();
+      q->Close();
+      q->Open();
+      q->Locate("CODIGO", {linha});
+      q->Edit();
+    };
+    q->Open();
+    q->Edit();
+    q->FieldByName("UF")->SetAsString("RJ");
+    c.scroll(*q);
+    EXPECT_EQ(q->State(), dsBrowse);
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), c.landsOn);
+    EXPECT_EQ(q->FieldByName("UF")->AsString(), "SP");
+    q->Edit();
+    q->FieldByName("UF")->SetAsString("MG");
+    q->Post();
+    q->AfterPost = nullptr;
+    std::string ufs;
+    for (auto& r : conn_->Run("SELECT NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO").Rows)
+      ufs += r[0].AsString() + " " + r[1].AsString() + ";";
+    EXPECT_EQ(ufs, c.landsOn == 2 ? "Ana RJ;Bruno MG;Carla SP;" : "Ana RJ;Bruno SP;Carla MG;");
+  }
 }
 
 // A row another session deleted since it was read matches nothing: the

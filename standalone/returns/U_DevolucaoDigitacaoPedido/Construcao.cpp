@@ -335,4 +335,15 @@ void TF_DevolucaoDigitacaoPedido::CriaPaginas() {
       CampoDB(this, "DBEditDescontoFinanceiro", tsDescontos, ds, "DESCONTO_DUPLICATA");
 }
 
+// Enter in the payment species is the clerk's way to bring the returned
+// goods into the order: the edit's own handler clicks "&Adiciona Itens", so
+// the form does not turn that Enter into a Tab first.
+void TF_DevolucaoDigitacaoPedido::FormKeyPress(TObject* Sender, TChar& Key) {
+  if (Key == '\r' && ActiveControl() == DBEdit11) {
+    TForm::FormKeyPress(Sender, Key);
+    return;
+  }
+  TF_DetailGrid2::FormKeyPress(Sender, Key);
+}
+
 }  // namespace vorta

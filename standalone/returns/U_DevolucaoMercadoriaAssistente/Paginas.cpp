@@ -194,6 +194,8 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas() {
   Textos(this, Pagina[10], 10, {"Informe o Pedido de Venda para Abatimento:"});
   Rotulo(this, "lbPedidoAbatimento", Pagina[10], "Pedido");
   CurrencyEdit2 = make<TEdit>(this, "CurrencyEdit2", Pagina[10]);
+  // The order comes from its search (F3 or the button), never typed.
+  CurrencyEdit2->ReadOnly = true;
   CurrencyEdit2->OnExit = [this](TObject* s) { CurrencyEdit2Exit(s); };
   CurrencyEdit2->OnKeyDown = [this](TObject* s, Word& k, TShiftState) {
     if (k == VK_F3) SpeedButton38Click(s);

@@ -67,7 +67,8 @@ void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1Exit(TObject*) {
   const double codigo = StrToFloatDef(Trim(CurrencyEdit1->Text()), 0);
   if (codigo == 0) {
     MessageDlg("É necessário informar o motivo da Devolução! ", mtInformation, {mbOK});
-    FocaControle(CurrencyEdit1);
+    // Asked back from within its own exit, the edit keeps the focus.
+    if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
     return;
   }
   const Variant d = BuscaValorCampo("VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA", "DESCRICAO",

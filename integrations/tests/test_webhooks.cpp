@@ -1,8 +1,11 @@
 // The webhook connector and the reclassification document, posted to the
 // webhooks API's stand-in: what travels, what comes back and what the
 // integration log keeps of each exchange.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "frame/RotinasCodificacao.h"
 #include "frame/RotinasTransacao.h"
@@ -39,6 +42,13 @@ class Webhooks : public IntegracoesTest {
       return "raised: " + e.Message();
     }
   }
+  // The same post on the caller's database, as a step of its transaction.
+  void PostaNaTransacao(TDatabase& banco) {
+    TConexao conexao(banco);
+    conexao.RequestJson("CorvellaWebhooks", "I", "Documento", "7", kDocumento, status, "I", "N");
+  }
+  static constexpr const char* kDocumento =
+      R"({"documento":"Documento","operacao":"insert","id_integracao":7,"dados":{}})";
   int status = 0;
 };
 
@@ -144,6 +154,82 @@ TEST_F(Webhooks, NothingIsSentForAnUnknownOperationOrAnApiWithoutAddressOrInside
   NaTransacao(*DataModule_Library->Database1,
               [&] { EXPECT_THAT(Posta(), HasSubstr("transação aberta")); });
   EXPECT_TRUE(pares.Servidor().Recebidas().empty());
+}
+
+// A post that is a step of the caller's transaction (the connector on the
+// caller's database) is logged once that transaction has ended, whether the
+// work was committed or taken back: its row is kept meanwhile, and written
+// at the end of the outermost call. Inside a transaction opened by hand the
+// row goes with it.
+TEST_F(Webhooks, APostInsideTheCallersTransactionIsLoggedOnceItHasEnded) {
+  TDatabase& banco = *DataModule_Library->Database1;
+  auto posta = [&] { PostaNaTransacao(banco); };
+  auto recusada = [&] {
+    db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, 1)");
+    pares.Webhooks().Recusa("Documento", "Documento duplicado");
+    posta();
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> trabalho;
+    std::string erro;
+    std::vector<std::string> log;
+  };
+  const std::string pendente = "INCLUSÃO | 7 | Integração Pendente (Cliente) | 1";
+  const Caso casos[] = {
+      {"recusada", recusada, "Documento duplicado", {pendente}},
+      {"aceita", posta, "", {"INCLUSÃO | 7 | Integração Concluida | 0"}},
+      {"aninhada",
+       [&] {
+         EXPECT_THROW(NaTransacaoComLogWebhook(banco, recusada), Exception);
+         EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
+         EXPECT_TRUE(banco.InTransaction());
+         throw Exception("depois");
+       },
+       "depois",
+       {pendente}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_LOG");
+    db.exec("DELETE FROM VORTA.CLAUSULA_IN");
+    std::string erro;
+    try {
+      NaTransacaoComLogWebhook(banco, c.trabalho);
+    } catch (const Exception& e) {
+      erro = e.Message();
+    }
+    EXPECT_EQ(erro, c.erro);
+    EXPECT_FALSE(banco.InTransaction());
+    EXPECT_EQ(db.count("VORTA.CLAUSULA_IN"), 0);
+    EXPECT_THAT(LinhasLog(), ::testing::ElementsAreArray(c.log));
+  }
+
+  db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_LOG");
+  EXPECT_THROW(NaTransacao(banco, [&] { NaTransacaoComLogWebhook(banco, recusada); }), Exception);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
+}
+
+// The kept row that cannot be written after the work was taken back is
+// told with the work's own error, which comes first.
+TEST_F(Webhooks, AKeptRowThatCannotBeWrittenIsToldAfterTheWorksError) {
+  TDatabase& banco = *DataModule_Library->Database1;
+  const double proximo =
+      db.value("SELECT VORTA_MAT.SQ_INTEGRACAO_LOG.NEXTVAL FROM DUAL").AsFloat() + 1;
+  db.exec(
+      "INSERT INTO VORTA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO) VALUES "
+      "(:ID, 99)",
+      {{"ID", Variant(proximo)}});
+  pares.Webhooks().Recusa("Documento", "Documento duplicado");
+  try {
+    NaTransacaoComLogWebhook(banco, [&] { PostaNaTransacao(banco); });
+    ADD_FAILURE() << "the refusal was not raised";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message().rfind("Documento duplicado\r", 0), 0u) << e.Message();
+    EXPECT_GT(e.Message().size(), std::string("Documento duplicado\r").size());
+  }
+  EXPECT_FALSE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 1);
 }
 
 // The connector's own connection enables the role with the installation's

@@ -1,7 +1,11 @@
 #include "integrations/webhooks/Webhooks.API.Conn.h"
 
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
@@ -250,8 +254,6 @@ std::string TConexao::RetornaRecurso(const std::string& ANomeApi, const std::str
   return q->IsEmpty() ? AServico : q->FieldByName("NOME_RECURSO")->AsString();
 }
 
-double TConexao::ProximoValorSequencia(const std::string& Nome) { return ProximoSequencial(Nome); }
-
 std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string& AOperacao,
                                   const std::string& AServico, const std::string& Aid_integracao,
                                   const std::string& AJson, int& AStatusCode,
@@ -334,51 +336,145 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
   }
 }
 
+namespace {
+
+// One exchange's log row, as the connector knows it when the exchange ends.
+struct TLinhaLog {
+  Variant IdRecurso;
+  std::string Identificador, Chave, JsonEnvio, Resposta, Mensagem, Momento;
+  TDesfechoIntegracao Desfecho;
+};
+
+// The rows of the exchanges made inside the transaction NaTransacaoComLogWebhook
+// opened on Banco, waiting for it to end (Nivel: its calls under way).
+struct TLogRetido {
+  TDatabase* Banco = nullptr;
+  int Nivel = 0;
+  std::vector<TLinhaLog> Linhas;
+};
+TLogRetido& LogRetido() {
+  static TLogRetido retido;
+  return retido;
+}
+
+// Only a clean exchange resolves the document's earlier pending ones: a
+// second failure leaves the first waiting. The row, what it resolves and
+// the resource's pointer are one transaction (the caller's, when the post
+// belongs to it and nothing keeps the row for later).
+void EscreveLog(TDatabase& Banco, TQuery& Pendentes, const TLinhaLog& linha) {
+  const Variant id(ProximoSequencial("vorta_mat.sq_integracao_log"));
+  const std::vector<std::pair<std::string, Variant>> chave = {
+      {"id_integracao_recurso", linha.IdRecurso},
+      {"id_integracao_log", id},
+      {"identificador", Variant(linha.Identificador)},
+      {"chave", Variant(linha.Chave)}};
+  NaTransacao(Banco, [&] {
+    bool resolveu = false;
+    if (linha.Desfecho.Resolve == 0) {
+      AbreNaQuery(Pendentes, chave);
+      resolveu = !Pendentes.IsEmpty();
+      Pendentes.Close();
+      if (resolveu) ExecutaSQLNaConexao(Banco, kSqlResolvePendentes, chave);
+    }
+    ExecutaSQLNaConexao(
+        Banco, kSqlInsereLog,
+        {{"ID_INTEGRACAO_LOG", id},
+         {"ID_INTEGRACAO_RECURSO", linha.IdRecurso},
+         {"TIMESTAMP_LOG", Variant(linha.Momento)},
+         {"IDENTIFICADOR", Variant(linha.Identificador)},
+         {"CHAVE", Variant(linha.Chave)},
+         {"SITUACAO", Variant(std::string(linha.Desfecho.Situacao))},
+         {"JSON_ENVIO", Variant(linha.JsonEnvio)},
+         {"JSON_RETORNO", Variant(linha.Resposta)},
+         {"MENSAGEM_RETORNO", Variant(linha.Mensagem.empty() ? linha.Resposta : linha.Mensagem)},
+         {"RESOLVE_INTEGRACAO", Variant(linha.Desfecho.Resolve)}});
+    if (!resolveu)
+      ExecutaSQLNaConexao(Banco, kSqlPonteiro,
+                          {{"PONTEIRO_INTEGRACAO", Variant(linha.Momento)},
+                           {"ULTIMA_MENSAGEM", Variant(std::string(linha.Desfecho.UltimaMensagem))},
+                           {"ID_INTEGRACAO_RECURSO", linha.IdRecurso}});
+  });
+}
+
+// The kept rows, in the order of their exchanges, each whole in a
+// transaction of its own. A row that cannot be written is raised, and the
+// rows after it are dropped with it rather than written later out of order.
+void GravaLogRetido(TDatabase& Banco) {
+  std::vector<TLinhaLog> linhas;
+  linhas.swap(LogRetido().Linhas);
+  if (linhas.empty()) return;
+  Owned<TQuery> pendentes = NovaQuery(kSqlIntegracaoLog);
+  pendentes->SetDatabase(&Banco);
+  for (const TLinhaLog& linha : linhas) EscreveLog(Banco, *pendentes, linha);
+}
+
+std::string MensagemDe(const std::exception_ptr& erro) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const EAbort&) {
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+}  // namespace
+
 void TConexao::GravaLog(const std::string& AServico, int Metodo, const std::string& Mensagem,
                         const std::string& ANomeApi, const std::string& Resposta,
                         const std::string& JsonEnvio, const std::string& Chave, int Status) {
-  const std::string identificador = IdentificadorIntegracao(Metodo);
-  const TDesfechoIntegracao desfecho = DesfechoIntegracao(Status);
-
   AbreNaQuery(*TIntegracaoRecurso, {{"nome_recurso", Variant(RetornaRecurso(ANomeApi, AServico))},
                                     {"stored_procedure", Variant(AnsiUpperCase(AServico))}});
   if (TIntegracaoRecurso->IsEmpty()) return;
-  const Variant idRecurso = TIntegracaoRecurso->FieldByName("ID_INTEGRACAO_RECURSO")->Value();
-  const Variant id(ProximoValorSequencia("vorta_mat.sq_integracao_log"));
-  const std::vector<std::pair<std::string, Variant>> chave = {
-      {"id_integracao_recurso", idRecurso},
-      {"id_integracao_log", id},
-      {"identificador", Variant(identificador)},
-      {"chave", Variant(Chave)}};
-  // Only a clean exchange resolves the document's earlier pending ones: a
-  // second failure leaves the first waiting. The row, what it resolves and
-  // the resource's pointer are one transaction (the caller's, when the post
-  // belongs to it).
-  NaTransacao(*Registro_, [&] {
-    bool resolveu = false;
-    if (desfecho.Resolve == 0) {
-      AbreNaQuery(*TIntegracaoLog, chave);
-      resolveu = !TIntegracaoLog->IsEmpty();
-      if (resolveu) ExecutaSQLNaConexao(*Registro_, kSqlResolvePendentes, chave);
-    }
-    const std::string agora = DateToStr(Now()) + " " + TimeToStr(Now());
-    ExecutaSQLNaConexao(*Registro_, kSqlInsereLog,
-                        {{"ID_INTEGRACAO_LOG", id},
-                         {"ID_INTEGRACAO_RECURSO", idRecurso},
-                         {"TIMESTAMP_LOG", Variant(agora)},
-                         {"IDENTIFICADOR", Variant(identificador)},
-                         {"CHAVE", Variant(Chave)},
-                         {"SITUACAO", Variant(std::string(desfecho.Situacao))},
-                         {"JSON_ENVIO", Variant(JsonEnvio)},
-                         {"JSON_RETORNO", Variant(Resposta)},
-                         {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
-                         {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
-    if (!resolveu)
-      ExecutaSQLNaConexao(*Registro_, kSqlPonteiro,
-                          {{"PONTEIRO_INTEGRACAO", Variant(agora)},
-                           {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
-                           {"ID_INTEGRACAO_RECURSO", idRecurso}});
-  });
+  TLinhaLog linha{TIntegracaoRecurso->FieldByName("ID_INTEGRACAO_RECURSO")->Value(),
+                  IdentificadorIntegracao(Metodo),
+                  Chave,
+                  JsonEnvio,
+                  Resposta,
+                  Mensagem,
+                  DateToStr(Now()) + " " + TimeToStr(Now()),
+                  DesfechoIntegracao(Status)};
+  TIntegracaoRecurso->Close();
+  TLogRetido& retido = LogRetido();
+  if (NaTransacaoDoChamador_ && retido.Nivel > 0 && retido.Banco == Registro_ &&
+      Registro_->InTransaction()) {
+    retido.Linhas.push_back(std::move(linha));
+    return;
+  }
+  EscreveLog(*Registro_, *TIntegracaoLog, linha);
+}
+
+void NaTransacaoComLogWebhook(TDatabase& Transacao, const std::function<void()>& Escrita) {
+  TLogRetido& retido = LogRetido();
+  // Only the transaction opened here, or by an outer call of this kind, is
+  // seen to end: inside one the caller opened by hand the rows go with it.
+  const bool retem = retido.Nivel > 0 ? retido.Banco == &Transacao : !Transacao.InTransaction();
+  if (!retem) {
+    NaTransacao(Transacao, Escrita);
+    return;
+  }
+  retido.Banco = &Transacao;
+  ++retido.Nivel;
+  std::exception_ptr erro;
+  try {
+    NaTransacao(Transacao, Escrita);
+  } catch (...) {
+    erro = std::current_exception();
+  }
+  if (--retido.Nivel > 0) {
+    if (erro) std::rethrow_exception(erro);
+    return;
+  }
+  retido.Banco = nullptr;
+  try {
+    GravaLogRetido(Transacao);
+  } catch (const std::exception& falha) {
+    if (!erro) throw;
+    // The work's own error is what the clerk must read first.
+    const std::string mensagem = MensagemDe(erro);
+    throw Exception(mensagem.empty() ? falha.what() : mensagem + "\r" + falha.what());
+  }
+  if (erro) std::rethrow_exception(erro);
 }
 
 // ---- rows as JSON -----------------------------------------------------------------

@@ -23,15 +23,19 @@
 //
 // A post that is a step of the caller's own work (its refusal takes that
 // work back) is made through TConexao(Transacao) instead: the request goes
-// out while the caller's transaction is open, and the register is read and
-// the log written on the caller's database, inside that transaction, so
-// that nothing waits on a second connection and a rollback takes the log
-// row with the rest.
+// out while the caller's transaction is open and the register is read on
+// the caller's database, so that nothing waits on a second connection (the
+// database has one writer at a time). The exchange's log row must outlive
+// a rollback of that work, so a caller that runs the work through
+// NaTransacaoComLogWebhook has the row kept until its transaction has
+// ended, committed or rolled back, and then written whole in a transaction
+// of its own. Without it the row is written in the caller's transaction.
 //
 // The rows of the document's queries become JSON through LinhaJson and
 // LinhasJson: one member per column under its name as the query gives it,
 // numbers as numbers (whole ones without decimals), dates as
 // "yyyy-mm-ddThh:nn:ss", Null as null.
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -111,7 +115,6 @@ class TConexao {
   // The kind of a method letter: "I" 0, "U" 1, "G" 2, "D" 3, else 4.
   static int RetornaMetodo(const std::string& Letra);
   std::string RetornaRecurso(const std::string& ANomeApi, const std::string& AServico);
-  double ProximoValorSequencia(const std::string& Nome);
   void GravaLog(const std::string& AServico, int Metodo, const std::string& Mensagem,
                 const std::string& ANomeApi, const std::string& Resposta,
                 const std::string& JsonEnvio, const std::string& Chave, int Status);
@@ -121,6 +124,16 @@ class TConexao {
   bool NaTransacaoDoChamador_ = false;
 };
 extern TConexao* Conexao;
+
+// Runs Escrita as NaTransacao does on Transacao, and writes the log rows of
+// the webhook exchanges made on that transaction (TConexao(Transacao))
+// once it has ended: each row whole, in a transaction of its own, in the
+// order of the exchanges, after the commit or, when Escrita raised, after
+// the rollback, and then the error goes on (with the failure to log, if
+// that failed too). Nested calls on the same database write at the end of
+// the outermost; inside a transaction the caller opened by hand the rows
+// are written in it.
+void NaTransacaoComLogWebhook(TDatabase& Transacao, const std::function<void()>& Escrita);
 
 // What the integration log says of an exchange by its HTTP status (10061:
 // the connection refused), as every connector of the register writes it.

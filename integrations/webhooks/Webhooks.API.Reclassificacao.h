@@ -18,7 +18,9 @@
 // the caller's operation. The post is an HTTP request: callers make it with
 // no transaction open (before they open theirs, so that a refusal stops
 // their work with nothing written), or, when it is a step of their own
-// transaction, name that transaction's database in Transacao.
+// transaction, name that transaction's database in Transacao (and run the
+// transaction through NaTransacaoComLogWebhook, so that the exchange's log
+// row outlives its rollback).
 #include <string>
 
 #include "platform/core/Classes.h"
@@ -41,8 +43,7 @@ class TReclassificacao {
   Owned<TQuery> TReclassificacao_;
   Owned<TQuery> TItemReclassificacao;
   // When set, the post is a step of the caller's transaction on it: it goes
-  // out while that is open, and its log row is written in it
-  // (TConexao(TDatabase&)).
+  // out while that is open (TConexao(TDatabase&)).
   TDatabase* Transacao = nullptr;
 
   // "OK" when the resource is off, when the id selects no document, or when
@@ -65,8 +66,8 @@ bool RomaneioPossuiReclassificacao(double Romaneio);
 // failure raises "Erro ao comunicar com o WebHooks " + CR + its text, which
 // stops the caller's work. It makes an HTTP request: call it with no
 // transaction open, or name in Transacao the database whose open
-// transaction the post belongs to (a rollback there then takes the
-// exchange's log row too).
+// transaction the post belongs to, opened by NaTransacaoComLogWebhook (the
+// exchange is logged once that transaction has ended, whichever way).
 void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao,
                                  TDatabase* Transacao = nullptr);
 

@@ -17,6 +17,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Library.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "invoicing/U_ExpedicaoLogin.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
@@ -722,8 +723,9 @@ void TF_Faturamento::faturar() {
   const double quantidadeBoletos = Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat();
   // The invoice is one piece of work: any failure takes back the notes,
   // titles and lines written so far. Inside a caller's transaction it joins
-  // it and leaves the commit to the caller.
-  NaTransacao(*Q_Romaneio->Database(), [&] {
+  // it and leaves the commit to the caller. The reclassification exchange
+  // is logged once the invoice is committed or taken back.
+  NaTransacaoComLogWebhook(*Q_Romaneio->Database(), [&] {
     LblMensagem->SetVisible(ParametroNumero("INCLUIR_LINHA_DIGITAVEL_DANFE") == 1);
     LblMensagem->Caption = "Gerando o Faturamento...";
     Application().ProcessMessages();
@@ -990,8 +992,8 @@ bool TF_Faturamento::RomaneioPossuiReclassificacao(double Romaneio) {
   return vorta::RomaneioPossuiReclassificacao(Romaneio);
 }
 
-// A step of the invoice's transaction: the exchange's log row is written in
-// it, so that a rollback takes it with the notes.
+// A step of the invoice's transaction: a refusal takes the invoice back;
+// the exchange's log row waits for the transaction's end.
 void TF_Faturamento::EnviaWebhookReclassificacao(const std::string& Romaneio,
                                                  const std::string& Operacao) {
   vorta::EnviaWebhookReclassificacao(Romaneio, Operacao, Q_Romaneio->Database());

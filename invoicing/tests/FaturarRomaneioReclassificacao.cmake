@@ -1,8 +1,10 @@
 # The reclassification service hears of a romaneio's invoice as its last
 # step: a refusal after the package (an MDF-e the romaneio already has)
-# sends nothing; a service that cannot be reached takes the invoice back,
-# with nothing logged, and leaves the romaneio ready; the invoice made
-# afterwards is the one reclassification the service takes.
+# sends nothing and logs nothing; a service that cannot be reached takes
+# the invoice back and leaves the romaneio ready, the refused connection
+# waiting in the log; the invoice made afterwards is the one
+# reclassification the service takes, and its clean exchange resolves the
+# refused one.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 
 faturamento_prepara(
@@ -68,11 +70,18 @@ NOTAS
     0
 (1 row)
 ]=])
-host_flow_expect_rows("The exchange is taken back with it"
-  "SELECT COUNT(*) TROCAS FROM VORTA_MAT.INTEGRACAO_LOG" [=[
-TROCAS
-------
-     0
+host_flow_expect_rows("The refused connection waits in the log"
+  "SELECT ID_INTEGRACAO_LOG, IDENTIFICADOR, CHAVE, SITUACAO, RESOLVE_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_LOG" [=[
+ID_INTEGRACAO_LOG | IDENTIFICADOR | CHAVE | SITUACAO                                    | RESOLVE_INTEGRACAO
+------------------+---------------+-------+---------------------------------------------+-------------------
+                1 | INCLUSÃO      | 2     | Conexão Recusada (Servidor não está online) |                  1
+(1 row)
+]=])
+host_flow_expect_rows("The resource tells there was no exchange"
+  "SELECT ULTIMA_MENSAGEM, CASE WHEN PONTEIRO_INTEGRACAO IS NULL THEN 'sem' ELSE 'com' END PONTEIRO FROM VORTA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 1501" [=[
+ULTIMA_MENSAGEM      | PONTEIRO
+---------------------+---------
+Não Houve Integração | com
 (1 row)
 ]=])
 host_flow_expect_rows("Romaneio 2's orders are still approved"
@@ -91,12 +100,13 @@ recebidas(segunda)
 if(NOT segunda STREQUAL "POST /webhooks/Reclassificacao\n")
   message(FATAL_ERROR "The invoice is not the one reclassification posted:\n${segunda}")
 endif()
-host_flow_expect_rows("The one invoice, logged once"
-  "SELECT CHAVE, SITUACAO, RESOLVE_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_LOG" [=[
-CHAVE | SITUACAO             | RESOLVE_INTEGRACAO
-------+----------------------+-------------------
-2     | Integração Concluida |                  0
-(1 row)
+host_flow_expect_rows("The one invoice's clean exchange resolves the refused one"
+  "SELECT ID_INTEGRACAO_LOG, CHAVE, SITUACAO, RESOLVE_INTEGRACAO, ID_RESOLVE_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_LOG ORDER BY 1" [=[
+ID_INTEGRACAO_LOG | CHAVE | SITUACAO                                    | RESOLVE_INTEGRACAO | ID_RESOLVE_INTEGRACAO
+------------------+-------+---------------------------------------------+--------------------+----------------------
+                1 | 2     | Conexão Recusada (Servidor não está online) |                  0 |                     2
+                2 | 2     | Integração Concluida                        |                  0 |
+(2 rows)
 ]=])
 host_flow_expect_rows("Romaneio 2's orders are invoiced once" "${notas}" [=[
 NOTAS

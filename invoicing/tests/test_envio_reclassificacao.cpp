@@ -1,5 +1,6 @@
 // The reclassification webhook posted for real, to a server of the test's own
 // on 127.0.0.1, while a romaneio is invoiced.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,23 @@ class EnvioReclassificacao : public InvoicingTest {
     f.b_faturar->userClick();
   }
   int Notas() { return static_cast<int>(db.count("VORTA_MAT.NOTA_SAIDA")); }
+  // The one exchange of romaneio 601 in the log, pending with its
+  // situation, the document it sent, no credential anywhere but in the API
+  // row, and the resource's pointer stamped with the summary.
+  void EsperaTrocaPendente(const std::string& situacao, const std::string& resumo) {
+    ASSERT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 1);
+    EXPECT_EQ(db.value("SELECT IDENTIFICADOR || '|' || CHAVE || '|' || SITUACAO || '|' || "
+                       "RESOLVE_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_LOG")
+                  .AsString(),
+              "INCLUSÃO|601|" + situacao + "|1");
+    EXPECT_NE(db.value("SELECT JSON_ENVIO FROM VORTA_MAT.INTEGRACAO_LOG").AsString().find("ROM601"),
+              std::string::npos);
+    for (const std::string& segredo : {std::string("segredo"), CodificaBase64("erp:segredo")})
+      EXPECT_THAT(db.rowsHolding(segredo, {"VORTA_MAT.INTEGRACAO_API"}), ::testing::IsEmpty());
+    EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_RECURSO", "PONTEIRO_INTEGRACAO IS NOT NULL"), 1);
+    EXPECT_EQ(db.value("SELECT ULTIMA_MENSAGEM FROM VORTA_MAT.INTEGRACAO_RECURSO").AsString(),
+              resumo);
+  }
 };
 
 TEST_F(EnvioReclassificacao, PostsTheRomaneiosDocumentAndInvoicesOnTheServicesOK) {
@@ -83,10 +101,11 @@ TEST_F(EnvioReclassificacao, PostsTheRomaneiosDocumentAndInvoicesOnTheServicesOK
 
 // The service hears of the invoice as its last step before the commit: any
 // answer but its OK is shown, without the credentials, and takes the invoice
-// back with the exchange's log row, the romaneio still ready to invoice.
+// back, the romaneio still ready to invoice; the exchange stays in the log,
+// waiting for a clean one, and the resource's pointer says so.
 struct RespostaRecusada {
   int status;
-  std::string corpo, mensagem;
+  std::string corpo, mensagem, situacao;
 };
 
 class RecusaReclassificacao : public EnvioReclassificacao,
@@ -106,24 +125,30 @@ TEST_P(RecusaReclassificacao, IsShownAndTakesTheInvoiceBack) {
   for (const std::string& segredo : {std::string("segredo"), CodificaBase64("erp:segredo")})
     EXPECT_EQ((erros[0].Shown + erros[0].Raw).find(segredo), std::string::npos) << erros[0].Raw;
   EXPECT_EQ(Notas(), 0);
-  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO = 601 AND SITUACAO = 'A'"), 1);
+  EsperaTrocaPendente(c.situacao, "Integração com pendências");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Respostas, RecusaReclassificacao,
-    ::testing::Values(RespostaRecusada{200, R"({"status":"Erro","mensagem":"Documento inválido"})",
-                                       "Documento inválido"},
-                      RespostaRecusada{200, R"({"ok":true})",
-                                       "Atenção Json fora do padrão esperado pelo Corvella ERP!"},
-                      RespostaRecusada{500, "falha interna", "falha interna"},
-                      RespostaRecusada{403, "", "403 : Permissão negada"},
-                      // A service that echoes what it was sent: the credentials are not shown.
-                      RespostaRecusada{
-                          401, "Basic " + CodificaBase64("erp:segredo") + " (segredo) recusado",
-                          "recusado"}));
+    ::testing::Values(
+        RespostaRecusada{200, R"({"status":"Erro","mensagem":"Documento inválido"})",
+                         "Documento inválido", "Integração Pendente (Cliente)"},
+        RespostaRecusada{200, R"({"ok":true})",
+                         "Atenção Json fora do padrão esperado pelo Corvella ERP!",
+                         "Integração Pendente (Cliente)"},
+        RespostaRecusada{200, "status message not json",
+                         "Atenção Json fora do padrão esperado pelo Corvella ERP!",
+                         "Integração Pendente (Cliente)"},
+        RespostaRecusada{500, "falha interna", "falha interna", "Integração Pendente (Servidor)"},
+        RespostaRecusada{403, "", "403 : Permissão negada", "Integração Pendente (Cliente)"},
+        // A service that echoes what it was sent: the credentials are not shown
+        // nor logged.
+        RespostaRecusada{401, "Basic " + CodificaBase64("erp:segredo") + " (segredo) recusado",
+                         "recusado", "Integração Pendente (Cliente)"}));
 
-TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedIsShownWithoutTheTokenAndNoInvoice) {
+TEST_F(EnvioReclassificacao,
+       AServiceThatCannotBeReachedIsShownAndLoggedWithoutTheTokenAndNoInvoice) {
   int porta;
   {
     LocalHttpServer livre(LocalHttpServer::Answer(200, ""));
@@ -137,6 +162,7 @@ TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedIsShownWithoutTheTokenAn
   EXPECT_NE(erros[0].Raw.find("/webhooks/Reclassificacao"), std::string::npos) << erros[0].Raw;
   EXPECT_EQ(erros[0].Raw.find("segredo"), std::string::npos) << erros[0].Raw;
   EXPECT_EQ(Notas(), 0);
+  EsperaTrocaPendente("Conexão Recusada (Servidor não está online)", "Não Houve Integração");
 }
 
 }  // namespace

@@ -528,9 +528,9 @@ TEST_F(Webhook, NotPostedWhenAStepAfterThePackageRefuses) {
 }
 
 // The post is the invoice's last step before its commit: a service that
-// refuses takes the invoice back with the exchange's log row, the clerk is
-// told, and the romaneio, still ready, is invoiced once the service takes
-// it.
+// refuses takes the invoice back, the clerk is told, and the exchange waits
+// in the log; the romaneio, still ready, is invoiced once the service takes
+// it, and that clean exchange resolves the refused one.
 TEST_F(Webhook, AFailedPostTakesTheInvoiceBackForAnotherAttempt) {
   pares.Webhooks().Recusa("Reclassificacao", "Documento fora de hora");
   TF_Faturamento& f = AbreTodos();
@@ -545,7 +545,14 @@ TEST_F(Webhook, AFailedPostTakesTheInvoiceBackForAnotherAttempt) {
   EXPECT_EQ(Notas(601), 0);
   EXPECT_EQ(SituacaoPedido(6010), "A");
   EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
-  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 0);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG",
+                     "CHAVE = '601' AND RESOLVE_INTEGRACAO = 1 AND "
+                     "SITUACAO = 'Integração Pendente (Cliente)' AND "
+                     "MENSAGEM_RETORNO = 'Documento fora de hora'"),
+            1);
+  const Variant ponteiro = db.value("SELECT PONTEIRO_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_RECURSO");
+  EXPECT_FALSE(ponteiro.IsNull());
   EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
   EXPECT_EQ(Reclassificacao, nullptr);
 
@@ -556,7 +563,16 @@ TEST_F(Webhook, AFailedPostTakesTheInvoiceBackForAnotherAttempt) {
   Fatura(outra, 601);
   EXPECT_EQ(Posts().size(), 2u);
   EXPECT_EQ(Notas(601), 1);
-  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '601' AND RESOLVE_INTEGRACAO = 0"), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 2);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG L",
+                     "L.RESOLVE_INTEGRACAO = 0 AND L.ID_RESOLVE_INTEGRACAO = (SELECT "
+                     "MAX(ID_INTEGRACAO_LOG) FROM VORTA_MAT.INTEGRACAO_LOG WHERE SITUACAO = "
+                     "'Integração Concluida' AND ID_RESOLVE_INTEGRACAO IS NULL)"),
+            1);
+  EXPECT_EQ(db.value("SELECT PONTEIRO_INTEGRACAO || ULTIMA_MENSAGEM FROM "
+                     "VORTA_MAT.INTEGRACAO_RECURSO")
+                .AsString(),
+            ponteiro.AsString() + "Integração com pendências");
   EXPECT_EQ(EstadoListado(outra, 601), "F");
 }
 

@@ -248,6 +248,12 @@ bool TDetailGridBase::SaidaAceita(bool DevolveFoco) {
     aceita = SetActiveControl(nullptr) || ActiveControl() != edit;
   } catch (const EAbort&) {
     return false;
+  } catch (const Exception& e) {
+    // A text its field cannot hold ("abc" for a value, a day that does
+    // not exist) is refused as an exit's check refuses: said, and the
+    // clerk decides what becomes of it.
+    Application().ShowException(e);
+    return false;
   }
   if (DevolveFoco && ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
   return aceita;

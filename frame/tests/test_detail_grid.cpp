@@ -362,6 +362,21 @@ TYPED_TEST(DetailGridTest, TextPendingInAMemoIsAskedForOnClosingAndSaved) {
             "da memo");
 }
 
+// A text its field cannot take never holds the way out: it is said, then
+// the close asks, and "No" leaves without it.
+TYPED_TEST(DetailGridTest, ATextItsFieldCannotTakeIsSaidAndThenTheCloseAsks) {
+  this->ui.template onModal<TypeParam>([this](TypeParam& f) {
+    f.DBEdit_Nome->typeAndLeave("MUDADO");
+    f.DBEdit_Codigo->typeText("abc");  // no number, still in the edit
+    this->ui.expectBox("'abc' não é um número válido para o campo CODIGO.");
+    this->ui.expectDlg(mtConfirmation, this->pergunta()).reply(mrNo);
+    f.B_Sair->userClick();
+  });
+  this->form->AlteraRegistro(this->Lista.get());
+  EXPECT_EQ(this->nome(1), "ORIGINAL");
+  EXPECT_EQ(this->db.count("VORTA.TESTE_DETALHE"), 2);
+}
+
 // The save button takes no focus: the edit's exit runs from the save, and a
 // refusal there (the screens' message, then back to the edit) must stop it.
 TYPED_TEST(DetailGridTest, ASaveStopsWhenTheEditsExitRefusesItsText) {

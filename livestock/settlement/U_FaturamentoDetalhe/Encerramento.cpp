@@ -13,6 +13,7 @@
 #include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTransacao.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/settlement/IntegracaoProtheus.h"
 #include "livestock/settlement/RotinasAcerto.h"
@@ -56,7 +57,9 @@ void TF_FaturamentoDetalhe::TransacaoEncerramento(const std::function<void()>& E
   Q_Transacao->Close();
   Q_Transacao->Open();
   try {
-    NaTransacao(*Q_Transacao->Database(), Escrita);
+    // A refused post of the settlement takes its close back, not the log of
+    // the exchange: that is written once the transaction has ended.
+    NaTransacaoComLogWebhook(*Q_Transacao->Database(), Escrita);
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {

@@ -1,8 +1,8 @@
 # Closing and releasing a settlement tell the webhooks service as the last
 # step of their transaction: a close whose update is refused tells the
-# service nothing; a close the service refuses leaves the settlement open;
-# an accepted close and release each post the settlement once and are the
-# exchanges the integration log keeps.
+# service nothing; a close the service refuses leaves the settlement open,
+# and the refused exchange in the integration log; an accepted close and
+# release each post the settlement once, and the close resolves the refusal.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
 
 set(diario "${DB}.pares")
@@ -86,11 +86,12 @@ if(NOT segundo MATCHES "^POST /webhooks/AcertoPecuarista\n")
   message(FATAL_ERROR "The settlement was not posted once:\n${segundo}")
 endif()
 host_flow_expect_rows("The refused exchange outlived the close it was part of"
-  "SELECT COUNT(*) TROCAS FROM VORTA_MAT.INTEGRACAO_LOG" "TROCAS
-------
-     0
+  "SELECT SITUACAO, RESOLVE_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_LOG" [=[
+SITUACAO                      | RESOLVE_INTEGRACAO
+------------------------------+-------------------
+Integração Pendente (Cliente) |                  1
 (1 row)
-")
+]=])
 
 # The service accepts the settlement's account: it is closed and released,
 # each change posted once.
@@ -106,13 +107,17 @@ recebido(terceiro)
 if(NOT terceiro STREQUAL "POST /webhooks/AcertoPecuarista\nPOST /webhooks/AcertoPecuarista\n")
   message(FATAL_ERROR "The close and the release were not posted once each:\n${terceiro}")
 endif()
-host_flow_expect_rows("The close and the release are the exchanges logged"
-  "SELECT IDENTIFICADOR, SITUACAO FROM VORTA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG" "IDENTIFICADOR | SITUACAO
---------------+---------------------
-INCLUSÃO      | Integração Concluida
-EXCLUSÃO      | Integração Concluida
-(2 rows)
-")
+string(CONCAT trocas "SELECT ID_INTEGRACAO_LOG, IDENTIFICADOR, SITUACAO, ID_RESOLVE_INTEGRACAO "
+  "FROM VORTA_MAT.INTEGRACAO_LOG ORDER BY 1")
+host_flow_expect_rows("The refusal, resolved by the accepted close, then the close and the release"
+  "${trocas}" [=[
+ID_INTEGRACAO_LOG | IDENTIFICADOR | SITUACAO                      | ID_RESOLVE_INTEGRACAO
+------------------+---------------+-------------------------------+----------------------
+                1 | INCLUSÃO      | Integração Pendente (Cliente) |                     2
+                2 | INCLUSÃO      | Integração Concluida          |
+                3 | EXCLUSÃO      | Integração Concluida          |
+(3 rows)
+]=])
 
 file(REMOVE "${DB}" "${diario}" "${encerra}" "${libera}")
 file(REMOVE_RECURSE "${DB}.files" "${spool}")

@@ -144,6 +144,18 @@ TEST_F(SafeTrace, AnAcceptedOrderIsSentWithItsBoxesAndTheRomaneioMarkedSent) {
             0u);
 }
 
+// A box label longer than the service's id (an 18-digit SSCC) goes as its
+// first 15 digits.
+TEST_F(SafeTrace, ALongBoxLabelGoesAsItsFirst15Digits) {
+  for (const char* numero : {"1234567890123456", "123456789012345678"}) {
+    SCOPED_TRACE(numero);
+    db.exec(std::string("UPDATE VORTA_PCP.LOTE_ENTRADA SET NUMERO_CAIXA = ") + numero +
+            " WHERE ID_LOTE_ENTRADA = 7010");
+    EXPECT_EQ(GeraRomaneioSafeTrace(701, 7010).pedidos.at(0).caixas.at(0).idCaixa,
+              "123456789012345");
+  }
+}
+
 // A "FALHA" in any case, an empty answer, a fault and a failed exchange
 // all mark the romaneio pending, queue the e-mail with what came back and
 // raise.

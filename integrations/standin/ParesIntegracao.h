@@ -317,6 +317,8 @@ class ParSafeTrace {
   Conta Acesso{"4471", "segredo-safetrace"};
   // The answers to the next documents, in order, instead of the acceptance.
   void Responde(const std::string& texto);
+  // The answer to every document past those, when not empty.
+  std::string RespostaPadrao;
   // The documents received, in order.
   std::vector<std::string> Documentos() const;
 

@@ -126,6 +126,8 @@ Resposta ParSafeTrace::Atende(const Requisicao& r) {
     if (!respostas_.empty()) {
       resposta = respostas_.front();
       respostas_.erase(respostas_.begin());
+    } else if (!RespostaPadrao.empty()) {
+      resposta = RespostaPadrao;
     } else {
       resposta = "SUCESSO - XML recebido. Protocolo " + std::to_string(documentos_.size());
     }

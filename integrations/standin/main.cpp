@@ -10,7 +10,9 @@
 // operator in _DOMINIO (<PEER> one of PATHFIND TRAFEGUS RAVEX WEBHOOKS
 // CHECKOUT SIVIRAFULL SAFETRACE); a peer without them keeps its own.
 // With VORTA_PARES_DIARIO naming a file, every request and every problem
-// the peers find in one is added to it as it comes. Pathfind releases a
+// the peers find in one is added to it as it comes. With
+// VORTA_PARES_SAFETRACE_RESPOSTA set, the traceability service answers every
+// document with that text instead of its acceptance. Pathfind releases a
 // route as soon as its release is asked.
 #include <sys/types.h>
 
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
   Contas(pares);
   pares.Pathfind().LiberaAoPedir = true;
   if (const char* diario = std::getenv("VORTA_PARES_DIARIO")) pares.Servidor().Diario(diario);
+  if (const char* resposta = std::getenv("VORTA_PARES_SAFETRACE_RESPOSTA"))
+    pares.SafeTrace().RespostaPadrao = resposta;
   pares.Servidor().Serve();
   vorta::ServeAteInterromper(pares.Servidor().Porta(), static_cast<pid_t>(pid));
   for (const std::string& p : pares.Servidor().Problemas()) std::cerr << "problema: " << p << "\n";

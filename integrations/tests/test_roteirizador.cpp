@@ -115,16 +115,31 @@ TEST_F(Roteirizador, ThePlannedRoutesBecomeShipmentsWithTheirOrders) {
 
 // An order a route may not take is refused and logged pending; the orders
 // taken with it stay on the route's shipment, and the import stops after
-// that route.
+// that route without logging its end, so the next import asks for the same
+// day again and the routes after it are offered once more.
 TEST_F(Roteirizador, ARefusedOrderStopsTheImportAfterItsRoute) {
   pares.Ravex().Rota("R1", "ABC 1D23", 1000, {{"8001", 1}, {"8003", 2}, {"8002", 3}});
   pares.Ravex().Rota("R3", "ABC 1D23", 3000, {{"8002", 1}});
+  const auto ponteiro = [&] {
+    return db
+        .value(
+            "SELECT PONTEIRO_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = "
+            "'obterRotas'")
+        .AsString();
+  };
   Abre().btnProcessaRetorno->userClick();
   EXPECT_THAT(Importados(), ElementsAre("R1 | 1 | 40 | 9 | 8001,8002"));
   EXPECT_THAT(Linhas(), Contains("Pedido não é da empresa corrente"));
   EXPECT_THAT(Linhas(), Not(Contains("Roteirização id: R1 concluída...")));
   EXPECT_THAT(LinhasLog(), Contains("Atualização de Ítens Rotas Pendente INCLUSÃO | R1-1 | "
                                     "Integração Pendente (Falha) | 1"));
+  EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Rotas finalizada e Concluído"))));
+  EXPECT_EQ(ponteiro(), "14/03/2024 08:00:00");
+  Abre().btnProcessaRetorno->userClick();
+  const std::vector<std::string> periodos = pares.Ravex().PeriodosPedidos();
+  ASSERT_EQ(periodos.size(), 2u);
+  EXPECT_EQ(periodos[0], periodos[1]);
+  EXPECT_EQ(ponteiro(), "14/03/2024 08:00:00");
 }
 
 // A route none of whose orders may go leaves neither shipment nor

@@ -1,6 +1,6 @@
 // A romaneio's boxes reported to the traceability service's stand-in: the
-// document each order carries, what the romaneio keeps, and every answer
-// that is not the service's acceptance.
+// document each order carries, what the romaneio keeps, and the answers
+// that refuse it.
 #include <cstdlib>
 #include <ctime>
 
@@ -144,10 +144,22 @@ TEST_F(SafeTrace, AnAcceptedOrderIsSentWithItsBoxesAndTheRomaneioMarkedSent) {
             0u);
 }
 
-// Only the service's acceptance is an acceptance: a "FALHA", an empty
-// answer, any other text, a fault and a failed exchange all mark the
-// romaneio pending, queue the e-mail with what came back and raise.
-TEST_F(SafeTrace, WhatIsNotTheServicesAcceptanceIsARefusal) {
+// A box label longer than the service's id (an 18-digit SSCC) goes as its
+// first 15 digits.
+TEST_F(SafeTrace, ALongBoxLabelGoesAsItsFirst15Digits) {
+  for (const char* numero : {"1234567890123456", "123456789012345678"}) {
+    SCOPED_TRACE(numero);
+    db.exec(std::string("UPDATE VORTA_PCP.LOTE_ENTRADA SET NUMERO_CAIXA = ") + numero +
+            " WHERE ID_LOTE_ENTRADA = 7010");
+    EXPECT_EQ(GeraRomaneioSafeTrace(701, 7010).pedidos.at(0).caixas.at(0).idCaixa,
+              "123456789012345");
+  }
+}
+
+// A "FALHA" in any case, an empty answer, a fault and a failed exchange
+// all mark the romaneio pending, queue the e-mail with what came back and
+// raise.
+TEST_F(SafeTrace, AFalhaOrNoAnswerIsARefusal) {
   struct Caso {
     const char* nome;
     std::function<void()> prepara;
@@ -160,9 +172,9 @@ TEST_F(SafeTrace, WhatIsNotTheServicesAcceptanceIsARefusal) {
       {"vazia", [&] { pares.SafeTrace().Responde(""); },
        "Falha no envio do XML. Erro: Resposta vazia do WebService Safe Trace Pedido: 7010",
        "Romaneio 701 recusado: "},
-      {"outro_texto", [&] { pares.SafeTrace().Responde("Documento em análise"); },
-       "Falha no envio do XML. Erro: Documento em análise Pedido: 7010",
-       "Romaneio 701 recusado: Documento em análise"},
+      {"falha_no_meio", [&] { pares.SafeTrace().Responde("Documento com falha na caixa 3"); },
+       "Falha no envio do XML. Erro: Documento com falha na caixa 3 Pedido: 7010",
+       "Romaneio 701 recusado: Documento com falha na caixa 3"},
       {"senha_errada", [&] { pares.SafeTrace().Acesso.Senha = "outra"; },
        "Falha no envio do XML. Erro: Empresa ou senha inválida", "Romaneio 701 recusado: "},
       {"erro_http",
@@ -187,6 +199,23 @@ TEST_F(SafeTrace, WhatIsNotTheServicesAcceptanceIsARefusal) {
   // A later accepted send puts the romaneio back as sent.
   EXPECT_EQ(Envia(), "");
   EXPECT_EQ(Situacao(), "E");
+}
+
+// Whatever else the service answers takes the document: the romaneio is
+// marked sent, with its date and user, and nobody is told of a failure.
+TEST_F(SafeTrace, AnyOtherAnswerIsAnAcceptance) {
+  for (const char* resposta :
+       {"Recebido - protocolo 991", "Documento em análise", "SUCESSO - XML recebido"}) {
+    SCOPED_TRACE(resposta);
+    db.exec(
+        "UPDATE VORTA_VEN.SAFETRACE SET SITUACAO = 'P', DATA_ENVIO = NULL, USUARIO_ENVIO = NULL");
+    pares.SafeTrace().Responde(resposta);
+    EXPECT_EQ(Envia(), "");
+    EXPECT_EQ(Situacao(), "E");
+    EXPECT_EQ(db.count("VORTA_VEN.SAFETRACE", "DATA_ENVIO IS NOT NULL AND USUARIO_ENVIO = 'VORTA'"),
+              1);
+    EXPECT_EQ(db.count("VORTA.NOTIFICACAO"), 0);
+  }
 }
 
 TEST_F(SafeTrace, MissingSettingsStopTheSendBeforeAnythingIsMarked) {

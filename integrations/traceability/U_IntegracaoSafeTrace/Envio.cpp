@@ -79,11 +79,11 @@ BEGIN
 END;
 )sql";
 
-// The service accepts a document by saying so; anything else, an empty
-// answer included, is a refusal.
+// The service refuses a document by saying "FALHA", in any case; whatever
+// else it answers is an acceptance. An empty answer is no answer, and is
+// taken as a refusal.
 bool Aceita(const std::string& resposta) {
-  const std::string texto = AnsiUpperCase(resposta);
-  return texto.find("FALHA") == std::string::npos && texto.find("SUCESSO") != std::string::npos;
+  return !Trim(resposta).empty() && AnsiUpperCase(resposta).find("FALHA") == std::string::npos;
 }
 
 struct Envio {
@@ -204,7 +204,7 @@ void EnviaRomaneioSafeTrace(std::string& Texto, bool GravaXML, double CodigoEmpr
       const Envio e = EnviaDocumentos(url, usuario, senha, SequencialRomaneio, pedido);
       respostas = e.Respostas;
       if (!e.Aceito)
-        throw Exception((e.Respostas.empty()
+        throw Exception((Trim(e.Respostas).empty()
                              ? std::string("Resposta vazia do WebService Safe Trace")
                              : e.Respostas) +
                         " Pedido: " + FormatFloat("0", pedido));

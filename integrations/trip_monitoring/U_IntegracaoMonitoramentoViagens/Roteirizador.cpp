@@ -157,7 +157,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
         veiculoRota_ = BuscaVeiculoPlaca(placa, vCodigoEmpresa, vSequencialRomaneio);
         vIdRota = TextoDe(rota, "id");
         const double retorno = Sequence("VORTA_VEN.SQ_RETORNO_ROTEIRIZADOR");
-        if (!obterItensRota(AIdAPI, "obterItensRota", placa, retorno)) break;
+        // A refused order stops the import here, unlogged: the resource's
+        // pointer stays, so the next import asks for the same day again and
+        // the routes after this one are offered once more.
+        if (!obterItensRota(AIdAPI, "obterItensRota", placa, retorno)) return false;
         exibirLog("Roteirização id: " + vIdRota + " concluída...", clGreen);
       }
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,11 +79,29 @@ int DigitsOf(double digits) {
 
 }  // namespace
 
+// A whole number is written with all its digits, as Oracle writes a whole
+// NUMBER of up to 38 digits. A double holds every whole number exactly up to
+// 2^53 (9007199254740992, 16 digits); past that it holds only the nearest
+// of every 2, 4, 8 ... numbers, so the digits written are the fewest that
+// name that double (at most 17), and the units after them are zeros rather
+// than the binary value's own tail. From 10^38 on the exponent form stays.
 std::string NumberText(double d) {
-  if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", d);
-    return buf;
+  if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e38) {
+    char buf[64];
+    if (std::fabs(d) <= 9007199254740992.0) {
+      std::snprintf(buf, sizeof buf, "%.0f", d);
+      return buf;
+    }
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+    const std::string cientifico(buf, r.ptr);  // "-1.2345678901234568e+17"
+    const size_t e = cientifico.find('e');
+    std::string digitos;
+    for (size_t i = 0; i < e; ++i)
+      if (std::isdigit(static_cast<unsigned char>(cientifico[i]))) digitos += cientifico[i];
+    const size_t inteiros = static_cast<size_t>(std::atoi(cientifico.c_str() + e + 1)) + 1;
+    digitos.resize(inteiros, '0');
+    return (d < 0 ? "-" : "") + digitos;
   }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", d);
@@ -98,6 +117,9 @@ std::string NumberText(double d) {
 namespace {
 
 std::string Text(sqlite3_value* v) {
+  // A whole number the engine keeps as an integer is exact past a double's
+  // reach (an 18-digit box label): its own digits.
+  if (sqlite3_value_type(v) == SQLITE_INTEGER) return std::to_string(sqlite3_value_int64(v));
   if (NumericFunctions(v)) return NumberText(sqlite3_value_double(v));
   const unsigned char* t = sqlite3_value_text(v);
   return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string();

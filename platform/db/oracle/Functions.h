@@ -62,8 +62,9 @@ void RegisterOracleFunctions(sqlite3* db, const SqlEnvironment* env);
 
 // A number shown as text, as implicit conversion and TO_CHAR without a
 // format show it (and as a stored routine writes it into a message): whole
-// numbers plainly, fractions with up to 15 significant digits, the decimal
-// comma of the sessions' NLS settings and no leading zero (",5").
+// numbers with all their digits (below 10^38), fractions with up to 15
+// significant digits, the decimal comma of the sessions' NLS settings and
+// no leading zero (",5").
 std::string NumberText(double d);
 
 // Result type of a built-in registered here ("TO_DATE" -> ftDateTime), ftUnknown if not fixed.

@@ -133,6 +133,39 @@ TEST(OracleFunctions, EdgeValuesBehaveAsInOracle) {
     ExpectValue(db, std::string("select ") + c.expr + " from dual", c.value, c.expr);
 }
 
+// A whole number reads as all its digits wherever it becomes text (a box
+// label of 16 or 18 digits cut to its first 15); an integer the engine keeps
+// is exact, a double past 2^53 gives the digits that name it.
+TEST(OracleFunctions, WholeNumbersBecomeTextWithAllTheirDigits) {
+  OracleDb db;
+  struct Case {
+    const char* expr;
+    const char* value;
+  } cases[] = {
+      {"to_char(123456789012345)", "123456789012345"},
+      {"to_char(1234567890123456)", "1234567890123456"},
+      {"to_char(1234567890123456 * 1.0)", "1234567890123456"},
+      {"substr(1234567890123456, 1, 15)", "123456789012345"},
+      {"substr(1234567890123456 * 1.0, 1, 15)", "123456789012345"},
+      {"to_char(123456789012345678)", "123456789012345678"},
+      {"'caixa ' || 123456789012345678", "caixa 123456789012345678"},
+      {"to_char(-1234567890123456)", "-1234567890123456"},
+      {"to_char(-1234567890123456 * 1.0)", "-1234567890123456"},
+      {"to_char(-123456789012345678)", "-123456789012345678"},
+      // past 2^53 a double holds every second number, then every fourth ...
+      {"to_char(9007199254740993 * 1.0)", "9007199254740992"},
+      {"to_char(123456789012345678 * 1.0)", "123456789012345680"},
+      {"to_char(1e20)", "100000000000000000000"},
+      // fractions as before
+      {"to_char(1234.5)", "1234,5"},
+      {"to_char(-0.25)", "-,25"},
+      {"to_char(12345678901234.5)", "12345678901234,5"},
+      {"'x' || 1.5", "x1,5"},
+  };
+  for (const Case& c : cases)
+    ExpectValue(db, std::string("select ") + c.expr + " from dual", c.value, c.expr);
+}
+
 TEST(OracleFunctions, BadInputRaisesOracleErrors) {
   OracleDb db;
   struct Case {

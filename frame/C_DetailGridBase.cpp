@@ -252,7 +252,7 @@ bool TDetailGridBase::SaidaAceita(bool DevolveFoco) {
     // A text its field cannot hold ("abc" for a value, a day that does
     // not exist) is refused as an exit's check refuses: said, and the
     // clerk decides what becomes of it.
-    Application().ShowException(e);
+    Application().HandleException(this, e);
     return false;
   }
   if (DevolveFoco && ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();

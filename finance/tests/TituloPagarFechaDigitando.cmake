@@ -1,7 +1,7 @@
 # The payable's detail closed with Sair or Esc while a value is still in
 # its edit asks to save it and saves it, and a text its exit refuses keeps
-# it open on Yes; in a return the due date typed is the title's, not
-# refused as missing.
+# it open on Yes, a text that is no value is said and then asked about;
+# in a return the due date typed is the title's, not refused as missing.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 host_flow_run(EXPORT executa_nota_entrada)
@@ -15,6 +15,9 @@ endforeach()
 host_flow_after(recusada "> type DBEdit3 999" 1)
 host_flow_expect_seen("A refused species is told, asked, and Yes keeps the title open on it"
   "^> click B_Sair\n<< information: Espécie de título não permitida para o usuário! Por favor, verifique!\n[^\n]*\n> answer ok\n<< confirmation: Dados alterados. Deseja gravar o registro\\?\n[^\n]*\n> answer yes\n> show\n== [^\n]*\\(TF_Titulo_Pagar_Detalhe\\) ==\n([^\n]*\n)*focus: Espécie\n> click B_Sair\n" "${recusada}")
+host_flow_after(invalido "> type Valor abc" 1)
+host_flow_expect_seen("A value that is no number is said, then the close asks, and No leaves"
+  "^> click B_Sair\n<< error: 'abc' não é um número válido para o campo Valor[^\n]*\n([^\n]*\n)*> answer ok\n<< confirmation: Dados alterados. Deseja gravar o registro\\?\n[^\n]*\n> answer no\n-- TF_Titulo_Pagar_Detalhe closed\n" "${invalido}")
 host_flow_expect_rows("The value typed last is stored"
   "SELECT T.NUMERO_TITULO, T.VALOR FROM VORTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = 501" [=[
 NUMERO_TITULO | VALOR

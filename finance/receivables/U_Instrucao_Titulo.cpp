@@ -21,6 +21,7 @@
 #include "frame/RotinasOperadorPesquisa.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -202,6 +203,21 @@ SELECT /*PRG #4052*/ I.COMPLEMENTO
                                         WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
 )sql";
 
+// The instructions a return gave, one link row each.
+constexpr const char* kSqlInstrucoesDaDevolucao = R"sql(
+SELECT /*PRG #4052*/ SEQUENCIAL_INSTRUCAO_RECEBER FROM VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO
+ WHERE ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO
+)sql";
+
+// The titles a return already gave an instruction to, in any opening of the
+// screen: appended to the wizard's titles select.
+constexpr const char* kSqlForaDaDevolucao = R"sql(
+   AND X.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT I.SEQUENCIAL_TITULO_RECEBER
+                                             FROM VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO D, VORTA_FIN.INSTRUCAO_TITULO I
+                                            WHERE D.ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO
+                                              AND I.SEQUENCIAL_INSTRUCAO_RECEBER = D.SEQUENCIAL_INSTRUCAO_RECEBER)
+)sql";
+
 constexpr const char* kSqlDesfazRelacaoDevolucao = R"sql(
 DELETE /*PRG #4052*/ FROM VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO
  WHERE SEQUENCIAL_INSTRUCAO_RECEBER = :SEQUENCIAL_INSTRUCAO_RECEBER
@@ -323,7 +339,10 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
   SetActiveControl(nullptr);
   const std::string complemento = Trim(DBEdit_Complemento->Text());
   if (TipoComplemento == "N") {
-    const double n = StrToFloat(complemento);
+    // The return's rebate is proposed with its thousands marks: the number
+    // is read as the screen shows it.
+    const double n = ValorMostrado(complemento, std::nan(""));
+    if (std::isnan(n)) StrToFloat(complemento);  // the run-time's conversion message
     if (n < 0) Recusa("Não são permitidos valores negativos!", mtError, DBEdit_Complemento);
   } else if (TipoComplemento == "D") {
     TDateTime d;
@@ -577,6 +596,8 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
   confirmadas_.clear();
   if (devolucao) {
     parametrosDevolucao_ = AbreQuery(kSqlParametrosDevolucao, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+    // The return is known by now: its titles given before leave the list.
+    Montar_SQL_Titulo();
   }
   if (!Edit_Instrucao->Text().empty()) Edit_InstrucaoExit(nullptr);
 }
@@ -635,10 +656,22 @@ void TF_Instrucao_Titulo::FormCloseQuery(TObject*, bool& CanClose) {
                      FormatFloat("###,###,##0.00", d.TOTAL_DESCONTO) + "). Deseja Continuar!",
                  mtConfirmation, mbYesNo) == mrYes)
     return;
-  // Only what this screen gave is undone: instructions given to these
-  // titles before the return are not the clerk's to lose here.
-  NaTransacao(*Q_Titulo->Database(), [this] {
-    for (const Variant& instrucao : confirmadas_) {
+  // What this return gave is undone, in this opening or an earlier one:
+  // instructions given to these titles before the return (perhaps already
+  // sent to the bank) are not the clerk's to lose here.
+  std::vector<Variant> daDevolucao = confirmadas_;
+  if (id_devolucao_pedido != 0) {
+    auto q = AbreQuery(kSqlInstrucoesDaDevolucao,
+                       {{"ID_DEVOLUCAO_PEDIDO", Variant(id_devolucao_pedido)}});
+    for (q->First(); !q->Eof(); q->Next()) {
+      const Variant instrucao = q->FieldByName("SEQUENCIAL_INSTRUCAO_RECEBER")->Value();
+      if (std::none_of(daDevolucao.begin(), daDevolucao.end(),
+                       [&](const Variant& v) { return ValorOuZero(v) == ValorOuZero(instrucao); }))
+        daDevolucao.push_back(instrucao);
+    }
+  }
+  NaTransacao(*Q_Titulo->Database(), [&daDevolucao] {
+    for (const Variant& instrucao : daDevolucao) {
       ExecutaSQL(kSqlDesfazRelacaoDevolucao, {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao}});
       ExecutaSQL(kSqlExcluiInstrucao, {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao}});
     }
@@ -661,13 +694,17 @@ void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Vari
       "X.VALOR \"Valor\", X.NUMERO_TITULO_BANCO, NVL(X.ABATIMENTO, 0) ABATIMENTO, "
       "VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(X.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO FROM (" +
       Sql +
-      ") X WHERE X.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 5)";
-  // A title confirmed in this return is under key 5 and leaves the list: its
-  // rebate is not given twice. What an earlier session left there is not.
+      ") X WHERE X.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 5)" +
+      kSqlForaDaDevolucao;
+  // A title confirmed in this opening is under key 5, one an earlier opening
+  // of the same return confirmed is linked to the return: both leave the
+  // list, so the rebate is not given twice. What an earlier session left
+  // under key 5 is not.
   LimpaClausulaIn(5);
   Q_Titulo->Close();
   Q_Titulo->SQL.SetText(sql);
   if (TParam* p = Q_Titulo->Params.FindParam("SEQUENCIAL_PEDIDO")) p->SetValue(Pedido);
+  Q_Titulo->ParamByName("ID_DEVOLUCAO_PEDIDO").SetValue(Variant(id_devolucao_pedido));
   Q_Titulo->Open();
   B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
 }
@@ -716,6 +753,8 @@ void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
                                : Variant();
     Q_Titulo->Close();
     if (!pedido.IsNull()) Q_Titulo->ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
+    if (TParam* d = Q_Titulo->Params.FindParam("ID_DEVOLUCAO_PEDIDO"))
+      d->SetValue(Variant(id_devolucao_pedido));
     Q_Titulo->Open();
     B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
     return;

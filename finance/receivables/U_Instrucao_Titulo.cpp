@@ -28,6 +28,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -333,11 +334,11 @@ void TF_Instrucao_Titulo_Detalhe::FormShow(TObject* Sender) {
 }
 
 void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
-  // OK takes no focus: the field still being typed hands its text to the
-  // row first, or the batch's other titles are given the row as it was. A
-  // text the field refuses raises, and the dialog stays open.
-  SetActiveControl(nullptr);
-  const std::string complemento = Trim(DBEdit_Complemento->Text());
+  // The complement is checked as typed, before its field is left: a date the
+  // mask refuses is told in this dialog's words, and a refusal keeps the
+  // clerk in the field.
+  const std::string texto = DBEdit_Complemento->Text();
+  const std::string complemento = Trim(texto);
   if (TipoComplemento == "N") {
     // The return's rebate is proposed with its thousands marks: the number
     // is read as the screen shows it.
@@ -345,10 +346,15 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
     if (std::isnan(n)) StrToFloat(complemento);  // the run-time's conversion message
     if (n < 0) Recusa("Não são permitidos valores negativos!", mtError, DBEdit_Complemento);
   } else if (TipoComplemento == "D") {
+    // The text as the masked field will hand it over.
+    const MaskedText data = TakeThroughMask(DBEdit_Complemento->EditMask, texto);
     TDateTime d;
-    if (!TryStrToDate(complemento, d))
+    if (!data.Fits || !TryStrToDate(Trim(data.Value), d))
       Recusa("Data inválida. Por favor, verifique!", mtError, DBEdit_Complemento);
   }
+  // OK takes no focus: the field still being typed hands its text to the
+  // row now, or the batch's other titles are given the row as it was.
+  SetActiveControl(nullptr);
   TFilter::B_OKClick(Sender);
   SetModalResult(mrOk);
 }
@@ -468,6 +474,10 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   B_Adiciona = Botao(this, "B_Adiciona", p, "&Adiciona");
   B_Remove = Botao(this, "B_Remove", p, "&Remove");
   B_Confirmar = Botao(this, "B_Confirmar", p, "&Confirmar");
+  ItemMenu(this, PopupMenu3, "Adiciona1", "&Adiciona", "Ins",
+           [this](TObject*) { PressionaBotao(B_Adiciona); });
+  ItemMenu(this, PopupMenu3, "Remove1", "&Remove", "Ctrl+Del",
+           [this](TObject*) { PressionaBotao(B_Remove); });
   Panel_Conta = Painel(this, "Panel_Conta", this, alTop);
   EdtEmpresaLocal = make<TEdit>(this, "EdtEmpresaLocal", Panel_Conta);
   RotuloDe(this, "lblEmpresaLocal", EdtEmpresaLocal, "Local ");
@@ -583,7 +593,8 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
       ComboBox1->Items.Add(Q_Titulo->Fields(i)->FieldName());
   if (ComboBox1->Items.Count() > 4) ComboBox1->SetItemIndex(4);
   ComboBox2->SetItemIndex(0);
-  Atualiza_Dados();
+  // The instruction the wizard preset stays.
+  EsvaziaPendentes();
   for (TControl* c : {static_cast<TControl*>(ComboBox1), static_cast<TControl*>(ComboBox2),
                       static_cast<TControl*>(DBLookupComboBox1), static_cast<TControl*>(B_Pesquisa),
                       static_cast<TControl*>(B_PesquisaIncluir), static_cast<TControl*>(CheckBox1),
@@ -599,6 +610,7 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
     // The return is known by now: its titles given before leave the list.
     Montar_SQL_Titulo();
   }
+  instrucaoDevolucao_ = devolucao ? Edit_Instrucao->Text() : std::string();
   if (!Edit_Instrucao->Text().empty()) Edit_InstrucaoExit(nullptr);
 }
 
@@ -677,10 +689,15 @@ void TF_Instrucao_Titulo::FormCloseQuery(TObject*, bool& CanClose) {
     }
   });
   confirmadas_.clear();
-  // The undone titles wait for their instruction again.
+  // The undone titles wait for their instruction again, the one the return
+  // gives.
   LimpaClausulaIn(5);
   Montar_SQL_Titulo();
   CanClose = false;
+  if (Trim(Edit_Instrucao->Text()).empty() && !instrucaoDevolucao_.empty()) {
+    Edit_Instrucao->SetText(instrucaoDevolucao_);
+    Edit_InstrucaoExit(nullptr);
+  }
 }
 
 void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Variant& Pedido) {
@@ -937,6 +954,16 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool DoBotao) {
         {"CHAVE", chave}};
   };
   Variant chave(0);
+  // The account the clerk picked among those of the typed number is kept
+  // while the number stays: he is not asked again, and his pick is stored.
+  const TContaCorrente& escolhida = contaCorrenteSelecionada;
+  if (!DoBotao && escolhida.getSequencialContaCorrente() > 0 &&
+      FormatFloat("0", escolhida.numeroConta) == numero) {
+    auto q =
+        AbreQuery(kSqlContasEspecie,
+                  candidatas(Variant(numero), Variant(escolhida.getSequencialContaCorrente())));
+    if (!q->IsEmpty()) chave = q->FieldByName("Chave")->Value();
+  }
   if (DoBotao) {
     const Variant escolhida =
         PesquisaLista(kSqlContasEspecie, 7, candidatas(Variant(), Variant(0)));
@@ -950,7 +977,9 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool DoBotao) {
   const auto filtro = candidatas(DoBotao ? Variant() : Variant(numero), chave);
   auto q = AbreQuery(kSqlContasEspecie, filtro);
   if (q->IsEmpty()) {
-    LimpaConta();
+    // The number stays for the clerk to correct.
+    contaCorrenteSelecionada.limpaDados();
+    Lb_Conta->Caption = Lb_Banco->Caption = Lb_Agencia->Caption = "";
     return Atencao("Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!",
                    EdtContaCorrente);
   }
@@ -1010,6 +1039,21 @@ void TF_Instrucao_Titulo::AtualizaBotoes() {
 }
 
 void TF_Instrucao_Titulo::Atualiza_Dados() {
+  EsvaziaPendentes();
+  Edit_Instrucao->SetText("");
+  Lb_Instrucao->Caption = "< Nenhum >";
+  tipoComplemento_ = temComplemento_ = campoModificacao_ = Variant();
+  Edit_Especie->SetText("");
+  Lb_Especie->Caption = "< Nenhum >";
+  HabilitaCampo(Edit_Especie, false);
+  b_especie->SetEnabled(false);
+  EdtEmpresaLocal->SetText("");
+  Lb_EmpresaLocal->Caption = "";
+  LimpaConta();
+  Panel_Conta->SetVisible(false);
+}
+
+void TF_Instrucao_Titulo::EsvaziaPendentes() {
   if (Q_Instrucao->Active()) Q_Instrucao->Close();
   Q_Instrucao->CreateDataSet();
   Q_Instrucao->FieldByName("VALOR")->DisplayFormat = ",0.00";
@@ -1043,6 +1087,8 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
   TcxGridDBTableView* v = DBGrid1DBTableView1;
   for (int i = 0; i < v->SelectedRowCount(); ++i) linhas.push_back(v->SelectedRows(i).RecNo);
   if (linhas.size() <= 1) linhas = {Q_Titulo->RecNo()};
+  // In the order of the list, whatever the order they were picked in.
+  std::sort(linhas.begin(), linhas.end());
   // The return's titles stay listed while their instructions wait: a title
   // already waiting would take the same instruction twice.
   for (int recno : linhas) {

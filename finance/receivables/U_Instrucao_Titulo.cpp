@@ -21,12 +21,14 @@
 #include "frame/RotinasOperadorPesquisa.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -202,6 +204,21 @@ SELECT /*PRG #4052*/ I.COMPLEMENTO
                                         WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
 )sql";
 
+// The instructions a return gave, one link row each.
+constexpr const char* kSqlInstrucoesDaDevolucao = R"sql(
+SELECT /*PRG #4052*/ SEQUENCIAL_INSTRUCAO_RECEBER FROM VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO
+ WHERE ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO
+)sql";
+
+// The titles a return already gave an instruction to, in any opening of the
+// screen: appended to the wizard's titles select.
+constexpr const char* kSqlForaDaDevolucao = R"sql(
+   AND X.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT I.SEQUENCIAL_TITULO_RECEBER
+                                             FROM VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO D, VORTA_FIN.INSTRUCAO_TITULO I
+                                            WHERE D.ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO
+                                              AND I.SEQUENCIAL_INSTRUCAO_RECEBER = D.SEQUENCIAL_INSTRUCAO_RECEBER)
+)sql";
+
 constexpr const char* kSqlDesfazRelacaoDevolucao = R"sql(
 DELETE /*PRG #4052*/ FROM VORTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO
  WHERE SEQUENCIAL_INSTRUCAO_RECEBER = :SEQUENCIAL_INSTRUCAO_RECEBER
@@ -317,19 +334,27 @@ void TF_Instrucao_Titulo_Detalhe::FormShow(TObject* Sender) {
 }
 
 void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
-  // OK takes no focus: the field still being typed hands its text to the
-  // row first, or the batch's other titles are given the row as it was. A
-  // text the field refuses raises, and the dialog stays open.
-  SetActiveControl(nullptr);
-  const std::string complemento = Trim(DBEdit_Complemento->Text());
+  // The complement is checked as typed, before its field is left: a date the
+  // mask refuses is told in this dialog's words, and a refusal keeps the
+  // clerk in the field.
+  const std::string texto = DBEdit_Complemento->Text();
+  const std::string complemento = Trim(texto);
   if (TipoComplemento == "N") {
-    const double n = StrToFloat(complemento);
+    // The return's rebate is proposed with its thousands marks: the number
+    // is read as the screen shows it.
+    const double n = ValorMostrado(complemento, std::nan(""));
+    if (std::isnan(n)) StrToFloat(complemento);  // the run-time's conversion message
     if (n < 0) Recusa("Não são permitidos valores negativos!", mtError, DBEdit_Complemento);
   } else if (TipoComplemento == "D") {
+    // The text as the masked field will hand it over.
+    const MaskedText data = TakeThroughMask(DBEdit_Complemento->EditMask, texto);
     TDateTime d;
-    if (!TryStrToDate(complemento, d))
+    if (!data.Fits || !TryStrToDate(Trim(data.Value), d))
       Recusa("Data inválida. Por favor, verifique!", mtError, DBEdit_Complemento);
   }
+  // OK takes no focus: the field still being typed hands its text to the
+  // row now, or the batch's other titles are given the row as it was.
+  SetActiveControl(nullptr);
   TFilter::B_OKClick(Sender);
   SetModalResult(mrOk);
 }
@@ -449,6 +474,10 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   B_Adiciona = Botao(this, "B_Adiciona", p, "&Adiciona");
   B_Remove = Botao(this, "B_Remove", p, "&Remove");
   B_Confirmar = Botao(this, "B_Confirmar", p, "&Confirmar");
+  ItemMenu(this, PopupMenu3, "Adiciona1", "&Adiciona", "Ins",
+           [this](TObject*) { PressionaBotao(B_Adiciona); });
+  ItemMenu(this, PopupMenu3, "Remove1", "&Remove", "Ctrl+Del",
+           [this](TObject*) { PressionaBotao(B_Remove); });
   Panel_Conta = Painel(this, "Panel_Conta", this, alTop);
   EdtEmpresaLocal = make<TEdit>(this, "EdtEmpresaLocal", Panel_Conta);
   RotuloDe(this, "lblEmpresaLocal", EdtEmpresaLocal, "Local ");
@@ -564,7 +593,8 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
       ComboBox1->Items.Add(Q_Titulo->Fields(i)->FieldName());
   if (ComboBox1->Items.Count() > 4) ComboBox1->SetItemIndex(4);
   ComboBox2->SetItemIndex(0);
-  Atualiza_Dados();
+  // The instruction the wizard preset stays.
+  EsvaziaPendentes();
   for (TControl* c : {static_cast<TControl*>(ComboBox1), static_cast<TControl*>(ComboBox2),
                       static_cast<TControl*>(DBLookupComboBox1), static_cast<TControl*>(B_Pesquisa),
                       static_cast<TControl*>(B_PesquisaIncluir), static_cast<TControl*>(CheckBox1),
@@ -577,7 +607,10 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
   confirmadas_.clear();
   if (devolucao) {
     parametrosDevolucao_ = AbreQuery(kSqlParametrosDevolucao, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+    // The return is known by now: its titles given before leave the list.
+    Montar_SQL_Titulo();
   }
+  instrucaoDevolucao_ = devolucao ? Edit_Instrucao->Text() : std::string();
   if (!Edit_Instrucao->Text().empty()) Edit_InstrucaoExit(nullptr);
 }
 
@@ -635,19 +668,36 @@ void TF_Instrucao_Titulo::FormCloseQuery(TObject*, bool& CanClose) {
                      FormatFloat("###,###,##0.00", d.TOTAL_DESCONTO) + "). Deseja Continuar!",
                  mtConfirmation, mbYesNo) == mrYes)
     return;
-  // Only what this screen gave is undone: instructions given to these
-  // titles before the return are not the clerk's to lose here.
-  NaTransacao(*Q_Titulo->Database(), [this] {
-    for (const Variant& instrucao : confirmadas_) {
+  // What this return gave is undone, in this opening or an earlier one:
+  // instructions given to these titles before the return (perhaps already
+  // sent to the bank) are not the clerk's to lose here.
+  std::vector<Variant> daDevolucao = confirmadas_;
+  if (id_devolucao_pedido != 0) {
+    auto q = AbreQuery(kSqlInstrucoesDaDevolucao,
+                       {{"ID_DEVOLUCAO_PEDIDO", Variant(id_devolucao_pedido)}});
+    for (q->First(); !q->Eof(); q->Next()) {
+      const Variant instrucao = q->FieldByName("SEQUENCIAL_INSTRUCAO_RECEBER")->Value();
+      if (std::none_of(daDevolucao.begin(), daDevolucao.end(),
+                       [&](const Variant& v) { return ValorOuZero(v) == ValorOuZero(instrucao); }))
+        daDevolucao.push_back(instrucao);
+    }
+  }
+  NaTransacao(*Q_Titulo->Database(), [&daDevolucao] {
+    for (const Variant& instrucao : daDevolucao) {
       ExecutaSQL(kSqlDesfazRelacaoDevolucao, {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao}});
       ExecutaSQL(kSqlExcluiInstrucao, {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao}});
     }
   });
   confirmadas_.clear();
-  // The undone titles wait for their instruction again.
+  // The undone titles wait for their instruction again, the one the return
+  // gives.
   LimpaClausulaIn(5);
   Montar_SQL_Titulo();
   CanClose = false;
+  if (Trim(Edit_Instrucao->Text()).empty() && !instrucaoDevolucao_.empty()) {
+    Edit_Instrucao->SetText(instrucaoDevolucao_);
+    Edit_InstrucaoExit(nullptr);
+  }
 }
 
 void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Variant& Pedido) {
@@ -661,13 +711,17 @@ void TF_Instrucao_Titulo::UsaTitulosDevolucao(const std::string& Sql, const Vari
       "X.VALOR \"Valor\", X.NUMERO_TITULO_BANCO, NVL(X.ABATIMENTO, 0) ABATIMENTO, "
       "VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(X.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO FROM (" +
       Sql +
-      ") X WHERE X.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 5)";
-  // A title confirmed in this return is under key 5 and leaves the list: its
-  // rebate is not given twice. What an earlier session left there is not.
+      ") X WHERE X.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 5)" +
+      kSqlForaDaDevolucao;
+  // A title confirmed in this opening is under key 5, one an earlier opening
+  // of the same return confirmed is linked to the return: both leave the
+  // list, so the rebate is not given twice. What an earlier session left
+  // under key 5 is not.
   LimpaClausulaIn(5);
   Q_Titulo->Close();
   Q_Titulo->SQL.SetText(sql);
   if (TParam* p = Q_Titulo->Params.FindParam("SEQUENCIAL_PEDIDO")) p->SetValue(Pedido);
+  Q_Titulo->ParamByName("ID_DEVOLUCAO_PEDIDO").SetValue(Variant(id_devolucao_pedido));
   Q_Titulo->Open();
   B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
 }
@@ -716,6 +770,8 @@ void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
                                : Variant();
     Q_Titulo->Close();
     if (!pedido.IsNull()) Q_Titulo->ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
+    if (TParam* d = Q_Titulo->Params.FindParam("ID_DEVOLUCAO_PEDIDO"))
+      d->SetValue(Variant(id_devolucao_pedido));
     Q_Titulo->Open();
     B_Adiciona->SetEnabled(!Q_Titulo->IsEmpty());
     return;
@@ -898,6 +954,16 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool DoBotao) {
         {"CHAVE", chave}};
   };
   Variant chave(0);
+  // The account the clerk picked among those of the typed number is kept
+  // while the number stays: he is not asked again, and his pick is stored.
+  const TContaCorrente& escolhida = contaCorrenteSelecionada;
+  if (!DoBotao && escolhida.getSequencialContaCorrente() > 0 &&
+      FormatFloat("0", escolhida.numeroConta) == numero) {
+    auto q =
+        AbreQuery(kSqlContasEspecie,
+                  candidatas(Variant(numero), Variant(escolhida.getSequencialContaCorrente())));
+    if (!q->IsEmpty()) chave = q->FieldByName("Chave")->Value();
+  }
   if (DoBotao) {
     const Variant escolhida =
         PesquisaLista(kSqlContasEspecie, 7, candidatas(Variant(), Variant(0)));
@@ -911,7 +977,9 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool DoBotao) {
   const auto filtro = candidatas(DoBotao ? Variant() : Variant(numero), chave);
   auto q = AbreQuery(kSqlContasEspecie, filtro);
   if (q->IsEmpty()) {
-    LimpaConta();
+    // The number stays for the clerk to correct.
+    contaCorrenteSelecionada.limpaDados();
+    Lb_Conta->Caption = Lb_Banco->Caption = Lb_Agencia->Caption = "";
     return Atencao("Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!",
                    EdtContaCorrente);
   }
@@ -971,6 +1039,21 @@ void TF_Instrucao_Titulo::AtualizaBotoes() {
 }
 
 void TF_Instrucao_Titulo::Atualiza_Dados() {
+  EsvaziaPendentes();
+  Edit_Instrucao->SetText("");
+  Lb_Instrucao->Caption = "< Nenhum >";
+  tipoComplemento_ = temComplemento_ = campoModificacao_ = Variant();
+  Edit_Especie->SetText("");
+  Lb_Especie->Caption = "< Nenhum >";
+  HabilitaCampo(Edit_Especie, false);
+  b_especie->SetEnabled(false);
+  EdtEmpresaLocal->SetText("");
+  Lb_EmpresaLocal->Caption = "";
+  LimpaConta();
+  Panel_Conta->SetVisible(false);
+}
+
+void TF_Instrucao_Titulo::EsvaziaPendentes() {
   if (Q_Instrucao->Active()) Q_Instrucao->Close();
   Q_Instrucao->CreateDataSet();
   Q_Instrucao->FieldByName("VALOR")->DisplayFormat = ",0.00";
@@ -1004,6 +1087,8 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
   TcxGridDBTableView* v = DBGrid1DBTableView1;
   for (int i = 0; i < v->SelectedRowCount(); ++i) linhas.push_back(v->SelectedRows(i).RecNo);
   if (linhas.size() <= 1) linhas = {Q_Titulo->RecNo()};
+  // In the order of the list, whatever the order they were picked in.
+  std::sort(linhas.begin(), linhas.end());
   // The return's titles stay listed while their instructions wait: a title
   // already waiting would take the same instruction twice.
   for (int recno : linhas) {

@@ -158,6 +158,7 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void Montar_SQL_Titulo();
   // Return mode on the wizard's open titles of the returned order.
   void UsaTitulosDevolucao(const std::string& Sql, const Variant& Pedido);
+  // Empties the pending list and clears the entry fields.
   void Atualiza_Dados();
   // A search operator's condition on the quoted column for a bound value.
   static std::string Predicado(const std::string& operador);
@@ -183,6 +184,8 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   // Return mode: the new row's complement for the current title.
   std::string ComplementoDevolucao() const;
   void AtualizaBotoes();
+  // Empties the pending list, its keys and the total.
+  void EsvaziaPendentes();
   std::string PendentesTexto() const;
   TF_Instrucao_Titulo_Detalhe* detalhe_ = nullptr;
   Variant tipoComplemento_, temComplemento_, campoModificacao_;
@@ -194,6 +197,9 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   // this screen confirmed.
   Owned<TQuery> parametrosDevolucao_;
   std::vector<Variant> confirmadas_;
+  // Return mode: the instruction the wizard preset, given again when No at
+  // the closing question takes the return's instructions back.
+  std::string instrucaoDevolucao_;
 };
 
 extern TF_Instrucao_Titulo* F_Instrucao_Titulo;

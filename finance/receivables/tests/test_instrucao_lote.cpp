@@ -152,6 +152,9 @@ TEST_F(InstrucaoLote, ASpeciesChangeNeedsAnAccountOfTheSpeciesBankForTheLocalCom
     f->B_Adiciona->userClick();
     EXPECT_TRUE(f->Q_Instrucao->IsEmpty());
   }
+  // The refused number stays in its field; the clerk clears it.
+  EXPECT_EQ(f->EdtContaCorrente->Text(), "55555");
+  f->EdtContaCorrente->SetText("");
   ui.expectBox("Empresa Local não cadastrada!").withCaption(".:: Atenção ::.");
   f->EdtEmpresaLocal->typeAndLeave("77");
   f->EdtEmpresaLocal->SetText("");

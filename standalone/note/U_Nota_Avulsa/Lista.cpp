@@ -267,15 +267,25 @@ void TF_Nota_Avulsa::b_eDocClick(TObject*) {
   Q_Nota_Saida->Open();
 }
 
-bool TF_Nota_Avulsa::NFeAutorizada() {
-  if (NotaVazia(Q_Nota_Saida)) return false;
+std::string TF_Nota_Avulsa::NFeNoFisco() {
+  if (NotaVazia(Q_Nota_Saida)) return "";
   auto nfe = AbreQuery(
       kSqlSituacaoNFe,
       {{"SEQUENCIAL_NOTA_SAIDA", Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   // A category whose NF-e goes out elsewhere marks it authorised itself when
   // the note closes, and may reopen and cancel it here.
-  return !nfe->IsEmpty() && Trim(nfe->FieldByName("SITUACAO")->AsString()) == "A" &&
-         !F_Nota_Avulsa_Detalhe->NFeTrasmitidaForaSistema();
+  if (nfe->IsEmpty() || F_Nota_Avulsa_Detalhe->NFeTrasmitidaForaSistema()) return "";
+  // In typing the NF-e has not left the plant, or came back refused by the
+  // authority: the note is still the clerk's to change.
+  const std::string situacao = Trim(nfe->FieldByName("SITUACAO")->AsString());
+  return situacao == "P" || situacao == "A" || situacao == "G" || situacao == "C" ? situacao : "";
+}
+
+std::string TF_Nota_Avulsa::DescricaoNFeNoFisco(const std::string& situacao) {
+  if (situacao == "P") return "em processamento";
+  if (situacao == "G") return "denegada";
+  if (situacao == "C") return "cancelada";
+  return "autorizada";
 }
 
 void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
@@ -311,13 +321,16 @@ void TF_Nota_Avulsa::SpeedButton1Click(TObject*) {
         "impressão!",
         mtInformation);
   // Back at emission the note could be reopened and changed: the one its
-  // NF-e stands for, once authorised, is printed again from the e-doc
-  // console.
-  if (NFeAutorizada())
-    Recusa(
-        "Nota com NF-e autorizada não pode ser liberada para uma nova impressão! Reimprima o "
-        "DANFE pelo Emissor Vorta.",
-        mtInformation);
+  // NF-e stands for is printed again from the e-doc console once authorised,
+  // and is resolved there while the authority's answer is awaited.
+  const std::string nfe = NFeNoFisco();
+  if (!nfe.empty()) {
+    std::string mensagem = "Nota com NF-e " + DescricaoNFeNoFisco(nfe) +
+                           " não pode ser liberada para uma nova impressão!";
+    if (nfe == "A") mensagem += " Reimprima o DANFE pelo Emissor Vorta.";
+    if (nfe == "P") mensagem += " Resolva a NF-e pelo Emissor Vorta.";
+    Recusa(mensagem, mtInformation);
+  }
   if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
                  mbYesNo) != mrYes)
     return;

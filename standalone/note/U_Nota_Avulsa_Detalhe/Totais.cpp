@@ -211,9 +211,12 @@ void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject*) {
   }
   if (!(situacao == "G" || (situacao == "I" && NFeTrasmitidaForaSistema()))) Abort();
   // Whatever brought it back to emission, a note whose NF-e the tax
-  // authority authorised is not changed again.
-  if (Lista()->NFeAutorizada())
-    Recusa("Nota com NF-e autorizada não pode ser reaberta!", mtInformation);
+  // authority holds, awaiting its answer or having given it, is not changed
+  // again.
+  const std::string nfe = Lista()->NFeNoFisco();
+  if (!nfe.empty())
+    Recusa("Nota com NF-e " + TF_Nota_Avulsa::DescricaoNFeNoFisco(nfe) + " não pode ser reaberta!",
+           mtInformation);
   if (!EmEdicao()) n->Edit();
   n->FieldByName("SITUACAO")->SetValue(Variant());
   n->FieldByName("SITUACAO_NOTA")->SetValue(Variant("P"));

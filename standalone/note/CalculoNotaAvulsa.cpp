@@ -1,5 +1,6 @@
 #include "standalone/note/CalculoNotaAvulsa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -85,12 +86,14 @@ void DeducoesPisCofins(TItemNotaAvulsa& i, const TContextoItemNotaAvulsa& ctx) {
     i.BASE_CALCULO_PIS = ctx.BasePisDigitada;
     i.BASE_CALCULO_COFINS = ctx.BaseCofinsDigitada;
   }
+  // A deduction takes a base down to nothing, never below: a complement of
+  // the ICMS alone has no PIS or COFINS base to take it from.
   if (pis > 0) {
-    i.BASE_CALCULO_PIS -= pis;
+    i.BASE_CALCULO_PIS = std::max(0.0, i.BASE_CALCULO_PIS - pis);
     i.VALOR_PIS_NFE = i.ALIQUOTA_PERCENTUAL_PIS * i.BASE_CALCULO_PIS / 100;
   }
   if (cofins > 0) {
-    i.BASE_CALCULO_COFINS -= cofins;
+    i.BASE_CALCULO_COFINS = std::max(0.0, i.BASE_CALCULO_COFINS - cofins);
     i.VALOR_COFINS_NFE = i.ALIQUOTA_PERCENTUAL_COFINS * i.BASE_CALCULO_COFINS / 100;
   }
 }

@@ -330,8 +330,12 @@ TTotaisNotaAvulsa Calcula_Valores(const std::vector<TItemTotaisNotaAvulsa>& Iten
   // leaves a third decimal the note's total does not keep. It is kept in
   // cents as the note shows it.
   t.VALOR_TOTAL = total < 0 ? 0 : ArredondaFormato(total);
-  t.AlteraDesconto = D > 0;
-  t.DESCONTO_VALOR = D;
+  // The note's discount is what its items and its own discounts carry: once
+  // none is left, a discount stored earlier goes back to 0 rather than stay
+  // on a note whose total no longer subtracts it. A note that never had one
+  // is left as it is.
+  t.AlteraDesconto = D > 0 || Nota.DESCONTO_VALOR != 0;
+  t.DESCONTO_VALOR = D > 0 ? D : 0;
   t.PESO_BRUTO = t.PESO_LIQUIDO = W;
   t.QUANTIDADE_VOLUMES = Q;
   t.VALOR_ICMS_ST = S;

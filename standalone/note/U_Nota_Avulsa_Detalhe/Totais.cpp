@@ -88,6 +88,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   TNotaTotais nota;
   nota.TOTAL_PRODUTOS = Numero(n, "TOTAL_PRODUTOS");
   nota.VALOR_IPI = Numero(n, "VALOR_IPI");
+  nota.DESCONTO_VALOR = Numero(n, "DESCONTO_VALOR");
   nota.DESPESAS_ACESSORIAS = Numero(n, "DESPESAS_ACESSORIAS");
   nota.DescontosNota = ValorOuZero(AbreQuery(kSqlDescontosNota, {{"SEQUENCIAL_NOTA_SAIDA", seq}})
                                        ->FieldByName("VALOR")

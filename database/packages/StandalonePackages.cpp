@@ -215,12 +215,40 @@ constexpr const char* kSqlApagaIcms = R"sql(
 DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND CODIGO_TIPO_IMPOSTO = 1
 )sql";
 
+// Where the note goes: its own state, else its supplier's or client's, as
+// the note list reads it.
+constexpr const char* kSqlDestinoNota = R"sql(
+SELECT N.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA, NVL(N.UF, DECODE(F.CGC, NULL, C.UF, F.UF)) UF
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_FIN.CLIENTE C, VORTA_MAT.FORNECEDOR F
+ WHERE C.CODIGO_CLIENTE (+) = N.CODIGO_CLIENTE
+   AND F.CODIGO_FORNECEDOR (+) = N.CODIGO_FORNECEDOR
+   AND N.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+// A tax row is booked under a nature of operation. An item typed without
+// its CFOP is sold under the one the item form would have given it: that of
+// its product's ICMS group for the note's category and the region it goes
+// to, else the category's own for that region.
 constexpr const char* kSqlIcmsItens = R"sql(
-SELECT I.CODIGO_NATUREZA_OPERACAO, NVL(I.ICMS, 0) ALIQUOTA,
-       SUM(NVL(I.BASE_CALCULO_ICMS, 0)) BASE, SUM(NVL(I.VALOR_ICMS_NFE, 0)) IMPOSTO
-  FROM VORTA_MAT.ITEM_NOTA_SERVICO I
- WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA
- GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.ICMS, 0)
+SELECT I.CODIGO_NATUREZA_OPERACAO, I.ALIQUOTA, SUM(I.BASE) BASE, SUM(I.IMPOSTO) IMPOSTO
+  FROM (SELECT NVL(IT.CODIGO_NATUREZA_OPERACAO,
+                   NVL((SELECT MAX(IG.CODIGO_NATUREZA_OPERACAO)
+                          FROM VORTA_VEN.ITEM_GRUPO_ICMS IG, VORTA_MAT.ESTADO E, VORTA_VEN.PRODUTO P
+                         WHERE E.UF = :UF
+                           AND IG.DESTINO = E.CODIGO_REGIAO_UF
+                           AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA
+                           AND P.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                           AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS),
+                       (SELECT MAX(IG.CODIGO_NATUREZA_OPERACAO)
+                          FROM VORTA_VEN.ITEM_GRUPO_ICMS IG, VORTA_MAT.ESTADO E
+                         WHERE E.UF = :UF
+                           AND IG.DESTINO = E.CODIGO_REGIAO_UF
+                           AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA))) CODIGO_NATUREZA_OPERACAO,
+               NVL(IT.ICMS, 0) ALIQUOTA, NVL(IT.BASE_CALCULO_ICMS, 0) BASE,
+               NVL(IT.VALOR_ICMS_NFE, 0) IMPOSTO
+          FROM VORTA_MAT.ITEM_NOTA_SERVICO IT
+         WHERE IT.SEQUENCIAL_NOTA_SAIDA = :NOTA) I
+ GROUP BY I.CODIGO_NATUREZA_OPERACAO, I.ALIQUOTA
 )sql";
 
 // Marked 'A': the rows the database makes from the items are its own, which
@@ -236,7 +264,14 @@ void GeraTributacaoNotaAvulsa(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "GERA_TRIBUTACAO_NOTA_AVULSA");
   const Variant nota = args[0].Value;
   Exec(c, kSqlApagaIcms, {{"NOTA", nota}});
-  for (Record r : Rows(c, kSqlIcmsItens, {{"NOTA", nota}}))
+  Records destino = Rows(c, kSqlDestinoNota, {{"NOTA", nota}});
+  if (destino.empty()) return;
+  Record d = destino.front();
+  for (Record r :
+       Rows(c, kSqlIcmsItens, {{"NOTA", nota}, {"UF", d["UF"]}, {"CATEGORIA", d["CATEGORIA"]}})) {
+    // Items with no nature, and none their category gives, have no row to
+    // be booked under: a row without one names nothing the books know.
+    if (r["CODIGO_NATUREZA_OPERACAO"].IsNull()) continue;
     Exec(c, kSqlInsereIcms,
          {{"ID", Variant(Sequence(c, "VORTA_FIS.SQ_TRIBUTACAO_SAIDA"))},
           {"NOTA", nota},
@@ -245,6 +280,7 @@ void GeraTributacaoNotaAvulsa(Connection& c, Args& args) {
           {"BASE", r["BASE"]},
           {"ALIQUOTA", r["ALIQUOTA"]},
           {"IMPOSTO", r["IMPOSTO"]}});
+  }
 }
 
 constexpr const char* kSqlRateioFrete = R"sql(

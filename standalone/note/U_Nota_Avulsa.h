@@ -96,6 +96,15 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   // Reopens the list and returns to the row that was current when it is
   // still there.
   void AtualizaLista();
+  // The state of the current note's NF-e when the tax authority holds it
+  // ('P' sent and awaiting its answer, 'A' authorised, 'G' denied, 'C'
+  // cancelled), through the plant's own emitter; empty when the NF-e is in
+  // typing or there is none. Such a note is neither sent back to emission
+  // nor reopened for change: it would no longer be the note its NF-e stands
+  // for.
+  std::string NFeNoFisco();
+  // How the refusals name that state ("autorizada", "em processamento"...).
+  static std::string DescricaoNFeNoFisco(const std::string& situacao);
 
   // ---- numbering, run by the header when its category is left ----
   void ValidarCategoria_ComValidacao();

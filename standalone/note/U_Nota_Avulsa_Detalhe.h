@@ -371,6 +371,14 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void MantemTravas();
   // A write while the read-only view is armed ends silently.
   void RecusaNaConsulta() const;
+  // The note is open: not closed for emission, issued, cancelled or denied.
+  bool NotaAberta() const;
+  // The rows of the note's pages may be written: the note is open and
+  // opened for change (not the read-only view, nor a transfer's note).
+  bool DetalhesAlteraveis() const;
+  // The titles' buttons and menu items by that rule, change and delete only
+  // on a title: after every open and scroll of the titles and every mode.
+  void HabilitaTitulos();
   // The show found the note's coupon referenced by an authorised NF-e.
   bool cupomTravado_ = false;
   // A lookup's choice into the field, then the edit's exit.

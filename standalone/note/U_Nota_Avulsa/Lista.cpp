@@ -64,6 +64,14 @@ SELECT /*PRG #4486*/ SITUACAO FROM VORTA_MAT.NOTA_SAIDA
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
 )sql";
 
+// The state of the electronic document the stored note points to.
+const char* const kSqlSituacaoNFe = R"sql(
+SELECT /*PRG #4486*/ NF.SITUACAO
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
 const char* const kSqlLiberaReimpressao = R"sql(
 UPDATE /*PRG #4486*/ VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G'
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
@@ -141,6 +149,10 @@ void TF_Nota_Avulsa::Q_Nota_SaidaAfterScroll(TDataSet& ds) {
   B_Altera->SetEnabled(!encerrada);
   B_Exclui->SetEnabled(!encerrada && !NO_Delete);
   if (situacao == "I") B_Exclui->SetEnabled(Numero(ds, "NOTA_MANUAL") == 1 && !NO_Delete);
+  // Cancelling a note and sending it back to be printed change it, as
+  // "Altera" does: a clerk who may only look at notes does neither.
+  b_cancela->SetEnabled(!NO_Update);
+  SpeedButton1->SetEnabled(!NO_Update);
   Altera1->Enabled = B_Altera->Enabled();
   Exclui1->Enabled = B_Exclui->Enabled();
   Incide_ISS = ds.IsEmpty() ? 0 : static_cast<int>(Numero(ds, "INCIDE_ISS"));
@@ -255,8 +267,29 @@ void TF_Nota_Avulsa::b_eDocClick(TObject*) {
   Q_Nota_Saida->Open();
 }
 
+std::string TF_Nota_Avulsa::NFeNoFisco() {
+  if (NotaVazia(Q_Nota_Saida)) return "";
+  auto nfe = AbreQuery(
+      kSqlSituacaoNFe,
+      {{"SEQUENCIAL_NOTA_SAIDA", Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  // A category whose NF-e goes out elsewhere marks it authorised itself when
+  // the note closes, and may reopen and cancel it here.
+  if (nfe->IsEmpty() || F_Nota_Avulsa_Detalhe->NFeTrasmitidaForaSistema()) return "";
+  // In typing the NF-e has not left the plant, or came back refused by the
+  // authority: the note is still the clerk's to change.
+  const std::string situacao = Trim(nfe->FieldByName("SITUACAO")->AsString());
+  return situacao == "P" || situacao == "A" || situacao == "G" || situacao == "C" ? situacao : "";
+}
+
+std::string TF_Nota_Avulsa::DescricaoNFeNoFisco(const std::string& situacao) {
+  if (situacao == "P") return "em processamento";
+  if (situacao == "G") return "denegada";
+  if (situacao == "C") return "cancelada";
+  return "autorizada";
+}
+
 void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
-  if (NotaVazia(Q_Nota_Saida)) Abort();
+  if (NO_Update || NotaVazia(Q_Nota_Saida)) Abort();
   const Variant papel =
       AbreQuery(
           kSqlImprimeNotaPapel,
@@ -273,7 +306,7 @@ void TF_Nota_Avulsa::b_cancelaClick(TObject*) {
 }
 
 void TF_Nota_Avulsa::SpeedButton1Click(TObject*) {
-  if (NotaVazia(Q_Nota_Saida)) Abort();
+  if (NO_Update || NotaVazia(Q_Nota_Saida)) Abort();
   const Variant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   // Only a note already closed for emission or issued goes back to be printed
   // again: the release would reopen a cancelled or denied note, and would take
@@ -287,6 +320,17 @@ void TF_Nota_Avulsa::SpeedButton1Click(TObject*) {
         "Somente notas fechadas para emissão ou emitidas podem ser liberadas para uma nova "
         "impressão!",
         mtInformation);
+  // Back at emission the note could be reopened and changed: the one its
+  // NF-e stands for is printed again from the e-doc console once authorised,
+  // and is resolved there while the authority's answer is awaited.
+  const std::string nfe = NFeNoFisco();
+  if (!nfe.empty()) {
+    std::string mensagem = "Nota com NF-e " + DescricaoNFeNoFisco(nfe) +
+                           " não pode ser liberada para uma nova impressão!";
+    if (nfe == "A") mensagem += " Reimprima o DANFE pelo Emissor Vorta.";
+    if (nfe == "P") mensagem += " Resolva a NF-e pelo Emissor Vorta.";
+    Recusa(mensagem, mtInformation);
+  }
   if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
                  mbYesNo) != mrYes)
     return;

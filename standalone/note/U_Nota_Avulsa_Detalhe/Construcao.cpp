@@ -452,6 +452,7 @@ void TF_Nota_Avulsa_Detalhe::CriaDatasets() {
 
   Q_Titulo_Receber = QueryDaTela(this, "Q_Titulo_Receber", kSqlTituloReceber);
   Q_Titulo_Receber->AfterOpen = [this](TDataSet& ds) { Q_Titulo_ReceberAfterOpen(ds); };
+  Q_Titulo_Receber->AfterScroll = [this](TDataSet&) { HabilitaTitulos(); };
   DS_Titulo_Receber = FonteDe(this, "DS_Titulo_Receber", Q_Titulo_Receber);
   Q_Gera_Titulo = QueryDaTela(this, "Q_Gera_Titulo", kSqlGeraTitulo);
 
@@ -502,12 +503,12 @@ void TF_Nota_Avulsa_Detalhe::CriaTopo() {
   B_Cancela = BotaoPlano(this, ToolBar1, "B_Cancela", "Cance&la", &Tela::B_CancelaClick);
   B_Cancela->Hint = "Efetua o Cancelamento da Nota Fiscal";
   B_Cancela->SetVisible(false);
-  // The item stays enabled on every note, but it is only the button's
-  // shortcut: where the button is locked (an issued note opened to be
-  // looked at), Ctrl+R does nothing.
-  Fechar1 = ItemMenu(this, PopupMenu1, "Fechar1", "Fecha&r", "Ctrl+R", [this](TObject*) {
-    if (b_conferir_nota->Enabled()) b_conferir_nota->Click();
-  });
+  // The item stays enabled on every note and closes or reopens it also where
+  // the button is locked: the note a transfer made is closed through it. The
+  // routine goes by the stored state, so an issued note opened to be looked
+  // at is neither reopened nor closed again.
+  Fechar1 = ItemMenu(this, PopupMenu1, "Fechar1", "Fecha&r", "Ctrl+R",
+                     [this](TObject* s) { b_conferir_notaClick(s); });
 
   TDataSource* ds = Lista() ? Lista()->DS_Nota_Saida : nullptr;
   auto campo = [this, ds](const char* nome, TWinControl* pai, const char* f) {

@@ -180,6 +180,34 @@ void TF_Nota_Avulsa_Detalhe::MantemTravas() {
   }
   for (const auto& [edit, botao] : pesquisas)
     if (!edit->Enabled() || edit->ReadOnly) botao->SetEnabled(false);
+  // A page's query switches its row buttons on as it opens or scrolls; on a
+  // note that may not be written they stay off.
+  if (!DetalhesAlteraveis())
+    for (TSpeedButton* b : {b_add_item, b_modifica_item, b_exclui_item, B_Adiciona_Trib,
+                            B_Modifica_Trib, B_Exclui_Trib, b_ReprocessaTributacao})
+      b->SetEnabled(false);
+  HabilitaTitulos();
+  // A grid's menu entry only clicks its button: it reads as the button does.
+  const std::initializer_list<std::pair<TMenuItem*, TSpeedButton*>> menus = {
+      {Adiciona1, b_add_item},
+      {Modifica1, b_modifica_item},
+      {Exclui1, b_exclui_item},
+      {Adiciona3, B_Adiciona_Trib},
+      {Modifica3, B_Modifica_Trib},
+      {Exclui3, B_Exclui_Trib},
+      {Reprocessar1, b_ReprocessaTributacao}};
+  for (const auto& [menu, botao] : menus) menu->Enabled = botao->Enabled();
+}
+
+bool TF_Nota_Avulsa_Detalhe::NotaAberta() const {
+  TQuery* n = Nota();
+  if (!n || !n->Active()) return false;
+  const std::string s = Texto(n, "SITUACAO");
+  return !(s == "G" || s == "I" || s == "C" || s == "R");
+}
+
+bool TF_Nota_Avulsa_Detalhe::DetalhesAlteraveis() const {
+  return Acesso == TAcessoNota::Livre && NotaAberta();
 }
 
 void TF_Nota_Avulsa_Detalhe::RecusaNaConsulta() const {
@@ -465,7 +493,9 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(TObject*) {
                                        "55");
   } else if (pagina == tsTitulos) {
     AbreTitulos();
-    if (Acesso != TAcessoNota::Consulta && vObrigatorioTituloReceber != 2 &&
+    // Generated only for a note still open: an issued or closed one shown
+    // here is not written by looking at its titles.
+    if (Acesso != TAcessoNota::Consulta && NotaAberta() && vObrigatorioTituloReceber != 2 &&
         Q_Titulo_Receber->IsEmpty()) {
       GeraTitulos();
       AbreTitulos();

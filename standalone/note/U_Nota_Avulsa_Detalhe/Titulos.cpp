@@ -67,19 +67,22 @@ void TF_Nota_Avulsa_Detalhe::Q_Titulo_ReceberAfterOpen(TDataSet& DataSet) {
       DBEdit1->SetEnabled(true);
       b_cliente->SetEnabled(true);
     }
-    b_modifica_titulo->SetEnabled(false);
-    b_exclui_titulo->SetEnabled(false);
-    Modifica2->Enabled = false;
-    Exclui2->Enabled = false;
   } else {
     DBEdit1->SetEnabled(false);
     if (b_cliente->Enabled()) b_cliente->SetEnabled(false);
-    b_modifica_titulo->SetEnabled(true);
-    b_exclui_titulo->SetEnabled(true);
-    Modifica2->Enabled = true;
-    Exclui2->Enabled = true;
   }
   MantemTravas();
+}
+
+void TF_Nota_Avulsa_Detalhe::HabilitaTitulos() {
+  const bool livre = DetalhesAlteraveis();
+  const bool titulo = livre && !Vazio(Q_Titulo_Receber);
+  b_add_titulo->SetEnabled(livre);
+  b_modifica_titulo->SetEnabled(titulo);
+  b_exclui_titulo->SetEnabled(titulo);
+  Adiciona2->Enabled = livre;
+  Modifica2->Enabled = titulo;
+  Exclui2->Enabled = titulo;
 }
 
 void TF_Nota_Avulsa_Detalhe::Total_Titulo() {
@@ -98,7 +101,7 @@ void TF_Nota_Avulsa_Detalhe::Total_Titulo() {
 }
 
 void TF_Nota_Avulsa_Detalhe::b_add_tituloClick(TObject*) {
-  if (!b_add_titulo->Enabled()) return;
+  if (!b_add_titulo->Enabled() || !DetalhesAlteraveis()) return;
   GravaNotaAntes(true);
   if (vObrigatorioTituloReceber == 2)
     Recusa(
@@ -132,8 +135,7 @@ void TF_Nota_Avulsa_Detalhe::b_add_tituloClick(TObject*) {
 }
 
 void TF_Nota_Avulsa_Detalhe::b_modifica_tituloClick(TObject*) {
-  if (!b_modifica_titulo->Enabled()) return;
-  RecusaNaConsulta();
+  if (!b_modifica_titulo->Enabled() || !DetalhesAlteraveis()) return;
   if (!Vazio(Q_Titulo_Receber)) {
     TAberturaTituloReceber a;
     a.Empresa = Variant(Lista()->Empresa());
@@ -147,8 +149,7 @@ void TF_Nota_Avulsa_Detalhe::b_modifica_tituloClick(TObject*) {
 }
 
 void TF_Nota_Avulsa_Detalhe::b_exclui_tituloClick(TObject*) {
-  if (!b_exclui_titulo->Enabled() || Vazio(Q_Titulo_Receber)) return;
-  RecusaNaConsulta();
+  if (!b_exclui_titulo->Enabled() || !DetalhesAlteraveis() || Vazio(Q_Titulo_Receber)) return;
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   const Variant titulo = Q_Titulo_Receber->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
   NaTransacao(*Q_Titulo_Receber->Database(), [&] {

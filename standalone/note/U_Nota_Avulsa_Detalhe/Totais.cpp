@@ -3,6 +3,7 @@
 // database a note whose NF-e was transmitted outside the system.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTransacao.h"
@@ -224,6 +225,13 @@ void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TObject*) {
     return;
   }
   if (!(situacao == "G" || (situacao == "I" && NFeTrasmitidaForaSistema()))) Abort();
+  // Whatever brought it back to emission, a note whose NF-e the tax
+  // authority holds, awaiting its answer or having given it, is not changed
+  // again.
+  const std::string nfe = Lista()->NFeNoFisco();
+  if (!nfe.empty())
+    Recusa("Nota com NF-e " + TF_Nota_Avulsa::DescricaoNFeNoFisco(nfe) + " não pode ser reaberta!",
+           mtInformation);
   if (!EmEdicao()) n->Edit();
   n->FieldByName("SITUACAO")->SetValue(Variant());
   n->FieldByName("SITUACAO_NOTA")->SetValue(Variant("P"));

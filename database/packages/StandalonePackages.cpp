@@ -1,11 +1,13 @@
 #include "database/packages/StandalonePackages.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "database/packages/PackageHelpers.h"
 #include "database/packages/invoicing/StandIns.h"
 #include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 
 namespace vorta {
 
@@ -41,11 +43,18 @@ UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :NFE WHERE SEQUENCIAL_NOTA_SAID
 constexpr const char* kSqlItensStandalonePackages = R"sql(
 SELECT I.SEQUENCIAL_ITEM_NOTA_SERVICO, NVL(I.QUANTIDADE, 0) QUANTIDADE, NVL(I.PESO, 0) PESO,
        NVL(I.VALOR_UNITARIO, 0) VALOR_UNITARIO, NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL,
-       NVL(I.DESCONTO_VALOR, 0) DESCONTO_VALOR
+       NVL(I.DESCONTO_VALOR, 0) DESCONTO_VALOR, I.CODIGO_UNIDADE_MEDIDA
   FROM VORTA_MAT.ITEM_NOTA_SERVICO I
  WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA
  ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO
 )sql";
+
+// A weighed item's value in cents as the item form keeps it: the third
+// decimal digit 5 or more carries a cent up, with a ten-thousandth of
+// tolerance for the float the product lands on.
+int64_t CentavosDoPeso(double Valor) {
+  return static_cast<int64_t>(std::floor(Valor * 100 + 0.5 + 1.0 / 10000));
+}
 
 Records Nota(Connection& c, const Variant& nota) {
   Records n = Rows(c, kSqlNotaStandalonePackages, {{"NOTA", nota}});
@@ -63,22 +72,28 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
   };
   Records itens = Rows(c, kSqlItensStandalonePackages, {{"NOTA", nota}});
   if (itens.empty()) divergencia("Nota sem itens.");
-  // The products total is gross of the items' discounts: an item of a note
-  // not made from a coupon keeps its total net of its discount, so the
-  // discount goes back on before the sum is compared. An item entered by its
-  // total on a complementary note counts as typed.
-  const bool liquido =
-      n.front()["NOTA_PDV"].AsFloat() == 0 && n.front()["POR_VALOR_TOTAL"].AsFloat() != 1;
-  double soma = 0;
+  // The products total is the sum of the items' gross values, each in cents
+  // as the header adds it up: a weighed item's weight times price with its
+  // third decimal carried up, any other quantity times price rounded, and an
+  // item entered by its total on a complementary note as typed. Its net
+  // total plus its discount would not do: the discount is kept in cents, the
+  // net total is not, and a half cent between them would never close.
+  const bool porValorTotal = n.front()["POR_VALOR_TOTAL"].AsFloat() == 1;
+  int64_t soma = 0;
   for (Record i : itens) {
     if (i["QUANTIDADE"].AsFloat() <= 0 && i["PESO"].AsFloat() <= 0)
       divergencia("Item sem quantidade.");
     if (i["VALOR_TOTAL"].AsFloat() <= 0) divergencia("Item sem valor.");
-    soma += i["VALOR_TOTAL"].AsFloat() + (liquido ? i["DESCONTO_VALOR"].AsFloat() : 0);
+    const double preco = i["VALOR_UNITARIO"].AsFloat();
+    if (porValorTotal)
+      soma += std::llround(i["VALOR_TOTAL"].AsFloat() * 100);
+    else if (i["CODIGO_UNIDADE_MEDIDA"].AsString() == "KG")
+      soma += CentavosDoPeso(i["PESO"].AsFloat() * preco);
+    else
+      soma += std::llround(RoundHalfEven(i["QUANTIDADE"].AsFloat() * preco, 2) * 100);
   }
   bool diverge = itens.empty();
-  if (!itens.empty() &&
-      std::llround(soma * 100) != std::llround(n.front()["TOTAL_PRODUTOS"].AsFloat() * 100)) {
+  if (!itens.empty() && soma != std::llround(n.front()["TOTAL_PRODUTOS"].AsFloat() * 100)) {
     divergencia("A soma dos itens difere do total dos produtos da nota.");
     diverge = true;
   }

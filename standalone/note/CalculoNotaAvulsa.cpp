@@ -1,5 +1,6 @@
 #include "standalone/note/CalculoNotaAvulsa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -85,12 +86,14 @@ void DeducoesPisCofins(TItemNotaAvulsa& i, const TContextoItemNotaAvulsa& ctx) {
     i.BASE_CALCULO_PIS = ctx.BasePisDigitada;
     i.BASE_CALCULO_COFINS = ctx.BaseCofinsDigitada;
   }
+  // A deduction takes a base down to nothing, never below: a complement of
+  // the ICMS alone has no PIS or COFINS base to take it from.
   if (pis > 0) {
-    i.BASE_CALCULO_PIS -= pis;
+    i.BASE_CALCULO_PIS = std::max(0.0, i.BASE_CALCULO_PIS - pis);
     i.VALOR_PIS_NFE = i.ALIQUOTA_PERCENTUAL_PIS * i.BASE_CALCULO_PIS / 100;
   }
   if (cofins > 0) {
-    i.BASE_CALCULO_COFINS -= cofins;
+    i.BASE_CALCULO_COFINS = std::max(0.0, i.BASE_CALCULO_COFINS - cofins);
     i.VALOR_COFINS_NFE = i.ALIQUOTA_PERCENTUAL_COFINS * i.BASE_CALCULO_COFINS / 100;
   }
 }
@@ -327,8 +330,12 @@ TTotaisNotaAvulsa Calcula_Valores(const std::vector<TItemTotaisNotaAvulsa>& Iten
   // leaves a third decimal the note's total does not keep. It is kept in
   // cents as the note shows it.
   t.VALOR_TOTAL = total < 0 ? 0 : ArredondaFormato(total);
-  t.AlteraDesconto = D > 0;
-  t.DESCONTO_VALOR = D;
+  // The note's discount is what its items and its own discounts carry: once
+  // none is left, a discount stored earlier goes back to 0 rather than stay
+  // on a note whose total no longer subtracts it. A note that never had one
+  // is left as it is.
+  t.AlteraDesconto = D > 0 || Nota.DESCONTO_VALOR != 0;
+  t.DESCONTO_VALOR = D > 0 ? D : 0;
   t.PESO_BRUTO = t.PESO_LIQUIDO = W;
   t.QUANTIDADE_VOLUMES = Q;
   t.VALOR_ICMS_ST = S;

@@ -168,12 +168,13 @@ struct TTotaisNotaAvulsa {
   double VALOR_IPI = 0;
   bool AlteraIpi = false;  // the IPI sum is not negative
   double DESCONTO_VALOR = 0;
-  bool AlteraDesconto = false;  // the discounts add up to more than 0
+  bool AlteraDesconto = false;  // discounts add up to more than 0, or a stored one is gone
 };
 
 struct TNotaTotais {
   double TOTAL_PRODUTOS = 0;       // as typed, used when the items give none
   double VALOR_IPI = 0;            // as stored
+  double DESCONTO_VALOR = 0;       // as stored
   double DESPESAS_ACESSORIAS = 0;  // the note's
   double DescontosNota = 0;        // SUM(VALOR) of VORTA_MAT.NOTA_SAIDA_DESCONTO
   bool IncideIss = false;          // the company's INCIDE_ISS is 1

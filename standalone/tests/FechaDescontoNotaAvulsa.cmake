@@ -1,5 +1,6 @@
 # A note whose items carry discounts closes for emission: the database
-# checks the items against the products total gross of those discounts.
+# checks the items' gross values in cents against the products total, also
+# when a percentage leaves half a cent of discount.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 host_flow_run(EXPORT ex_nota_avulsa)
@@ -14,5 +15,7 @@ TOTAL_PRODUTOS | DESCONTO_VALOR | VALOR_TOTAL | SITUACAO | DIVERGENCIAS
 ---------------+----------------+-------------+----------+-------------
          42.35 |             10 |       32.35 | G        |            0
            100 |              5 |          95 | G        |            0
-(2 rows)
+         12.35 |           1.24 |       11.11 | G        |            0
+         24.68 |           2.46 |       22.22 | G        |            0
+(4 rows)
 ]=])

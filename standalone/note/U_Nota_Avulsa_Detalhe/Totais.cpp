@@ -25,6 +25,15 @@ SELECT /*PRG #4486*/ NVL(SUM(VALOR), 0) VALOR FROM VORTA_MAT.NOTA_SAIDA_DESCONTO
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
 )sql";
 
+// A complementary note of a category that enters its items by total adds
+// them up by their totals, whether or not an item was opened this session.
+const char* const kSqlPorValorTotal = R"sql(
+SELECT /*PRG #4486*/ NVL(C.LANCAR_ITEM_VALOR_TOTAL, 0) LANCAR_ITEM_VALOR_TOTAL,
+       NVL(C.NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO
+  FROM VORTA_VEN.CATEGORIA_PEDIDO C
+ WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+)sql";
+
 const char* const kSqlRateioDesconto = R"sql(
 BEGIN /*PRG #4486*/
   VORTA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO(:SEQUENCIAL_NOTA);
@@ -80,13 +89,19 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   TNotaTotais nota;
   nota.TOTAL_PRODUTOS = Numero(n, "TOTAL_PRODUTOS");
   nota.VALOR_IPI = Numero(n, "VALOR_IPI");
+  nota.DESCONTO_VALOR = Numero(n, "DESCONTO_VALOR");
   nota.DESPESAS_ACESSORIAS = Numero(n, "DESPESAS_ACESSORIAS");
   nota.DescontosNota = ValorOuZero(AbreQuery(kSqlDescontosNota, {{"SEQUENCIAL_NOTA_SAIDA", seq}})
                                        ->FieldByName("VALOR")
                                        ->Value());
   nota.IncideIss = Lista()->Incide_ISS == 1;
-  nota.PorValorTotal =
-      F_Item && F_Item->v_lancar_item_valor_total == 1 && F_Item->v_nota_complementar == 1;
+  {
+    auto c = AbreQuery(
+        kSqlPorValorTotal,
+        {{"SEQUENCIAL_CATEGORIA_PEDIDO", n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
+    nota.PorValorTotal = !c->IsEmpty() && Numero(c.get(), "LANCAR_ITEM_VALOR_TOTAL") == 1 &&
+                         Numero(c.get(), "NOTA_COMPLEMENTO") == 1;
+  }
   std::vector<TItemTotaisNotaAvulsa> itens;
   TQuery* q = Q_Item_Servico;
   if (q->Active()) {

@@ -23,6 +23,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -104,6 +105,9 @@ UPDATE VORTA_MAT.INTEGRACAO_RECURSO
    SET PONTEIRO_INTEGRACAO = :PONTEIRO_INTEGRACAO, ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM
  WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO
 )sql";
+
+constexpr const char* kLogNaoGravado =
+    "Atenção! A operação foi concluída, porém não foi possível gravar o log da integração com o WebHooks:\r";
 
 constexpr const char* kForaDoPadrao =
     "Atenção Json fora do padrão esperado pelo Corvella ERP! Campos esperados: status e message, por favor verifique!";
@@ -469,7 +473,12 @@ void NaTransacaoComLogWebhook(TDatabase& Transacao, const std::function<void()>&
   try {
     GravaLogRetido(Transacao);
   } catch (const std::exception& falha) {
-    if (!erro) throw;
+    if (!erro) {
+      // The work is committed and the service has booked it: it stands, and
+      // the clerk is told that its exchange is missing from the log.
+      MessageDlg(std::string(kLogNaoGravado) + falha.what(), mtWarning, {mbOK}, 0);
+      return;
+    }
     // The work's own error is what the clerk must read first.
     const std::string mensagem = MensagemDe(erro);
     throw Exception(mensagem.empty() ? falha.what() : mensagem + "\r" + falha.what());

@@ -130,9 +130,10 @@ extern TConexao* Conexao;
 // once it has ended: each row whole, in a transaction of its own, in the
 // order of the exchanges, after the commit or, when Escrita raised, after
 // the rollback, and then the error goes on (with the failure to log, if
-// that failed too). Nested calls on the same database write at the end of
-// the outermost; inside a transaction the caller opened by hand the rows
-// are written in it.
+// that failed too). A committed work whose rows cannot be written stands:
+// the clerk is warned with the failure's text and the call returns. Nested calls on the same
+// database write at the end of the outermost; inside a transaction the caller opened by hand the
+// rows are written in it.
 void NaTransacaoComLogWebhook(TDatabase& Transacao, const std::function<void()>& Escrita);
 
 // What the integration log says of an exchange by its HTTP status (10061:

@@ -125,12 +125,14 @@ bool ConexaoRecusada(const std::string& mensagem) {
          mensagem.find("Could not connect") != std::string::npos;
 }
 
-// A failure the exchange raises, with the answer it leaves as the result.
+// A failure the exchange raises, with the answer it leaves as the result:
+// the API's refusal, or an answer out of shape.
 class EFalhaWebhook : public Exception {
  public:
-  EFalhaWebhook(std::string mensagem, std::string resposta)
-      : Exception(std::move(mensagem)), Resposta(std::move(resposta)) {}
+  EFalhaWebhook(std::string mensagem, std::string resposta, bool recusa = false)
+      : Exception(std::move(mensagem)), Resposta(std::move(resposta)), Recusa(recusa) {}
   std::string Resposta;
+  bool Recusa;
 };
 
 // What every request carries.
@@ -317,7 +319,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         if (!status.is_string() || status.get<std::string>() != "OK") {
           const Json mensagem = lida.value("message", Json());
           throw EFalhaWebhook(mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump(),
-                              resposta);
+                              resposta, true);
         }
         retorno = "OK";
       } else if (lida.is_discarded()) {
@@ -328,7 +330,11 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
              AStatusCode);
     return retorno;
   } catch (const EFalhaWebhook& e) {
-    GravaLog(AServico, metodoLog, limpo(e.Message()), ANomeApi, limpo(e.Resposta), limpo(AJson),
+    // A refusal is logged with the error answer it makes of the API's
+    // message; an answer out of shape with the complaint about it.
+    const std::string mensagem =
+        e.Recusa ? RetornaErroJson(limpo(e.Message())) : limpo(e.Message());
+    GravaLog(AServico, metodoLog, mensagem, ANomeApi, limpo(e.Resposta), limpo(AJson),
              Aid_integracao, 404);
     throw Exception(limpo(e.Message()));
   } catch (const Exception& e) {

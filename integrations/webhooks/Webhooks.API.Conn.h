@@ -84,8 +84,8 @@ class TConexao {
   // "message"), or the exchange is logged and the call raises "Atenção Json
   // fora do padrão esperado pelo Corvella ERP! ...". With AJsonRetorno "N"
   // the status "OK" gives "OK" (one clean log row); any other status is the
-  // API's refusal: one pending row (situation by 404) and the answer's
-  // message raised. Other modes return the whole answer. An HTTP error
+  // API's refusal: one pending row (situation by 404, its message the error
+  // answer of the API's message) and the API's message raised. Other modes return the whole answer. An HTTP error
   // status returns its body (an empty 403: the error answer "403 :
   // Permissão negada") without raising; a failed exchange is logged (10061
   // when the connection was refused, else 404) and raised with its text. An

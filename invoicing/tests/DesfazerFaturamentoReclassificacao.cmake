@@ -79,5 +79,14 @@ ID_INTEGRACAO_LOG | IDENTIFICADOR | CHAVE | SITUACAO                      | RESO
                 4 | EXCLUSÃO      | 3     | Integração Pendente (Cliente) |                  1
 (2 rows)
 ]=])
+# The refusal is logged with the error answer of the service's message; the
+# answer itself is kept as it came.
+host_flow_expect_rows("The refusal is not logged with its error answer"
+  "SELECT MENSAGEM_RETORNO, JSON_RETORNO FROM VORTA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_LOG = 4" [=[
+MENSAGEM_RETORNO                                                   | JSON_RETORNO
+-------------------------------------------------------------------+----------------------------------------------------
+{"errorCode":"404","status":"Erro","message":"Documento inválido"} | {"status": "Erro", "message": "Documento inválido"}
+(1 row)
+]=])
 file(REMOVE "${DB}" "${porta_arquivo}" "${diario}")
 file(REMOVE_RECURSE "${DB}.files")

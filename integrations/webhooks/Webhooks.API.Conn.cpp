@@ -23,6 +23,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -105,6 +106,9 @@ UPDATE VORTA_MAT.INTEGRACAO_RECURSO
  WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO
 )sql";
 
+constexpr const char* kLogNaoGravado =
+    "Atenção! A operação foi concluída, porém não foi possível gravar o log da integração com o WebHooks:\r";
+
 constexpr const char* kForaDoPadrao =
     "Atenção Json fora do padrão esperado pelo Corvella ERP! Campos esperados: status e message, por favor verifique!";
 
@@ -121,12 +125,14 @@ bool ConexaoRecusada(const std::string& mensagem) {
          mensagem.find("Could not connect") != std::string::npos;
 }
 
-// A failure the exchange raises, with the answer it leaves as the result.
+// A failure the exchange raises, with the answer it leaves as the result:
+// the API's refusal, or an answer out of shape.
 class EFalhaWebhook : public Exception {
  public:
-  EFalhaWebhook(std::string mensagem, std::string resposta)
-      : Exception(std::move(mensagem)), Resposta(std::move(resposta)) {}
+  EFalhaWebhook(std::string mensagem, std::string resposta, bool recusa = false)
+      : Exception(std::move(mensagem)), Resposta(std::move(resposta)), Recusa(recusa) {}
   std::string Resposta;
+  bool Recusa;
 };
 
 // What every request carries.
@@ -313,7 +319,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         if (!status.is_string() || status.get<std::string>() != "OK") {
           const Json mensagem = lida.value("message", Json());
           throw EFalhaWebhook(mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump(),
-                              resposta);
+                              resposta, true);
         }
         retorno = "OK";
       } else if (lida.is_discarded()) {
@@ -324,7 +330,11 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
              AStatusCode);
     return retorno;
   } catch (const EFalhaWebhook& e) {
-    GravaLog(AServico, metodoLog, limpo(e.Message()), ANomeApi, limpo(e.Resposta), limpo(AJson),
+    // A refusal is logged with the error answer it makes of the API's
+    // message; an answer out of shape with the complaint about it.
+    const std::string mensagem =
+        e.Recusa ? RetornaErroJson(limpo(e.Message())) : limpo(e.Message());
+    GravaLog(AServico, metodoLog, mensagem, ANomeApi, limpo(e.Resposta), limpo(AJson),
              Aid_integracao, 404);
     throw Exception(limpo(e.Message()));
   } catch (const Exception& e) {
@@ -469,7 +479,12 @@ void NaTransacaoComLogWebhook(TDatabase& Transacao, const std::function<void()>&
   try {
     GravaLogRetido(Transacao);
   } catch (const std::exception& falha) {
-    if (!erro) throw;
+    if (!erro) {
+      // The work is committed and the service has booked it: it stands, and
+      // the clerk is told that its exchange is missing from the log.
+      MessageDlg(std::string(kLogNaoGravado) + falha.what(), mtWarning, {mbOK}, 0);
+      return;
+    }
     // The work's own error is what the clerk must read first.
     const std::string mensagem = MensagemDe(erro);
     throw Exception(mensagem.empty() ? falha.what() : mensagem + "\r" + falha.what());

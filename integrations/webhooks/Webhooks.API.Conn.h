@@ -84,8 +84,8 @@ class TConexao {
   // "message"), or the exchange is logged and the call raises "Atenção Json
   // fora do padrão esperado pelo Corvella ERP! ...". With AJsonRetorno "N"
   // the status "OK" gives "OK" (one clean log row); any other status is the
-  // API's refusal: one pending row (situation by 404) and the answer's
-  // message raised. Other modes return the whole answer. An HTTP error
+  // API's refusal: one pending row (situation by 404, its message the error
+  // answer of the API's message) and the API's message raised. Other modes return the whole answer. An HTTP error
   // status returns its body (an empty 403: the error answer "403 :
   // Permissão negada") without raising; a failed exchange is logged (10061
   // when the connection was refused, else 404) and raised with its text. An
@@ -130,9 +130,10 @@ extern TConexao* Conexao;
 // once it has ended: each row whole, in a transaction of its own, in the
 // order of the exchanges, after the commit or, when Escrita raised, after
 // the rollback, and then the error goes on (with the failure to log, if
-// that failed too). Nested calls on the same database write at the end of
-// the outermost; inside a transaction the caller opened by hand the rows
-// are written in it.
+// that failed too). A committed work whose rows cannot be written stands:
+// the clerk is warned with the failure's text and the call returns. Nested calls on the same
+// database write at the end of the outermost; inside a transaction the caller opened by hand the
+// rows are written in it.
 void NaTransacaoComLogWebhook(TDatabase& Transacao, const std::function<void()>& Escrita);
 
 // What the integration log says of an exchange by its HTTP status (10061:

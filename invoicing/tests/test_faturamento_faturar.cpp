@@ -546,11 +546,14 @@ TEST_F(Webhook, AFailedPostTakesTheInvoiceBackForAnotherAttempt) {
   EXPECT_EQ(SituacaoPedido(6010), "A");
   EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
   EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG"), 1);
-  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG",
-                     "CHAVE = '601' AND RESOLVE_INTEGRACAO = 1 AND "
-                     "SITUACAO = 'Integração Pendente (Cliente)' AND "
-                     "MENSAGEM_RETORNO = 'Documento fora de hora'"),
-            1);
+  EXPECT_EQ(
+      db.count(
+          "VORTA_MAT.INTEGRACAO_LOG",
+          "CHAVE = '601' AND RESOLVE_INTEGRACAO = 1 AND "
+          "SITUACAO = 'Integração Pendente (Cliente)' AND "
+          "MENSAGEM_RETORNO = "
+          "'{\"errorCode\":\"404\",\"status\":\"Erro\",\"message\":\"Documento fora de hora\"}'"),
+      1);
   const Variant ponteiro = db.value("SELECT PONTEIRO_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_RECURSO");
   EXPECT_FALSE(ponteiro.IsNull());
   EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());

@@ -1,8 +1,10 @@
 // Undoing the invoicing of the selected notes of a shipment: their orders go
-// back to be invoiced again and the notes disappear; the reclassification
-// webhook is told first, and the retained ICMS-ST the notes drew on goes
-// back to its incoming notes in the same transaction as the undo.
-#include <set>
+// back to be invoiced again and the notes disappear, one romaneio at a time:
+// its reclassification webhook is told first, in the romaneio's own
+// transaction, and the retained ICMS-ST its notes drew on goes back to its
+// incoming notes in the same transaction.
+#include <algorithm>
+#include <vector>
 
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
@@ -13,6 +15,7 @@
 #include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -118,22 +121,28 @@ void TNFeTransmissao::desfazerFaturamento() {
 
   c_.habilitarBotoes(false);
   try {
-    // The webhook is told before the database undoes anything, and outside
-    // the undo's transaction: its refusal stops the undo with nothing done.
-    std::set<double> avisados;
+    // Each romaneio is one piece of work: its webhook is told, its orders
+    // undone, and the two committed together before the next one starts. A
+    // refusal takes back only the romaneio it refused and stops the undo,
+    // so what the service was told of earlier stays undone here too; the
+    // refused romaneio and those after it stay invoiced.
+    std::vector<double> romaneios;
     for (const Linha& l : linhas)
-      if (avisados.insert(ValorOuZero(l.romaneio)).second)
-        enviarReclassificacaoWebhook(FloatToStr(ValorOuZero(l.romaneio)), "D");
-    NaTransacao(*DataModule_Library->Database1, [&] {
-      for (const Linha& l : linhas) {
-        ExecutaSQL(kDesfazerFaturamento,
-                   {{"SEQ_ROMANEIO", l.romaneio}, {"SEQUENCIAL_PEDIDO", l.pedido}});
-        if (l.reentrega || !l.controleICMSST) continue;
-        const std::string nota = FloatToStr(l.notaSaida);
-        restaurarSaldoICMSSTRetido(nota);
-        excluirControleICMSSTRetido(nota);
-      }
-    });
+      if (std::find(romaneios.begin(), romaneios.end(), ValorOuZero(l.romaneio)) == romaneios.end())
+        romaneios.push_back(ValorOuZero(l.romaneio));
+    for (const double numero : romaneios)
+      NaTransacaoComLogWebhook(*DataModule_Library->Database1, [&] {
+        enviarReclassificacaoWebhook(FloatToStr(numero), "D");
+        for (const Linha& l : linhas) {
+          if (ValorOuZero(l.romaneio) != numero) continue;
+          ExecutaSQL(kDesfazerFaturamento,
+                     {{"SEQ_ROMANEIO", l.romaneio}, {"SEQUENCIAL_PEDIDO", l.pedido}});
+          if (l.reentrega || !l.controleICMSST) continue;
+          const std::string nota = FloatToStr(l.notaSaida);
+          restaurarSaldoICMSSTRetido(nota);
+          excluirControleICMSSTRetido(nota);
+        }
+      });
   } catch (...) {
     c_.habilitarBotoes(true, true);
     c_.remarcarSelecao(&selecao);
@@ -175,9 +184,11 @@ void TNFeTransmissao::excluirControleICMSSTRetido(const std::string& SequencialN
   ExecutaSQL(kExcluiControles, {{"NOTA_SAIDA", Variant(TextoParaValor(SequencialNotaSaida, 0))}});
 }
 
+// A step of the romaneio's undo transaction: a refusal takes that romaneio's
+// undo back; the exchange's log row waits for the transaction's end.
 void TNFeTransmissao::enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
                                                    const std::string& AOperacao) {
-  EnviaWebhookReclassificacao(AId_Reclassificacao, AOperacao);
+  EnviaWebhookReclassificacao(AId_Reclassificacao, AOperacao, DataModule_Library->Database1);
 }
 
 }  // namespace vorta

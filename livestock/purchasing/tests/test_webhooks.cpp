@@ -213,10 +213,12 @@ TEST_F(WebhooksCompra, TheApisRefusalIsTheResult) {
   EXPECT_EQ(srv.WaitAll().size(), 2u);
   // One row per exchange, each waiting for a clean one, with the API's answer.
   EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '17'"), 2);
-  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG",
-                     "CHAVE = '17' AND MENSAGEM_RETORNO = 'acerto duplicado' AND "
-                     "JSON_RETORNO LIKE '%acerto duplicado%'"),
-            1);
+  EXPECT_EQ(
+      db.count("VORTA_MAT.INTEGRACAO_LOG",
+               "CHAVE = '17' AND MENSAGEM_RETORNO = "
+               "'{\"errorCode\":\"404\",\"status\":\"Erro\",\"message\":\"acerto duplicado\"}' AND "
+               "JSON_RETORNO LIKE '%acerto duplicado%'"),
+      1);
   EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG",
                      "CHAVE = '17' AND MENSAGEM_RETORNO LIKE '%fora do padrão%' AND "
                      "RESOLVE_INTEGRACAO = 1"),

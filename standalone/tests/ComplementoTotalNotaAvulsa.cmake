@@ -1,21 +1,9 @@
 # A complementary note entered by the item's total keeps its total in cents:
 # the IPI of a rate on the weight adds a third decimal it does not keep.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/NotaAvulsaComplementoDemo.cmake)
 
-file(WRITE "${DB}.abre.script" "click Sair\n")
-host_flow_run(EXPORT ex_nota_avulsa SCRIPT "${DB}.abre.script")
-file(REMOVE "${DB}.abre.script")
-host_flow_sql_row([=[
-INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, DIFERIMENTO,
-  CODIGO_TIPO_REDUCAO, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)
-VALUES ('020', 'Com redução de base', 0, 1, 1, 0)]=] [=[
-INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO,
-  CODIGO_TIPO_TRIBUTACAO) VALUES ('50', 'Saída tributada', 'S', 1)]=]
-  "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET NOTA_COMPLEMENTO = 1, LANCAR_ITEM_VALOR_TOTAL = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 40"
-  [=[
-INSERT INTO VORTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CFOP, CST_ICMS,
-  ALIQUOTA_ICMS, ALIQUOTA_REDUCAO, CST_IPI, ALIQUOTA_IPI, CST_PIS, ALIQUOTA_PIS, CST_COFINS,
-  ALIQUOTA_COFINS) VALUES (1, 2, 101, 5101, '20', 12, 10, '50', 5, '01', 1.65, '01', 7.6)]=])
+nota_avulsa_complemento_demo(POR_TOTAL)
 
 host_flow_run(ON_SAME_DB EXPORT ex_nota_avulsa)
 host_flow_expect_rows("The complement's totals" [=[

@@ -3,11 +3,10 @@
 # one instruction is stored. Leaving an instruction that changes the
 # collection species moves the clerk to the species.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DevolucaoInstrucaoDemo.cmake)
 
-file(WRITE "${DB}.abre.script" "click Sair\n")
-host_flow_run(EXPORT executa_devolucao_mercadoria SCRIPT "${DB}.abre.script")
-file(REMOVE "${DB}.abre.script")
-host_flow_sql_row("UPDATE VORTA_FIN.INSTRUCAO_COBRANCA SET CAMPO_MODIFICACAO = 'I' WHERE CODIGO_INSTRUCAO_COBRANCA = 9")
+devolucao_instrucao_demo(
+  "UPDATE VORTA_FIN.INSTRUCAO_COBRANCA SET CAMPO_MODIFICACAO = 'I' WHERE CODIGO_INSTRUCAO_COBRANCA = 9")
 
 host_flow_run(ON_SAME_DB EXPORT executa_devolucao_mercadoria)
 host_flow_expect_seen("The instructions list the return's open title"

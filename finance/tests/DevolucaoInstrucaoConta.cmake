@@ -2,11 +2,9 @@
 # field, and the account picked among those of one number is asked for
 # once and is the one stored.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DevolucaoInstrucaoDemo.cmake)
 
-file(WRITE "${DB}.abre.script" "click Sair\n")
-host_flow_run(EXPORT executa_devolucao_mercadoria SCRIPT "${DB}.abre.script")
-file(REMOVE "${DB}.abre.script")
-host_flow_sql_row(
+devolucao_instrucao_demo(
   "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, COMPLEMENTO, GERA_REMESSA, VISIVEL_TITULO_RECEBER) VALUES (13, 'ALTERAR ESPECIE', 'I', NULL, 0, 0, 1)"
   # A second account of the same number at the bank of species 1.
   "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, NUMERO_CONTA, NOME, CODIGO_BANCO, CODIGO_EMPRESA, SEQUENCIAL_AGENCIA) VALUES (3, 45678, 'Cobrança 2', 237, 1, 1)")

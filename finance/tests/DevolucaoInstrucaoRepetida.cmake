@@ -2,11 +2,9 @@
 # is confirmed: the second is refused, the total stays the title's, and
 # one instruction is stored.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DevolucaoInstrucaoDemo.cmake)
 
-file(WRITE "${DB}.abre.script" "click Sair\n")
-host_flow_run(EXPORT executa_devolucao_mercadoria SCRIPT "${DB}.abre.script")
-file(REMOVE "${DB}.abre.script")
-host_flow_sql_row(
+devolucao_instrucao_demo(
   "UPDATE VORTA_FIN.PARAMETROS SET CODIGO_INSTRUCAO_PARCIAL = 6, INSTRUCAO_PARCIAL_DEPOSITO = 6 WHERE CODIGO_EMPRESA = 1")
 
 host_flow_run(ON_SAME_DB EXPORT executa_devolucao_mercadoria)

@@ -1,0 +1,28 @@
+# The demo as a return's instructions need it: built with the return screen
+# opened and left, then, with SEGUNDO_TITULO, the returned order's second
+# instalment (title 80007, "2-2", 1500), open beside the first, and the
+# flow's own statements given after; the flow then runs its script with
+# host_flow_run(ON_SAME_DB ...).
+function(devolucao_instrucao_demo)
+  cmake_parse_arguments(A "SEGUNDO_TITULO" "" "" ${ARGN})
+  file(WRITE "${DB}.abre.script" "click Sair\n")
+  host_flow_run(EXPORT executa_devolucao_mercadoria SCRIPT "${DB}.abre.script")
+  file(REMOVE "${DB}.abre.script")
+  set(segundo)
+  if(A_SEGUNDO_TITULO)
+    string(CONCAT titulo
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPENHO, "
+      "CODIGO_ESPECIE, ORIGEM, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, PARCELA, DATA_EMISSAO, "
+      "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, VALOR_ICMSST_ANTECIPADO, ID_ESPECIE_COBRANCA, "
+      "TITULO_ADIANTAMENTO, SITUACAO, CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, NUMERO_TITULO_BANCO, "
+      "SEQUENCIAL_ESPECIE_TITULO, MANUAL, DATA_CRIACAO, USUARIO_CRIACAO) "
+      "SELECT 80007, CODIGO_EMPENHO, CODIGO_ESPECIE, ORIGEM, CODIGO_EMPRESA, CODIGO_CLIENTE, '2-2', 2, "
+      "DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, 1500, VALOR_ICMSST_ANTECIPADO, "
+      "ID_ESPECIE_COBRANCA, TITULO_ADIANTAMENTO, SITUACAO, CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, "
+      "NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, MANUAL, DATA_CRIACAO, USUARIO_CRIACAO "
+      "FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 2")
+    set(segundo "${titulo}"
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (80007, 7, 2)")
+  endif()
+  host_flow_sql_row(${segundo} ${A_UNPARSED_ARGUMENTS})
+endfunction()

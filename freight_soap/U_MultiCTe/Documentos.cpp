@@ -12,6 +12,7 @@
 #include "freight_soap/WSCTe/WSCTe.h"
 #include "freight_soap/WSMDFe/WSMDFe.h"
 #include "freight_soap/WSNFe/WSNFe.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -92,8 +93,16 @@ Variant PDF(const std::string& base64) {
   return Variant(Bytes(bytes.begin(), bytes.end()));
 }
 
-// The day of a date and time the platform writes as text.
-Variant Dia(const std::string& texto) { return Variant(DateOf(StrToDateTime(texto))); }
+// The day of a document's emission, a date and time the platform writes as
+// text. A document still being issued has none yet and is kept without it; a
+// text that is not a date refuses the whole page, naming the document.
+Variant Dia(const std::string& texto, const std::string& documento) {
+  if (Trim(texto).empty()) return Variant();
+  TDateTime emissao;
+  if (!TryStrToDateTime(texto, emissao))
+    throw Exception(documento + ": DataEmissao '" + texto + "' não é uma data e hora válida");
+  return Variant(DateOf(emissao));
+}
 
 }  // namespace
 
@@ -208,11 +217,12 @@ void TF_MultiCTe::BuscaCTes() {
     const std::vector<TSoapValor>& pedidos = c->Lista("ProtocolosDePedidos");
     if (pedidos.empty()) continue;  // no order protocol: no row to put it on
     const std::string xml = c->Texto("XML");
+    const int64_t numero = c->Inteiro("Numero");
     lidos.push_back(
-        {{{"CTE_NUMERO", Variant(c->Inteiro("Numero"))},
+        {{{"CTE_NUMERO", Variant(numero)},
           {"CTE_SERIE", Variant(IntToStr(c->Inteiro("Serie")))},
           {"CTE_CHAVE_ACESSO", Variant(c->Texto("Chave"))},
-          {"CTE_DATA_EMISSAO", Dia(c->Texto("DataEmissao"))},
+          {"CTE_DATA_EMISSAO", Dia(c->Texto("DataEmissao"), "CTe " + IntToStr(numero))},
           {"CTE_SITUACAO", Variant(LetraCTe(c->NomeEnum("SituacaoCTeSefaz")))},
           {"CTE_XML", xml.empty() ? Variant() : Variant(Cp1252ToUtf8(Utf8ToCp1252(xml)))},
           {"CTE_PDF", PDF(c->Texto("PDF"))},
@@ -258,13 +268,15 @@ void TF_MultiCTe::BuscaMDFes() {
   for (const TSoapValor& item : pagina.Lista("Itens")) {
     const TRemotable* m = item.AsObjeto();
     if (!m) continue;
-    lidos.push_back({{"MDFE_NUMERO", Variant(m->Inteiro("Numero"))},
-                     {"MDFE_SERIE", Variant(IntToStr(m->Inteiro("Serie")))},
-                     {"MDFE_CHAVE_ACESSO", Variant(m->Texto("Chave"))},
-                     {"MDFE_DATA_EMISSAO", Dia(m->Texto("DataEmissao"))},
-                     {"MDFE_SITUACAO", Variant(LetraMDFe(m->NomeEnum("StatusMDFe")))},
-                     {"MDFE_PDF", PDF(m->Texto("PDF"))},
-                     {"PROTOCOLO_INTEGRACAO", Variant(IntToStr(ProtocoloDe(protocolo)))}});
+    const int64_t numero = m->Inteiro("Numero");
+    lidos.push_back(
+        {{"MDFE_NUMERO", Variant(numero)},
+         {"MDFE_SERIE", Variant(IntToStr(m->Inteiro("Serie")))},
+         {"MDFE_CHAVE_ACESSO", Variant(m->Texto("Chave"))},
+         {"MDFE_DATA_EMISSAO", Dia(m->Texto("DataEmissao"), "MDFe " + IntToStr(numero))},
+         {"MDFE_SITUACAO", Variant(LetraMDFe(m->NomeEnum("StatusMDFe")))},
+         {"MDFE_PDF", PDF(m->Texto("PDF"))},
+         {"PROTOCOLO_INTEGRACAO", Variant(IntToStr(ProtocoloDe(protocolo)))}});
   }
   FXMLResponse.clear();
   GravaLogIntegracao("BuscarMDFesPorCarga", chave, descricao, r.ParaLog(true), false);

@@ -56,6 +56,10 @@ class PlataformaFretesStandIn {
     // "dd/mm/yyyy hh:nn:ss" the documents are issued at; the machine's clock
     // when empty.
     std::string Emissao;
+    // The position in its load (from 1) of an order whose CT-e is still being
+    // issued: listed "Pendente" with a nil emission date and no XML or PDF,
+    // and the load's MDF-e, which waits for it, the same way. 0: none.
+    int CTeEmEmissao = 0;
   };
 
   // How the next call of an operation is answered instead of the usual way.

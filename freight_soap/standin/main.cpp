@@ -2,7 +2,9 @@
 // the demo and for scripted runs of the console host. It accepts the token
 // of the environment variable VORTA_MULTICTE_TOKEN (never on the command
 // line, where other users could read it), prints "porta=<port>" once it
-// listens on 127.0.0.1 and serves until it is interrupted.
+// listens on 127.0.0.1 and serves until it is interrupted. --cte-em-emissao N
+// leaves the CT-e of each load's Nth order (and so the load's MDF-e) still
+// being issued.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +18,7 @@ int Uso() {
   std::fprintf(stderr,
                "uso: vorta-freight-platform [--porta N] [--cnpj-transportadora CNPJ]\n"
                "                            [--nome-transportadora NOME] [--valor-frete V]\n"
+               "                            [--cte-em-emissao N]\n"
                "  o token da conta vem da variável de ambiente VORTA_MULTICTE_TOKEN\n");
   return 2;
 }
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
       opcoes.NomeTransportadora = v;
     else if (a == "--valor-frete")
       opcoes.ValorFrete = v;
+    else if (a == "--cte-em-emissao")
+      opcoes.CTeEmEmissao = std::atoi(v.c_str());
     else
       return false;
     return true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "freight_soap/tests/MultiCTeTest.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
@@ -217,8 +219,8 @@ TEST_F(ResolveTest, ACTeWithoutAReadableXMLIsAFailureOnItsRowAndWaitsForTheNextR
   const Caso casos[] = {
       {"none", Variant(),
        "Erro ao importar XML do CTe: Chave de Acesso: " + chave + " não encontrada!", ""},
-      {"not a CT-e", Variant("<cteProc versao=\"2.00\"/>"), "Erro ao importar XML: ",
-       " - Chave de Acesso: " + chave},
+      {"not a CT-e", Variant("<cteProc versao=\"2.00\"/>"),
+       "Erro ao importar XML: ", " - Chave de Acesso: " + chave},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -231,8 +233,8 @@ TEST_F(ResolveTest, ACTeWithoutAReadableXMLIsAFailureOnItsRowAndWaitsForTheNextR
     const std::string erro =
         Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701");
     EXPECT_EQ(erro.rfind(c.inicio, 0), 0u) << erro;
-    EXPECT_EQ(erro.size() >= c.fim.size() && erro.compare(erro.size() - c.fim.size(),
-                                                          c.fim.size(), c.fim) == 0,
+    EXPECT_EQ(erro.size() >= c.fim.size() &&
+                  erro.compare(erro.size() - c.fim.size(), c.fim.size(), c.fim) == 0,
               true)
         << erro;
     // Told as a failure, never as an imported note; nothing registered, so
@@ -365,5 +367,56 @@ TEST_F(ResolveTest, ABadAnswerOfAFetchIsShownAndLeavesTheRowsAsTheyWere) {
             "2:2:0");
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
 }
+
+// An emission date the platform wrote in another form than the
+// application's is no date: the fetch refuses its whole page, naming the
+// document and the member, before anything of it is stored.
+struct DataInvalida {
+  const char* operacao;
+  const char* data;
+  int importadas;
+  const char* mensagem;
+  const char* guardado;  // CT-e stored : their letter : the MDF-e's number
+};
+
+class DataInvalidaTest : public ResolveTest, public ::testing::WithParamInterface<DataInvalida> {};
+
+TEST_P(DataInvalidaTest, AnEmissionDateThatIsNoDateRefusesThePageNamingTheDocument) {
+  const DataInvalida& c = GetParam();
+  // The page the stand-in would give, with its last document's date changed.
+  std::ifstream f(std::string(VORTA_SOURCE_DIR) + "/freight_soap/tests/envelopes/" + c.operacao +
+                      ".resposta.xml",
+                  std::ios::binary);
+  std::string texto((std::istreambuf_iterator<char>(f)), {});
+  const std::string datada = "<b:DataEmissao>14/03/2024 21:30:00</b:DataEmissao>";
+  const size_t ultima = texto.rfind(datada);
+  ASSERT_NE(ultima, std::string::npos);
+  texto.replace(ultima, datada.size(),
+                std::string("<b:DataEmissao>") + c.data + "</b:DataEmissao>");
+  plataforma.Programa(c.operacao, Plataforma::Corpo(texto));
+
+  EnviaEResolve(c.importadas);
+  EXPECT_NE(TextoProgresso().find("Erro ao resolver a Carga."), std::string::npos);
+  EXPECT_NE(TextoProgresso().find(c.mensagem), std::string::npos) << TextoProgresso();
+  EXPECT_EQ(Texto("SELECT COUNT(I.CTE_NUMERO) || ':' || MIN(I.CTE_SITUACAO) || ':' || "
+                  "MIN(R.MDFE_NUMERO) FROM VORTA_VEN.ITEM_MULTICTE I, VORTA_VEN.ROMANEIO_MULTICTE "
+                  "R WHERE R.SEQUENCIAL_ROMANEIO = I.SEQUENCIAL_ROMANEIO"),
+            c.guardado);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), c.importadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documentos, DataInvalidaTest,
+    ::testing::Values(
+        // The second CT-e: the first, well dated, is not stored either, and
+        // the run stops before the MDF-e.
+        DataInvalida{"BuscarCTesPorCarga", "2024-03-14T21:30:00", 0,
+                     "CTe 101: DataEmissao '2024-03-14T21:30:00' não é uma data e hora válida",
+                     "0::"},
+        // The CT-e came first and are stored and imported; the MDF-e is not.
+        DataInvalida{"BuscarMDFesPorCarga", "31/02/2024 10:00:00", 2,
+                     "MDFe 10: DataEmissao '31/02/2024 10:00:00' não é uma data e hora válida",
+                     "2:A:"}),
+    [](const ::testing::TestParamInfo<DataInvalida>& i) { return std::string(i.param.operacao); });
 
 }  // namespace

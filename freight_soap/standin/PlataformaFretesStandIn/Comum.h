@@ -27,6 +27,7 @@ struct PlataformaFretesStandIn::Memoria {
   struct Documento {
     int ProtocoloCarga = 0, ProtocoloPedido = 0, Numero = 0;
     std::string Chave, Emissao, Xml, Pdf;
+    bool EmEmissao = false;  // not yet issued: no date, XML or PDF
   };
   std::vector<Documento> ctes, mdfes;
   // What the sender told of itself with the load: its CNPJ and name.

@@ -45,8 +45,12 @@ void PlataformaFretesStandIn::Estado::EmiteSeCompleta(Carga& carga) {
   // dd/mm/yyyy: the key's year and month.
   const std::string aamm = emissao.substr(8, 2) + emissao.substr(3, 2);
   const auto& [cnpjTomador, nomeTomador] = remetentes[carga.Protocolo];
+  bool emEmissao = false;
+  int posicao = 0;
   for (const auto& p : carga.Pedidos) {
     Documento d;
+    d.EmEmissao = opcoes.CTeEmEmissao == ++posicao;
+    emEmissao = emEmissao || d.EmEmissao;
     d.ProtocoloCarga = carga.Protocolo;
     d.ProtocoloPedido = p.Protocolo;
     d.Numero = proximoCTe++;
@@ -61,6 +65,7 @@ void PlataformaFretesStandIn::Estado::EmiteSeCompleta(Carga& carga) {
   }
   Documento m;
   m.ProtocoloCarga = carga.Protocolo;
+  m.EmEmissao = emEmissao;
   m.Numero = proximoMDFe++;
   m.Emissao = emissao;
   m.Chave = ChaveDocumento("31", aamm, opcoes.CnpjTransportadora, 58, 1, m.Numero);
@@ -178,16 +183,19 @@ void PlataformaFretesStandIn::Estado::Opera(const TMethodInfo& op, const std::ve
       if (total++ < inicio || total > inicio + limite) continue;
       TRemotable& doc = pagina.AdicionaObjeto("Itens");
       doc.SetTexto("Chave", d.Chave);
-      doc.SetTexto("DataEmissao", d.Emissao);
+      if (d.EmEmissao)
+        doc.SetNulo("DataEmissao");
+      else
+        doc.SetTexto("DataEmissao", d.Emissao);
       doc.SetInteiro("Numero", d.Numero);
       doc.SetInteiro("Serie", 1);
-      if (pdf) doc.SetTexto("PDF", Base64Encode(d.Pdf));
+      if (pdf && !d.EmEmissao) doc.SetTexto("PDF", Base64Encode(d.Pdf));
       if (cte) {
-        doc.SetEnum("SituacaoCTeSefaz", "Autorizada");
+        doc.SetEnum("SituacaoCTeSefaz", d.EmEmissao ? "Pendente" : "Autorizada");
         doc.AdicionaItem("ProtocolosDePedidos", TSoapValor::Inteiro(d.ProtocoloPedido));
-        if (xml) doc.SetTexto("XML", d.Xml);
+        if (xml && !d.EmEmissao) doc.SetTexto("XML", d.Xml);
       } else {
-        doc.SetEnum("StatusMDFe", "Autorizado");
+        doc.SetEnum("StatusMDFe", d.EmEmissao ? "Pendente" : "Autorizado");
       }
     }
     pagina.SetInteiro("NumeroTotalDeRegistro", total);

@@ -1,6 +1,7 @@
 // The route-planner link against the Ravex stand-in: the planned routes
 // imported as new shipments with their orders, the orders a route may not
 // take, a plate no vehicle has, and a route cancelled.
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -220,6 +221,23 @@ TEST_F(Roteirizador, ARouteIsCancelledWithItsOrders) {
                             pares::Comportamento::Erro(200, R"({"success":false,"data":null})"));
   f.btnCancelaRota->userClick();
   EXPECT_THAT(Linhas(), Contains(HasSubstr("Atenção! Falha no Cancelamento da Roteirização - ")));
+  EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Concluida"))));
+  // The route cancelled but its orders refused: the orders' line, then the
+  // route's own, and nothing logged as done.
+  db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_LOG");
+  Abre().vidRetornoRoteirizador = 55;
+  pares.Servidor().Programa("PUT /ravex/roteiros/55/pedidos/cancelar",
+                            pares::Comportamento::Erro(500, R"({"success":false})"));
+  tela->btnCancelaRota->userClick();
+  const std::vector<std::string> linhas = Linhas();
+  const auto pedidos = std::find(linhas.begin(), linhas.end(),
+                                 R"(Atenção! Falha na Atualização do Veículo - {"success":false}, )"
+                                 "verifique no console de integração");
+  ASSERT_NE(pedidos, linhas.end());
+  ASSERT_NE(pedidos + 1, linhas.end());
+  EXPECT_EQ(*(pedidos + 1),
+            R"(Atenção! Falha no Cancelamento da Roteirização - {"success":false}, )"
+            "verifique no console de integração");
   EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Concluida"))));
 }
 

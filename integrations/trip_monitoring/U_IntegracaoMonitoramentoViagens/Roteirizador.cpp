@@ -320,9 +320,8 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::s
       GravaLogIntegracao(ARecurso, 0, dado, resposta, "{}", std::to_string(vVeiculoRoteirizacao),
                          status, AIdAPI);
     return true;
-  } catch (const EAbort&) {
-    throw;
   } catch (const Exception&) {
+    // The orders' own failure, already told, also fails the route's.
     exibirLog("Atenção! Falha no Cancelamento da Roteirização - " + restResponse->Content +
                   kSufixoRoteirizador,
               clRed);

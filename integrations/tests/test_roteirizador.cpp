@@ -1,6 +1,7 @@
 // The route-planner link against the Ravex stand-in: the planned routes
 // imported as new shipments with their orders, the orders a route may not
 // take, a plate no vehicle has, and a route cancelled.
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -108,18 +109,25 @@ TEST_F(Roteirizador, ThePlannedRoutesBecomeShipmentsWithTheirOrders) {
   const std::vector<std::string> periodos = pares.Ravex().PeriodosPedidos();
   ASSERT_EQ(periodos.size(), 2u);
   EXPECT_NE(periodos[0], periodos[1]);
-  // Already on a shipment, the orders are refused the second time.
-  EXPECT_THAT(Linhas(), Contains("Pedido já está vinculado a um romaneio"));
-  EXPECT_EQ(Importados().size(), 1u);
+  // Offered again, the route keeps its one shipment: the orders already on
+  // it are passed over, neither refused nor placed twice.
+  EXPECT_THAT(Linhas(), Not(Contains("Pedido já está vinculado a um romaneio")));
+  EXPECT_THAT(Importados(), ElementsAre("R1 | 12,5 | 40 | 9 | 8001,8002"));
+  EXPECT_EQ(db.count("VORTA_VEN.RETORNO_ROTEIRIZADOR"), 1);
+  EXPECT_EQ(db.count("VORTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), 2);
+  EXPECT_THAT(Linhas(), Contains("Roteirização id: R1 concluída..."));
 }
 
 // An order a route may not take is refused and logged pending; the orders
 // taken with it stay on the route's shipment, and the import stops after
 // that route without logging its end, so the next import asks for the same
-// day again and the routes after it are offered once more.
-TEST_F(Roteirizador, ARefusedOrderStopsTheImportAfterItsRoute) {
+// day again. Once the clerk mends the order, that import passes over the
+// orders already on the route's shipment, places the mended one there, goes
+// on to the routes after it, logs its end and moves on to the next day.
+TEST_F(Roteirizador, ARefusedOrderStopsTheImportAfterItsRouteUntilItIsMended) {
+  db.exec("INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (8006, 1)");
   pares.Ravex().Rota("R1", "ABC 1D23", 1000, {{"8001", 1}, {"8003", 2}, {"8002", 3}});
-  pares.Ravex().Rota("R3", "ABC 1D23", 3000, {{"8002", 1}});
+  pares.Ravex().Rota("R3", "ABC 1D23", 3000, {{"8006", 1}});
   const auto ponteiro = [&] {
     return db
         .value(
@@ -135,11 +143,32 @@ TEST_F(Roteirizador, ARefusedOrderStopsTheImportAfterItsRoute) {
                                     "Integração Pendente (Falha) | 1"));
   EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Rotas finalizada e Concluído"))));
   EXPECT_EQ(ponteiro(), "14/03/2024 08:00:00");
+
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_EMPRESA = 1 WHERE SEQUENCIAL_PEDIDO = 8003");
   Abre().btnProcessaRetorno->userClick();
   const std::vector<std::string> periodos = pares.Ravex().PeriodosPedidos();
   ASSERT_EQ(periodos.size(), 2u);
   EXPECT_EQ(periodos[0], periodos[1]);
-  EXPECT_EQ(ponteiro(), "14/03/2024 08:00:00");
+  EXPECT_THAT(Linhas(), Not(Contains("Pedido já está vinculado a um romaneio")));
+  EXPECT_THAT(Importados(),
+              ElementsAre("R1 | 1 | 40 | 9 | 8001,8002,8003", "R3 | 3 | 40 | 9 | 8006"));
+  EXPECT_EQ(db.count("VORTA_VEN.RETORNO_ROTEIRIZADOR"), 2);
+  // The mended order is on the route's own return, with its loading order.
+  EXPECT_EQ(db.value("SELECT RP.ORDEM_CARREGAMENTO FROM VORTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO RP, "
+                     "VORTA_VEN.ROMANEIO R WHERE RP.SEQUENCIAL_PEDIDO = 8003 AND "
+                     "R.ID_RETORNO_ROTEIRIZADOR = RP.ID_RETORNO_ROTEIRIZADOR AND "
+                     "R.ID_INTEGRACAO_RAVEX = 'R1'")
+                .AsString(),
+            "2");
+  EXPECT_EQ(db.count("VORTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), 4);
+  EXPECT_THAT(Linhas(), Contains("Roteirização id: R1 concluída..."));
+  EXPECT_THAT(Linhas(), Contains("Roteirização id: R3 concluída..."));
+  EXPECT_THAT(LinhasLog(), Contains(HasSubstr("Rotas finalizada e Concluído")));
+  EXPECT_NE(ponteiro(), "14/03/2024 08:00:00");
+  // The next import asks for the day after.
+  Abre().btnProcessaRetorno->userClick();
+  ASSERT_EQ(pares.Ravex().PeriodosPedidos().size(), 3u);
+  EXPECT_NE(pares.Ravex().PeriodosPedidos()[2], periodos[1]);
 }
 
 // A route none of whose orders may go leaves neither shipment nor
@@ -192,6 +221,23 @@ TEST_F(Roteirizador, ARouteIsCancelledWithItsOrders) {
                             pares::Comportamento::Erro(200, R"({"success":false,"data":null})"));
   f.btnCancelaRota->userClick();
   EXPECT_THAT(Linhas(), Contains(HasSubstr("Atenção! Falha no Cancelamento da Roteirização - ")));
+  EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Concluida"))));
+  // The route cancelled but its orders refused: the orders' line, then the
+  // route's own, and nothing logged as done.
+  db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_LOG");
+  Abre().vidRetornoRoteirizador = 55;
+  pares.Servidor().Programa("PUT /ravex/roteiros/55/pedidos/cancelar",
+                            pares::Comportamento::Erro(500, R"({"success":false})"));
+  tela->btnCancelaRota->userClick();
+  const std::vector<std::string> linhas = Linhas();
+  const auto pedidos = std::find(linhas.begin(), linhas.end(),
+                                 R"(Atenção! Falha na Atualização do Veículo - {"success":false}, )"
+                                 "verifique no console de integração");
+  ASSERT_NE(pedidos, linhas.end());
+  ASSERT_NE(pedidos + 1, linhas.end());
+  EXPECT_EQ(*(pedidos + 1),
+            R"(Atenção! Falha no Cancelamento da Roteirização - {"success":false}, )"
+            "verifique no console de integração");
   EXPECT_THAT(LinhasLog(), Not(Contains(HasSubstr("Concluida"))));
 }
 

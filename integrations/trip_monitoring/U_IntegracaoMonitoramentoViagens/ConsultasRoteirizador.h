@@ -57,6 +57,16 @@ SELECT P.SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ROMANEIO R
    AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido AND P.CODIGO_EMPRESA = :codigo_empresa
 )sql";
 
+// The shipment an earlier import made of the route, found through an order
+// it took: the route's id is read on the order's own shipment.
+inline const char* const kSqlRomaneioDaRota = R"sql(
+SELECT R.SEQUENCIAL_ROMANEIO, R.ID_RETORNO_ROTEIRIZADOR
+  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
+   AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido AND P.CODIGO_EMPRESA = :codigo_empresa
+   AND R.CODIGO_EMPRESA = :codigo_empresa AND R.ID_INTEGRACAO_RAVEX = :id_integracao_ravex
+)sql";
+
 inline const char* const kSqlPedidoCancelado = R"sql(
 SELECT P.SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO P
  WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido AND P.CODIGO_EMPRESA = :codigo_empresa

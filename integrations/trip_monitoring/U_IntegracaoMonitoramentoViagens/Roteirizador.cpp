@@ -7,6 +7,7 @@
 // accepted orders point to, and no request waits on an open transaction.
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasCodificacao.h"
@@ -58,6 +59,14 @@ bool LePonteiro(const std::string& texto, TDateTime& t) {
   if (!IsValidDate(a, m, d) || h > 23 || n > 59 || s > 59) return false;
   t = EncodeDateTime(a, m, d, h, n, s, 0);
   return true;
+}
+
+// The order number of one of a route's elements; 0 when it has none.
+double PedidoDe(const JsonRoteirizador& item) {
+  double pedido = 0;
+  NumeroDe(item.is_object() && item.contains("pedido") ? item["pedido"] : JsonRoteirizador(),
+           "numero", pedido);
+  return pedido;
 }
 
 // The answer's "data" when the platform says it succeeded; else raises.
@@ -158,8 +167,9 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
         vIdRota = TextoDe(rota, "id");
         const double retorno = Sequence("VORTA_VEN.SQ_RETORNO_ROTEIRIZADOR");
         // A refused order stops the import here, unlogged: the resource's
-        // pointer stays, so the next import asks for the same day again and
-        // the routes after this one are offered once more.
+        // pointer stays, so the next import asks for the same day again, this
+        // route keeps its shipment and takes only the orders not yet on it,
+        // and the routes after it are offered once more.
         if (!obterItensRota(AIdAPI, "obterItensRota", placa, retorno)) return false;
         exibirLog("Roteirização id: " + vIdRota + " concluída...", clGreen);
       }
@@ -189,34 +199,57 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
     const JsonRoteirizador itens = Dados(*restResponse);
     vStatusCode = 200;
     if (itens.is_array() && !itens.empty()) primeiro = TextoDe(itens[0], "id");
+    const JsonRoteirizador& pedidos = itens.is_array() ? itens : JsonRoteirizador::array();
+
+    // A route an earlier import stopped at (or a later day offers again)
+    // already has its shipment: the orders on it are passed over, neither
+    // refused nor placed twice, and the others are tried on that shipment,
+    // so that the route is not refused for ever and the import goes on.
+    bool importada = false;
+    double retornoRota = idRetornoRoterizador;
+    std::set<double> jaNaRota;
+    for (const JsonRoteirizador& item : pedidos) {
+      const double pedido = PedidoDe(item);
+      Owned<TQuery> q = AbreQuery(kSqlRomaneioDaRota, {{"sequencial_pedido", Variant(pedido)},
+                                                       {"codigo_empresa", Variant(vCodigoEmpresa)},
+                                                       {"id_integracao_ravex", Variant(vIdRota)}});
+      if (q->IsEmpty()) continue;
+      jaNaRota.insert(pedido);
+      if (importada) continue;
+      importada = true;
+      vSequencialRomaneio = q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+      retornoRota = q->FieldByName("ID_RETORNO_ROTEIRIZADOR")->AsFloat();
+    }
 
     // The route, its shipment and the orders it may take, together.
     bool resultado = true;
     NaTransacao(*DataModule_Library->Database1, [&] {
       const TDateTime agora = DataHoraServidor();
       const std::string usuario = UsuarioAtual();
-      ExecutaSQL(kSqlInsereRetornoRoteirizador,
-                 {{"id_retorno_roteirizador", Variant(idRetornoRoterizador)},
-                  {"codigo_empresa", Variant(vCodigoEmpresa)},
-                  {"data_importacao", Variant(agora)}});
-      ExecutaSQL(kSqlInsereRomaneioRota,
-                 {{"id_integracao_ravex", Variant(vIdRota)},
-                  {"id_retorno_roteirizador", Variant(idRetornoRoterizador)},
-                  {"sequencial_romaneio", Variant(vSequencialRomaneio)},
-                  {"codigo_empresa", Variant(vCodigoEmpresa)},
-                  {"codigo_modalidade_frete", Variant(vFretePadrao.empty() ? "0" : vFretePadrao)},
-                  {"data", Variant(agora)},
-                  {"km_final", Variant(kmRota_)},
-                  {"usuario_visto", Variant(usuario)},
-                  {"codigo_veiculo", veiculoRota_}});
+      if (!importada) {
+        ExecutaSQL(kSqlInsereRetornoRoteirizador,
+                   {{"id_retorno_roteirizador", Variant(retornoRota)},
+                    {"codigo_empresa", Variant(vCodigoEmpresa)},
+                    {"data_importacao", Variant(agora)}});
+        ExecutaSQL(kSqlInsereRomaneioRota,
+                   {{"id_integracao_ravex", Variant(vIdRota)},
+                    {"id_retorno_roteirizador", Variant(retornoRota)},
+                    {"sequencial_romaneio", Variant(vSequencialRomaneio)},
+                    {"codigo_empresa", Variant(vCodigoEmpresa)},
+                    {"codigo_modalidade_frete", Variant(vFretePadrao.empty() ? "0" : vFretePadrao)},
+                    {"data", Variant(agora)},
+                    {"km_final", Variant(kmRota_)},
+                    {"usuario_visto", Variant(usuario)},
+                    {"codigo_veiculo", veiculoRota_}});
+      }
       double ordem = 0;
       int aceitos = 0;
-      for (const JsonRoteirizador& item : itens.is_array() ? itens : JsonRoteirizador::array()) {
-        double pedido = 0, proxima = 0;
-        NumeroDe(item.is_object() && item.contains("pedido") ? item["pedido"] : JsonRoteirizador(),
-                 "numero", pedido);
+      for (const JsonRoteirizador& item : pedidos) {
+        const double pedido = PedidoDe(item);
+        double proxima = 0;
         // A loading order left out keeps the one before it.
         if (NumeroDe(item, "ordemCarregamento", proxima)) ordem = proxima;
+        if (jaNaRota.count(pedido)) continue;
         if (PedidoForaEmpresa(vCodigoEmpresa, pedido) ||
             PedidoVinculadoRomaneio(vCodigoEmpresa, pedido) ||
             PedidoCancelado(vCodigoEmpresa, pedido)) {
@@ -227,7 +260,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
         ExecutaSQL(kSqlInsereRetornoPedido,
                    {{"id_retorno_roteirizador_pedido",
                      Variant(Sequence("VORTA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"))},
-                    {"id_retorno_roteirizador", Variant(idRetornoRoterizador)},
+                    {"id_retorno_roteirizador", Variant(retornoRota)},
                     {"codigo_empresa", Variant(vCodigoEmpresa)},
                     {"placa", Variant(APlaca)},
                     {"ordem_carregamento", Variant(ordem)},
@@ -239,7 +272,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const std:
         ++aceitos;
         logs.push_back("Atualização de Ítens Rotas Concluído");
       }
-      // A route none of whose orders could go leaves no empty shipment.
+      // A new route none of whose orders could go leaves no empty shipment.
       if (aceitos == 0 && !logs.empty()) throw EAbort();
     });
     for (const std::string& identificador : logs)
@@ -287,9 +320,8 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::s
       GravaLogIntegracao(ARecurso, 0, dado, resposta, "{}", std::to_string(vVeiculoRoteirizacao),
                          status, AIdAPI);
     return true;
-  } catch (const EAbort&) {
-    throw;
   } catch (const Exception&) {
+    // The orders' own failure, already told, also fails the route's.
     exibirLog("Atenção! Falha no Cancelamento da Roteirização - " + restResponse->Content +
                   kSufixoRoteirizador,
               clRed);

@@ -80,18 +80,22 @@ void ValidarNotaAvulsa(Connection& c, Args& args) {
   // net total is not, and a half cent between them would never close.
   const bool porValorTotal = n.front()["POR_VALOR_TOTAL"].AsFloat() == 1;
   int64_t soma = 0;
+  // Typed totals are added as the header adds them, and the sum taken to
+  // cents once: two totals of 10,005 make 20,01, not twice 10,00.
+  double digitados = 0;
   for (Record i : itens) {
     if (i["QUANTIDADE"].AsFloat() <= 0 && i["PESO"].AsFloat() <= 0)
       divergencia("Item sem quantidade.");
     if (i["VALOR_TOTAL"].AsFloat() <= 0) divergencia("Item sem valor.");
     const double preco = i["VALOR_UNITARIO"].AsFloat();
     if (porValorTotal)
-      soma += std::llround(i["VALOR_TOTAL"].AsFloat() * 100);
+      digitados += i["VALOR_TOTAL"].AsFloat();
     else if (i["CODIGO_UNIDADE_MEDIDA"].AsString() == "KG")
       soma += CentavosDoPeso(i["PESO"].AsFloat() * preco);
     else
       soma += std::llround(RoundHalfEven(i["QUANTIDADE"].AsFloat() * preco, 2) * 100);
   }
+  soma += std::llround(digitados * 100);
   bool diverge = itens.empty();
   if (!itens.empty() && soma != std::llround(n.front()["TOTAL_PRODUTOS"].AsFloat() * 100)) {
     divergencia("A soma dos itens difere do total dos produtos da nota.");

@@ -279,6 +279,18 @@ double ValorDoComplemento(const std::string& texto) {
   }
 }
 
+// A value complement as it is stored: the boleto reads a point as a
+// decimal comma, so the thousands marks before a decimal comma ("1.295,40",
+// as the return proposes it) are dropped ("1295,40"). A text with no comma
+// is kept as typed.
+std::string ComplementoSemMilhares(const std::string& texto) {
+  if (texto.find(',') == std::string::npos) return texto;
+  std::string t;
+  for (char c : texto)
+    if (c != '.') t += c;
+  return t;
+}
+
 }  // namespace
 
 void TContaCorrente::carregaDados(const Variant& chave) {
@@ -1135,6 +1147,9 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
         Q_Instrucao->Cancel();
         return;
       }
+      if ((tipo == "N" || tipo == "V") && !campo("COMPLEMENTO")->IsNull())
+        campo("COMPLEMENTO")
+            ->SetValue(Variant(ComplementoSemMilhares(campo("COMPLEMENTO")->AsString())));
       data = campo("DATA")->Value();
       textoComplemento = campo("COMPLEMENTO")->Value();
       observacao = campo("OBSERVACAO")->Value();

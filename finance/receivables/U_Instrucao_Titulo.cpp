@@ -194,11 +194,13 @@ SELECT /*PRG #4052*/ CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL, INSTRU
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
-// The complements of one instruction given to the returned order's titles.
+// The complement of one of the return's instructions, when it has the given
+// code and went to the returned order's titles.
 constexpr const char* kSqlVerificaInstrucao = R"sql(
 SELECT /*PRG #4052*/ I.COMPLEMENTO
   FROM VORTA_FIN.INSTRUCAO_TITULO I
- WHERE I.CODIGO_INSTRUCAO_COBRANCA = :CODIGO_INSTRUCAO_COBRANCA
+ WHERE I.SEQUENCIAL_INSTRUCAO_RECEBER = :SEQUENCIAL_INSTRUCAO_RECEBER
+   AND I.CODIGO_INSTRUCAO_COBRANCA = :CODIGO_INSTRUCAO_COBRANCA
    AND I.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER
                                          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R
                                         WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
@@ -275,6 +277,18 @@ double ValorDoComplemento(const std::string& texto) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+// A value complement as it is stored: the boleto reads a point as a
+// decimal comma, so the thousands marks before a decimal comma ("1.295,40",
+// as the return proposes it) are dropped ("1295,40"). A text with no comma
+// is kept as typed.
+std::string ComplementoSemMilhares(const std::string& texto) {
+  if (texto.find(',') == std::string::npos) return texto;
+  std::string t;
+  for (char c : texto)
+    if (c != '.') t += c;
+  return t;
 }
 
 }  // namespace
@@ -652,25 +666,10 @@ void TF_Instrucao_Titulo::FormCloseQuery(TObject*, bool& CanClose) {
   if (!devolucao || !(d.Tipo == 0 || d.Tipo == 1) || !d.Integral || d.Composicao == "O" ||
       d.PedidoDistribuido)
     return;
-  TQuery* p = parametrosDevolucao_.get();
-  const Variant integral =
-      p && !p->IsEmpty() ? p->FieldByName("CODIGO_INSTRUCAO_INTEGRAL")->Value() : Variant();
-  double soma = 0;
-  if (!integral.IsNull()) {
-    auto q = AbreQuery(kSqlVerificaInstrucao, {{"CODIGO_INSTRUCAO_COBRANCA", integral},
-                                               {"SEQUENCIAL_PEDIDO", Variant(d.SequencialPedido)}});
-    for (q->First(); !q->Eof(); q->Next())
-      soma += ValorDoComplemento(q->FieldByName("COMPLEMENTO")->AsString());
-  }
-  if (std::llround(soma * 100) == std::llround(d.TOTAL_DESCONTO * 100)) return;
-  if (MessageDlg("Valor da Instrução (R$ " + FormatFloat("###,###,##0.00", soma) +
-                     ") não confere com o Valor Total da Devolução (R$ " +
-                     FormatFloat("###,###,##0.00", d.TOTAL_DESCONTO) + "). Deseja Continuar!",
-                 mtConfirmation, mbYesNo) == mrYes)
-    return;
-  // What this return gave is undone, in this opening or an earlier one:
-  // instructions given to these titles before the return (perhaps already
-  // sent to the bank) are not the clerk's to lose here.
+  // What this return gave, in this opening or an earlier one: the check
+  // weighs what its No can take back. Instructions given to these titles
+  // before the return (perhaps already sent to the bank) are neither the
+  // return's rebate nor the clerk's to lose here.
   std::vector<Variant> daDevolucao = confirmadas_;
   if (id_devolucao_pedido != 0) {
     auto q = AbreQuery(kSqlInstrucoesDaDevolucao,
@@ -682,6 +681,25 @@ void TF_Instrucao_Titulo::FormCloseQuery(TObject*, bool& CanClose) {
         daDevolucao.push_back(instrucao);
     }
   }
+  TQuery* p = parametrosDevolucao_.get();
+  const Variant integral =
+      p && !p->IsEmpty() ? p->FieldByName("CODIGO_INSTRUCAO_INTEGRAL")->Value() : Variant();
+  double soma = 0;
+  if (!integral.IsNull())
+    for (const Variant& instrucao : daDevolucao) {
+      auto q =
+          AbreQuery(kSqlVerificaInstrucao, {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao},
+                                            {"CODIGO_INSTRUCAO_COBRANCA", integral},
+                                            {"SEQUENCIAL_PEDIDO", Variant(d.SequencialPedido)}});
+      for (q->First(); !q->Eof(); q->Next())
+        soma += ValorDoComplemento(q->FieldByName("COMPLEMENTO")->AsString());
+    }
+  if (std::llround(soma * 100) == std::llround(d.TOTAL_DESCONTO * 100)) return;
+  if (MessageDlg("Valor da Instrução (R$ " + FormatFloat("###,###,##0.00", soma) +
+                     ") não confere com o Valor Total da Devolução (R$ " +
+                     FormatFloat("###,###,##0.00", d.TOTAL_DESCONTO) + "). Deseja Continuar!",
+                 mtConfirmation, mbYesNo) == mrYes)
+    return;
   NaTransacao(*Q_Titulo->Database(), [&daDevolucao] {
     for (const Variant& instrucao : daDevolucao) {
       ExecutaSQL(kSqlDesfazRelacaoDevolucao, {{"SEQUENCIAL_INSTRUCAO_RECEBER", instrucao}});
@@ -1129,6 +1147,9 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
         Q_Instrucao->Cancel();
         return;
       }
+      if ((tipo == "N" || tipo == "V") && !campo("COMPLEMENTO")->IsNull())
+        campo("COMPLEMENTO")
+            ->SetValue(Variant(ComplementoSemMilhares(campo("COMPLEMENTO")->AsString())));
       data = campo("DATA")->Value();
       textoComplemento = campo("COMPLEMENTO")->Value();
       observacao = campo("OBSERVACAO")->Value();

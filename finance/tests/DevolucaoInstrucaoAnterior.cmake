@@ -3,11 +3,9 @@
 # return gave, so the correct rebate closes with no question, and the older
 # instruction is kept.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DevolucaoInstrucaoDemo.cmake)
 
-file(WRITE "${DB}.abre.script" "click Sair\n")
-host_flow_run(EXPORT executa_devolucao_mercadoria SCRIPT "${DB}.abre.script")
-file(REMOVE "${DB}.abre.script")
-host_flow_sql_row(
+devolucao_instrucao_demo(
   "UPDATE VORTA_FIN.PARAMETROS SET CODIGO_INSTRUCAO_INTEGRAL = 6, INSTRUCAO_INTEGRAL_DEPOSITO = 6 WHERE CODIGO_EMPRESA = 1"
   "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, OBSERVACAO) VALUES (900, 6, 2, TRUNC(SYSDATE) - 30, 0, '100,00', 'devolucao anterior')")
 

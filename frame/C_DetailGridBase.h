@@ -87,8 +87,9 @@ class TDetailGridBase : public TForm {
   // of his, and closing does not ask about it.
   void ExibeNoCampo(const std::string& Campo, const std::string& Texto);
   // True when leaving would ask: cached updates are pending or the current
-  // row holds a change of the clerk's.
-  bool DadosAlterados();
+  // row holds a change of the clerk's. A screen that saves rows of its own
+  // with the main row (a title's observations) counts theirs too.
+  virtual bool DadosAlterados();
 
   void FormCreate(TObject* Sender) override;
   void FormActivate(TObject* Sender) override;

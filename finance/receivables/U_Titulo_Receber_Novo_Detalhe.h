@@ -256,6 +256,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
 
   void FormShow(TObject* Sender) override;
   void FormActivate(TObject* Sender) override;
+  bool DadosAlterados() override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void FormDestroy(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;

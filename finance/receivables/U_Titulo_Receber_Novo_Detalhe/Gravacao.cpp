@@ -78,28 +78,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
     Close();
     return;
   }
-  if (!Q_Observacao->Active()) {
-    TF_DetailGrid2::B_GravaClick(Sender);
-    return;
-  }
-  // The observations are saved with the title, in the transaction the
-  // title's save commits or rolls back; a save that stops before writing
-  // leaves them to be saved again.
-  TDatabase& banco = *Q_Observacao->Database();
-  const bool abriu = !banco.InTransaction();
-  if (abriu) banco.StartTransaction();
-  try {
-    GravaObservacoes();
-    TF_DetailGrid2::B_GravaClick(Sender);
-  } catch (...) {
-    if (abriu && banco.InTransaction()) banco.Rollback();
-    throw;
-  }
-  if (abriu && banco.InTransaction()) {
-    banco.Rollback();
-    return;
-  }
-  Q_Observacao->CommitUpdates();
+  TF_DetailGrid2::B_GravaClick(Sender);
 }
 
 namespace {
@@ -136,7 +115,29 @@ void TF_Titulo_Receber_Novo_Detalhe::Grava() {
           Recusa("Não é permitido alterar o Título enviado para Aprovação!", mtError);
     }
   }
-  TF_DetailGrid2::Grava();
+  if (!Q_Observacao->Active()) {
+    TF_DetailGrid2::Grava();
+    return;
+  }
+  // The observations are saved with the title, in the transaction the
+  // title's save commits or rolls back, whichever road saves it (Grava,
+  // the close's question, a button that saves first); a save that stops
+  // before writing leaves them to be saved again.
+  TDatabase& banco = *Q_Observacao->Database();
+  const bool abriu = !banco.InTransaction();
+  if (abriu) banco.StartTransaction();
+  try {
+    GravaObservacoes();
+    TF_DetailGrid2::Grava();
+  } catch (...) {
+    if (abriu && banco.InTransaction()) banco.Rollback();
+    throw;
+  }
+  if (abriu && banco.InTransaction()) {
+    banco.Rollback();
+    return;
+  }
+  Q_Observacao->CommitUpdates();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject* Sender) {
@@ -156,6 +157,13 @@ void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(TObject* Sender) {
     return;
   }
   TF_DetailGrid2::B_SairClick(Sender);
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::DadosAlterados() {
+  // The observation rows are saved with the title: one added or changed is
+  // a change the close asks about.
+  return TF_DetailGrid2::DadosAlterados() ||
+         (Q_Observacao->Active() && Q_Observacao->UpdatesPending());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
@@ -242,8 +250,10 @@ void TF_Titulo_Receber_Novo_Detalhe::RecarregaTituloReceber(bool) {
 
 void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(TObject*) {
   TQuery* t = Titulo();
-  // 1.
+  // 1. A value still being typed is the title's: the report sent for
+  // approval carries it.
   if (Editando()) {
+    ExecutaOnExit();
     if (!ModoDevolucao() && RegistroAlterado(t)) Grava();
     if (t->State() == dsBrowse) t->Edit();
   }

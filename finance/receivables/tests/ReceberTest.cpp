@@ -87,7 +87,9 @@ void ReceberTest::InsereTitulo(int chave, double valor, const std::string& numer
 
 void ReceberTest::SaiSemGravar(TF_Titulo_Receber_Novo_Detalhe& d) {
   TQuery* t = d.MainTable;
-  if (t && t->CachedUpdates && (t->UpdatesPending() || RegistroAlterado(t)))
+  // The screen's own count of what leaving would ask about: the title's
+  // changes and its observations'.
+  if (t && t->CachedUpdates && d.DadosAlterados())
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
   d.B_Sair->userClick();
 }

@@ -48,7 +48,7 @@ SEQUENCIAL_NOTA_SAIDA | SEQUENCIAL_PEDIDO | SITUACAO
 
 # Printing the note form marks it printed while its NF-e is still in entry.
 host_flow_sql_row("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 4")
-host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/desfazer_reclassificacao_impressa.script")
+host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/desfazer_reclassificacao_romaneio.script")
 host_flow_after(desfaz "> click Desfazer Faturamento" 1)
 host_flow_expect_seen("The package's refusal is not shown"
   "^[^\n]*\n[^\n]*\n> answer yes\n<< error: O pedido possui nota fiscal impressa ou cancelada!"

@@ -55,14 +55,17 @@ class Webhooks : public IntegracoesTest {
 TEST_F(Webhooks, AnAcceptedDocumentIsOneCleanRowThatResolvesTheEarlierPendingOnes) {
   pares.Webhooks().Recusa("Documento", "Documento duplicado");
   EXPECT_EQ(Posta(), "raised: Documento duplicado");
+  EXPECT_EQ(db.value("SELECT ULTIMA_MENSAGEM FROM VORTA_MAT.INTEGRACAO_RECURSO").AsString(),
+            "Integração com pendências");
+  db.exec("UPDATE VORTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = 'antes'");
   pares.Webhooks().Recusa("Documento", "Fechado");
   EXPECT_EQ(Posta(), "raised: Fechado");
-  db.exec("UPDATE VORTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = 'antes'");
   EXPECT_EQ(Posta(), "OK");
   EXPECT_EQ(status, 200);
   // A refusal is one pending row, never first a clean one; the second
-  // refusal leaves the first pending; the clean post resolves both and, as
-  // it resolved them, leaves the resource's pointer alone.
+  // refusal leaves the first pending; the clean post resolves both. The
+  // first refusal stamped the resource's pointer; the second and the clean
+  // post, each finding an earlier pending row, leave it alone.
   EXPECT_THAT(LinhasLog(), ElementsAre("INCLUSÃO | 7 | Integração Pendente (Cliente) | 0",
                                        "INCLUSÃO | 7 | Integração Pendente (Cliente) | 0",
                                        "INCLUSÃO | 7 | Integração Concluida | 0"));

@@ -368,8 +368,10 @@ TLogRetido& LogRetido() {
 }
 
 // Only a clean exchange resolves the document's earlier pending ones: a
-// second failure leaves the first waiting. The row, what it resolves and
-// the resource's pointer are one transaction (the caller's, when the post
+// second failure leaves the first waiting. The resource's pointer marks the
+// first exchange of a document still waiting, so an exchange that finds an
+// earlier pending one, failed or clean, leaves it alone. The row, what it
+// resolves and the pointer are one transaction (the caller's, when the post
 // belongs to it and nothing keeps the row for later).
 void EscreveLog(TDatabase& Banco, TQuery& Pendentes, const TLinhaLog& linha) {
   const Variant id(ProximoSequencial("vorta_mat.sq_integracao_log"));
@@ -379,13 +381,11 @@ void EscreveLog(TDatabase& Banco, TQuery& Pendentes, const TLinhaLog& linha) {
       {"identificador", Variant(linha.Identificador)},
       {"chave", Variant(linha.Chave)}};
   NaTransacao(Banco, [&] {
-    bool resolveu = false;
-    if (linha.Desfecho.Resolve == 0) {
-      AbreNaQuery(Pendentes, chave);
-      resolveu = !Pendentes.IsEmpty();
-      Pendentes.Close();
-      if (resolveu) ExecutaSQLNaConexao(Banco, kSqlResolvePendentes, chave);
-    }
+    AbreNaQuery(Pendentes, chave);
+    const bool haPendentes = !Pendentes.IsEmpty();
+    Pendentes.Close();
+    if (haPendentes && linha.Desfecho.Resolve == 0)
+      ExecutaSQLNaConexao(Banco, kSqlResolvePendentes, chave);
     ExecutaSQLNaConexao(
         Banco, kSqlInsereLog,
         {{"ID_INTEGRACAO_LOG", id},
@@ -398,7 +398,7 @@ void EscreveLog(TDatabase& Banco, TQuery& Pendentes, const TLinhaLog& linha) {
          {"JSON_RETORNO", Variant(linha.Resposta)},
          {"MENSAGEM_RETORNO", Variant(linha.Mensagem.empty() ? linha.Resposta : linha.Mensagem)},
          {"RESOLVE_INTEGRACAO", Variant(linha.Desfecho.Resolve)}});
-    if (!resolveu)
+    if (!haPendentes)
       ExecutaSQLNaConexao(Banco, kSqlPonteiro,
                           {{"PONTEIRO_INTEGRACAO", Variant(linha.Momento)},
                            {"ULTIMA_MENSAGEM", Variant(std::string(linha.Desfecho.UltimaMensagem))},

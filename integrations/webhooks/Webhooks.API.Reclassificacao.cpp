@@ -39,6 +39,26 @@ select 1 from vorta_ven.pedido pd
    and pd.sequencial_romaneio = :sequencial_romaneio
 )sql";
 
+// Orders of the romaneio still invoiced with lots of another product than
+// the item's.
+const char* const kSqlReclassificacaoFaturada = R"sql(
+select 1 from vorta_ven.pedido pd
+ where exists (select 1
+                 from vorta_ven.item_pedido ip, vorta_ven.conta_corrente_produto cc,
+                      vorta_ven.produto pr, vorta_ven.produto pr2,
+                      vorta_ven.item_pedido_lote ipl, vorta_mat.material mt,
+                      vorta_fis.tipo_item_efd tie
+                where ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente
+                  and pr.sequencial_produto = cc.sequencial_produto
+                  and ipl.sequencial_item_pedido = ip.sequencial_item_pedido
+                  and ipl.sequencial_produto = pr2.sequencial_produto
+                  and mt.codigo_material = pr.codigo_material
+                  and mt.id_tipo_item_efd = tie.id_tipo_item_efd
+                  and ip.sequencial_pedido = pd.sequencial_pedido)
+   and pd.sequencial_romaneio = :sequencial_romaneio
+   and pd.situacao = 'F'
+)sql";
+
 // The header of each kind of document, one branch per kind.
 const char* const kSqlTReclassificacao = R"sql(
 select tp.codigo_empresa, tp.data_criacao data, 'OP' || tp.id_tabela_pcp documento
@@ -300,10 +320,19 @@ bool RomaneioPossuiReclassificacao(double Romaneio) {
   return !q->IsEmpty();
 }
 
+bool RomaneioPossuiReclassificacaoFaturada(double Romaneio) {
+  auto q = AbreQuery(kSqlReclassificacaoFaturada, {{"sequencial_romaneio", Variant(Romaneio)}});
+  return !q->IsEmpty();
+}
+
 void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao,
                                  TDatabase* Transacao) {
   const double numero = TextoParaValor(Romaneio, 0);
   if (!RomaneioPossuiReclassificacao(numero)) return;
+  // The document is the whole romaneio: its undo is told once none of the
+  // orders that carry its reclassified goods stays invoiced, and not while
+  // a partial undo leaves one of them standing.
+  if (Operacao == "D" && RomaneioPossuiReclassificacaoFaturada(numero)) return;
   if (!IntegracaoAtiva(kApi, kRecurso)) return;
   try {
     auto reclassificacao = std::make_unique<TReclassificacao>();

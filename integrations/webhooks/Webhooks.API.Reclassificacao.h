@@ -61,8 +61,14 @@ extern TReclassificacao* Reclassificacao;
 // Whether the romaneio has orders whose items leave a product current account.
 bool RomaneioPossuiReclassificacao(double Romaneio);
 
+// Whether an order of the romaneio whose items leave a product current
+// account is still invoiced.
+bool RomaneioPossuiReclassificacaoFaturada(double Romaneio);
+
 // Posts the romaneio's reclassification ("FAT") with the operation, when it
-// has reclassified goods and the service's resource is on. A refusal or a
+// has reclassified goods and the service's resource is on; the undo ("D")
+// only once none of the orders carrying them stays invoiced, read on the
+// caller's transaction (so after its own undo of them). A refusal or a
 // failure raises "Erro ao comunicar com o WebHooks " + CR + its text, which
 // stops the caller's work. It makes an HTTP request: call it with no
 // transaction open, or name in Transacao the database whose open

@@ -1,8 +1,8 @@
 // Undoing the invoicing of the selected notes of a shipment: their orders go
 // back to be invoiced again and the notes disappear, one romaneio at a time:
-// its reclassification webhook is told first, in the romaneio's own
-// transaction, and the retained ICMS-ST its notes drew on goes back to its
-// incoming notes in the same transaction.
+// the retained ICMS-ST its notes drew on goes back to its incoming notes,
+// and its reclassification webhook is told last, all in the romaneio's own
+// transaction.
 #include <algorithm>
 #include <vector>
 
@@ -121,18 +121,19 @@ void TNFeTransmissao::desfazerFaturamento() {
 
   c_.habilitarBotoes(false);
   try {
-    // Each romaneio is one piece of work: its webhook is told, its orders
-    // undone, and the two committed together before the next one starts. A
-    // refusal takes back only the romaneio it refused and stops the undo,
-    // so what the service was told of earlier stays undone here too; the
-    // refused romaneio and those after it stay invoiced.
+    // Each romaneio is one piece of work: its orders undone, then its
+    // webhook told, and the two committed together before the next one
+    // starts. The service hears of the undo only once the package has taken
+    // it, so a refusal of the package tells it nothing. A refusal takes back
+    // only the romaneio it refused and stops the undo, so what the service
+    // was told of earlier stays undone here too; the refused romaneio and
+    // those after it stay invoiced.
     std::vector<double> romaneios;
     for (const Linha& l : linhas)
       if (std::find(romaneios.begin(), romaneios.end(), ValorOuZero(l.romaneio)) == romaneios.end())
         romaneios.push_back(ValorOuZero(l.romaneio));
     for (const double numero : romaneios)
       NaTransacaoComLogWebhook(*DataModule_Library->Database1, [&] {
-        enviarReclassificacaoWebhook(FloatToStr(numero), "D");
         for (const Linha& l : linhas) {
           if (ValorOuZero(l.romaneio) != numero) continue;
           ExecutaSQL(kDesfazerFaturamento,
@@ -142,6 +143,7 @@ void TNFeTransmissao::desfazerFaturamento() {
           restaurarSaldoICMSSTRetido(nota);
           excluirControleICMSSTRetido(nota);
         }
+        enviarReclassificacaoWebhook(FloatToStr(numero), "D");
       });
   } catch (...) {
     c_.habilitarBotoes(true, true);

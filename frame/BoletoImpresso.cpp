@@ -1,5 +1,6 @@
 #include "frame/BoletoImpresso.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "frame/Boleto.h"
@@ -105,8 +106,12 @@ std::string SiglaEspecieDocumento(TEspecieDocumento Especie) {
 
 std::string NomeArquivoTitulo(const std::string& NossoNumero, const std::string& Documento,
                               TDateTime Momento) {
-  return "Tit" + NossoNumero + Documento +
-         SoDigitos(FormatDateTime("dd/mm/yyyy hh:nn:ss", Momento.Value)) + ".pdf";
+  // A title numbered "1/1" names no folder: the boleto's file is one name.
+  std::string nome = "Tit" + NossoNumero + Documento +
+                     SoDigitos(FormatDateTime("dd/mm/yyyy hh:nn:ss", Momento.Value)) + ".pdf";
+  std::replace(nome.begin(), nome.end(), '/', '-');
+  std::replace(nome.begin(), nome.end(), '\\', '-');
+  return nome;
 }
 
 TCodigoBarraBoleto TgbTitulo::GetCodigoBarra() const {

@@ -29,5 +29,25 @@ NUMERO_TITULO | NUMERO_TITULO_BANCO
 1/1           | 501
 (1 row)
 ]=])
+
+# An account that prints through the boleto component, with no folder for
+# its images: refused before a number is spent.
+host_flow_sql_row(
+  "UPDATE VORTA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2")
+file(WRITE "${DB}.componente.script"
+  "row DBGrid1 2\nclick Boleto\nclick Impressão a Laser\nanswer ok\nclick Sair\nclick Sair\n")
+host_flow_run(ON_SAME_DB EXPORT ex_nota_avulsa SCRIPT "${DB}.componente.script")
+file(REMOVE "${DB}.componente.script")
+host_flow_expect_seen("The missing folder is said"
+  "<< error: É necessário informar o caminho das imagens nos Parâmetros Financeiro")
+string(CONCAT contas "SELECT T.NUMERO_TITULO_BANCO, C.NUMERO_BOLETO FROM VORTA_FIN.TITULO_RECEBER T, "
+  "VORTA_FIN.CONTA_CORRENTE C WHERE T.SEQUENCIAL_TITULO_RECEBER = 80002 "
+  "AND C.SEQUENCIAL_CONTA_CORRENTE = 2")
+host_flow_expect_rows("No number was spent on the refused boleto" "${contas}" [=[
+NUMERO_TITULO_BANCO | NUMERO_BOLETO
+--------------------+--------------
+.                   |           501
+(1 row)
+]=])
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files" "${spool}")

@@ -238,6 +238,12 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
         } catch (const Exception& e) {
           Recusa(e.Message(), mtError);
         }
+      } else if (Q_ParametrosFinanceiro->IsEmpty() ||
+                 Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->IsNull()) {
+        // The component's account needs the folder of its images.
+        MessageDlg("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ",
+                   mtError, {mbOK});
+        Abort();
       }
       NumeroBoletoTitulo = GeraNossoNumero();
       AcabouFaixaNN(Variant(banco_NN), Variant(sequencial_conta));
@@ -262,13 +268,6 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
 // bank slip and is only read.
 void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
   TQuery& q = *Q_Impressao_Boleto_Laser;
-  // ConfiguraContaCobreBemX.
-  if (Q_ParametrosFinanceiro->IsEmpty() ||
-      Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->IsNull()) {
-    MessageDlg("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ", mtError,
-               {mbOK});
-    Abort();
-  }
   Q_AgenciaBoleto->Close();
   Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
       .SetValue(q.FieldByName("seq_conta_corrente_default")->Value());

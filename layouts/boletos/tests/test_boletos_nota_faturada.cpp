@@ -447,7 +447,7 @@ TEST_F(BoletosNotaFaturada, TheEndOfTheAccountsRangeIsToldAndTheTitleStillPrints
   EXPECT_EQ(Impressos().size(), 1u);
 }
 
-TEST_F(BoletosNotaFaturada, AComponentAccountNeedsItsImageFolderAndKeepsItsNumber) {
+TEST_F(BoletosNotaFaturada, AComponentAccountNeedsItsImageFolderBeforeANumberIsSpent) {
   Titulo(1);
   Relaciona(1);
   Laser();
@@ -458,7 +458,7 @@ TEST_F(BoletosNotaFaturada, AComponentAccountNeedsItsImageFolderAndKeepsItsNumbe
     f.B_ImpressaoLaser->userClick();
   });
   EXPECT_TRUE(Impressos().empty());
-  EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "1");
+  EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "");
 
   struct Caso {
     const char* pasta;

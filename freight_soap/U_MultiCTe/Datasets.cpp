@@ -53,7 +53,8 @@ SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.SEQUENCIAL_TRANSPORTADORA, T.R
 // processing ("D", "P") comes ticked. The notes come from three seeks joined
 // by UNION: one condition with OR over them would read every outgoing note.
 const char* const kSqlNotasFiscais = R"sql(
-SELECT X.*, COUNT(*) OVER () - SUM(X.INTEGRADO) OVER () TOTAL_NAO_INTEGRADO
+SELECT X.*, SUM(CASE WHEN X.SITUACAO IN ('A', 'T') THEN 1 - X.INTEGRADO ELSE 0 END) OVER ()
+       TOTAL_NAO_INTEGRADO
   FROM (SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
                NVL(MD.CODIGO, MDC.CODIGO) MODELO, NS.ESPECIE, NS.SERIE,
                NVL(NF.NUMERO_DOCUMENTO, NVL(NF.NUMERO, NS.NOTA_SAIDA)) NUMERO_DOCUMENTO, NF.SITUACAO,

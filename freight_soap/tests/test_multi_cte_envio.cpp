@@ -280,6 +280,10 @@ TEST_F(MultiCTeTest, TheSendChecksTheConfigurationFirst) {
     tela->btnEnviarNFe->userClick();
     EXPECT_NE(TextoProgresso().find(c.erro), std::string::npos) << TextoProgresso();
     EXPECT_TRUE(plataforma.Requisicoes("AdicionarCarga").empty());
+    // The situation refresh that follows fails too, without the API, and
+    // says nothing: the refusal is the one message.
+    EXPECT_EQ(TextoProgresso().find("Erro na atualização da situação da Carga."), std::string::npos)
+        << TextoProgresso();
     tela->Free();
     db.exec(
         "UPDATE VORTA_VEN.PARAMETROS SET ID_INTEGRACAO_API_MULTI_CTE = 9, "

@@ -319,11 +319,11 @@ void TF_MultiCTe::AtualizaSituacaoCarga(const Variant& protocolo) {
     Q_RomaneioMultiCTe->Close();
     Q_RomaneioMultiCTe->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(SequencialRomaneio));
     Q_RomaneioMultiCTe->Open();
+    // Only a load still standing takes the answer: a cancelled one keeps
+    // its row as the cancellation left it, and no empty load row is made.
+    if (Q_RomaneioMultiCTe->IsEmpty()) return;
     Q_RomaneioMultiCTe->First();
-    if (Q_RomaneioMultiCTe->IsEmpty())
-      Q_RomaneioMultiCTe->Insert();
-    else
-      Q_RomaneioMultiCTe->Edit();
+    Q_RomaneioMultiCTe->Edit();
     Q_RomaneioMultiCTe->FieldByName("SITUACAO_CARGA_MULTICTE")->SetValue(Variant(situacao));
     Q_RomaneioMultiCTe->Post();
   } catch (const std::exception& e) {

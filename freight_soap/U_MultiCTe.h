@@ -174,8 +174,9 @@ class TF_MultiCTe : public TF_Single_Form5 {
   // What the import's own handler caught: the document it belongs to is
   // not imported, whatever the mapping screen went on to write.
   std::string falhaImportacao_;
-  // Stored by the mapping screen with the note it writes (see ImportaCTe).
-  std::function<void()> registroCTe_;
+  // Run by the mapping screen inside the save of the note it writes: tells
+  // ImportaCTe the note was saved.
+  std::function<void()> notaGravada_;
 };
 
 extern TF_MultiCTe* F_MultiCTe;

@@ -13,7 +13,8 @@ namespace vorta {
 namespace {
 
 // The romaneio with its carrier, transport operation and the load not
-// cancelled; a romaneio whose only load was cancelled gives no row.
+// cancelled; a romaneio whose loads were all cancelled shows as one never
+// sent, ready for a new load with its vehicles and operation.
 const char* const kSqlRomaneio = R"sql(
 SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL,
        REPLACE(R.PLACA_VEICULO, ' ', '') PLACA_VEICULO, R.PLACA_CARRETA, R.PLACA_CARRETA2,
@@ -39,12 +40,12 @@ SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.SEQUENCIAL_TRANSPORTADORA, T.R
               'PermiteCTeManual', 'Permite CTe Manual', 'Nova', 'Nova',
               'Aguardando Envio') descr_sit_carga_multicte
   FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.TIPO_OPERACAO_TRANSP TOT,
-       VORTA_VEN.ROMANEIO_MULTICTE RM
+       (SELECT * FROM VORTA_VEN.ROMANEIO_MULTICTE
+         WHERE NVL(SITUACAO_CANCELAMENTO, ' ') <> 'C') RM
  WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
    AND T.SEQUENCIAL_TRANSPORTADORA (+) = R.SEQUENCIAL_TRANSPORTADORA
    AND TOT.ID_TIPO_OPERACAO_TRANSP (+) = R.ID_TIPO_OPERACAO_TRANSP
    AND RM.SEQUENCIAL_ROMANEIO (+) = R.SEQUENCIAL_ROMANEIO
-   AND NVL(RM.SITUACAO_CANCELAMENTO, ' ') <> 'C'
 )sql";
 
 // Every outgoing note of the romaneio (and of the orders it redelivers) with
@@ -53,7 +54,8 @@ SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.SEQUENCIAL_TRANSPORTADORA, T.R
 // processing ("D", "P") comes ticked. The notes come from three seeks joined
 // by UNION: one condition with OR over them would read every outgoing note.
 const char* const kSqlNotasFiscais = R"sql(
-SELECT X.*, COUNT(*) OVER () - SUM(X.INTEGRADO) OVER () TOTAL_NAO_INTEGRADO
+SELECT X.*, SUM(CASE WHEN X.SITUACAO IN ('A', 'T') THEN 1 - X.INTEGRADO ELSE 0 END) OVER ()
+       TOTAL_NAO_INTEGRADO
   FROM (SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
                NVL(MD.CODIGO, MDC.CODIGO) MODELO, NS.ESPECIE, NS.SERIE,
                NVL(NF.NUMERO_DOCUMENTO, NVL(NF.NUMERO, NS.NOTA_SAIDA)) NUMERO_DOCUMENTO, NF.SITUACAO,

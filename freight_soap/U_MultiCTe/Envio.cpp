@@ -295,6 +295,11 @@ void TF_MultiCTe::btnEnviarNFeClick(TObject*) {
 }
 
 void TF_MultiCTe::AtualizaSituacaoCarga(const Variant& protocolo) {
+  // The platform's side fails silently: the refresh only follows an
+  // operation that has told its own outcome (a refusal, an unreachable
+  // platform), the stored situation stays as it was, and the next
+  // operation asks again.
+  std::string situacao;
   try {
     auto cargas = GetICargas(false, URLServico(0), CriaClienteSOAP());
     auto protocolos = NovoContrato("Cargas", "Protocolos4");
@@ -304,20 +309,24 @@ void TF_MultiCTe::AtualizaSituacaoCarga(const Variant& protocolo) {
     if (!r.Entre(0, 299)) return;
     const std::vector<TSoapValor>& situacoes = resposta->Lista("Objeto");
     if (situacoes.empty() || !situacoes.front().AsObjeto()) return;
-    const std::string situacao = situacoes.front().AsObjeto()->NomeEnum("SituacaoCarga");
+    situacao = situacoes.front().AsObjeto()->NomeEnum("SituacaoCarga");
+  } catch (const std::exception&) {
+    return;
+  }
+  // Storing what the platform answered is the database's: a failure there
+  // is told.
+  try {
     Q_RomaneioMultiCTe->Close();
     Q_RomaneioMultiCTe->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(SequencialRomaneio));
     Q_RomaneioMultiCTe->Open();
+    // Only a load still standing takes the answer: a cancelled one keeps
+    // its row as the cancellation left it, and no empty load row is made.
+    if (Q_RomaneioMultiCTe->IsEmpty()) return;
     Q_RomaneioMultiCTe->First();
-    if (Q_RomaneioMultiCTe->IsEmpty())
-      Q_RomaneioMultiCTe->Insert();
-    else
-      Q_RomaneioMultiCTe->Edit();
+    Q_RomaneioMultiCTe->Edit();
     Q_RomaneioMultiCTe->FieldByName("SITUACAO_CARGA_MULTICTE")->SetValue(Variant(situacao));
     Q_RomaneioMultiCTe->Post();
   } catch (const std::exception& e) {
-    // A refresh that fails leaves the stored situation as it was, and says
-    // so; the operation that asked for it has told its own outcome.
     LogErro("Erro na atualização da situação da Carga. (", e);
   }
 }

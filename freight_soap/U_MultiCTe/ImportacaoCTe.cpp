@@ -121,7 +121,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
       f->Free();
     });
     prepara(*f);
-    f->GravaComNota = registroCTe_;
+    f->GravaComNota = notaGravada_;
     f->HabilitaDesabilitaImpostoEntradaAutomatico();
     f->CarregaDadosNotaFiscal();
     f->TomaParametrosMultiCte(*Q_ParametroMultiCte);
@@ -134,7 +134,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const std::st
       f->Free();
     });
     prepara(*f);
-    f->GravaComNota = registroCTe_;
+    f->GravaComNota = notaGravada_;
     f->FormShow(f);
     Grava(*f, emissao, id_categoria_MultiCTe);
   }

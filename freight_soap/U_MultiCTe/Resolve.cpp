@@ -87,27 +87,13 @@ void TF_MultiCTe::ImportaCTe(const Variant& pedido, const std::string& chave) {
                     "Multi Cte!\r") +
         "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
         "Financeira -> \"Objeto de Custo\".");
-  // Read now: the mapping screen stores the row while it saves.
-  const std::vector<std::pair<std::string, Variant>> registro = {
-      {"CHAVE", Variant(chave)},
-      {"CODIGO_EMPRESA", Q_NotasFiscais->FieldByName("CODIGO_EMPRESA")->Value()},
-      {"DHEMI", Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->Value()},
-      {"SERIE", Variant(TextoResolve(Q_NotasFiscais, "CTE_SERIE"))},
-      {"NNF", Variant(TextoResolve(Q_NotasFiscais, "CTE_NUMERO"))},
-      {"SITUACAO_NFE", Variant(TextoResolve(Q_NotasFiscais, "CTE_SITUACAO"))},
-      {"VALOR_TOTAL", Q_NotasFiscais->FieldByName("VALOR_TOTAL")->Value()},
-      {"CNPJ_EMITENTE", Variant(TextoResolve(Q_Remetente, "CNPJ_CPF"))},
-      {"NOME_EMITENTE", Variant(TextoResolve(Q_Remetente, "RAZAO_SOCIAL"))}};
-  bool registrado = false;
-  registroCTe_ = [&] {
-    ExecutaSQL(kSqlRegistraCTe, registro);
-    registrado = true;
-  };
-  ScopeExit esquece([this] { registroCTe_ = nullptr; });
+  bool gravada = false;
+  notaGravada_ = [&] { gravada = true; };
+  ScopeExit esquece([this] { notaGravada_ = nullptr; });
   ImportaXmlMultiCTE(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value(), chave,
                      TextoResolve(Q_NotasFiscais, "NUMERO_DOCUMENTO"));
   // A mapping screen that stopped short of its save wrote nothing.
-  if (!registrado)
+  if (!gravada)
     throw Exception("Nota Fiscal de Entrada não gerada para a Chave de Acesso: " + chave);
 }
 
@@ -147,11 +133,12 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
     }
 
     // Phase 2: each authorised CT-e not yet registered becomes an incoming
-    // note. A CT-e is registered together with its note, items, taxes and
-    // payables, in one transaction: one that fails leaves nothing of it,
-    // its order's row and the panel tell why, and the next run tries it
-    // again. The note's closing follows, in a transaction of its own: a
-    // note it leaves open is whole and waits for the clerk.
+    // note. The CT-e is registered before the attempt, so this screen tries
+    // it once: one that fails leaves no note, its order's row and the panel
+    // tell why, and the incoming-note screens list it for the clerk. The
+    // note, items, taxes and payables are saved in one transaction; the
+    // note's closing follows in one of its own: a note it leaves open is
+    // whole and waits for the clerk.
     Q_NotasFiscais->Close();
     Q_NotasFiscais->Open();
     for (Q_NotasFiscais->First(); !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) {
@@ -171,6 +158,23 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
           LogErro("Erro ao gravar o motivo da falha do CTe " + numero + ". (", e);
         }
       };
+      try {
+        ExecutaSQL(kSqlRegistraCTe,
+                   {{"CHAVE", Variant(chave)},
+                    {"CODIGO_EMPRESA", Q_NotasFiscais->FieldByName("CODIGO_EMPRESA")->Value()},
+                    {"DHEMI", Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->Value()},
+                    {"SERIE", Variant(TextoResolve(Q_NotasFiscais, "CTE_SERIE"))},
+                    {"NNF", Variant(numero)},
+                    {"SITUACAO_NFE", Variant(TextoResolve(Q_NotasFiscais, "CTE_SITUACAO"))},
+                    {"VALOR_TOTAL", Q_NotasFiscais->FieldByName("VALOR_TOTAL")->Value()},
+                    {"CNPJ_EMITENTE", Variant(TextoResolve(Q_Remetente, "CNPJ_CPF"))},
+                    {"NOME_EMITENTE", Variant(TextoResolve(Q_Remetente, "RAZAO_SOCIAL"))}});
+      } catch (const std::exception& e) {
+        registraFalha(e.what());
+        exibirLog("CTe " + numero + ": " + e.what(), clRed);
+        exibirLog(" ", clBlack);
+        continue;
+      }
       try {
         ImportaCTe(pedido, chave);
         exibirLog("Nota Fiscal de Entrada importada com sucesso.", clGreen);

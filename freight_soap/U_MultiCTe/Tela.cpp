@@ -144,8 +144,7 @@ void TF_MultiCTe::B_LocalizaClick(TObject*) {
     q->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(SequencialRomaneio));
     q->Open();
   }
-  // A romaneio whose only load was cancelled has no header: the rest keeps
-  // what it showed.
+  // A romaneio no longer there: the rest keeps what it showed.
   if (Q_Romaneio->IsEmpty()) return;
   const Variant empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value();
   for (TQuery* q : {Q_DadosAPI, Q_Remetente}) {

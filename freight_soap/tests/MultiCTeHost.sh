@@ -41,6 +41,11 @@ grep -q 'NFe: 3 : Autorizado o uso da NF-e / NFe: 4 : Autorizado o uso da NF-e' 
 "$SQL" --db "$DB" -e "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'
   WHERE SEQUENCIAL_ROMANEIO = 2 AND SITUACAO = 'G'" > /dev/null
 
+# What the flow changes of the invoiced romaneio before the screen opens.
+if [ -n "${ANTES_DA_TELA_SQL:-}" ]; then
+  "$SQL" --db "$DB" -e "$ANTES_DA_TELA_SQL" > /dev/null
+fi
+
 SCRIPT=$RESOLVE_SCRIPT
 roda_host executa_faturamento
 

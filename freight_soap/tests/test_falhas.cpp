@@ -74,12 +74,12 @@ TEST_P(FalhasResolve, ResolvingALoadImportsEachCTeWholeOrNotAtAll) {
   // Why a CT-e failed is written on its order after the rollback.
   save.IgnoredColumns = {"VORTA_VEN.ROMANEIO_MULTICTE.SITUACAO_CARGA_MULTICTE",
                          "VORTA_VEN.ITEM_MULTICTE.CTE_LOG_ERROS"};
-  // No CT-e is registered without its note, nor a note without its
-  // payables.
+  // A CT-e is registered before its note is attempted: no note of a CT-e
+  // without its register row, nor a note without its payables.
   save.Invariants = {
-      R"sql(SELECT M.CHAVE FROM VORTA_FIS.MDE_CONSULTARETORNO M
-             WHERE NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
-                                WHERE N.CHAVE_ACESSO_NFE = M.CHAVE))sql",
+      R"sql(SELECT N.CHAVE_ACESSO_NFE FROM VORTA_MAT.NOTA_ENTRADA N
+             WHERE NOT EXISTS (SELECT 1 FROM VORTA_FIS.MDE_CONSULTARETORNO M
+                                WHERE M.CHAVE = N.CHAVE_ACESSO_NFE))sql",
       R"sql(SELECT N.CHAVE_ACESSO_NFE FROM VORTA_MAT.NOTA_ENTRADA N
              WHERE NOT EXISTS (SELECT 1 FROM VORTA_FIN.TITULO_PAGAR T
                                 WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA))sql"};

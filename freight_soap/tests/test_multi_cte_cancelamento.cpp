@@ -39,6 +39,12 @@ class CancelamentoTest : public MultiCTeTest {
 };
 
 TEST_F(CancelamentoTest, TheReasonNeedsTwentyCharactersALineBreakCountingTwo) {
+  // Leaving the dialog asks nothing of the platform.
+  ui.onModal<TF_MultiCTeMotivoCancelamento>(
+      [](TF_MultiCTeMotivoCancelamento& d) { d.B_Sair->userClick(); });
+  tela->btnCancelaNFe->userClick();
+  EXPECT_TRUE(plataforma.Requisicoes("SolicitarCancelamentoDaCarga").empty());
+
   bool recusou = false;
   ui.onModal<TF_MultiCTeMotivoCancelamento>([&](TF_MultiCTeMotivoCancelamento& d) {
     d.edtMotivo->SetText("123456789\r\n12345678");  // 19
@@ -56,12 +62,6 @@ TEST_F(CancelamentoTest, TheReasonNeedsTwentyCharactersALineBreakCountingTwo) {
   XmlNode corpo = XmlDocument::Parse(pedidos[0].Corpo).Root();
   EXPECT_EQ(corpo.Find("motivoDoCancelamento").Text(), "123456789\n123456789");
   EXPECT_EQ(corpo.Find("protocoloIntegracaoCarga").Text(), protocolo);
-
-  // Leaving the dialog asks nothing of the platform.
-  ui.onModal<TF_MultiCTeMotivoCancelamento>(
-      [](TF_MultiCTeMotivoCancelamento& d) { d.B_Sair->userClick(); });
-  tela->btnCancelaNFe->userClick();
-  EXPECT_EQ(plataforma.Requisicoes("SolicitarCancelamentoDaCarga").size(), 1u);
 }
 
 TEST_F(CancelamentoTest, AConfirmedCancellationTakesTheLoadAndItsLinksOffTheScreen) {
@@ -76,9 +76,15 @@ TEST_F(CancelamentoTest, AConfirmedCancellationTakesTheLoadAndItsLinksOffTheScre
   EXPECT_FALSE(usuario.empty());
   EXPECT_EQ(Texto("SELECT USUARIO_CANCELAMENTO FROM VORTA_VEN.ROMANEIO_MULTICTE"), usuario);
   EXPECT_TRUE(plataforma.Cargas()[0].Cancelada);
-  // The refresh that follows finds no live link row and starts one with the
-  // platform's situation; the notes' links went with the load.
-  EXPECT_EQ(tela->edtSituacaoCarga->Text(), "Cancelada");
+  // The romaneio shows as one never sent: the refresh that follows makes
+  // no load row of its own, and the notes' links went with the load.
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_MULTICTE"), 1);
+  EXPECT_EQ(tela->edtRomaneio->Text(), "10");
+  EXPECT_EQ(tela->edtPlaca->Text(), "ABC1D23");
+  EXPECT_EQ(tela->edtSituacaoCarga->Text(), "Aguardando Envio");
+  EXPECT_EQ(tela->btnEnviarNFe->Caption, "Envia");
+  EXPECT_FALSE(tela->btnResolveNFe->Enabled());
+  EXPECT_FALSE(tela->btnCancelaNFe->Enabled());
   EXPECT_TRUE(tela->Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->IsNull());
   tela->Q_NotasFiscais->First();
   EXPECT_EQ(tela->Q_NotasFiscais->FieldByName("CTE_INTEGRADO")->AsString(), "NÃO");
@@ -90,11 +96,18 @@ TEST_F(CancelamentoTest, AConfirmedCancellationTakesTheLoadAndItsLinksOffTheScre
                   "VORTA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO IN (96, 97)"),
             "2:10:Integração Concluída");
 
-  // Sent again, the romaneio makes a new load.
+  // Sent again, the romaneio makes a new load, with its vehicle and
+  // operation.
   tela->btnEnviarNFe->userClick();
   auto cargas = plataforma.Cargas();
   ASSERT_EQ(cargas.size(), 2u);
   EXPECT_TRUE(cargas[1].Fechada);
+  const auto envios = plataforma.Requisicoes("AdicionarCarga");
+  ASSERT_EQ(envios.size(), 4u);
+  XmlNode carga = XmlDocument::Parse(envios[3].Corpo).Root();
+  EXPECT_EQ(carga.Find("TipoOperacao").Find("CodigoIntegracao").Text(), "FRIGO");
+  EXPECT_EQ(carga.Find("Veiculo").Find("Placa").Text(), "ABC1D23");
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_MULTICTE"), 2);
   EXPECT_EQ(tela->Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->AsString(),
             std::to_string(cargas[1].Protocolo));
   EXPECT_EQ(tela->edtSituacaoCarga->Text(), "Aguardando NFe");

@@ -224,15 +224,21 @@ TEST_F(MultiCTeTest, NotesInTypingOrProcessingBlockTheSendAndCancelledOnesAreLef
   tela->btnEnviarNFe->userClick();
   auto envios = plataforma.Requisicoes("AdicionarCarga");
   ASSERT_EQ(envios.size(), 2u);  // not the cancelled one
-  // It still counts among the notes not integrated: no send closes the load.
-  EXPECT_EQ(Elemento(envios[1].Corpo, "FecharCargaAutomaticamente"), "false");
+  // Nor is it counted among those the send must still make: the last
+  // authorised note closes the load, which is stored and refreshed.
+  EXPECT_EQ(Elemento(envios[0].Corpo, "FecharCargaAutomaticamente"), "false");
+  EXPECT_EQ(Elemento(envios[1].Corpo, "FecharCargaAutomaticamente"), "true");
+  EXPECT_NE(Texto("SELECT NVL(MAX(PROTOCOLO_INTEGRACAO), '-') FROM VORTA_VEN.ROMANEIO_MULTICTE"),
+            "-");
+  EXPECT_EQ(tela->btnEnviarNFe->Caption, "Reenvia");
+  EXPECT_TRUE(tela->btnResolveNFe->Enabled());
   db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 502");
   tela->B_Localiza->userClick();
   tela->btnEnviarNFe->userClick();
   EXPECT_EQ(plataforma.Requisicoes("AdicionarCarga").size(), 2u);
   EXPECT_NE(TextoProgresso().find("Existe(m) Nota(s) com a situação \""), std::string::npos)
       << TextoProgresso();
-  EXPECT_NE(TextoProgresso().find("Erro no envio da Carga. (\r\n"), std::string::npos)
+  EXPECT_NE(TextoProgresso().find("Erro no reenvio da Carga. (\r\n"), std::string::npos)
       << TextoProgresso();
 }
 
@@ -274,6 +280,10 @@ TEST_F(MultiCTeTest, TheSendChecksTheConfigurationFirst) {
     tela->btnEnviarNFe->userClick();
     EXPECT_NE(TextoProgresso().find(c.erro), std::string::npos) << TextoProgresso();
     EXPECT_TRUE(plataforma.Requisicoes("AdicionarCarga").empty());
+    // The situation refresh that follows fails too, without the API, and
+    // says nothing: the refusal is the one message.
+    EXPECT_EQ(TextoProgresso().find("Erro na atualização da situação da Carga."), std::string::npos)
+        << TextoProgresso();
     tela->Free();
     db.exec(
         "UPDATE VORTA_VEN.PARAMETROS SET ID_INTEGRACAO_API_MULTI_CTE = 9, "

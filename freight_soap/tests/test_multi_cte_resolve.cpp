@@ -166,17 +166,24 @@ TEST_F(ResolveTest, WhatTheImportNeedsIsCheckedAndStopsTheRunOnTheOrdersRow) {
     SCOPED_TRACE(c.sql);
     db.exec(c.sql);
     db.exec("DELETE FROM VORTA_FIS.MDE_CONSULTARETORNO");
+    db.exec("UPDATE VORTA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = NULL");
     tela->btnResolveNFe->userClick();
-    // The first CT-e's order tells why, in the panel too, and nothing of it
-    // is registered, so the next run takes it up; the second is not tried.
-    EXPECT_EQ(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = "
-                    "701"),
-              c.erro);
-    EXPECT_EQ(Texto("SELECT NVL(CTE_LOG_ERROS, '-') FROM VORTA_VEN.ITEM_MULTICTE WHERE "
-                    "SEQUENCIAL_PEDIDO = 702"),
-              "-");
+    // The first CT-e's order tells why, in the panel too, and it stays
+    // registered; the second is not tried.
+    const char* const kErro =
+        "SELECT NVL(CTE_LOG_ERROS, '-') FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = ";
+    EXPECT_EQ(Texto(std::string(kErro) + "701"), c.erro);
+    EXPECT_EQ(Texto(std::string(kErro) + "702"), "-");
     EXPECT_NE(TextoProgresso().find("CTe 100: " + c.erro), std::string::npos);
-    EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 0);
+    EXPECT_EQ(Texto("SELECT MIN(NNF) || ':' || COUNT(*) FROM VORTA_FIS.MDE_CONSULTARETORNO"),
+              "100:1");
+    // The next run passes over it and stops at the second.
+    tela->RichProgresso->Lines.Clear();
+    tela->btnResolveNFe->userClick();
+    EXPECT_EQ(TextoProgresso().find("CTe 100: "), std::string::npos) << TextoProgresso();
+    EXPECT_NE(TextoProgresso().find("CTe 101: " + c.erro), std::string::npos);
+    EXPECT_EQ(Texto(std::string(kErro) + "702"), c.erro);
+    EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 2);
     EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
     db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45356");
     db.exec("UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 1, MULTICTE_CONTA_CONTABIL = 70");
@@ -200,13 +207,14 @@ TEST_F(ResolveTest, ACTeTheMappingRefusesIsToldOnItsRowAndTheOthersGoOn) {
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 0);
 }
 
-TEST_F(ResolveTest, ACTeWithoutAReadableXMLIsAFailureOnItsRowAndWaitsForTheNextRun) {
+TEST_F(ResolveTest, ACTeWithoutAReadableXMLIsAFailureOnItsRowAndStaysRegistered) {
   // A first run that stops before any import: the CT-e are stored, none
-  // imported.
+  // imported (the first registered, taken out of the register again).
   db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
   EnviaEResolve(0);
   ASSERT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
   db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45356");
+  db.exec("DELETE FROM VORTA_FIS.MDE_CONSULTARETORNO");
   const auto guardados =
       db.exec("SELECT SEQUENCIAL_PEDIDO, CTE_XML FROM VORTA_VEN.ITEM_MULTICTE").Rows;
   const std::string chave =
@@ -237,8 +245,8 @@ TEST_F(ResolveTest, ACTeWithoutAReadableXMLIsAFailureOnItsRowAndWaitsForTheNextR
                   erro.compare(erro.size() - c.fim.size(), c.fim.size(), c.fim) == 0,
               true)
         << erro;
-    // Told as a failure, never as an imported note; nothing registered, so
-    // the next run tries it again.
+    // Told as a failure, never as an imported note; registered, so the
+    // next run passes over it.
     const std::string painel = TextoProgresso();
     EXPECT_NE(painel.find("Houveram inconsistências na importação da Nota Fiscal de Entrada."),
               std::string::npos)
@@ -246,14 +254,16 @@ TEST_F(ResolveTest, ACTeWithoutAReadableXMLIsAFailureOnItsRowAndWaitsForTheNextR
     EXPECT_NE(painel.find("CTe 100: " + erro), std::string::npos) << painel;
     EXPECT_EQ(painel.find("Nota Fiscal de Entrada importada com sucesso."), std::string::npos)
         << painel;
-    EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 0);
+    EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 2);
     EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+    db.exec("DELETE FROM VORTA_FIS.MDE_CONSULTARETORNO");
   }
   // The application's own error handling is back after the imports.
   Application().Dispatch([] { throw Exception("depois da importação"); });
   EXPECT_EQ(takeErrors().size(), 1u);
 
-  // With its XML back the CT-e is imported and its order's error cleared.
+  // With its XML back and out of the register the CT-e is imported and its
+  // order's error cleared.
   for (const auto& g : guardados)
     db.exec("UPDATE VORTA_VEN.ITEM_MULTICTE SET CTE_XML = :X WHERE SEQUENCIAL_PEDIDO = :P",
             {{"X", g[1]}, {"P", g[0]}});
@@ -265,7 +275,7 @@ TEST_F(ResolveTest, ACTeWithoutAReadableXMLIsAFailureOnItsRowAndWaitsForTheNextR
   EXPECT_EQ(Texto("SELECT COUNT(CTE_LOG_ERROS) FROM VORTA_VEN.ITEM_MULTICTE"), "0");
 }
 
-TEST_F(ResolveTest, ACTeWhosePayablesFailLeavesNothingAndTheNextRunImportsIt) {
+TEST_F(ResolveTest, ACTeWhosePayablesFailLeavesNoNoteAndStaysRegistered) {
   // The first CT-e's payable cannot be written (the error a full disk
   // gives); its note, items and taxes were already written in the save.
   sqlite3_exec(db.connection().Native(),
@@ -276,14 +286,14 @@ TEST_F(ResolveTest, ACTeWhosePayablesFailLeavesNothingAndTheNextRunImportsIt) {
   EnviaEResolve(1);
   const std::string primeira =
       Texto("SELECT CTE_CHAVE_ACESSO FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701");
-  // Nothing of the first: no note, no register row; its order and the
-  // panel say so. The second went on.
+  // No note of the first, which stays registered; its order and the panel
+  // say why. The second went on.
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" +
                   primeira + "'"),
             "0");
   EXPECT_EQ(
       Texto("SELECT COUNT(*) FROM VORTA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '" + primeira + "'"),
-      "0");
+      "1");
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 1);
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 1);
   EXPECT_NE(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701")
@@ -291,17 +301,16 @@ TEST_F(ResolveTest, ACTeWhosePayablesFailLeavesNothingAndTheNextRunImportsIt) {
             std::string::npos);
   EXPECT_NE(TextoProgresso().find("CTe 100: "), std::string::npos) << TextoProgresso();
 
+  // The next run passes over it: it is left to the incoming-note screens.
   sqlite3_exec(db.connection().Native(), "DROP TRIGGER FALHA_TITULO", nullptr, nullptr, nullptr);
-  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>(
-      [](TF_Nota_Entrada_Detalhe_Novo& d) { d.B_Sair->userClick(); });
   tela->btnResolveNFe->userClick();
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" +
                   primeira + "'"),
-            "1");
+            "0");
   EXPECT_EQ(db.count("VORTA_FIS.MDE_CONSULTARETORNO"), 2);
-  EXPECT_EQ(Texto("SELECT NVL(CTE_LOG_ERROS, '-') FROM VORTA_VEN.ITEM_MULTICTE WHERE "
-                  "SEQUENCIAL_PEDIDO = 701"),
-            "-");
+  EXPECT_NE(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 701")
+                .find("database or disk is full"),
+            std::string::npos);
 }
 
 TEST_F(ResolveTest, ALinkRefusedStopsThePlatformSideAndTheNextRunLinksTheFileItKept) {

@@ -981,10 +981,20 @@ TEST_F(CertificadoTest, TheNestavoPlantsTownAsSenderPrintsCompanyThreeAndTheFirm
 TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
   Nota(11);
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  // The quantity's field starts inside the weight's: the weight keeps its
+  // last digits, and a quantity too long for the gap starts after it.
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET PESO = 1234.567, QUANTIDADE = 5 "
+      "WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 9001");
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET PESO = 15, QUANTIDADE = 123456 "
+      "WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 9002");
   Configura("ex_impressao_certificado_sanitario_brantel");
   auto brantel = Certificado();
   ASSERT_EQ(brantel.size(), 2u);
   EXPECT_EQ(Em(brantel[0], 14, 6, 3), "P01");
+  EXPECT_EQ(Em(brantel[0], 14, 70, 32), "      1.234,567    5,00         ");
+  EXPECT_EQ(Em(brantel[0], 15, 70, 32), "         15,000 123.456,00      ");
   EXPECT_EQ(Em(brantel[0], 23, 124, 11), "CONTINUA...");
   EXPECT_EQ(Em(brantel[0], 27, 35, 7), "BOI BOM");
   EXPECT_EQ(Em(brantel[1], 27, 35, 7), "BOI BOM");
@@ -1013,9 +1023,8 @@ TEST_F(CertificadoTest, TheNestavoVariantsPlaceEveryFieldOfTheirPageBlocks) {
     std::string pagina;
   };
   const std::vector<Caso> casos = {
-      // The weight's field runs two columns into the quantity's.
       {"ex_impressao_certificado_sanitario_brantel",
-       "13:1:|14:6:P01|14:70:         10,0      2,00|14:102:CAIXA|15:6:P02|16:6:" +
+       "13:1:|14:6:P01|14:70:         10,000    2,00|14:102:CAIXA|15:6:P02|16:6:" +
            std::string(73, '*') +
            "|17:6:OBS|18:1:|24:22:4321|24:52:A|24:70:" + std::string(40, ' ') +
            "Temp.: -12 GRAUS|"

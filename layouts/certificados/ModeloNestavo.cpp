@@ -185,9 +185,7 @@ class FormularioNestavo {
     if (cursor_ - l_.primeiraLinha != l_.itensPagina) return;
     Bloco();
     if (l_.continua != ContinuaNestavo::Nenhum) {
-      int linha = l_.continua == ContinuaNestavo::UltimoItem       ? ultimo_
-                  : l_.continua == ContinuaNestavo::AposUltimoItem ? ultimo_ + 1
-                                                                   : cursor_;
+      int linha = l_.continua == ContinuaNestavo::UltimoItem ? ultimo_ : cursor_;
       Texto(linha, l_.colunaContinua, "CONTINUA...",
             l_.fonteDaPagina ? TFontes{} : TFontes{comp17});
     }

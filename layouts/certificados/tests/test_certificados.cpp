@@ -1012,6 +1012,19 @@ TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
   EXPECT_EQ(Em(tavessa[0], 27, 17, 16), "Frigo Um - SIF 7");
 }
 
+// A Tavessa page that the closing asterisks fill: "CONTINUA..." goes below
+// them, and the observation goes on on the next page.
+TEST_F(CertificadoTest, ATavessaPageFilledByItsClosingLineContinuesBelowIt) {
+  Nota(19);
+  Configura("ex_impressao_certificado_sanitario_tavessa");
+  const std::string linhaObs(86, 'o');
+  ConfereEntradas(
+      Certificado(std::string(400, 'o')),
+      {"21:4:P10|22:4:CONTINUA...",
+       "20:4:P19|21:1:  " + std::string(90, '*') + "|22:1:   CONTINUA...|23:1:",
+       "11:1:|12:4:" + linhaObs + "|13:4:" + linhaObs + "|14:4:" + linhaObs + "|15:1:"});
+}
+
 // Every field of the Nestavo variants' page blocks. A certificate of one
 // client on the Tavessa form names that client and destination: the form's
 // check for various consignees compares the rows with the first one.

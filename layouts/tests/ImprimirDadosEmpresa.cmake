@@ -39,7 +39,8 @@ set(casos
   "METODO_C|ex_impressao_certificado_sanitario_velmora||Certificado Sanitário"
   "METODO_A|ex_impressao_certificado_sanitario_velmora||Certificado Sanitário"
   "METODO_C||ex_impressao_guia_transito_teskaro|Guia Trânsito"
-  "METODO_C|ex_impressao_certificado_sanitario_driscan||Certificado Sanitário")
+  "METODO_C|ex_impressao_certificado_sanitario_driscan||Certificado Sanitário"
+  "METODO_C||ex_impressao_guia_transito_fenwald_urbenta|Guia Trânsito")
 set(sif "S.I.F. 1234")
 # A whole line of the print: each text at its column, blanks between.
 function(linha saida)
@@ -67,11 +68,13 @@ linha(velmora_cidade "37:${cidade}" "103:${empresa}")
 linha(velmora_sif "47:${sif}" "103:${empresa}")
 linha(velmora_a "37:${cidade}" "95:Casa de Carnes Central Ltda")
 linha(driscan "41:${sif}" "53:${empresa}" "100:${empresa}")
+linha(urbenta "22:${empresa}" "46:Uberaba" "84:${empresa}")
 linha(teskaro "37:${cidade}" "50:${sif}" "103:${empresa}")
 set(esperado_1 "${velmora_cidade}" "${velmora_sif}")
 set(esperado_2 "${velmora_a}" "${velmora_sif}")
 set(esperado_3 "${teskaro}")
 set(esperado_4 "${driscan}")
+set(esperado_5 "${urbenta}")
 set(n 0)
 foreach(caso IN LISTS casos)
   math(EXPR n "${n} + 1")

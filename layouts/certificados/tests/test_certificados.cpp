@@ -839,6 +839,17 @@ TEST_F(CertificadoTest, TheFenwaldUrbentaPermitPlacesEveryFieldOfItsBlock) {
        "27:85:CLIENTE DEZ|28:22:- S.I.F|28:84:FRIGORIFICO UM|29:82:DOURADOS - MS|"
        "30:31:08:30:00|30:82:L-55|31:55:02|34:20:" +
        std::string(12, ' ') + "CAMPO GRANDE,|34:70:15|34:90:Março|34:115:24"});
+
+  // A plant that prints its own data: the company of the note list, its
+  // name where the origin stood and its city after the name.
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1 WHERE CODIGO_EMPRESA = 1");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAZAO_SOCIAL = 'FRIGO UM LTDA' WHERE CODIGO_EMPRESA = 1");
+  F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+  ConfereEntradas(Documento(0, "OBS"), {"28:22:FRIGO UM LTDA CAMPO GRANDE" + std::string(36, ' ') +
+                                        "FRIGO UM LTDA|29:21:Rodoviário - ABC1234"});
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAZAO_SOCIAL = 'FRIGO' WHERE CODIGO_EMPRESA = 1");
+  ConfereEntradas(Documento(0, "OBS"),
+                  {"28:22:FRIGO     CAMPO GRANDE" + std::string(40, ' ') + "FRIGO"});
 }
 
 TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {

@@ -9,6 +9,7 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/certificados/ModeloClientes.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -111,25 +112,6 @@ bool Aplica(Quando q, TForm_& f) {
       return !f.ImprimeDiversos;
   }
   return true;
-}
-
-// Characters a inch of the page's grid.
-int PassoPagina(const TRDprint& rd) {
-  switch (rd.FonteTamanhoPadrao) {
-    case S05cpp:
-      return 5;
-    case S10cpp:
-      return 10;
-    case S12cpp:
-      return 12;
-    case S15cpp:
-      return 15;
-    case S17cpp:
-      return 17;
-    case S20cpp:
-      return 20;
-  }
-  return 17;
 }
 
 // The rows' places collide where a form gives a text less room than it

@@ -366,14 +366,14 @@ TEST_F(CertificadoTest, TheGorvaneFormPlacesEveryFieldOfBothPlans) {
   };
   const std::vector<Caso> casos = {
       {501,
-       "16:8:P01|16:80:         10,000|16:103:      2,00|16:122:CAIXA|17:8:P02|18:8:xxxx|"
+       "16:8:P01|16:80:            10,000|16:103:      2,00|16:122:CAIXA|17:8:P02|18:8:xxxx|"
        "32:8:xxxx|33:8:OBS|34:1:|35:30:4321|35:60:A|35:80:         20,000|35:103:      4,00|"
        "35:122:-12 GRAUS|37:37:CAMPO GRANDE - MS|37:106:FRIGORIFICO UM|39:37:FRIGO UM|"
        "39:106:CLIENTE DEZ|41:49:SIF - 777|41:106:FRIGORIFICO UM|43:36:ROD: ABC1234|"
        "43:106:DOURADOS - MS|45:49:08:30:00|45:106:L-55|47:99:02|"
        "50:64:             CAMPO GRANDE - MS|50:101:15|50:115:Março|50:150:2024|51:1:"},
       {502,
-       "18:1:|19:8:P01|19:78:         10,000|19:100:      2,00|19:119:TAMBOR|20:8:P02|"
+       "18:1:|19:8:P01|19:78:            10,000|19:100:      2,00|19:119:TAMBOR|20:8:P02|"
        "21:8:xxxx|31:8:xxxx|32:8:OBS|33:1:|34:30:4321|34:60:A|34:78:         20,000|"
        "34:100:      4,00|34:120:-12 GRAUS|36:37:CAMPO GRANDE - MS|36:106:FRIGORIFICO UM|"
        "38:37:FRIGO UM|38:106:CLIENTE DEZ|40:49:SIF - 777|40:106:FRIGORIFICO UM|"
@@ -417,14 +417,14 @@ TEST_F(CertificadoTest, TheGorvanePermitPlacesEveryFieldOfBothPlans) {
   };
   const std::vector<Caso> casos = {
       {501,
-       "16:1:|17:8:P01|17:80:         10,000|17:103:      2,00|17:122:CAIXA|18:8:P02|19:8:xxxx|"
+       "16:1:|17:8:P01|17:80:            10,000|17:103:      2,00|17:122:CAIXA|18:8:P02|19:8:xxxx|"
        "33:8:xxxx|34:8:OBS|35:1:|36:30:4321|36:60:3|36:80:         20,000|36:103:      4,00|"
        "36:122:-12 GRAUS|38:37:CAMPO GRANDE - MS|38:107:FRIGORIFICO UM|40:37:FRIGO UM|"
        "40:107:CLIENTE DEZ|42:49:SIF - 777|42:107:FRIGORIFICO UM|44:37:ROD: ABC1234|"
        "44:107:DOURADOS - MS|46:49:08:30:00|46:107:L-55|49:104:02|"
        "51:64:             CAMPO GRANDE - MS|51:101:15|51:115:Março|51:150:2024|52:1:"},
       {502,
-       "16:1:|17:8:P01|17:80:         10,000|17:103:      2,00|17:122:TAMBOR|18:8:P02|"
+       "16:1:|17:8:P01|17:80:            10,000|17:103:      2,00|17:122:TAMBOR|18:8:P02|"
        "19:8:xxxx|32:8:xxxx|33:8:OBS|34:1:|35:30:4321|35:60:3|35:80:         20,000|"
        "35:103:      4,00|35:122:-12 GRAUS|37:37:CAMPO GRANDE - MS|37:107:FRIGORIFICO UM|"
        "39:37:FRIGO UM|39:107:CLIENTE DEZ|42:49:SIF - 777|42:107:FRIGORIFICO UM|"
@@ -920,6 +920,18 @@ TEST_F(CertificadoTest, EachPermitFormPrintsItsSeriesFirmInspectionNumberAndYear
     EXPECT_EQ(Em(p, c.linhaSif, c.colunaSif, tam(c.sif)), c.sif + std::string(" "));
     EXPECT_EQ(Em(p, c.linhaAno, c.colunaAno, std::string(c.ano).size()), c.ano);
   }
+}
+
+// The Aldrevo permit's descriptions are condensed on a finer grid and run
+// towards the weight: they stand whole up to the weight's figure.
+TEST_F(CertificadoTest, TheAldrevoPermitKeepsALongDescriptionWholeUpToTheWeight) {
+  Nota(1);
+  const std::string descricao = "Produto Certificado Numero 01 Corte Especial Resfriado Extra";
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '" + descricao + "'");
+  Configura("", "ex_impressao_guia_transito_aldrevo");
+  auto p = Documento(0)[0];
+  EXPECT_EQ(Em(p, 15, 20, descricao.size()), descricao);
+  EXPECT_EQ(Em(p, 15, 92, 6), "10,000");
 }
 
 TEST_F(CertificadoTest, TheKantremPermitSetsItsOwnPageAndCutsTheObservationAt131) {

@@ -200,4 +200,22 @@ void ImprimeFormularioObservacaoCorrida(TF_Rel_Nota_Avulsa_Certificado_Inspecao&
   p.Bloco();
 }
 
+int PassoPagina(const TRDprint& rd) {
+  switch (rd.FonteTamanhoPadrao) {
+    case S05cpp:
+      return 5;
+    case S10cpp:
+      return 10;
+    case S12cpp:
+      return 12;
+    case S15cpp:
+      return 15;
+    case S17cpp:
+      return 17;
+    case S20cpp:
+      return 20;
+  }
+  return 17;
+}
+
 }  // namespace vorta

@@ -18,6 +18,10 @@ struct ColunasItem {
 };
 
 // A lower block: the form, and the page's sums of weight and quantity.
+// Characters an inch of the page's grid: a text in another pitch takes
+// more or fewer of its columns than it has characters.
+int PassoPagina(const TRDprint& rd);
+
 using TBlocoCliente = std::function<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao&, double, double)>;
 
 struct Lugar {

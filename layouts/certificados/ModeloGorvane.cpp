@@ -1,7 +1,10 @@
 #include "layouts/certificados/ModeloGorvane.h"
 
+#include <cmath>
+
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/certificados/ModeloClientes.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -98,7 +101,11 @@ class Formulario {
     double peso = q.FieldByName("PESO")->AsFloat();
     double quantidade = q.FieldByName("QUANTIDADE")->AsFloat();
     rd_.ImpF(linha, plano_->colunaDescricao, q.FieldByName("DESCRICAO")->AsString(), {comp17});
-    rd_.ImpF(linha, plano_->colunaPeso, AlinhaDireita(FormatFloat(",0.000", peso), 15), {comp17});
+    // The weight's figure alone, ending where its field of 15 ends: the
+    // field's leading blanks would wipe out the end of a long description.
+    const int fimPeso =
+        static_cast<int>(std::lround(plano_->colunaPeso - 1 + 15.0 * PassoPagina(rd_) / 17));
+    rd_.ImpD(linha, fimPeso, FormatFloat(",0.000", peso), {comp17});
     rd_.ImpF(linha, plano_->colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", quantidade), 10),
              {comp17});
     rd_.ImpF(linha, plano_->colunaNatureza, q.FieldByName("NATUREZA_VOLUME")->AsString(), {comp17});

@@ -1,5 +1,7 @@
 #include "layouts/certificados/ModeloNestavo.h"
 
+#include <algorithm>
+
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "platform/core/Format.h"
@@ -162,8 +164,15 @@ class FormularioNestavo {
     Texto(cursor_, l_.colunaDescricao, descricao, {comp17});
     Texto(cursor_, l_.colunaPeso, AlinhaDireita(FormatFloat(",0.000", peso), l_.larguraPeso),
           normalDaPagina);
-    Texto(cursor_, l_.colunaQuantidade,
-          AlinhaDireita(FormatFloat(",0.00", quantidade), l_.larguraQuantidade), normalDaPagina);
+    // The quantity is placed by its figure alone, ending where its field
+    // ends: on forms whose quantity field starts inside the weight's, blank
+    // padding would wipe out the weight's last digits. A quantity too long
+    // for the gap starts after the weight instead.
+    std::string figura = FormatFloat(",0.00", quantidade);
+    int coluna = std::max(
+        l_.colunaQuantidade + l_.larguraQuantidade - static_cast<int>(Utf8ToUtf16(figura).size()),
+        l_.colunaPeso + l_.larguraPeso + 1);
+    Texto(cursor_, coluna, figura, normalDaPagina);
     Texto(cursor_, l_.colunaNatureza, Campo("NATUREZA_VOLUME"), normalDaPagina);
     peso_ += peso;
     quantidade_ += quantidade;
@@ -176,9 +185,7 @@ class FormularioNestavo {
     if (cursor_ - l_.primeiraLinha != l_.itensPagina) return;
     Bloco();
     if (l_.continua != ContinuaNestavo::Nenhum) {
-      int linha = l_.continua == ContinuaNestavo::UltimoItem       ? ultimo_
-                  : l_.continua == ContinuaNestavo::AposUltimoItem ? ultimo_ + 1
-                                                                   : cursor_;
+      int linha = l_.continua == ContinuaNestavo::UltimoItem ? ultimo_ : cursor_;
       Texto(linha, l_.colunaContinua, "CONTINUA...",
             l_.fonteDaPagina ? TFontes{} : TFontes{comp17});
     }

@@ -33,7 +33,6 @@ enum class RemetenteNestavo {
 
 enum class ContinuaNestavo {
   UltimoItem,       // on the last product's line
-  AposUltimoItem,   // on the line after it
   AposUltimaLinha,  // on the line after the last printed one
   Nenhum,
 };

@@ -142,7 +142,9 @@ const LayoutNestavo kTavessa{
     .larguraQuantidade = 7,
     .maximoDescricao = 50,
     .remetente = RemetenteNestavo::DaLinha,
-    .continua = ContinuaNestavo::AposUltimoItem,
+    // Below the last product, or below the closing asterisks and
+    // observation lines when they are what fills the page.
+    .continua = ContinuaNestavo::AposUltimaLinha,
     .colunaContinua = 4,
     .asteriscos = 90,
     .colunaAsteriscos = 3,

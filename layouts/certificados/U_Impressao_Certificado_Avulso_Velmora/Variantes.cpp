@@ -1,6 +1,9 @@
 // Where each of the three-line forms puts its products and which lower block
 // closes its pages. The billing method "METODO_C" moves the Velmora and
 // Fenwald forms' products.
+#include <algorithm>
+
+#include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
@@ -35,12 +38,19 @@ std::string Primeiros(const std::string& texto, size_t n) {
   return Utf16ToUtf8(Utf8ToUtf16(texto).substr(0, n));
 }
 
+// The city and name of the company the list of stand-alone notes stands on:
+// its company query carries the company's code only.
+const char* const kSqlDadosEmpresa = R"sql(
+SELECT E.CIDADE, E.RAZAO_SOCIAL NOME_EMPRESA
+  FROM VORTA_FIS.EMPRESA E
+ WHERE E.CODIGO_EMPRESA = :EMPRESA
+)sql";
+
 void BlocoFenwaldUrbenta(TForm_& f, double, double) {
   TRDprint& rd = *f.RDprint1;
   auto campo = [&f](const char* nome) { return f.Q_Relatorio->FieldByName(nome)->AsString(); };
   auto c17 = [&rd](int l, int c, const std::string& t) { rd.ImpF(l, c, t, {comp17}); };
   bool dadosEmpresa = f.ImprimeDadosEmpresa();
-  TQuery& empresa = *F_Nota_Avulsa->Q_Empresa;
   c17(24, 20, campo("NOTAS"));
   c17(24, 50, f.edSerie->Text());
   c17(24, 68, AlinhaDireita(FormatFloat(",0.000", f.Total_Peso), 15));
@@ -49,11 +59,21 @@ void BlocoFenwaldUrbenta(TForm_& f, double, double) {
   c17(26, 21, campo("PONTO_EMBARQUE"));
   c17(26, 84, campo("REMETENTE"));
   c17(28, 84, Primeiros(campo("EMBARCADOR"), 35));
-  c17(28, 22, campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + f.EdtSif->Text());
-  if (dadosEmpresa) c17(28, 32, empresa.FieldByName("CIDADE")->AsString());
+  if (dadosEmpresa) {
+    // The company's name takes the origin's place, and its city follows
+    // the name when the name runs past the city's column.
+    auto empresa =
+        AbreQuery(kSqlDadosEmpresa,
+                  {{"EMPRESA", F_Nota_Avulsa->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()}});
+    std::string nome = Primeiros(empresa->FieldByName("NOME_EMPRESA")->AsString(), 35);
+    c17(28, 22, nome);
+    c17(28, std::max(32, 22 + static_cast<int>(Utf8ToUtf16(nome).size()) + 1),
+        empresa->FieldByName("CIDADE")->AsString());
+  } else {
+    c17(28, 22, campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + f.EdtSif->Text());
+  }
   c17(27, 20, AnsiUpperCase(f.NomeFantasiaEmpresa()));
   c17(27, 85, f.ImprimeDiversos ? "DIVERSOS" : f.Consignatario_Ini);
-  if (dadosEmpresa) c17(28, 22, Primeiros(empresa.FieldByName("NOME_EMPRESA")->AsString(), 35));
   c17(29, 21, dadosEmpresa ? "Rodoviário - " + f.edPlaca->Text() : f.edMeioTransporte->Text());
   c17(29, 82, f.ImprimeDiversos ? "DIVERSOS" : campo("DESTINO"));
   c17(30, 31, TimeToStr(f.HoraLacre()));

@@ -1,6 +1,7 @@
 // The lower block of a page of the customers' certificates and permits: the
 // note, the page's totals, the parties, the transport and the place and
 // date of issue, each at the place its pre-printed form leaves for it.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/certificados/ModeloClientes.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/report/RDprint.h"
 
 namespace vorta {
@@ -111,14 +114,37 @@ bool Aplica(Quando q, TForm_& f) {
   return true;
 }
 
+// The rows' places collide where a form gives a text less room than it
+// takes (the company's city beside its inspection number, two texts at the
+// same place): on the paper the later one would cover the earlier. Each
+// text of a line therefore starts clear of the one before it, one blank
+// after its end, and keeps its place when it has room.
 void Imprime(TForm_& f, const std::vector<Linha>& linhas, bool porMetodo) {
+  struct Texto {
+    int linha, coluna;
+    std::string texto;
+    bool normal;
+  };
+  std::vector<Texto> textos;
   for (const Linha& l : linhas) {
     if (!Aplica(l.quando, f)) continue;
     if (l.condicao && !l.condicao(f)) continue;
     Lugar p = porMetodo && MetodoC() ? l.metodoC : l.metodoOutro;
     if (p.linha == 0) continue;
-    f.RDprint1->ImpF(p.linha, p.coluna + f.Col, l.texto(f),
-                     l.fonteNormal ? TFontes{normal} : TFontes{comp17});
+    textos.push_back({p.linha, p.coluna + f.Col, l.texto(f), l.fonteNormal});
+  }
+  std::stable_sort(textos.begin(), textos.end(), [](const Texto& a, const Texto& b) {
+    return a.linha != b.linha ? a.linha < b.linha : a.coluna < b.coluna;
+  });
+  const int passo = PassoPagina(*f.RDprint1);
+  int linha = 0, livre = 0;  // the first column after the last text of the line
+  for (Texto& t : textos) {
+    if (t.linha != linha) linha = t.linha, livre = 0;
+    if (t.coluna < livre) t.coluna = livre + 1;
+    const int caracteres = static_cast<int>(Utf8ToUtf16(t.texto).size());
+    const int pitch = t.normal ? 10 : 17;
+    livre = t.coluna + (caracteres * passo + pitch - 1) / pitch;
+    f.RDprint1->ImpF(t.linha, t.coluna, t.texto, t.normal ? TFontes{normal} : TFontes{comp17});
   }
 }
 
@@ -138,11 +164,16 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitario(
       {Peso, Quando::Sempre, {23, 76}, {23, 66}},
       {Quantidade, Quando::Sempre, {23, 97}, {23, 87}},
       {Graus, Quando::Sempre, {23, 113}, {23, 103}},
-      {DoRelatorio("PONTO_EMBARQUE"), Quando::Sempre, {}, {26, 31}},
-      {DoRelatorio("REMETENTE"), Quando::Sempre, {}, {26, 95}},
-      {DoRelatorio("EMBARCADOR"), Quando::Sempre, {}, {28, 97}},
+      // A company that prints its own data gives its city and name for the
+      // place of shipment, the sender and the shipper, each of which the
+      // company's text would otherwise print over; on the other plants'
+      // form the sender's place holds the consignee, and the company's name
+      // stands once, as the shipper.
+      {DoRelatorio("PONTO_EMBARQUE"), Quando::SemDadosEmpresa, {}, {26, 31}},
+      {DoRelatorio("REMETENTE"), Quando::SemDadosEmpresa, {}, {26, 95}},
+      {DoRelatorio("EMBARCADOR"), Quando::SemDadosEmpresa, {}, {28, 97}},
       {DoDocumento("CIDADE"), Quando::DadosEmpresa, {26, 37}, {26, 37}},
-      {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {26, 103}, {26, 103}},
+      {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {}, {26, 103}},
       {NomeFirma, Quando::Sempre, {27, 33}, {27, 25}},
       {Constante("DIVERSOS"), Quando::Diversos, {27, 103}, {27, 89}},
       {[](TForm_& f) { return f.Consignatario_Ini; }, Quando::NaoDiversos, {26, 95}, {27, 99}},
@@ -171,8 +202,9 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoFenwald()
       {Graus, Quando::Sempre, {23, 113}, {23, 107}},
       {DoRelatorio("PONTO_EMBARQUE"), Quando::Sempre, {}, {24, 31}},
       {DoRelatorio("REMETENTE"), Quando::Sempre, {}, {24, 95}},
-      {DoRelatorio("EMBARCADOR"), Quando::Sempre, {}, {26, 97}},
-      {Origem, Quando::Sempre, {}, {26, 41}},
+      // The company's city and name stand for the origin and the shipper.
+      {DoRelatorio("EMBARCADOR"), Quando::SemDadosEmpresa, {}, {26, 97}},
+      {Origem, Quando::SemDadosEmpresa, {}, {26, 41}},
       {DoDocumento("CIDADE"), Quando::DadosEmpresa, {26, 37}, {26, 37}},
       {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {26, 103}, {26, 103}},
       {NomeFirma, Quando::Sempre, {27, 33}, {25, 28}},
@@ -205,6 +237,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioD
       {Constante("DIVERSOS"), Quando::Diversos, {42, 103}, {}},
       {[](TForm_& f) { return f.Consignatario_Ini; }, Quando::NaoDiversos, {42, 103}, {}},
       {Origem, Quando::SemDadosEmpresa, {43, 41}, {}},
+      // Both at the origin's place: the name follows the number.
       {TextoSif, Quando::DadosEmpresa, {43, 41}, {}},
       {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {43, 41}, {}},
       {DoRelatorio("EMBARCADOR"), Quando::Sempre, {43, 100}, {}},
@@ -239,15 +272,17 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTeskaro()
       {Graus, Quando::Sempre, {24, 107}, {}},
       {DoRelatorio("PONTO_EMBARQUE"), Quando::Sempre, {27, 28}, {}},
       {DoRelatorio("REMETENTE"), Quando::Sempre, {27, 88}, {}},
-      {DoRelatorio("EMBARCADOR"), Quando::Sempre, {29, 90}, {}},
+      // The company's city, inspection number and name stand for the origin
+      // and the shipper, the name once.
+      {DoRelatorio("EMBARCADOR"), Quando::SemDadosEmpresa, {29, 90}, {}},
       {TextoTotais(&TForm_::edtEstabelecimentoOrigem),
-       Quando::Sempre,
+       Quando::SemDadosEmpresa,
        {29, 36},
        {},
        false,
        estabelecimentoDigitado},
       {Origem,
-       Quando::Sempre,
+       Quando::SemDadosEmpresa,
        {29, 36},
        {},
        false,
@@ -261,7 +296,6 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTeskaro()
       {Constante("DIVERSOS"), Quando::Diversos, {28, 90}, {}},
       {[](TForm_& f) { return f.Consignatario_Ini; }, Quando::NaoDiversos, {28, 90}, {}},
       {TextoSif, Quando::DadosEmpresa, {29, 47}, {}},
-      {DoDocumento("NOME_EMPRESA"), Quando::DadosEmpresa, {29, 103}, {}},
       {TextoTotais(&TForm_::edMeioTransporte), Quando::SemDadosEmpresa, {30, 27}, {}},
       {Rodoviario, Quando::DadosEmpresa, {30, 39}, {}},
       {Constante("DIVERSOS"), Quando::Diversos, {30, 87}, {}},

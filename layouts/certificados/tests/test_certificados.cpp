@@ -366,14 +366,14 @@ TEST_F(CertificadoTest, TheGorvaneFormPlacesEveryFieldOfBothPlans) {
   };
   const std::vector<Caso> casos = {
       {501,
-       "16:8:P01|16:80:         10,000|16:103:      2,00|16:122:CAIXA|17:8:P02|18:8:xxxx|"
+       "16:8:P01|16:80:            10,000|16:103:      2,00|16:122:CAIXA|17:8:P02|18:8:xxxx|"
        "32:8:xxxx|33:8:OBS|34:1:|35:30:4321|35:60:A|35:80:         20,000|35:103:      4,00|"
        "35:122:-12 GRAUS|37:37:CAMPO GRANDE - MS|37:106:FRIGORIFICO UM|39:37:FRIGO UM|"
        "39:106:CLIENTE DEZ|41:49:SIF - 777|41:106:FRIGORIFICO UM|43:36:ROD: ABC1234|"
        "43:106:DOURADOS - MS|45:49:08:30:00|45:106:L-55|47:99:02|"
        "50:64:             CAMPO GRANDE - MS|50:101:15|50:115:Março|50:150:2024|51:1:"},
       {502,
-       "18:1:|19:8:P01|19:78:         10,000|19:100:      2,00|19:119:TAMBOR|20:8:P02|"
+       "18:1:|19:8:P01|19:78:            10,000|19:100:      2,00|19:119:TAMBOR|20:8:P02|"
        "21:8:xxxx|31:8:xxxx|32:8:OBS|33:1:|34:30:4321|34:60:A|34:78:         20,000|"
        "34:100:      4,00|34:120:-12 GRAUS|36:37:CAMPO GRANDE - MS|36:106:FRIGORIFICO UM|"
        "38:37:FRIGO UM|38:106:CLIENTE DEZ|40:49:SIF - 777|40:106:FRIGORIFICO UM|"
@@ -417,14 +417,14 @@ TEST_F(CertificadoTest, TheGorvanePermitPlacesEveryFieldOfBothPlans) {
   };
   const std::vector<Caso> casos = {
       {501,
-       "16:1:|17:8:P01|17:80:         10,000|17:103:      2,00|17:122:CAIXA|18:8:P02|19:8:xxxx|"
+       "16:1:|17:8:P01|17:80:            10,000|17:103:      2,00|17:122:CAIXA|18:8:P02|19:8:xxxx|"
        "33:8:xxxx|34:8:OBS|35:1:|36:30:4321|36:60:3|36:80:         20,000|36:103:      4,00|"
        "36:122:-12 GRAUS|38:37:CAMPO GRANDE - MS|38:107:FRIGORIFICO UM|40:37:FRIGO UM|"
        "40:107:CLIENTE DEZ|42:49:SIF - 777|42:107:FRIGORIFICO UM|44:37:ROD: ABC1234|"
        "44:107:DOURADOS - MS|46:49:08:30:00|46:107:L-55|49:104:02|"
        "51:64:             CAMPO GRANDE - MS|51:101:15|51:115:Março|51:150:2024|52:1:"},
       {502,
-       "16:1:|17:8:P01|17:80:         10,000|17:103:      2,00|17:122:TAMBOR|18:8:P02|"
+       "16:1:|17:8:P01|17:80:            10,000|17:103:      2,00|17:122:TAMBOR|18:8:P02|"
        "19:8:xxxx|32:8:xxxx|33:8:OBS|34:1:|35:30:4321|35:60:3|35:80:         20,000|"
        "35:103:      4,00|35:122:-12 GRAUS|37:37:CAMPO GRANDE - MS|37:107:FRIGORIFICO UM|"
        "39:37:FRIGO UM|39:107:CLIENTE DEZ|42:49:SIF - 777|42:107:FRIGORIFICO UM|"
@@ -839,6 +839,17 @@ TEST_F(CertificadoTest, TheFenwaldUrbentaPermitPlacesEveryFieldOfItsBlock) {
        "27:85:CLIENTE DEZ|28:22:- S.I.F|28:84:FRIGORIFICO UM|29:82:DOURADOS - MS|"
        "30:31:08:30:00|30:82:L-55|31:55:02|34:20:" +
        std::string(12, ' ') + "CAMPO GRANDE,|34:70:15|34:90:Março|34:115:24"});
+
+  // A plant that prints its own data: the company of the note list, its
+  // name where the origin stood and its city after the name.
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1 WHERE CODIGO_EMPRESA = 1");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAZAO_SOCIAL = 'FRIGO UM LTDA' WHERE CODIGO_EMPRESA = 1");
+  F_Rel_Nota_Avulsa_Certificado_Inspecao->Free();
+  ConfereEntradas(Documento(0, "OBS"), {"28:22:FRIGO UM LTDA CAMPO GRANDE" + std::string(36, ' ') +
+                                        "FRIGO UM LTDA|29:21:Rodoviário - ABC1234"});
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAZAO_SOCIAL = 'FRIGO' WHERE CODIGO_EMPRESA = 1");
+  ConfereEntradas(Documento(0, "OBS"),
+                  {"28:22:FRIGO     CAMPO GRANDE" + std::string(40, ' ') + "FRIGO"});
 }
 
 TEST_F(CertificadoTest, TheConsolesButtonOpensTheFormForTheNote) {
@@ -911,6 +922,18 @@ TEST_F(CertificadoTest, EachPermitFormPrintsItsSeriesFirmInspectionNumberAndYear
   }
 }
 
+// The Aldrevo permit's descriptions are condensed on a finer grid and run
+// towards the weight: they stand whole up to the weight's figure.
+TEST_F(CertificadoTest, TheAldrevoPermitKeepsALongDescriptionWholeUpToTheWeight) {
+  Nota(1);
+  const std::string descricao = "Produto Certificado Numero 01 Corte Especial Resfriado Extra";
+  db.exec("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '" + descricao + "'");
+  Configura("", "ex_impressao_guia_transito_aldrevo");
+  auto p = Documento(0)[0];
+  EXPECT_EQ(Em(p, 15, 20, descricao.size()), descricao);
+  EXPECT_EQ(Em(p, 15, 92, 6), "10,000");
+}
+
 TEST_F(CertificadoTest, TheKantremPermitSetsItsOwnPageAndCutsTheObservationAt131) {
   Nota(1);
   Configura("", "ex_impressao_guia_transito_kantrem");
@@ -981,10 +1004,20 @@ TEST_F(CertificadoTest, TheNestavoPlantsTownAsSenderPrintsCompanyThreeAndTheFirm
 TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
   Nota(11);
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET MARCA = 'BOI BOM' WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+  // The quantity's field starts inside the weight's: the weight keeps its
+  // last digits, and a quantity too long for the gap starts after it.
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET PESO = 1234.567, QUANTIDADE = 5 "
+      "WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 9001");
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET PESO = 15, QUANTIDADE = 123456 "
+      "WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 9002");
   Configura("ex_impressao_certificado_sanitario_brantel");
   auto brantel = Certificado();
   ASSERT_EQ(brantel.size(), 2u);
   EXPECT_EQ(Em(brantel[0], 14, 6, 3), "P01");
+  EXPECT_EQ(Em(brantel[0], 14, 70, 32), "      1.234,567    5,00         ");
+  EXPECT_EQ(Em(brantel[0], 15, 70, 32), "         15,000 123.456,00      ");
   EXPECT_EQ(Em(brantel[0], 23, 124, 11), "CONTINUA...");
   EXPECT_EQ(Em(brantel[0], 27, 35, 7), "BOI BOM");
   EXPECT_EQ(Em(brantel[1], 27, 35, 7), "BOI BOM");
@@ -1002,6 +1035,19 @@ TEST_F(CertificadoTest, BrantelAndTavessaPrintTheirOwnBlocks) {
   EXPECT_EQ(Em(tavessa[0], 27, 17, 16), "Frigo Um - SIF 7");
 }
 
+// A Tavessa page that the closing asterisks fill: "CONTINUA..." goes below
+// them, and the observation goes on on the next page.
+TEST_F(CertificadoTest, ATavessaPageFilledByItsClosingLineContinuesBelowIt) {
+  Nota(19);
+  Configura("ex_impressao_certificado_sanitario_tavessa");
+  const std::string linhaObs(86, 'o');
+  ConfereEntradas(
+      Certificado(std::string(400, 'o')),
+      {"21:4:P10|22:4:CONTINUA...",
+       "20:4:P19|21:1:  " + std::string(90, '*') + "|22:1:   CONTINUA...|23:1:",
+       "11:1:|12:4:" + linhaObs + "|13:4:" + linhaObs + "|14:4:" + linhaObs + "|15:1:"});
+}
+
 // Every field of the Nestavo variants' page blocks. A certificate of one
 // client on the Tavessa form names that client and destination: the form's
 // check for various consignees compares the rows with the first one.
@@ -1013,9 +1059,8 @@ TEST_F(CertificadoTest, TheNestavoVariantsPlaceEveryFieldOfTheirPageBlocks) {
     std::string pagina;
   };
   const std::vector<Caso> casos = {
-      // The weight's field runs two columns into the quantity's.
       {"ex_impressao_certificado_sanitario_brantel",
-       "13:1:|14:6:P01|14:70:         10,0      2,00|14:102:CAIXA|15:6:P02|16:6:" +
+       "13:1:|14:6:P01|14:70:         10,000    2,00|14:102:CAIXA|15:6:P02|16:6:" +
            std::string(73, '*') +
            "|17:6:OBS|18:1:|24:22:4321|24:52:A|24:70:" + std::string(40, ' ') +
            "Temp.: -12 GRAUS|"

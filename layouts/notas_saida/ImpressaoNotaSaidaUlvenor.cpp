@@ -311,19 +311,24 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
 
   void ImprimeTotais() {
     TRDprint& rd = Impressora();
-    auto valor = [&](const char* c, int largura) {
-      return AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, Numero(c)), largura);
+    // Each amount ends where its box ends, printed without the blanks that
+    // would align it: the products total's box starts inside the ICMS
+    // substitution's, and its blanks erased that amount's last figures.
+    auto valor = [&](int linha, int coluna, const char* c, int largura) {
+      const std::string texto = FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, Numero(c));
+      const int tamanho = static_cast<int>(texto.size());
+      rd.Imp(linha, coluna + std::max(0, largura - tamanho), texto);
     };
     if (!Nota().FieldByName("OBSERVACOES")->IsNull()) rd.Imp(39, 45, Texto("OBSERVACOES"));
-    rd.Imp(41, 24, valor("BASE_ICMS", 15));
-    rd.Imp(41, 41, valor("IMPOSTO_ICMS", 15));
-    rd.Imp(41, 72, valor("BASE_ICMS_SUBSTITUICAO", 15));
-    rd.Imp(41, 94, valor("IMPOSTO_ICMS_SUBSTITUICAO", 15));
-    rd.Imp(41, 105, valor("TOTAL_PRODUTOS", 21));
-    rd.Imp(43, 24, valor("FRETE", 15));
+    valor(41, 24, "BASE_ICMS", 15);
+    valor(41, 41, "IMPOSTO_ICMS", 15);
+    valor(41, 72, "BASE_ICMS_SUBSTITUICAO", 15);
+    valor(41, 94, "IMPOSTO_ICMS_SUBSTITUICAO", 15);
+    valor(41, 105, "TOTAL_PRODUTOS", 21);
+    valor(43, 24, "FRETE", 15);
     rd.Imp(43, 52, "0,00");
     rd.Imp(43, 94, "0,00");
-    rd.Imp(43, 105, valor("VALOR_TOTAL", 21));
+    valor(43, 105, "VALOR_TOTAL", 21);
     const bool propria = Texto("TIPO_TRANSPORTE") == "PR";
     if (propria) rd.Imp(44, 65, "CARGA PROPRIA");
     rd.Imp(46, 24, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));

@@ -1076,6 +1076,24 @@ TEST_F(NotasUlvenor, ASevenDigitNumberPrintsWholeOnTheTitleLine) {
   }
 }
 
+// The ICMS substitution's amount stands whole beside the products total,
+// whose box starts inside its own.
+TEST_F(NotasUlvenor, TheSubstitutionAmountIsNotErasedByTheProductsTotal) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, "
+      "CODIGO_NATUREZA_OPERACAO, TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, "
+      "VALOR_IMPOSTO) VALUES (5000, '5101', 1, 2, 10288, 12, 1234.56)");
+  for (const char* exportacao :
+       {"ex_impressao_nota_saida_ulvenor", "ex_ImpressaoNotaSaidaUlvenorNovo"}) {
+    SCOPED_TRACE(exportacao);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA");
+    const auto paginas = Paginas5000(exportacao);
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(Em(paginas[0], 41, 94, 15), "       1.234,56");
+    EXPECT_EQ(Em(paginas[0], 41, 109, 17), "           200,00");
+  }
+}
+
 // 20 rows a page: past them the running total is carried to the next page,
 // whose carry-in line leaves room for 19; the pages before the last have
 // their amounts struck out.

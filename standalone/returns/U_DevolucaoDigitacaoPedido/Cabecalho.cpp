@@ -1,5 +1,7 @@
 // The order entry's header: showing it, the lookups and exit checks of its
 // codes, the discounts, saving and closing with the new shipment.
+#include <vector>
+
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -314,6 +316,16 @@ BEGIN /*PRG #5123*/
    WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO;
   DELETE FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
 END;
+)sql";
+
+// The return's other orders, saved by "Novo" while a line was still unpriced.
+const char* const kSqlOutrosPedidosZerados = R"sql(
+SELECT /*PRG #5123*/ DISTINCT R.SEQUENCIAL_PEDIDO
+  FROM VORTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO R, VORTA_VEN.ITEM_PEDIDO I
+ WHERE I.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO
+   AND R.ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO
+   AND R.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO
+   AND NVL(I.VALOR_UNITARIO, 0) <= 0
 )sql";
 
 const char* const kSqlRomaneio = R"sql(
@@ -877,31 +889,42 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
   TF_DevolucaoMercadoriaAssistente* a = Assistente();
   const Variant pedido = a ? Variant(a->pedido) : p->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   TDatabase& banco = *Q_Item_Pedido->Database();
-  if (Q_Item_Pedido->Active() && Q_Item_Pedido->IsEmpty()) {
-    NaTransacao(banco, [&] {
-      ExecutaSQL(kSqlExcluiPedidoSemItens,
-                 {{"SEQUENCIAL_PEDIDO", pedido},
-                  {"ID_DEVOLUCAO_PEDIDO", Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0)}});
-    });
-    return;
+  const Variant devolucao = Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0);
+  const bool semItens = Q_Item_Pedido->Active() && Q_Item_Pedido->IsEmpty();
+  bool zerado = false;
+  if (!semItens)
+    for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof() && !zerado; Q_Item_Pedido->Next())
+      zerado = Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->AsFloat() <= 0;
+  // Every order of the return is looked at, not only the one on the screen:
+  // one saved earlier by "Novo" with a line unpriced goes with this answer.
+  std::vector<Variant> zerados;
+  {
+    auto o = AbreQuery(kSqlOutrosPedidosZerados,
+                       {{"ID_DEVOLUCAO_PEDIDO", devolucao}, {"SEQUENCIAL_PEDIDO", pedido}});
+    for (o->First(); !o->Eof(); o->Next())
+      zerados.push_back(o->FieldByName("SEQUENCIAL_PEDIDO")->Value());
   }
   // A zero-priced line: the clerk stays, or the order goes; once it is gone
   // there is nothing more to ask about and no shipment to put it on.
-  for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof(); Q_Item_Pedido->Next()) {
-    if (Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->AsFloat() > 0) continue;
+  if (zerado || !zerados.empty()) {
     if (MessageDlg("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
                    "excluído. Deseja continuar?",
                    mtConfirmation, mbYesNo) != mrYes) {
       Action = caNone;
       return;
     }
-    NaTransacao(banco, [&] {
-      ExecutaSQL(kSqlExcluiPedidoZerado,
-                 {{"SEQUENCIAL_PEDIDO", pedido},
-                  {"ID_DEVOLUCAO_PEDIDO", Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0)}});
-    });
-    return;
+    if (zerado) zerados.push_back(pedido);
   }
+  if (semItens || !zerados.empty())
+    NaTransacao(banco, [&] {
+      if (semItens)
+        ExecutaSQL(kSqlExcluiPedidoSemItens,
+                   {{"SEQUENCIAL_PEDIDO", pedido}, {"ID_DEVOLUCAO_PEDIDO", devolucao}});
+      for (const Variant& z : zerados)
+        ExecutaSQL(kSqlExcluiPedidoZerado,
+                   {{"SEQUENCIAL_PEDIDO", z}, {"ID_DEVOLUCAO_PEDIDO", devolucao}});
+    });
+  if (semItens || zerado) return;
   if (efetivado != 1) return;
   NaTransacao(banco, [&] {
     const double romaneio = ProximoSequencial("VORTA_VEN.SQ_Romaneio");

@@ -428,11 +428,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
         ValorOuZero(Q_Cliente->IsEmpty() ? Variant()
                                          : Q_Cliente->FieldByName("TEM_SECAO")->Value()) > 0;
     pnlSecao->SetVisible(secao);
-    if (p->State() == dsInsert) {
-      DBEdit5->SetEnabled(!secao);
-      DBEdit5->Color = secao ? clMenu : clWindow;
-      B_TabelaPreco->SetEnabled(!secao);
-    }
+    TravaTabelaDaSecao(secao);
   }
   Q_Credito_Cliente->Close();
   Q_Credito_Cliente->ParamByName("CODIGO_CLIENTE")
@@ -715,6 +711,15 @@ void TF_DevolucaoDigitacaoPedido::EspecieExit() {
   p->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->SetValue(descricao);
 }
 
+// A client priced by his commercial section keeps the section's table while
+// the order is new.
+void TF_DevolucaoDigitacaoPedido::TravaTabelaDaSecao(bool secao) {
+  if (Pedido()->State() != dsInsert) return;
+  DBEdit5->SetEnabled(!secao);
+  DBEdit5->Color = secao ? clMenu : clWindow;
+  B_TabelaPreco->SetEnabled(!secao);
+}
+
 void TF_DevolucaoDigitacaoPedido::ClienteExit() {
   TQuery* p = Pedido();
   if (!Editando() || p->FieldByName("CODIGO_ENTIDADE_CLIENTE")->IsNull() || !RegistroAlterado(p))
@@ -753,6 +758,7 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit() {
   Q_Credito_Cliente->Open();
   const bool secao = !c->IsEmpty() && ValorOuZero(c->FieldByName("TEM_SECAO")->Value()) > 0;
   pnlSecao->SetVisible(secao);
+  TravaTabelaDaSecao(secao);
   if (!secao && p->FieldByName("NUMERO_TABELA")->IsNull()) {
     auto t = AbreQuery(kSqlTabelaDoCliente,
                        {{"CODIGO_CLIENTE", p->FieldByName("CODIGO_CLIENTE")->Value()}});

@@ -824,7 +824,10 @@ void TF_DevolucaoDigitacaoPedido::RepresentanteExit() {
     p->FieldByName("CODIGO_REPRESENTANTE")
         ->SetValue(a->FieldByName("CODIGO_REPRESENTANTE")->Value());
     p->FieldByName("NOME_FANTASIA_REPRESENTANTE")->SetValue(a->FieldByName("FANTASIA")->Value());
-  } else if (vFiltro_digitacao_pedido == "R") {
+  } else {
+    // Orders keyed by region, and by neither region nor team, take the
+    // agent's code from his entity: the code the show cleared is needed by
+    // the category, table and species checks.
     auto r = AbreQuery(kSqlRepresentanteDaEntidade, {{"CODIGO_ENTIDADE", entidade}});
     p->FieldByName("CODIGO_REPRESENTANTE")
         ->SetValue(r->IsEmpty() ? Variant() : r->FieldByName("CODIGO_REPRESENTANTE")->Value());

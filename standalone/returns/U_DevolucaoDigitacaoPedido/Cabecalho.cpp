@@ -16,6 +16,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Menus.h"
 #include "standalone/returns/U_DevolucaoDigitacaoPedido.h"
 #include "standalone/returns/U_DevolucaoMercadoria.h"
 #include "standalone/returns/U_DevolucaoMercadoriaAssistente.h"
@@ -562,6 +563,15 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
     Pesquisa(DBEdit4, "CODIGO_ENTIDADE_CLIENTE", sql);
   };
   DBEdit4->OnExit = [this](TObject*) { ClienteExit(); };
+  // Esc in the client goes back to the agent; the form's own Esc would close.
+  if (!DBEdit4->PopupMenu) {
+    auto* voltaAgente = make<TPopupMenu>(this, "PopupMenuCliente");
+    voltaAgente->Add(
+        MakeMenuItem(this, "VoltaAgente1", "Agente", TextToShortCut("Esc"), [this](TObject*) {
+          if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+        }));
+    DBEdit4->PopupMenu = voltaAgente;
+  }
   b_representante->OnClick = [this, q](TObject*) {
     std::string sql;
     if (vFiltro_digitacao_pedido == "R") {

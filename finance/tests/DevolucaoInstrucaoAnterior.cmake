@@ -12,7 +12,7 @@ devolucao_instrucao_demo(
 host_flow_run(ON_SAME_DB EXPORT executa_devolucao_mercadoria)
 host_flow_after(proposta "> click Adiciona" 1)
 host_flow_expect_seen("The return's own rebate is proposed"
-  "\n  Complemento: \"358,20\"\n" "${proposta}")
+  "\n  Complemento: \"8.970,33\"\n" "${proposta}")
 host_flow_after(sair "> click Confirmar" 1)
 host_flow_expect_seen("The correct rebate closes with no question"
   "^<< information: Operação confirmada !\n[^<>]*> answer ok\n> click Sair\n-- TF_Instrucao_Titulo closed\n> click Concluir"
@@ -23,6 +23,6 @@ host_flow_expect_rows("The older instruction stays beside the return's rebate"
 TITULO | COMPLEMENTO | LIGADAS
 -------+-------------+--------
      2 | 100,00      |       0
-     2 | 358,20      |       1
+     2 | 8970,33     |       1
 (2 rows)
 ]=])

@@ -27,6 +27,6 @@ string(CONCAT query
 host_flow_expect_rows("The rebate is given once" "${query}" [=[
 CODIGO | TITULO | COMPLEMENTO | OBSERVACAO
 -------+--------+-------------+------------------------
-     6 |      2 | 342,30      | Abatimento da devolução
+     6 |      2 | 8572,83     | Abatimento da devolução
 (1 row)
 ]=])

@@ -11,14 +11,14 @@ devolucao_instrucao_demo(
 host_flow_run(ON_SAME_DB EXPORT executa_devolucao_mercadoria)
 host_flow_after(segunda "> click Instrução" 2)
 host_flow_expect_seen("The second opening asks for the rebate the first gave"
-  "\n> click Sair\n<< confirmation: Valor da Instrução \\(R\\$ 100,00\\) não confere com o Valor Total da Devolução \\(R\\$ 1\\.295,40\\)"
+  "\n> click Sair\n<< confirmation: Valor da Instrução \\(R\\$ 100,00\\) não confere com o Valor Total da Devolução \\(R\\$ 5\\.392,00\\)"
   "${segunda}")
 host_flow_after(nao "> answer no" 1)
 host_flow_expect_seen("No gives the title back to the list"
   "DBGrid1 \\(grid\\) \\(read-only\\)\n[^\n]*\n   >   1\\| [^\n]*\\| 2-1 \\|" "${nao}")
 host_flow_after(proposta "> click Adiciona" 2)
 host_flow_expect_seen("The rebate is proposed with its thousands marks"
-  "\n  Complemento: \"1\\.295,40\"\n" "${proposta}")
+  "\n  Complemento: \"5\\.392,00\"\n" "${proposta}")
 host_flow_after(ok "> click OK" 3)
 host_flow_expect_seen("The proposed rebate is accepted and the closing asks nothing"
   "^-- TF_Instrucao_Titulo_Detalhe closed\n> show\n.*\n> click Confirmar\n<< information: Operação confirmada !\n[^<>]*> answer ok\n> click Sair\n-- TF_Instrucao_Titulo closed\n> click Concluir"
@@ -32,7 +32,7 @@ string(CONCAT query
 host_flow_expect_rows("Only the proposed rebate is kept, tied to the return" "${query}" [=[
 TITULO | COMPLEMENTO | LIGADAS
 -------+-------------+--------
-     2 | 1295,40     |       1
+     2 | 5392,00     |       1
 (1 row)
 ]=])
 host_flow_expect_rows("No link is left to the rebate taken back"

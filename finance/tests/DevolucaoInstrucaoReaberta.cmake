@@ -24,6 +24,6 @@ string(CONCAT query
 host_flow_expect_rows("One rebate, tied to the return" "${query}" [=[
 TITULO | CODIGO | COMPLEMENTO | LIGADAS
 -------+--------+-------------+--------
-     2 |      6 | 342,30      |       1
+     2 |      6 | 8572,83     |       1
 (1 row)
 ]=])

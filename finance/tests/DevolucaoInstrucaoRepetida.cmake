@@ -12,7 +12,7 @@ host_flow_expect_seen("The second rebate of the title is refused"
   "> click Adiciona\n<< warning: O título 2-1 já está na lista de instruções a confirmar!\n")
 host_flow_last_show(lista)
 host_flow_expect_seen("One rebate waits, for the title's value, its thousands marked in the grid"
-  "\n  Total\n  8970,33\n.*  GridInstrucoes \\(grid\\) \\(read-only\\)\n[^\n]*\n   >   1\\| 2 \\| 2-1 \\|[^\n]*\\| 8\\.970,33 \\| PROTESTAR \\| 342,30 \\|  \\|\nhidden:"
+  "\n  Total\n  8970,33\n.*  GridInstrucoes \\(grid\\) \\(read-only\\)\n[^\n]*\n   >   1\\| 2 \\| 2-1 \\|[^\n]*\\| 8\\.970,33 \\| PROTESTAR \\| 8572,83 \\|  \\|\nhidden:"
   "${lista}")
 string(CONCAT query
   "SELECT CODIGO_INSTRUCAO_COBRANCA CODIGO, SEQUENCIAL_TITULO_RECEBER TITULO, COMPLEMENTO "
@@ -20,6 +20,6 @@ string(CONCAT query
 host_flow_expect_rows("The rebate is given once" "${query}" [=[
 CODIGO | TITULO | COMPLEMENTO
 -------+--------+------------
-     6 |      2 | 342,30
+     6 |      2 | 8572,83
 (1 row)
 ]=])

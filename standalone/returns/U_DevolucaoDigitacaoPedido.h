@@ -138,6 +138,7 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   void Escolhe(TDBEdit* Edit, const char* Campo, const Variant& Escolha);
   void AbreItens();
   void ClienteExit();
+  void TravaTabelaDaSecao(bool secao);
   void RepresentanteExit();
   void CategoriaExit();
   void TabelaExit();

@@ -57,9 +57,13 @@ SELECT /*PRG #5123*/ NS.SEQUENCIAL_PEDIDO, NS.CODIGO_CLIENTE, NS.VALOR_TOTAL, C.
 )sql";
 
 // The returned order's items, as the work list starts: everything returned.
+// QUANTIDADE is the weight, which the price is per (a unit item weighs its
+// net weight each); QUANTIDADE_CAIXAS the boxes or units shipped.
 const char* const kSqlItensPedido = R"sql(
 SELECT /*PRG #5123*/ I.SEQUENCIAL_PRODUTO, PR.DESCRICAO, I.TIPO_UNIDADE_MEDIDA,
-       NVL(I.QUANTIDADE_FATURAR, I.QUANTIDADE) QUANTIDADE, I.QUANTIDADE QUANTIDADE_CAIXAS,
+       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0)
+            ELSE I.QUANTIDADE END QUANTIDADE,
+       NVL(I.QUANTIDADE_FATURAR, I.QUANTIDADE) QUANTIDADE_CAIXAS,
        NVL(I.DESCONTO, 0) DESCONTO, I.VALOR_UNITARIO, I.UNIDADE_MEDIDA_FATURAMENTO,
        I.QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO, I.VALOR_UNITARIO_TABELA
   FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
@@ -148,6 +152,7 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner) : TF_Single_Fo
   for (auto [campo, titulo] :
        std::vector<std::pair<const char*, const char*>>{{"SEQUENCIAL_PRODUTO", "Produto"},
                                                         {"DESCRICAO", "Descrição"},
+                                                        {"QUANTIDADE_CAIXAS", "Caixas"},
                                                         {"QUANTIDADE", "Quantidade"},
                                                         {"DESCONTO", "Desconto"},
                                                         {"valor_unitario", "Unitário"}}) {

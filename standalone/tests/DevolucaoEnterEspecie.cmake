@@ -6,5 +6,5 @@ pedido_refaturado_demo()
 host_flow_run(ON_SAME_DB EXPORT executa_devolucao_mercadoria)
 host_flow_last_show(tela)
 host_flow_expect_seen("Enter in the species brought the returned goods in"
-  "\\| 103 \\| Costela Bovina \\|[^\n]*\\| 5,00 \\| KG \\| 0,00 \\| 0,00 \\|[^\n]*\n[^\n]*\\| 101 \\| Traseiro Bovino \\|[^\n]*\\| 12,00 \\| KG \\| 0,00 \\| 0,00 \\|\n.*\\[Adiciona Itens\\] \\(disabled\\)"
+  "\\| 103 \\| Costela Bovina \\|[^\n]*\\| 125,00 \\| KG \\| 0,00 \\| 0,00 \\|[^\n]*\n[^\n]*\\| 101 \\| Traseiro Bovino \\|[^\n]*\\| 300,70 \\| KG \\| 0,00 \\| 0,00 \\|\n.*\\[Adiciona Itens\\] \\(disabled\\)"
   "${tela}")

@@ -4,6 +4,6 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 host_flow_run(EXPORT executa_devolucao_mercadoria)
 host_flow_last_show(listing)
-host_flow_expect_seen("The ribs return four boxes, with no discount"
-  "DBGridItens \\(grid\\)\n[^\n]*\\| Quantidade \\| Desconto \\|[^\n]*\n[^\n]*\\| 3 \\| Costela Bovina \\| 4 \\| 0 \\| 15,9 \\|\n"
+host_flow_expect_seen("The ribs return four kilograms of their six boxes, with no discount"
+  "DBGridItens \\(grid\\)\n[^\n]*\\| Caixas \\| Quantidade \\| Desconto \\|[^\n]*\n[^\n]*\\| 3 \\| Costela Bovina \\| 6 \\| 4 \\| 0 \\| 15,9 \\|\n"
   "${listing}")

@@ -6,7 +6,7 @@ pedido_refaturado_demo()
 host_flow_run(ON_SAME_DB EXPORT executa_devolucao_mercadoria)
 host_flow_last_show(tela)
 host_flow_expect_seen("The order's lines as priced"
-  "\\| 103 \\| Costela Bovina \\|[^\n]*\\| 5,00 \\| KG \\| 16,20 \\| 81,00 \\|[^\n]*\n[^\n]*\\| 101 \\| Traseiro Bovino \\|[^\n]*\\| 12,00 \\| KG \\| 21,90 \\| 262,80 \\|"
+  "\\| 103 \\| Costela Bovina \\|[^\n]*\\| 125,00 \\| KG \\| 16,20 \\| 2.025,00 \\|[^\n]*\n[^\n]*\\| 101 \\| Traseiro Bovino \\|[^\n]*\\| 300,70 \\| KG \\| 21,90 \\| 6.585,33 \\|"
   "${tela}")
 string(CONCAT query
   "SELECT P.CODIGO_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO "
@@ -16,8 +16,8 @@ string(CONCAT query
 host_flow_expect_rows("The order's lines as stored" "${query}" [=[
 CODIGO_PRODUTO | QUANTIDADE | VALOR_UNITARIO
 ---------------+------------+---------------
-           101 |         12 |           21.9
-           103 |          5 |           16.2
+           101 |      300.7 |           21.9
+           103 |        125 |           16.2
 (2 rows)
 ]=])
 # The order's link to the return takes an id of its own, after the demo's.

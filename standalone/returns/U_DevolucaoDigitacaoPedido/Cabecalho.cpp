@@ -1,5 +1,7 @@
 // The order entry's header: showing it, the lookups and exit checks of its
 // codes, the discounts, saving and closing with the new shipment.
+#include <vector>
+
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Menus.h"
 #include "standalone/returns/U_DevolucaoDigitacaoPedido.h"
 #include "standalone/returns/U_DevolucaoMercadoria.h"
 #include "standalone/returns/U_DevolucaoMercadoriaAssistente.h"
@@ -316,6 +319,16 @@ BEGIN /*PRG #5123*/
 END;
 )sql";
 
+// The return's other orders, saved by "Novo" while a line was still unpriced.
+const char* const kSqlOutrosPedidosZerados = R"sql(
+SELECT /*PRG #5123*/ DISTINCT R.SEQUENCIAL_PEDIDO
+  FROM VORTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO R, VORTA_VEN.ITEM_PEDIDO I
+ WHERE I.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO
+   AND R.ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO
+   AND R.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO
+   AND NVL(I.VALOR_UNITARIO, 0) <= 0
+)sql";
+
 const char* const kSqlRomaneio = R"sql(
 INSERT INTO VORTA_VEN.ROMANEIO
   (Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_visto,
@@ -416,11 +429,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
         ValorOuZero(Q_Cliente->IsEmpty() ? Variant()
                                          : Q_Cliente->FieldByName("TEM_SECAO")->Value()) > 0;
     pnlSecao->SetVisible(secao);
-    if (p->State() == dsInsert) {
-      DBEdit5->SetEnabled(!secao);
-      DBEdit5->Color = secao ? clMenu : clWindow;
-      B_TabelaPreco->SetEnabled(!secao);
-    }
+    TravaTabelaDaSecao(secao);
   }
   Q_Credito_Cliente->Close();
   Q_Credito_Cliente->ParamByName("CODIGO_CLIENTE")
@@ -554,6 +563,15 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
     Pesquisa(DBEdit4, "CODIGO_ENTIDADE_CLIENTE", sql);
   };
   DBEdit4->OnExit = [this](TObject*) { ClienteExit(); };
+  // Esc in the client goes back to the agent; the form's own Esc would close.
+  if (!DBEdit4->PopupMenu) {
+    auto* voltaAgente = make<TPopupMenu>(this, "PopupMenuCliente");
+    voltaAgente->Add(
+        MakeMenuItem(this, "VoltaAgente1", "Agente", TextToShortCut("Esc"), [this](TObject*) {
+          if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+        }));
+    DBEdit4->PopupMenu = voltaAgente;
+  }
   b_representante->OnClick = [this, q](TObject*) {
     std::string sql;
     if (vFiltro_digitacao_pedido == "R") {
@@ -703,6 +721,15 @@ void TF_DevolucaoDigitacaoPedido::EspecieExit() {
   p->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->SetValue(descricao);
 }
 
+// A client priced by his commercial section keeps the section's table while
+// the order is new.
+void TF_DevolucaoDigitacaoPedido::TravaTabelaDaSecao(bool secao) {
+  if (Pedido()->State() != dsInsert) return;
+  DBEdit5->SetEnabled(!secao);
+  DBEdit5->Color = secao ? clMenu : clWindow;
+  B_TabelaPreco->SetEnabled(!secao);
+}
+
 void TF_DevolucaoDigitacaoPedido::ClienteExit() {
   TQuery* p = Pedido();
   if (!Editando() || p->FieldByName("CODIGO_ENTIDADE_CLIENTE")->IsNull() || !RegistroAlterado(p))
@@ -741,6 +768,7 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit() {
   Q_Credito_Cliente->Open();
   const bool secao = !c->IsEmpty() && ValorOuZero(c->FieldByName("TEM_SECAO")->Value()) > 0;
   pnlSecao->SetVisible(secao);
+  TravaTabelaDaSecao(secao);
   if (!secao && p->FieldByName("NUMERO_TABELA")->IsNull()) {
     auto t = AbreQuery(kSqlTabelaDoCliente,
                        {{"CODIGO_CLIENTE", p->FieldByName("CODIGO_CLIENTE")->Value()}});
@@ -806,7 +834,10 @@ void TF_DevolucaoDigitacaoPedido::RepresentanteExit() {
     p->FieldByName("CODIGO_REPRESENTANTE")
         ->SetValue(a->FieldByName("CODIGO_REPRESENTANTE")->Value());
     p->FieldByName("NOME_FANTASIA_REPRESENTANTE")->SetValue(a->FieldByName("FANTASIA")->Value());
-  } else if (vFiltro_digitacao_pedido == "R") {
+  } else {
+    // Orders keyed by region, and by neither region nor team, take the
+    // agent's code from his entity: the code the show cleared is needed by
+    // the category, table and species checks.
     auto r = AbreQuery(kSqlRepresentanteDaEntidade, {{"CODIGO_ENTIDADE", entidade}});
     p->FieldByName("CODIGO_REPRESENTANTE")
         ->SetValue(r->IsEmpty() ? Variant() : r->FieldByName("CODIGO_REPRESENTANTE")->Value());
@@ -877,31 +908,42 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
   TF_DevolucaoMercadoriaAssistente* a = Assistente();
   const Variant pedido = a ? Variant(a->pedido) : p->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   TDatabase& banco = *Q_Item_Pedido->Database();
-  if (Q_Item_Pedido->Active() && Q_Item_Pedido->IsEmpty()) {
-    NaTransacao(banco, [&] {
-      ExecutaSQL(kSqlExcluiPedidoSemItens,
-                 {{"SEQUENCIAL_PEDIDO", pedido},
-                  {"ID_DEVOLUCAO_PEDIDO", Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0)}});
-    });
-    return;
+  const Variant devolucao = Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0);
+  const bool semItens = Q_Item_Pedido->Active() && Q_Item_Pedido->IsEmpty();
+  bool zerado = false;
+  if (!semItens)
+    for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof() && !zerado; Q_Item_Pedido->Next())
+      zerado = Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->AsFloat() <= 0;
+  // Every order of the return is looked at, not only the one on the screen:
+  // one saved earlier by "Novo" with a line unpriced goes with this answer.
+  std::vector<Variant> zerados;
+  {
+    auto o = AbreQuery(kSqlOutrosPedidosZerados,
+                       {{"ID_DEVOLUCAO_PEDIDO", devolucao}, {"SEQUENCIAL_PEDIDO", pedido}});
+    for (o->First(); !o->Eof(); o->Next())
+      zerados.push_back(o->FieldByName("SEQUENCIAL_PEDIDO")->Value());
   }
   // A zero-priced line: the clerk stays, or the order goes; once it is gone
   // there is nothing more to ask about and no shipment to put it on.
-  for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof(); Q_Item_Pedido->Next()) {
-    if (Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->AsFloat() > 0) continue;
+  if (zerado || !zerados.empty()) {
     if (MessageDlg("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
                    "excluído. Deseja continuar?",
                    mtConfirmation, mbYesNo) != mrYes) {
       Action = caNone;
       return;
     }
-    NaTransacao(banco, [&] {
-      ExecutaSQL(kSqlExcluiPedidoZerado,
-                 {{"SEQUENCIAL_PEDIDO", pedido},
-                  {"ID_DEVOLUCAO_PEDIDO", Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0)}});
-    });
-    return;
+    if (zerado) zerados.push_back(pedido);
   }
+  if (semItens || !zerados.empty())
+    NaTransacao(banco, [&] {
+      if (semItens)
+        ExecutaSQL(kSqlExcluiPedidoSemItens,
+                   {{"SEQUENCIAL_PEDIDO", pedido}, {"ID_DEVOLUCAO_PEDIDO", devolucao}});
+      for (const Variant& z : zerados)
+        ExecutaSQL(kSqlExcluiPedidoZerado,
+                   {{"SEQUENCIAL_PEDIDO", z}, {"ID_DEVOLUCAO_PEDIDO", devolucao}});
+    });
+  if (semItens || zerado) return;
   if (efetivado != 1) return;
   NaTransacao(banco, [&] {
     const double romaneio = ProximoSequencial("VORTA_VEN.SQ_Romaneio");

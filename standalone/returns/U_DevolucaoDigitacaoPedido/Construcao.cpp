@@ -275,6 +275,10 @@ void TF_DevolucaoDigitacaoPedido::CriaPaginas() {
   ColunaDB(DBGrid1, "QUANTIDADE_FATURAMENTO", "Quantidade Faturamento");
   ColunaDB(DBGrid1, "VALOR_UNITARIO_FATURAMENTO", "Vr. Unitário Faturamento");
   DBGrid1->OnTitleClick = [this](TColumn* c) { OrdenaGridPorTitulo(DBGrid1, c); };
+  // Ins in the grid is the grid's own "Adiciona", which adds nothing: the
+  // lines come only from the returned goods, and the form's "Novo" must not
+  // save the order being typed from here.
+  DBGrid1->PopupMenu = PopupMenu2;
   auto total = [this](TColumn*) {
     if (Q_Item_Pedido->Active() && Q_Item_Pedido->State() == dsBrowse && !Q_Item_Pedido->IsEmpty())
       Q_Item_Pedido->Edit();

@@ -4,43 +4,14 @@
 # stays invoiced, its refused exchange waiting in the integration log.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 
-set(porta_arquivo "${DB}.porta")
-set(diario "${DB}.recebidos")
-file(REMOVE "${porta_arquivo}" "${diario}")
-find_program(PYTHON python3 REQUIRED)
-execute_process(
-  COMMAND sh -c "\"$0\" \"$1\" \"$2\" \"$3\" ROM3 4 >/dev/null 2>&1 &" "${PYTHON}"
-          "${CMAKE_CURRENT_LIST_DIR}/webhook_reclassificacao.py" "${porta_arquivo}" "${diario}"
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "The reclassification service did not start")
-endif()
-foreach(tentativa RANGE 100)
-  if(EXISTS "${porta_arquivo}")
-    break()
-  endif()
-  execute_process(COMMAND sleep 0.1)
-endforeach()
-if(NOT EXISTS "${porta_arquivo}")
-  message(FATAL_ERROR "The reclassification service did not say its port")
-endif()
-file(READ "${porta_arquivo}" porta)
+servico_reclassificacao(ROM3 4)
 
-# Romaneio 2's item 3 and romaneio 3's item 7 enter under another product
-# than their lots leave. The service is named by "localhost", which the
-# host leaves to it.
-faturamento_prepara(
-  "INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, DESCRICAO) VALUES (1, 'Mercadoria')"
-  "UPDATE VORTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN (2, 3)"
-  "INSERT INTO VORTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PRODUTO, OPERACAO, QUANTIDADE, QUANTIDADE_PESO) VALUES (9001, 3, 'E', 2, 1200)"
-  "UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQ_CONTA_CORRENTE_ENTRADA = 9001 WHERE SEQUENCIAL_ITEM_PEDIDO = 3"
-  "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, DISTRIBUIDO) VALUES (9101, 3, 1, 1, 600.25, 5, 0)"
+# Romaneio 3's item 7 enters under another product than its lot leaves,
+# as romaneio 2's item 3 does.
+reclassificacao_prepara(${porta}
   "INSERT INTO VORTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PRODUTO, OPERACAO, QUANTIDADE, QUANTIDADE_PESO) VALUES (9003, 3, 'E', 1, 50)"
   "UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQ_CONTA_CORRENTE_ENTRADA = 9003 WHERE SEQUENCIAL_ITEM_PEDIDO = 7"
-  "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, DISTRIBUIDO) VALUES (9105, 7, 1, 1, 50, 5, 0)"
-  "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) VALUES (20, 'CorvellaWebhooks', 'http://localhost:${porta}/hooks/', 'erp', 'segredo')"
-  "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE) VALUES (2001, 20, 'Reclassificacao', 'reclassificacao')")
-set(ENV{VORTA_ROLE_PASSWORD} demo)
+  "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, DISTRIBUIDO) VALUES (9105, 7, 1, 1, 50, 5, 0)")
 
 host_flow_run(ON_SAME_DB)
 host_flow_after(desfaz "> click Desfazer Faturamento" 1)

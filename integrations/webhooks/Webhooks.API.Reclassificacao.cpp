@@ -1,6 +1,7 @@
 #include "integrations/webhooks/Webhooks.API.Reclassificacao.h"
 
 #include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "frame/RotinasBD.h"
@@ -37,26 +38,6 @@ select 1 from vorta_ven.pedido pd
                   and mt.id_tipo_item_efd = tie.id_tipo_item_efd
                   and ip.sequencial_pedido = pd.sequencial_pedido)
    and pd.sequencial_romaneio = :sequencial_romaneio
-)sql";
-
-// Orders of the romaneio still invoiced with lots of another product than
-// the item's.
-const char* const kSqlReclassificacaoFaturada = R"sql(
-select 1 from vorta_ven.pedido pd
- where exists (select 1
-                 from vorta_ven.item_pedido ip, vorta_ven.conta_corrente_produto cc,
-                      vorta_ven.produto pr, vorta_ven.produto pr2,
-                      vorta_ven.item_pedido_lote ipl, vorta_mat.material mt,
-                      vorta_fis.tipo_item_efd tie
-                where ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente
-                  and pr.sequencial_produto = cc.sequencial_produto
-                  and ipl.sequencial_item_pedido = ip.sequencial_item_pedido
-                  and ipl.sequencial_produto = pr2.sequencial_produto
-                  and mt.codigo_material = pr.codigo_material
-                  and mt.id_tipo_item_efd = tie.id_tipo_item_efd
-                  and ip.sequencial_pedido = pd.sequencial_pedido)
-   and pd.sequencial_romaneio = :sequencial_romaneio
-   and pd.situacao = 'F'
 )sql";
 
 // The header of each kind of document, one branch per kind.
@@ -321,7 +302,10 @@ bool RomaneioPossuiReclassificacao(double Romaneio) {
 }
 
 bool RomaneioPossuiReclassificacaoFaturada(double Romaneio) {
-  auto q = AbreQuery(kSqlReclassificacaoFaturada, {{"sequencial_romaneio", Variant(Romaneio)}});
+  // The same orders, those still invoiced.
+  static const std::string sql =
+      std::string(kSqlPossuiReclassificacao) + "   and pd.situacao = 'F'\n";
+  auto q = AbreQuery(sql, {{"sequencial_romaneio", Variant(Romaneio)}});
   return !q->IsEmpty();
 }
 

@@ -6,15 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 servico_reclassificacao(NENHUM 2)
 reclassificacao_prepara(${porta})
 
-host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/desfazer_reclassificacao_fatura.script")
-host_flow_expect_rows("Romaneio 2 is not invoiced"
-  "SELECT SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 2 ORDER BY 1" [=[
-SEQUENCIAL_NOTA_SAIDA | SEQUENCIAL_PEDIDO | SITUACAO
-----------------------+-------------------+---------
-                    3 |                 2 | G
-                    4 |                 3 | G
-(2 rows)
-]=])
+reclassificacao_fatura_romaneio_2()
 
 host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/desfazer_reclassificacao_parcial.script")
 host_flow_after(parcial "> click Desfazer Faturamento" 1)

@@ -86,3 +86,20 @@ function(reclassificacao_prepara porta)
     "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE) VALUES (2001, 20, 'Reclassificacao', 'reclassificacao')")
   set(ENV{VORTA_ROLE_PASSWORD} demo)
 endfunction()
+
+# Invoices romaneio 2 at the console (desfazer_reclassificacao_fatura.script)
+# on the demo reclassificacao_prepara left, and fails unless both its notes
+# are made.
+function(reclassificacao_fatura_romaneio_2)
+  host_flow_run(ON_SAME_DB
+                SCRIPT "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/desfazer_reclassificacao_fatura.script")
+  string(CONCAT notas "SELECT SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO FROM VORTA_MAT.NOTA_SAIDA "
+    "WHERE SEQUENCIAL_ROMANEIO = 2 ORDER BY 1")
+  host_flow_expect_rows("Romaneio 2 is not invoiced" "${notas}" [=[
+SEQUENCIAL_NOTA_SAIDA | SEQUENCIAL_PEDIDO | SITUACAO
+----------------------+-------------------+---------
+                    3 |                 2 | G
+                    4 |                 3 | G
+(2 rows)
+]=])
+endfunction()

@@ -101,10 +101,9 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner) : TF_Single_Fo
   notaDevolvida_ = QueryDaTela(this, "Q_NotaDevolvida", kSqlNota);
   itensDoPedido_ = QueryDaTela(this, "Q_ItensPedido", kSqlItensPedido);
   Itens = make<TMemTable>(this, "Itens");
-  for (const char* c :
-       {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "DESCONTO", "valor_unitario",
-        "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO", "VALOR_UNITARIO_TABELA",
-        "PESO_LIQUIDO"})
+  for (const char* c : {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "DESCONTO",
+                        "valor_unitario", "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO",
+                        "VALOR_UNITARIO_TABELA", "PESO_LIQUIDO"})
     Itens->FieldDefs.Add(c, ftFloat);
   Itens->FieldDefs.Add("DESCRICAO", ftString, 120);
   Itens->FieldDefs.Add("TIPO_UNIDADE_MEDIDA", ftString, 1);

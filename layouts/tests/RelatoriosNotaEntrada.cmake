@@ -1,8 +1,9 @@
 # The incoming-note list's report of a note between two companies and its
 # materials receipt, printed from the list on a note of fifty-one items
 # delivered with nine purchase orders, read back from the spool: every value
-# in its column, both reports running on over their pages. The receipt of a
-# note without items prints nothing.
+# in its column, both reports running on over their pages, the company's
+# logo on the receipt only. The receipt of a note without items prints
+# nothing.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/PalavrasPdf.cmake)
@@ -52,7 +53,9 @@ host_flow_sql(
   "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_MATERIAL, USUARIO) VALUES (2, 2026, 901, 'COMPRADOR2'), (3, 2026, 901, 'COMPRADOR3'), (4, 2026, 901, 'COMPRADOR0'), (5, 2026, 901, 'COMPRADOR1'), (6, 2026, 901, 'COMPRADOR2'), (7, 2026, 901, 'COMPRADOR3'), (8, 2026, 901, 'COMPRADOR0'), (9, 2026, 901, 'COMPRADOR1')"
   "INSERT INTO VORTA.USUARIO (USERNAME, USER_ID, SENHA_SALT, SENHA_HASH) VALUES ('ANA_APROVADORA', 101, 'x', 'x'), ('BRUNO_GERENTE', 102, 'x', 'x'), ('CARLA_DIRETORA', 103, 'x', 'x'), ('COMPRADOR1', 104, 'x', 'x')"
   "INSERT INTO VORTA_MAT.USUARIO_ALCADA (SEQUENCIAL_ALCADA, CODIGO_USUARIO) VALUES (1, 'BRUNO_GERENTE'), (2, 'CARLA_DIRETORA'), (2, 'FORA_DO_BANCO')"
-  "INSERT INTO VORTA_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_USUARIO) VALUES (1, 'ANA_APROVADORA'), (2, 'COMPRADOR1')")
+  "INSERT INTO VORTA_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_USUARIO) VALUES (1, 'ANA_APROVADORA'), (2, 'COMPRADOR1')"
+  # The company's logo, a bitmap of 4 by 2 red pixels.
+  "UPDATE VORTA_FIS.EMPRESA SET LOGOTIPO = X'424D4E0000000000000036000000280000000400000002000000010018000000000018000000130B0000130B000000000000000000000000FF0000FF0000FF0000FF0000FF0000FF0000FF0000FF' WHERE CODIGO_EMPRESA = 1")
 execute_process(
   COMMAND "${SQL}" --db "${DB}" -e "SELECT TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY') || '|' || TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') DATAS FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 501"
   OUTPUT_VARIABLE datas)
@@ -157,6 +160,20 @@ foreach(caso
   list(GET c 3 x)
   list(GET c 4 y)
   pdf_palavra_em("The receipt" "${palavras}" ${pagina} "${palavra}" ${borda} ${x} ${y})
+endforeach()
+
+# The receipt's page frame shows the company's logo on each page; the
+# note's report keeps the frame's own picture, none.
+foreach(caso "${nota}|0" "${recibo}|3")
+  string(REPLACE "|" ";" c "${caso}")
+  list(GET c 0 pdf)
+  list(GET c 1 esperadas)
+  execute_process(COMMAND pdfimages -list "${pdf}" OUTPUT_VARIABLE imagens RESULT_VARIABLE status)
+  string(REGEX MATCHALL "\n +[0-9]+ +[0-9]+ +image +4 +2 " logos "${imagens}")
+  list(LENGTH logos vezes)
+  if(NOT status EQUAL 0 OR NOT vezes EQUAL esperadas)
+    message(FATAL_ERROR "${pdf} shows the logo ${vezes} times, not ${esperadas}:\n${imagens}")
+  endif()
 endforeach()
 
 # A note without items has no receipt to print.

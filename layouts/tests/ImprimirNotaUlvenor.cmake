@@ -1,13 +1,14 @@
-# The newer Ulvenor note form with a full page: the clerk distributes the
+# The Ulvenor note forms with a full page: the clerk distributes the
 # wholesaler's romaneio 8 into its customer's note (as in
 # imprimir_nota_faturada.script) and leaves; the flow hands the note to a
-# branch outside the meat-packing ones, whose notes the form takes from the
+# branch outside the meat-packing ones, whose notes the forms take from the
 # list's text of keys, and gives it eighteen products, an ICMS observation,
 # the order's and the note's observations and a title; the clerk prints the
-# note from the invoiced notes. Read back from the spool, line by line and
-# column by column: every amount of a product line stands whole beside its
-# neighbours, the title on its line, and the order's observation and the
-# note's observations whole on the line under the full item area.
+# note from the invoiced notes on the newer form, then again on the older
+# one. Read back from the spool, line by line and column by column: every
+# amount of a product line stands whole beside its neighbours, the title on
+# its line, and the order's observation and the note's observations whole
+# on the line under the full item area.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
@@ -36,7 +37,6 @@ function(sql)
 endfunction()
 set(nota "(SELECT SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8)")
 set(itens
-  "UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaUlvenorNovo'"
   "UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 2"
   "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2, OBSERVACOES = 'ENTREGAR NA DOCA 3' WHERE SEQUENCIAL_ROMANEIO = 8"
   "UPDATE VORTA_VEN.PEDIDO SET OBSERVACAO_NOTA = 'PEDIDO DO COMPRADOR CONFIRMADO POR TELEFONE' WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8)"
@@ -49,19 +49,6 @@ foreach(i RANGE 3 18)
   list(APPEND itens "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, CODIGO_SITUACAO_TRIBUTARIA, TIPO_UNIDADE_MEDIDA, ALIQUOTA_ICMS, CODIGO_UNIDADE_MEDIDA) SELECT 9000 + ${i}, SEQUENCIAL_NOTA_SAIDA, ${i}, SEQUENCIAL_PRODUTO, 1, 10, 21.9, CODIGO_SITUACAO_TRIBUTARIA, TIPO_UNIDADE_MEDIDA, 12, CODIGO_UNIDADE_MEDIDA FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = ${nota} AND SEQUENCIAL_ITEM_PEDIDO = 1")
 endforeach()
 sql(${itens})
-
-host_flow_run(ON_SAME_DB)
-file(GLOB impresso "${spool}/vorta/spool/*-Gerado_por_RDprint.txt")
-list(LENGTH impresso quantos)
-if(NOT quantos EQUAL 1)
-  message(FATAL_ERROR "One note was expected in the spool: ${impresso}\n${console}")
-endif()
-file(READ "${impresso}" texto)
-string(ASCII 12 quebra)
-if(texto MATCHES "${quebra}.*[^\n${quebra}]")
-  message(FATAL_ERROR "The note was expected on one page:\n${texto}")
-endif()
-string(REPLACE "\n" ";" linhas "${texto}")
 
 # A whole line of the print, from its texts at their columns ("24:X").
 function(linha saida)
@@ -85,35 +72,61 @@ function(linha saida)
   set(${saida} "${texto}" PARENT_SCOPE)
 endfunction()
 
+# Prints the note on the form of the export and holds each expected line
+# ("line=column:text|..."), nothing else on it, against the note's page.
+function(imprime exportacao)
+  sql("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = '${exportacao}'")
+  file(REMOVE_RECURSE "${spool}/vorta/spool")
+  host_flow_run(ON_SAME_DB)
+  file(GLOB impresso "${spool}/vorta/spool/*-Gerado_por_RDprint.txt")
+  list(LENGTH impresso quantos)
+  if(NOT quantos EQUAL 1)
+    message(FATAL_ERROR "${exportacao}: one note was expected in the spool: ${impresso}\n${console}")
+  endif()
+  file(READ "${impresso}" texto)
+  string(ASCII 12 quebra)
+  if(texto MATCHES "${quebra}.*[^\n${quebra}]")
+    message(FATAL_ERROR "${exportacao}: the note was expected on one page:\n${texto}")
+  endif()
+  string(REPLACE "\n" ";" linhas "${texto}")
+  foreach(esperado IN LISTS ARGN)
+    string(REGEX MATCH "^([0-9]+)=(.*)$" _ "${esperado}")
+    set(l ${CMAKE_MATCH_1})
+    string(REPLACE "|" ";" textos "${CMAKE_MATCH_2}")
+    linha(deve ${textos})
+    math(EXPR il "${l} - 1")
+    list(GET linhas ${il} lida)
+    string(REGEX REPLACE " +$" "" lida "${lida}")
+    if(NOT lida STREQUAL deve)
+      message(FATAL_ERROR
+        "${exportacao}: line ${l} of the note holds\n[${lida}]\nnot\n[${deve}]\n${texto}")
+    endif()
+  endforeach()
+endfunction()
+
 # Line by line: the title; the products, each amount at its box's right
 # edge or a blank after its neighbour when the box's room is too short for
-# it (the price of 1.234,56 after the weight, the IPI amount after its
-# rate's sign), the description's first 25 characters; the ICMS
-# observation with its blank line; the order's observation and the note's
-# observations after it on the line under the item area; the totals.
+# it (on the newer form the price of 1.234,56 after the weight, the IPI
+# amount after its rate's sign), the description's first 25 characters;
+# the ICMS observation with its blank line; the order's observation and the
+# note's observations after it on the line under the full item area; the
+# totals.
 set(produto "20:10|28:101|33:CARNE BOVINA TRASEIRO")
-set(esperados
+set(comuns
   "16=45:Titulo : 0-1  VENC : 30/01/2027 Valor : 24586"
-  "19=${produto}|61:28|65:PC|80:000|88:KG|92:700,000|100:1.234,56|112:864.192,00|123:12%|127:10%|131:1.234,50"
-  "20=20:10|28:102|33:CORAÇÃO BOVINO CONGELADO|61:21|65:PC|80:000|88:KG|92:520,000|100:1.234,56|112:641.971,20|123:12%|127:10%|131:1.234,50"
-  "21=${produto}|62:1|65:PC|80:000|88:KG|93:10,000|101:21,90|116:219,00|123:12%|129:%|134:0,00"
-  "36=${produto}|62:1|65:PC|80:000|88:KG|93:10,000|101:21,90|116:219,00|123:12%|129:%|134:0,00"
   "37=24:ICMS DIFERIDO CONFORME O REGULAMENTO"
   "38="
   "39=24:PEDIDO DO COMPRADOR CONFIRMADO POR TELEFONE|68:ENTREGAR NA DOCA 3"
   "41=30:24.586,00|48:2.950,32|83:0,00|105:0,00|117:24.586,00")
-foreach(esperado IN LISTS esperados)
-  string(REGEX MATCH "^([0-9]+)=(.*)$" _ "${esperado}")
-  set(l ${CMAKE_MATCH_1})
-  string(REPLACE "|" ";" textos "${CMAKE_MATCH_2}")
-  linha(deve ${textos})
-  math(EXPR il "${l} - 1")
-  list(GET linhas ${il} lida)
-  string(REGEX REPLACE " +$" "" lida "${lida}")
-  if(NOT lida STREQUAL deve)
-    message(FATAL_ERROR "Line ${l} of the note holds\n[${lida}]\nnot\n[${deve}]\n${texto}")
-  endif()
-endforeach()
+imprime(ex_ImpressaoNotaSaidaUlvenorNovo ${comuns}
+  "19=${produto}|61:28|65:PC|80:000|88:KG|92:700,000|100:1.234,56|112:864.192,00|123:12%|127:10%|131:1.234,50"
+  "20=20:10|28:102|33:CORAÇÃO BOVINO CONGELADO|61:21|65:PC|80:000|88:KG|92:520,000|100:1.234,56|112:641.971,20|123:12%|127:10%|131:1.234,50"
+  "21=${produto}|62:1|65:PC|80:000|88:KG|93:10,000|101:21,90|116:219,00|123:12%|129:%|134:0,00"
+  "36=${produto}|62:1|65:PC|80:000|88:KG|93:10,000|101:21,90|116:219,00|123:12%|129:%|134:0,00")
+# The older form, the note printed again under its number.
+imprime(ex_impressao_nota_saida_ulvenor ${comuns}
+  "19=${produto}|61:28|65:PC|89:000|93:KG|98:700,000|109:1.234,56|123:864.192,00|135:12%"
+  "21=${produto}|62:1|65:PC|89:000|93:KG|99:10,000|112:21,90|127:219,00|135:12%")
 
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files" "${spool}")

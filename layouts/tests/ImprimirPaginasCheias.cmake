@@ -5,7 +5,8 @@
 # the clerk prints the document from the e-Doc console. Read back from the
 # spool, line by line and column by column: the last product of a page
 # stands whole above the page's totals, "CONTINUA..." has a line of its own
-# below the products, and no text runs into another.
+# below the products, no text runs into another, and a page's footer
+# stands where the last page's does.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
@@ -72,7 +73,7 @@ endfunction()
 set(caso_n 0)
 function(caso)
   cmake_parse_arguments(C "DADOS;COMESTIVEL;OBSERVACAO" "ITENS;METODO;CERTIFICADO;GUIA;PAGINAS"
-                        "LINHAS" ${ARGN})
+                        "LINHAS;MESMAS" ${ARGN})
   math(EXPR n "${caso_n} + 1")
   set(caso_n ${n} PARENT_SCOPE)
   set(nome "${C_CERTIFICADO}${C_GUIA} ${C_METODO}, ${C_ITENS} products")
@@ -142,6 +143,19 @@ function(caso)
     string(REGEX REPLACE " +$" "" lida "${lida}")
     if(NOT lida STREQUAL deve)
       message(FATAL_ERROR "${nome}: line ${l} of page ${p} holds\n[${lida}]\nnot\n[${deve}]\n${texto}")
+    endif()
+  endforeach()
+  # Lines the first page's footer and the last page's hold alike.
+  list(GET paginas 0 primeira)
+  list(GET paginas -1 ultima)
+  string(REPLACE "\n" ";" primeira "${primeira}")
+  string(REPLACE "\n" ";" ultima "${ultima}")
+  foreach(l IN LISTS C_MESMAS)
+    math(EXPR il "${l} - 1")
+    list(GET primeira ${il} a)
+    list(GET ultima ${il} b)
+    if(NOT a STREQUAL b)
+      message(FATAL_ERROR "${nome}: line ${l} differs between the pages:\n[${a}]\n[${b}]\n${texto}")
     endif()
   endforeach()
   set(impresso "${impresso}" PARENT_SCOPE)
@@ -228,6 +242,21 @@ caso(ITENS 12 METODO METODO_A CERTIFICADO ex_impressao_certificado_sanitario_lor
   "1:23=125:CONTINUA..."
   "1:24=25:3|55:1|83:660,000|98:66,000|120:0 GRAUS"
   "2:12=7:ITEM 12|83:120,000|100:12,00|120:CAIXAS")
+# The Gorvane variants of two plans: a page that ends because the next
+# product does not fit has its footer at the same places as the last page,
+# the page totals ending where their boxes end.
+caso(ITENS 19 METODO METODO_A GUIA ex_ImpressaoGuiaTransitoGorvaneAldrevo PAGINAS 2 LINHAS
+  "1:33=8:ITEM 18|91:180,000|108:18,00|122:CAIXAS"
+  "1:35=30:3|60:1|86:1.710,000|107:171,00"
+  "2:16=8:ITEM 19|91:190,000|108:19,00|122:CAIXAS"
+  "2:35=30:3|60:1|88:190,000|108:19,00"
+  MESMAS 37 39 41 43 45 47 50)
+caso(ITENS 12 METODO METODO_A GUIA ex_impressao_guia_transito_aldrevo COMESTIVEL PAGINAS 2
+  LINHAS
+  "1:27=26:3|53:3|88:660,000|106:66,00"
+  "2:27=26:3|53:3|88:120,000|106:12,00"
+  "1:34=89:03"
+  MESMAS 29 30 31 32 33 34 40)
 # Wistral, an edible note: the town of issue ends where its field ends,
 # the date beside it, and the printer prints the town in the block's
 # condensed letters (no DC2 to leave them before it), the date in the

@@ -196,6 +196,30 @@ caso(ITENS 11 METODO METODO_C CERTIFICADO ex_impressao_certificado_sanitario_vel
   "1:24=115:CONTINUA..."
   "2:13=5:ITEM 11|74:110,000|92:11,00|103:CAIXAS"
   "2:14=5:${asteriscos70}")
+caso(ITENS 11 METODO METODO_A CERTIFICADO ex_impressao_certificado_sanitario_velmora PAGINAS 2
+  LINHAS
+  "1:21=15:ITEM 10|84:100,000|102:10,00|113:CAIXAS"
+  "1:22=125:CONTINUA..."
+  "1:23=32:3|60:1|84:550,000|102:55,00|113:0 GRAUS"
+  "2:12=15:ITEM 11|84:110,000|102:11,00|113:CAIXAS")
+caso(ITENS 10 METODO METODO_C CERTIFICADO ex_impressao_certificado_sanitario_velmora PAGINAS 1
+  LINHAS
+  "1:22=5:ITEM 10|74:100,000|92:10,00|103:CAIXAS"
+  "1:23=24:3|44:1|74:550,000|92:55,00|103:0 GRAUS"
+  "1:24=")
+# Fenwald, METODO_C, one product more than the page holds: the mark on the
+# first line its lower block leaves blank.
+caso(ITENS 13 METODO METODO_C GUIA ex_impressaoGuiaTransitoFenwald PAGINAS 2 LINHAS
+  "1:22=10:ITEM 12|79:120,000|97:12,00|108:CAIXAS"
+  "1:23=25:3|55:1|79:780,000|97:78,00|107:0 GRAUS"
+  "1:30=120:CONTINUA..."
+  "2:11=10:ITEM 13|79:130,000|97:13,00|108:CAIXAS"
+  "2:12=10:${asteriscos70}")
+# FenwaldUrbenta, a full page and one product more.
+caso(ITENS 12 METODO METODO_A GUIA ex_impressao_guia_transito_fenwald_urbenta PAGINAS 1 LINHAS
+  "1:22=2:ITEM 12|76:120,000|97:12,00|108:CAIXAS"
+  "1:23="
+  "1:24=20:3|50:1|76:780,000|96:78,00|107:0 GRAUS")
 caso(ITENS 13 METODO METODO_A GUIA ex_impressao_guia_transito_fenwald_urbenta PAGINAS 2 LINHAS
   "1:22=2:ITEM 12|76:120,000|97:12,00|108:CAIXAS"
   "1:23=120:CONTINUA..."

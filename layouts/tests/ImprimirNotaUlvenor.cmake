@@ -2,13 +2,14 @@
 # wholesaler's romaneio 8 into its customer's note (as in
 # imprimir_nota_faturada.script) and leaves; the flow hands the note to a
 # branch outside the meat-packing ones, whose notes the forms take from the
-# list's text of keys, and gives it eighteen products, an ICMS observation,
-# the order's and the note's observations and a title; the clerk prints the
-# note from the invoiced notes on the newer form, then again on the older
-# one. Read back from the spool, line by line and column by column: every
-# amount of a product line stands whole beside its neighbours, the title on
-# its line, and the order's observation and the note's observations whole
-# on the line under the full item area.
+# list's text of keys and number from the branch's sequence, and gives it
+# eighteen products, an ICMS observation, the order's and the note's
+# observations and a title; the clerk prints the note from the invoiced
+# notes on the newer form, then again on the older one. Read back from the
+# spool, line by line and column by column: every amount of a product line
+# stands whole beside its neighbours, the number and the title on their
+# lines, and the order's observation and the note's observations whole on
+# the line under the full item area.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
@@ -38,6 +39,7 @@ endfunction()
 set(nota "(SELECT SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8)")
 set(itens
   "UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 2"
+  "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (2, '1', 500)"
   "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2, OBSERVACOES = 'ENTREGAR NA DOCA 3' WHERE SEQUENCIAL_ROMANEIO = 8"
   "UPDATE VORTA_VEN.PEDIDO SET OBSERVACAO_NOTA = 'PEDIDO DO COMPRADOR CONFIRMADO POR TELEFONE' WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8)"
   "UPDATE VORTA_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = 'CORAÇÃO BOVINO CONGELADO EMBALADO' WHERE CODIGO_PRODUTO = 102"
@@ -113,11 +115,13 @@ endfunction()
 # totals.
 set(produto "20:10|28:101|33:CARNE BOVINA TRASEIRO")
 set(comuns
-  "16=45:Titulo : 0-1  VENC : 30/01/2027 Valor : 24586"
+  "3=104:X|130:501"
+  "16=45:Titulo : 501-1  VENC : 30/01/2027 Valor : 24586"
   "37=24:ICMS DIFERIDO CONFORME O REGULAMENTO"
   "38="
   "39=24:PEDIDO DO COMPRADOR CONFIRMADO POR TELEFONE|68:ENTREGAR NA DOCA 3"
-  "41=30:24.586,00|48:2.950,32|83:0,00|105:0,00|117:24.586,00")
+  "41=30:24.586,00|48:2.950,32|83:0,00|105:0,00|117:24.586,00"
+  "64=124:501")
 imprime(ex_ImpressaoNotaSaidaUlvenorNovo ${comuns}
   "19=${produto}|61:28|65:PC|80:000|88:KG|92:700,000|100:1.234,56|112:864.192,00|123:12%|127:10%|131:1.234,50"
   "20=20:10|28:102|33:CORAÇÃO BOVINO CONGELADO|61:21|65:PC|80:000|88:KG|92:520,000|100:1.234,56|112:641.971,20|123:12%|127:10%|131:1.234,50"

@@ -1042,7 +1042,7 @@ TEST_F(NotasUlvenor, EachFormPrintsTheNoteAtItsPositions) {
         {19, 93, "20,000"},
         {19, 111, "     200,00"},
         {19, 123, "12%"},
-        {19, 129, "     3,00"}}},
+        {19, 129, "%    3,00"}}},  // the IPI rate's sign stays beside its amount
   };
   for (const Layout& l : layouts) {
     SCOPED_TRACE(l.exportacao);

@@ -3,7 +3,7 @@
 # is of Goiás and which is taxed at 12 %, on each form that reads the item
 # rate and the group's tax observations: every product row carries the
 # group's 12 % and the group's observation is printed once, whatever the
-# form.
+# form, and what the group holds for another category of order stays off.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
@@ -12,6 +12,10 @@ host_flow_run(SCRIPT "${DB}.abre.script")
 file(REMOVE "${DB}.abre.script")
 host_flow_sql_row(
   "UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS CONFORME DECRETO 4852 ART. 12' WHERE DESTINO = 'CO'")
+# The same group for the Centre-West under the indirect-export category,
+# which is not the order's: neither its rate nor its text is the note's.
+host_flow_sql(
+  "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, CALCULA_ICMSST_RETIDO_ANT, CODIGO_NATUREZA_OPERACAO, OBSERVACAO) VALUES (3, 1, 3, 'CO', '000', 4, 0, '6501', 'EXPORTACAO INDIRETA - REMESSA COM FIM DE EXPORTACAO')")
 # Every form prints the same note as the clerk invoiced it.
 file(REMOVE_RECURSE "${DB}.inicial")
 file(COPY_FILE "${DB}" "${DB}.inicial")
@@ -61,6 +65,10 @@ foreach(caso ${casos})
   list(LENGTH vezes quantas)
   if(NOT quantas EQUAL 1)
     message(FATAL_ERROR "${forma}: the group's observation is printed ${quantas} times:\n${impresso}")
+  endif()
+  string(FIND "${impresso}" "EXPORTACAO INDIRETA" outra)
+  if(NOT outra EQUAL -1)
+    message(FATAL_ERROR "${forma}: the observation of another category is printed:\n${impresso}")
   endif()
 endforeach()
 file(REMOVE_RECURSE "${DB}.inicial" "${DB}.inicial.files" "${DB}.dados")

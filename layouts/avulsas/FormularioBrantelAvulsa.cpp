@@ -125,9 +125,7 @@ class Brantel {
     }
     rd_.Imp(linha_, f_.colunaDescricao, Fatia(d, 0, largura));
     for (size_t k = 1; k < f_.fatias && TamanhoTexto(d) > k * largura; ++k) {
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha_);
+      quebra_.Continua(linha_);
       rd_.Imp(linha_, f_.colunaDescricao, Fatia(d, k * largura, largura));
     }
   }

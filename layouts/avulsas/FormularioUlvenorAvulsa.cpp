@@ -232,9 +232,7 @@ class Ulvenor {
     rd_.Imp(linha_, 33, Fatia(d, 0, 40));
     for (size_t inicio = 40; inicio < 200 && TamanhoTexto(d) > inicio; inicio += 40) {
       ++linha_;
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha_);
+      quebra_.Continua(linha_);
       rd_.Imp(linha_, 33, Fatia(d, inicio, 40));
     }
   }

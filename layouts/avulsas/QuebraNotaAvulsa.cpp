@@ -49,4 +49,10 @@ void QuebraNotaAvulsa::Verifica(int& Linha) {
   }
 }
 
+void QuebraNotaAvulsa::Continua(int& Linha) {
+  ++linhasNota;
+  Verifica(Linha);
+  ++linhasPagina;
+}
+
 }  // namespace vorta

@@ -181,9 +181,7 @@ class Morvalia {
     const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
     rd_.Imp(linha_, 14, Fatia(d, 0, 40));
     for (size_t inicio = 40; inicio < 200 && TamanhoTexto(d) > inicio; inicio += 40) {
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha_);
+      quebra_.Continua(linha_);
       rd_.Imp(linha_, 14, Fatia(d, inicio, 40));
     }
   }

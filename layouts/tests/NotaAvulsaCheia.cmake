@@ -102,13 +102,13 @@ function(nota_avulsa_expect_at spool page line column text)
 endfunction()
 
 # Row k of the note's ICMS table (CFOP 510k, base k.000,00, tax k20,00) as
-# host_print_expect_line takes it, the CFOP's field at `column`.
-function(nota_avulsa_icms out k column)
-  math(EXPR cfop "${column} + 3")
-  math(EXPR base "${column} + 13")
-  math(EXPR texto "${column} + 22")
-  math(EXPR imposto "${column} + 53")
-  math(EXPR aliquota "${column} + 64")
+# host_print_expect_line takes it, the five fields from the columns given:
+# the CFOP right in 7, the base right in 12, the text, the tax right in 12
+# and the rate.
+function(nota_avulsa_icms out k cfop base texto imposto aliquota)
+  math(EXPR cfop "${cfop} + 3")
+  math(EXPR base "${base} + 4")
+  math(EXPR imposto "${imposto} + 6")
   set(${out} "${cfop}:510${k}" "${base}:${k}.000,00" "${texto}:TRIBOBS${k} EXTRA TEXT"
       "${imposto}:${k}20,00" "${aliquota}:12,00" PARENT_SCOPE)
 endfunction()

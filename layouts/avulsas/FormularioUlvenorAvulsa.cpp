@@ -199,8 +199,7 @@ class Ulvenor {
     const bool longa = TamanhoTexto(t) > 55;
     for (const std::string& f : {longa ? Fatia(t, 0, 55) : t, longa ? Fatia(t, 55, 100) : ""}) {
       if (f.empty()) continue;
-      ++quebra_.linhasPagina;
-      quebra_.Verifica(linha_);
+      quebra_.Acrescenta(linha_);
       rd_.ImpF(linha_, 24, f, {comp17});
       ++linha_;
     }

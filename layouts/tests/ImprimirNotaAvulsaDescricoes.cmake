@@ -48,3 +48,21 @@ foreach(caso
       "${coluna_entrada}:DE TRANSPORTE .....  ${valor}")
   endforeach()
 endforeach()
+
+# Ulvenor, twelve items and the note's two ICMS-group texts: the first
+# text's first line is the first form's fourteenth (32, under its empty
+# line), its second line opens the next form under the amount carried in.
+nota_avulsa_imprime(ulvenor_grupos ex_impressao_nota_avulsa_ulvenor "${DB}.nada.script"
+  "DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 90012"
+  "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'IT SHORT ' || SEQUENCIAL_ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
+host_print_expect_pages("${spool}" 1 2)
+nota_avulsa_expect_at("${spool}" 1 30 33 "IT SHORT 90012")
+host_print_expect_line("${spool}" 1 1 31)
+nota_avulsa_fatia(grupo_1 "${nota_grupo}" 0 55)
+nota_avulsa_fatia(grupo_2 "${nota_grupo}" 55 100)
+host_print_expect_line("${spool}" 1 1 32 "24:${grupo_1}")
+host_print_expect_line("${spool}" 1 1 34 "32:A TRANSPORTAR....    780,00")
+host_print_expect_line("${spool}" 1 2 18 "32:DE TRANSPORTE .....  780,00")
+host_print_expect_line("${spool}" 1 2 19 "24:${grupo_2}")
+host_print_expect_line("${spool}" 1 2 20)
+host_print_expect_line("${spool}" 1 2 21 "24:GRPOBS2 SHORT")

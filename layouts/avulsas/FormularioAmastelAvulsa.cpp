@@ -246,9 +246,7 @@ void FormularioAmastelAvulsa::Descricao(TQuery& i) {
   Imp(linha_, f_.colunaDescricao, Fatia(descricao, 0, largura));
   for (size_t k = 1; k < 5 && TamanhoTexto(descricao) > k * largura; ++k) {
     ++linha_;
-    ++quebra_.linhasPagina;
-    ++quebra_.linhasNota;
-    quebra_.Verifica(linha_);
+    quebra_.Continua(linha_);
     Imp(linha_, f_.colunaDescricao, Fatia(descricao, k * largura, largura));
   }
 }

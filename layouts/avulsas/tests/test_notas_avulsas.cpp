@@ -1464,12 +1464,14 @@ TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaPlacesObservationsDueDatesAndTablesWi
       "DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER <> 2");
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', OBSERVACOES_CORPO = 'CORPO DA NOTA'");
   p = Imprime(&Impressao_Nota_Avulsa_Brantel_Quimica);
+  // Four slices for the three lines from 35 under the body text: they
+  // start a line higher, in the item area left free, and none is lost.
   EXPECT_EQ(p.Em(1, 35, 4, 13), "CORPO DA NOTA");
-  EXPECT_EQ(p.Em(1, 36, 6, 139), std::string(139, 'g')) << "from line 35, below the body text";
-  EXPECT_EQ(p.Em(1, 37, 6, 159), std::string(159, 'h'));
-  EXPECT_EQ(p.Em(1, 38, 6, 102), std::string(102, 'i'));
-  EXPECT_EQ(p.Linha(1, 39).find("SO DO REGIME"), std::string::npos)
-      << "no observation on the totals line";
+  EXPECT_EQ(p.Em(1, 34, 6, 139), std::string(139, 'g'));
+  EXPECT_EQ(p.Em(1, 36, 6, 159), std::string(159, 'h')) << "below the body text";
+  EXPECT_EQ(p.Em(1, 37, 6, 102), std::string(102, 'i'));
+  EXPECT_EQ(p.Em(1, 38, 6, 12), "SO DO REGIME");
+  EXPECT_EQ(p.Linha(1, 33), "") << "nothing higher than the texts need";
   EXPECT_EQ(p.Em(1, 56, 5, 27), "Data Vencimento: 08/04/2024") << "a single due date";
 }
 
@@ -1893,9 +1895,9 @@ TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsCarryOverAndHandCompanySixToItsOwnFo
 }
 
 // The additional observations in seven parts of 70 characters: the
-// classification list keeps its lines to itself on both Brantel forms, the
-// parts that would fall on them are left out, and the parts above them
-// print where the forms place them.
+// classification list keeps its lines to itself on both Brantel forms,
+// moving under the parts that reach its line while the stub leaves it
+// room, and the observations take the lines under the ICMS table.
 TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsPrintNoObservationOverTheClassifications) {
   Produto("CARNE", 150);
   ProdutoClassificado();
@@ -1918,27 +1920,31 @@ TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsPrintNoObservationOverTheClassificat
        {{50, 2, parte('a')}, {53, 2, parte('d')}, {54, 2, parte('e')}, {56, 2, parte('g')}},
        {57},
        {}},
-      {"Brantel, with the ICMS table: four parts from line 53, the fifth left out",
+      {"Brantel, with the ICMS table: five parts from line 53, the list under them",
        &Impressao_Nota_Avulsa_Brantel,
        true,
        {{50, 2, "Nat. Op. Base Calculo ICMS"},
         {51, 2, "   5101"},
         {53, 2, parte('a')},
-        {56, 2, parte('d')}},
-       {57},
-       {'e', 'f', 'g'}},
+        {56, 2, parte('d')},
+        {57, 2, parte('e')}},
+       {58},
+       {'f', 'g'}},
       {"BrantelCP, without the ICMS table: five parts from line 53",
        &Impressao_Nota_Avulsa_BrantelCP,
        false,
        {{53, 2, parte('a')}, {57, 2, parte('e')}},
        {60},
        {'f', 'g'}},
-      {"BrantelCP, with the ICMS table: the first part on line 59, above the list",
+      {"BrantelCP, with the ICMS table: four parts right under it, above the list",
        &Impressao_Nota_Avulsa_BrantelCP,
        true,
-       {{53, 2, "Nat. Op. Base Calculo ICMS"}, {54, 2, "   5101"}, {59, 2, parte('a')}},
+       {{53, 2, "Nat. Op. Base Calculo ICMS"},
+        {54, 2, "   5101"},
+        {56, 2, parte('a')},
+        {59, 2, parte('d')}},
        {60},
-       {'b', 'c', 'd', 'e', 'f', 'g'}},
+       {'e', 'f', 'g'}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -883,7 +883,7 @@ TEST_F(NotaCompletaTest, EachFormPrintsEveryBoxOfAFullNoteWhereItHasIt) {
         {51, 142, "30,000"},
         {53, 2, "Nat. Op. Base Calculo ICMS"},
         {54, 5, "5101"},
-        {59, 2, "OBS ADIC"},
+        {55, 2, "OBS ADIC"},
         {60, 2, "A-02013000"},
         {64, 95, "Valor Total: 315,00"}}},
       {"Tavessa",

@@ -533,8 +533,10 @@ void GeraNossoNumero(Connection& c, Args& args) {
   // Neither a bank nor an account it could be drawn on.
   if (banco.IsNull()) AppError("Título sem conta corrente para gerar o nosso número!");
   Records numeracao = Rows(c, kSqlNumeracaoDoBanco, {{"BANCO", banco}});
-  if (numeracao.empty()) AppError("Título sem banco para gerar o nosso número!");
-  const std::string tipo = numeracao.front()["TIPO_NUMERACAO_BOLETO"].AsString();
+  // A bank not registered keeps no counter of its own: the account's is
+  // the only one there is.
+  const std::string tipo =
+      numeracao.empty() ? "C" : numeracao.front()["TIPO_NUMERACAO_BOLETO"].AsString();
   long long numero = 0;
   if (tipo == "B") {
     numero = std::llround(numeracao.front()["NUMERO_BOLETO"].AsFloat()) + 1;

@@ -81,12 +81,11 @@ bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) 
   q->Open();
 
   if (q->IsEmpty() || q->FieldByName("NOSSO_NUMERO_FIM")->IsNull()) return false;
-  // Banks numbered in neither way have no last number to compare.
-  if (q->FieldByName("NUMERO_BOLETO")->IsNull()) return false;
 
   const bool porBanco = q->FieldByName("TIPO_NUMERACAO_BOLETO")->AsString() == "B";
   const std::string conta = q->FieldByName("NOME_CONTA")->AsString();
   const std::string banco = q->FieldByName("NOME_BANCO")->AsString();
+  // A bank numbered in neither way keeps no counter: none used yet.
   const double ultimo = q->FieldByName("NUMERO_BOLETO")->AsFloat();
   const double fim = q->FieldByName("NOSSO_NUMERO_FIM")->AsFloat();
   const double resta = q->FieldByName("QUANTIDADE_RESTA_MSG")->AsFloat();

@@ -6,6 +6,7 @@
 
 #include "database/packages/PackageHelpers.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 
 namespace vorta {
 
@@ -136,12 +137,32 @@ constexpr const char* kSqlSupplierCancelado = R"sql(
 UPDATE VORTA_NFE.NOTA_FISCAL SET SUPPLIER_DATA_CANCELAMENTO = SYSDATE WHERE ID_NOTA_FISCAL = :NOTA
 )sql";
 
-// The account a title's boleto is drawn on and the account's last number.
-constexpr const char* kSqlContaDoTitulo = R"sql(
-SELECT CC.SEQUENCIAL_CONTA_CORRENTE, NVL(CC.NUMERO_BOLETO, 0) NUMERO_BOLETO
-  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.CONTA_CORRENTE CC
- WHERE CC.SEQUENCIAL_CONTA_CORRENTE = NVL(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE)
-   AND T.SEQUENCIAL_TITULO_RECEBER = :TITULO
+// What a title's nosso-número is drawn from: the number it already has,
+// its bank and the account its boleto is drawn on (the correspondent's when
+// it has one, else its own or its bank's default one).
+constexpr const char* kSqlNumeracaoDoTitulo = R"sql(
+SELECT T.NUMERO_TITULO_BANCO,
+       CASE WHEN T.SEQ_CONTA_CORRESPONDENTE IS NOT NULL
+            THEN NVL(T.BANCO_CORRESPONDENTE, CC.CODIGO_BANCO)
+            ELSE NVL(T.CODIGO_BANCO, CC.CODIGO_BANCO) END CODIGO_BANCO,
+       CC.SEQUENCIAL_CONTA_CORRENTE, NVL(CC.NUMERO_BOLETO, 0) NUMERO_BOLETO_CONTA
+  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.BANCO BT, VORTA_FIN.CONTA_CORRENTE CC
+ WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO
+   AND BT.CODIGO_BANCO (+) = T.CODIGO_BANCO
+   AND CC.SEQUENCIAL_CONTA_CORRENTE (+) =
+       NVL(T.SEQ_CONTA_CORRESPONDENTE, NVL(T.SEQUENCIAL_CONTA_CORRENTE, BT.SEQUENCIAL_CONTA_CORRENTE))
+)sql";
+
+// The bank's numbering: one counter for all its accounts ('B', also when
+// none is said) or one per account ('C').
+constexpr const char* kSqlNumeracaoDoBanco = R"sql(
+SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO, NVL(B.NUMERO_BOLETO, 0) NUMERO_BOLETO
+  FROM VORTA_FIN.BANCO B
+ WHERE B.CODIGO_BANCO = :BANCO
+)sql";
+
+constexpr const char* kSqlNumeroBoletoBanco = R"sql(
+UPDATE VORTA_FIN.BANCO SET NUMERO_BOLETO = :NUMERO WHERE CODIGO_BANCO = :BANCO
 )sql";
 
 constexpr const char* kSqlNumeroBoletoConta = R"sql(
@@ -498,14 +519,38 @@ void CancelarFaturamento(Connection& c, Args& args) {
 
 // ---- receivable titles ------------------------------------------------------------------
 
+// A title printed again keeps the number its first boleto took: the bank
+// already knows the boleto by it. A new one takes the next number of the
+// counter its bank keeps.
 void GeraNossoNumero(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "GERANOSSONUMERO");
-  Records rows = Rows(c, kSqlContaDoTitulo, {{"TITULO", args[0].Value}});
-  if (rows.empty()) AppError("Título sem conta corrente para gerar o nosso número!");
-  const long long numero = std::llround(rows.front()["NUMERO_BOLETO"].AsFloat()) + 1;
-  Exec(c, kSqlNumeroBoletoConta,
-       {{"NUMERO", Variant(static_cast<double>(numero))},
-        {"CONTA", rows.front()["SEQUENCIAL_CONTA_CORRENTE"]}});
+  Records titulo = Rows(c, kSqlNumeracaoDoTitulo, {{"TITULO", args[0].Value}});
+  if (titulo.empty()) AppError("Título não encontrado para gerar o nosso número!");
+  const Variant atual = titulo.front()["NUMERO_TITULO_BANCO"];
+  const std::string numeroAtual = atual.IsNull() ? std::string() : Trim(atual.AsString());
+  if (!numeroAtual.empty() && numeroAtual != ".") return;
+  const Variant banco = titulo.front()["CODIGO_BANCO"];
+  // Neither a bank nor an account it could be drawn on.
+  if (banco.IsNull()) AppError("Título sem conta corrente para gerar o nosso número!");
+  Records numeracao = Rows(c, kSqlNumeracaoDoBanco, {{"BANCO", banco}});
+  // A bank not registered keeps no counter of its own: the account's is
+  // the only one there is.
+  const std::string tipo =
+      numeracao.empty() ? "C" : numeracao.front()["TIPO_NUMERACAO_BOLETO"].AsString();
+  long long numero = 0;
+  if (tipo == "B") {
+    numero = std::llround(numeracao.front()["NUMERO_BOLETO"].AsFloat()) + 1;
+    Exec(c, kSqlNumeroBoletoBanco,
+         {{"NUMERO", Variant(static_cast<double>(numero))}, {"BANCO", banco}});
+  } else if (tipo == "C") {
+    const Variant conta = titulo.front()["SEQUENCIAL_CONTA_CORRENTE"];
+    if (conta.IsNull()) AppError("Título sem conta corrente para gerar o nosso número!");
+    numero = std::llround(titulo.front()["NUMERO_BOLETO_CONTA"].AsFloat()) + 1;
+    Exec(c, kSqlNumeroBoletoConta,
+         {{"NUMERO", Variant(static_cast<double>(numero))}, {"CONTA", conta}});
+  } else {
+    AppError("Tipo de numeração de boleto do banco " + banco.AsString() + " inválido!");
+  }
   Exec(c, kSqlNossoNumero,
        {{"NUMERO", Variant(std::to_string(numero))}, {"TITULO", args[0].Value}});
 }

@@ -132,6 +132,10 @@ class BoletosNFe : public EdocsTest {
         "UPDATE VORTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = :T, NUMERO_BOLETO = :N WHERE "
         "SEQUENCIAL_CONTA_CORRENTE = 1",
         {{"T", Variant(tipoRemessa)}, {"N", Variant(ultimoNumero)}});
+    // The account numbers its own boletos, from that last number.
+    db.exec(
+        "UPDATE VORTA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = (SELECT "
+        "CODIGO_BANCO FROM VORTA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 1)");
     db.exec(
         "INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQ_CONTA_CORRENTE_DEFAULT) VALUES "
         "(1, 1)");

@@ -20,7 +20,11 @@ TF_Acompanhamento_Titulo_Receber::TF_Acompanhamento_Titulo_Receber(TComponent* o
   cbProxAcompanhamento = make<TCheckBox>(this, "cbProxAcompanhamento", p);
   cbProxAcompanhamento->Caption = "Próximo Acompanhamento em";
   cbProxAcompanhamento->OnClick = [this](TObject* s) { cbProxAcompanhamentoClick(s); };
-  DBEDATA_PROX_OCORRENCIA = CampoDB(this, "DBEDATA_PROX_OCORRENCIA", p, ds, "DATA_PROX_OCORRENCIA");
+  // The day of the next follow-up, as the screen's other dates are typed.
+  DBEDATA_PROX_OCORRENCIA = make<TcxDBDateEdit>(this, "DBEDATA_PROX_OCORRENCIA", p);
+  if (ds) DBEDATA_PROX_OCORRENCIA->bind(ds, "DATA_PROX_OCORRENCIA");
+  DBEDATA_PROX_OCORRENCIA->DateOnly = true;
+  RotuloDe(this, "Label2", DBEDATA_PROX_OCORRENCIA, "Próximo Acompanhamento");
 }
 
 TF_Acompanhamento_Titulo_Receber::~TF_Acompanhamento_Titulo_Receber() {

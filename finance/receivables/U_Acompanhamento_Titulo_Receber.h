@@ -16,7 +16,7 @@ class TF_Acompanhamento_Titulo_Receber : public TF_DetailGrid5 {
 
   TDBMemo* DBRichEdit1{};
   TCheckBox* cbProxAcompanhamento{};
-  TDBEdit* DBEDATA_PROX_OCORRENCIA{};
+  TcxDBDateEdit* DBEDATA_PROX_OCORRENCIA{};
 
   void FormShow(TObject* Sender) override;
   void cbProxAcompanhamentoClick(TObject* Sender);

@@ -261,34 +261,22 @@ std::string Metodo(const char* coluna) {
   }
 }
 
-// A complement read as a value, whichever way it was written: "12,50",
-// "1.250,00", "1 250,00" or "12.50"; 0 when it holds no number.
-double ValorDoComplemento(const std::string& texto) {
-  std::string t;
-  const bool virgula = texto.find(',') != std::string::npos;
-  for (char c : texto) {
-    if (c == ' ' || (virgula && c == '.')) continue;
-    t += c == ',' ? '.' : c;
-  }
-  try {
-    size_t lido = 0;
-    const double v = std::stod(t, &lido);
-    return lido == t.size() ? v : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
+// A value complement is typed, proposed and read back in one way, the
+// Brazilian one: "1.295,40", "1295,40" and "1.295" (one thousand two
+// hundred ninety-five); 0 when it holds no number ("." of an instruction
+// without value).
+double ValorDoComplemento(const std::string& texto) { return TextoParaValor(Trim(texto), 0); }
 
-// A value complement as it is stored: the boleto reads a point as a
-// decimal comma, so the thousands marks before a decimal comma ("1.295,40",
-// as the return proposes it) are dropped ("1295,40"). A text with no comma
-// is kept as typed.
+// A value complement as it is stored: without its thousands marks
+// ("1.295,40" is kept "1295,40", "1.295" "1295"), since the boleto reads a
+// point as the decimal comma. A text that is no number is kept as typed.
 std::string ComplementoSemMilhares(const std::string& texto) {
-  if (texto.find(',') == std::string::npos) return texto;
-  std::string t;
-  for (char c : texto)
-    if (c != '.') t += c;
-  return t;
+  const std::string t = Trim(texto);
+  if (std::isnan(TextoParaValor(t, std::nan("")))) return texto;
+  std::string semMilhares;
+  for (char c : t)
+    if (c != '.') semMilhares += c;
+  return semMilhares;
 }
 
 }  // namespace
@@ -355,8 +343,8 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
   const std::string complemento = Trim(texto);
   if (TipoComplemento == "N") {
     // The return's rebate is proposed with its thousands marks: the number
-    // is read as the screen shows it.
-    const double n = ValorMostrado(complemento, std::nan(""));
+    // is read as it is stored and as the boleto reads it.
+    const double n = TextoParaValor(complemento, std::nan(""));
     if (std::isnan(n)) StrToFloat(complemento);  // the run-time's conversion message
     if (n < 0) Recusa("Não são permitidos valores negativos!", mtError, DBEdit_Complemento);
   } else if (TipoComplemento == "D") {

@@ -337,6 +337,8 @@ TEST_F(FaixaNossoNumeroTest, AnswersAndWarnsByTheRangeLeft) {
       {"numeração por conta nomeia a conta", "C", 100, "100", 0, 0, true,
        "A faixa de nosso-número da conta corrente 12345-6(Movimento) acabou!"},
       {"numeração desconhecida", "X", 100, "100", 1, 5, false, ""},
+      {"numeração desconhecida conta do zero", "X", 100, "1", 0, 0, false,
+       "A faixa de nosso-número da conta corrente 12345-6(Movimento) acabou!"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -78,6 +78,28 @@ void TcxDateEdit::ValidateEdit() {
   throw EConvertError("'" + text + "' não é uma data válida para o campo " + LabelOrName(*this));
 }
 
+namespace {
+
+bool NoDay(const std::string& text) {
+  TDateTime ignored;
+  return !text.empty() && !TryStrToDate(text, ignored);
+}
+
+}  // namespace
+
+void TcxDBDateEdit::ValidateEdit() {
+  const std::string text = Trim(Text());
+  if (DateOnly && NoDay(text))
+    throw EConvertError("'" + text + "' não é uma data válida para o campo " + LabelOrName(*this));
+}
+
+// What is no day is not handed to the field: the edit's own check refuses
+// it, or drops it on the way out of the screen.
+void TcxDBDateEdit::DoExit() {
+  if (DateOnly && NoDay(Trim(Text()))) return TCustomEdit::DoExit();
+  TDBTextEdit::DoExit();
+}
+
 TFieldDataLink::TFieldDataLink(std::function<void()> load, std::function<void()> store)
     : load_(std::move(load)), store_(std::move(store)) {}
 

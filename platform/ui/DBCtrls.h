@@ -227,10 +227,18 @@ class TcxDateEdit : public TCustomEdit {
   void ValidateEdit() override;
 };
 
+// The grid pack's date editor over a field. Set to a date alone
+// (DateOnly, the editor's date kind) it takes a day of the calendar and
+// nothing more: a text that is no such day, a time typed with it included,
+// is refused as the edit is left, named by its label, and never reaches
+// the field.
 class TcxDBDateEdit : public TDBTextEdit<TCustomEdit> {
   VORTA_CLASS(kTcxDBDateEdit)
  public:
   using TDBTextEdit::TDBTextEdit;
+  bool DateOnly = false;
+  void ValidateEdit() override;
+  void DoExit() override;
 };
 
 class TcxDBCurrencyEdit : public TDBTextEdit<TCustomEdit> {

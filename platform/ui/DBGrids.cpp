@@ -234,18 +234,39 @@ void TDBGrid::DoExit() {
 class TcxGridDBTableView::Link : public TDataLink {
  public:
   explicit Link(TcxGridDBTableView* view) : view_(view) {}
-  void ActiveChanged() override { reset(); }
-  void DataSetChanged() override { reset(); }
+  // A dataset opened or closed holds other rows: nothing of them is
+  // selected.
+  void ActiveChanged() override {
+    view_->selected_.clear();
+    edited_ = false;
+    reset();
+  }
+  // The rows a person chose among many are kept as the dataset's bookmarks
+  // are: given back after DisableControls, or refreshed, they stay chosen;
+  // only a row that is gone leaves the choice. A row edited or inserted
+  // meanwhile, or a view of one row at a time, starts the choice again.
+  void DataSetChanged() override {
+    TDataSet* ds = DataSet();
+    if (view_->OptionsSelection.MultiSelect && !edited_)
+      std::erase_if(view_->selected_,
+                    [ds](int recNo) { return !ds || !ds->BookmarkValid(recNo); });
+    else
+      view_->selected_.clear();
+    TDataSetState state = ds ? ds->State() : dsInactive;
+    edited_ = state == dsEdit || state == dsInsert;
+    reset();
+  }
+  void StateChanged() override { edited_ = true; }
   void DataSetScrolled() override { view_->followDataSet(); }
   void RecordChanged(TField*) override { view_->invalidate(); }
 
  private:
   void reset() {
-    view_->selected_.clear();
     view_->invalidate();
     view_->followDataSet();
   }
   TcxGridDBTableView* view_;
+  bool edited_ = false;  // a row edited or inserted since the rows last changed
 };
 
 TcxGridDBColumn::~TcxGridDBColumn() {

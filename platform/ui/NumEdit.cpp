@@ -61,6 +61,7 @@ double TNumEdit::Value() const {
 }
 
 void TNumEdit::SetValue(double value) {
+  if (!DisplayFormat.empty()) return SetText(FormatFloat(DisplayFormat, value));
   SetText(FormatFloat(Decimals > 0 ? "0." + std::string(Decimals, '0') : "0", value));
 }
 

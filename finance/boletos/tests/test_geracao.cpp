@@ -83,7 +83,9 @@ TEST_F(Geracao, AStoredBoletoIsServedAgainUnlessRegenerated) {
   EXPECT_EQ(Abertos().size(), 2u);
   ASSERT_TRUE(g->GerarBoleto("M", "I", 0, TDateTime(45366), "refeito", true, false, false));
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER_BOLETO", "JUSTIFICATIVA = 'refeito'"), 1);
-  EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "2");
+  // The boleto made again is the same title's: the bank knows it by the
+  // number the first one took.
+  EXPECT_EQ(db.value("SELECT NUMERO_TITULO_BANCO FROM VORTA_FIN.TITULO_RECEBER").AsString(), "1");
 
   // A reprint of a stored boleto without a file name is named after the
   // title and the moment.

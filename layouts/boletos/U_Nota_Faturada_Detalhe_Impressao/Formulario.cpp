@@ -34,6 +34,9 @@ TF_Nota_Faturada_Detalhe_Impressao* F_Nota_Faturada_Detalhe_Impressao = nullptr;
 
 namespace {
 
+// The screen's amounts, the notes' totals among them.
+const char* const kFormatoValor = "###,###,##0.00";
+
 const char* const kSqlMetodoFaturamento = R"sql(
 SELECT /*PRG# 4493*/ calculo_faturamento FROM vorta.config_vorta
 )sql";
@@ -100,11 +103,14 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Label5 = Rotulo(this, "Label5", painel, "<Todos>");
   Label5->Font.Bold = true;
   Label5->Font.Color = clNavy;
+  // The first boleto's number shows as the screen shows its amounts.
   boleto_1 = make<TNumEdit>(this, "boleto_1", painel);
   boleto_1->Decimals = 2;
+  boleto_1->DisplayFormat = kFormatoValor;
   RotuloDe(this, "Label2", boleto_1, "Nro. 1º Boleto");
   boleto_2 = make<TNumEdit>(this, "boleto_2", painel);
   boleto_2->Decimals = 2;
+  boleto_2->DisplayFormat = kFormatoValor;
   RotuloDe(this, "Label3", boleto_2, "Confirme Nro. 1º Boleto");
   RuzaviDateTimeEdit1 = make<TcxDateEdit>(this, "RuzaviDateTimeEdit1", painel);
   RotuloDe(this, "Label4", RuzaviDateTimeEdit1, "Data Base");
@@ -126,7 +132,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Q_AgenciaBoleto = Consulta(this, "Q_AgenciaBoleto", kSqlAgenciaBoletoNota);
   Q_Observacao_Banco = Consulta(this, "Q_Observacao_Banco", kSqlObservacaoBancoNota);
   Q_Nota->AfterOpen = [this](TDataSet&) {
-    if (TField* f = Q_Nota->FindField("valor_total")) f->DisplayFormat = "###,###,##0.00";
+    if (TField* f = Q_Nota->FindField("valor_total")) f->DisplayFormat = kFormatoValor;
   };
 
   DS_Nota = FonteDe(this, "DS_Nota", Q_Nota);

@@ -214,6 +214,10 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // (CLAUSULA_IN key 0 or clausula_in; duplicatas also key 1).
   virtual void b_imprime_notaClick(TObject* Sender);
   virtual void b_imprime_duplicataClick(TObject* Sender);
+  // Lists under CLAUSULA_IN key 2 the titles that the duplicata record set
+  // (sql_impressao_duplicata) holds for the notes listed under key Chave:
+  // the form that prints one duplicata a title reads its titles there.
+  void ListaTitulosDuplicata(int Chave);
   virtual void b_imprime_boletoClick(TObject* Sender);
   // The boleto print dialog of the print layouts, over a shipment's notes
   // or one stand-alone note (NotaAvulsa); installed by the library that

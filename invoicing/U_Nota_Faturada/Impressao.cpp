@@ -56,6 +56,12 @@ SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS
  ORDER BY NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_NOTA_SAIDA
 )sql";
 
+// The duplicata record set's notes, by the alias its base statement gives
+// the note table.
+const char* const kNotasDaChave = R"sql(
+   AND nf.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = :chave)
+)sql";
+
 }  // namespace
 
 void TF_Nota_Faturada::ExigeSelecao(const char* mensagem) {
@@ -243,8 +249,20 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TObject*) {
   }
   Q_Nota_Fiscal->GotoBookmark(volta);
   Q_Nota_Fiscal->EnableControls();
+  ListaTitulosDuplicata(1);
   VerificouCondEspeciais = false;
   ImprimePorNome("imprime_duplicata", "Não foi possível executar a impressão da(s) duplicata(s)!");
+}
+
+void TF_Nota_Faturada::ListaTitulosDuplicata(int Chave) {
+  LimpaClausulaIn(2);
+  Owned<TQuery> titulos =
+      AbreQuery(sql_impressao_duplicata + kNotasDaChave, {{"chave", Variant(Chave)}});
+  for (titulos->First(); !titulos->Eof(); titulos->Next()) {
+    const double titulo = titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+    // A note without titles stands in as title 0: there is none to list.
+    if (titulo > 0) InsereClausulaIn(2, Variant(titulo));
+  }
 }
 
 std::function<void(const TF_Nota_Faturada::TAberturaBoletos&)> TF_Nota_Faturada::AbreBoletos;

@@ -1,5 +1,6 @@
 #include "layouts/bancos/DuplicataImpressa.h"
 
+#include "frame/RotinasBD.h"
 #include "frame/RotinasDatas.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
@@ -19,6 +20,12 @@ namespace {
 
 inline constexpr const char* kSqlMarcaDuplicataImpressa = R"sql(
 UPDATE VORTA_FIN.TITULO_RECEBER SET situacao_duplicata = 'I' WHERE SEQUENCIAL_TITULO_RECEBER = :p_sequencial_titulo_receber AND situacao_duplicata = 'G'
+)sql";
+
+inline constexpr const char* kSqlRomaneioDasNotas = R"sql(
+SELECT SEQUENCIAL_ROMANEIO FROM VORTA_MAT.NOTA_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)
+ ORDER BY NOTA_SAIDA
 )sql";
 
 void AbreSobreABase(TF_Nota_Faturada& f, const std::string& Base) {
@@ -46,8 +53,17 @@ TQuery& ReabreCom(TQuery& q, const std::string& SQL) {
 bool RomaneioComissionado(TF_Nota_Faturada& f) {
   TQuery& q = *f.Q_VerificaVazodazo;
   q.Close();
-  // The shipment is the query's one parameter.
-  q.Params[0].SetValue(f.Q_Nota_Fiscal->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  // The shipment is the query's one parameter: the current invoiced note's,
+  // or, where the list was never opened (the stand-alone note's duplicata),
+  // the listed note's own.
+  Variant romaneio;
+  if (f.Q_Nota_Fiscal->Active()) {
+    romaneio = f.Q_Nota_Fiscal->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  } else {
+    Owned<TQuery> nota = AbreQuery(kSqlRomaneioDasNotas);
+    if (!nota->IsEmpty()) romaneio = nota->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  }
+  q.Params[0].SetValue(romaneio);
   q.Open();
   return q.FieldByName("QUANTIDADE")->AsFloat() > 0;
 }

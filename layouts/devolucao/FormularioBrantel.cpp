@@ -48,7 +48,9 @@ SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL,
 )sql";
 
 // One more than the highest series 6, species NF number the company has on
-// either kind of note.
+// either kind of note, and than the numbers its printed returns took: the
+// number is recorded on the return only, so the returns of a run (or of an
+// earlier one) would otherwise take the same number again.
 inline constexpr const char* kSqlNumeroNotaBrantelCP = R"sql(
 SELECT MAX(nota_entrada)+1 numero_nota
   FROM (SELECT MAX(nota_entrada) nota_entrada
@@ -61,7 +63,13 @@ SELECT MAX(nota_entrada)+1 numero_nota
           FROM vorta_mat.nota_saida
          WHERE codigo_empresa = :codigo_empresa
            AND serie = '6'
-           AND especie = 'NF')
+           AND especie = 'NF'
+        UNION
+        SELECT MAX(dc.numero_nota_entrada) nota_entrada
+          FROM vorta_ven.devolucao_cliente dc, vorta_mat.nota_entrada ne
+         WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada
+           AND ne.codigo_empresa = :codigo_empresa
+           AND dc.situacao = 'I')
 )sql";
 
 inline constexpr const char* kSqlObservacaoDevolucao = R"sql(

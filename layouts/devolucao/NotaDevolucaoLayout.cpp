@@ -12,6 +12,7 @@
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/EntregaImpressao.h"
 #include "layouts/NumeracaoNota.h"
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -289,17 +290,6 @@ Owned<TQuery> Consulta(const TFolhaDevolucao& folha, const std::string& SQL) {
   return NovaQuery(ComEtiqueta(SQL, folha.Marca).c_str());
 }
 
-std::string Mascara(const std::string& texto,
-                    std::initializer_list<std::pair<int, const char*>> partes) {
-  std::string r;
-  int de = 1;
-  for (const auto& [ate, separador] : partes) {
-    r += Copy(texto, de, ate - de + 1) + separador;
-    de = ate + 1;
-  }
-  return r + Copy(texto, de, Length(texto));
-}
-
 }  // namespace
 
 void ImprimeLinhasTexto(TRDprint& rd, int coluna, const std::string& texto, int& linha) {
@@ -425,9 +415,9 @@ std::string TNotaDevolucao::Data(const char* Coluna) const {
 }
 
 std::string TNotaDevolucao::DocumentoCliente() const {
-  const std::string doc = Texto("CGC_CLIENTE");
-  return Texto("TIPO_PESSOA") == "J" ? Mascara(doc, {{2, "."}, {5, "."}, {8, "/"}, {12, "-"}})
-                                     : Mascara(doc, {{3, "."}, {6, "."}, {9, "-"}});
+  // Stored punctuated or not, the id's digits take the form's punctuation,
+  // so that it keeps to its box.
+  return PontuaDocumento(SomenteNumeros(Texto("CGC_CLIENTE")), Texto("TIPO_PESSOA") == "J");
 }
 
 std::string TNotaDevolucao::NumeroImpresso() const {
@@ -562,7 +552,7 @@ void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folh
         observacoes = Copy(observacoes, Folha.Fatia + 1, Length(observacoes));
         ultima = linha;
       }
-      if (!Folha.AreaItens && (linhas > Folha.LimiteLinhas ||
+      if (!Folha.AreaItens && ((Folha.LimiteLinhas && linhas > Folha.LimiteLinhas) ||
                                (Folha.UltimaLinhaItens && ultima > Folha.UltimaLinhaItens))) {
         RecusaCorrida("A nota possui mais itens que o permitido!");
       }

@@ -95,6 +95,7 @@ struct TFolhaDevolucao {
   std::function<void(TNotaDevolucao&)> Cabecalho;
 
   int PrimeiraLinhaItem = 22;
+  // 0: the form prints any number of rows.
   int LimiteLinhas = 20;
   // The last line the rows and slices may take on a form whose boxes below
   // start before the row limit runs out (0: the limit alone); a note that
@@ -155,7 +156,8 @@ class TNotaDevolucao {
   double Valor(const char* Coluna) const;
   // A date column as a short date, with the time when not midnight.
   std::string Data(const char* Coluna) const;
-  // The client's CNPJ (type 'J') or CPF, separators always printed.
+  // The client's CNPJ (type 'J') or CPF from the digits of its tax id,
+  // separators always printed.
   std::string DocumentoCliente() const;
   // An amount in the boxes' "###,###,##0.00".
   std::string Quantia(const char* Coluna) const;

@@ -133,9 +133,9 @@ TFolhaDevolucao FolhaNorte() {
   f.Numero = {2, 145};
   f.Cabecalho = CabecalhoNorte;
   f.PrimeiraLinhaItem = 22;
-  // Items print on lines 22 to 35; more would run over the observation and
-  // the totals of the one-page form, so such a note is refused.
-  f.LimiteLinhas = 14;
+  // The form has no item limit: items past line 35 run on over the
+  // observation and the boxes below, and the note still prints.
+  f.LimiteLinhas = 0;
   f.ObservacoesNota = false;
   f.Produto = ProdutoNorte;
   f.LinhaTotais1 = 40;

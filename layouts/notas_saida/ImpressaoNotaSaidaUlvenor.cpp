@@ -239,14 +239,28 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     linhasPagina_ = 0;
   }
 
+  // The pages the item rows take, counted as the break counts them: a
+  // product a line, a discount or an observation (with the blank line after
+  // it) two; the first page holds 20, a continued one 19 below its carried
+  // total. Counting rows instead let four observations run into the totals.
+  static int PaginasDosItens(TQuery& item) {
+    int paginas = 0, naPagina = 0;
+    for (item.First(); !item.Eof(); item.Next()) {
+      if (paginas == 0 || naPagina >= (paginas == 1 ? kLinhasPagina : kLinhasPagina - 1)) {
+        ++paginas;
+        naPagina = 0;
+      }
+      naPagina += item.FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsFloat() > 0 ? 1 : 2;
+    }
+    return paginas;
+  }
+
   void ImprimeItensUlvenor() {
     TQuery* item = Form().Q_Item_Nota_Ulvenor;
     item->Close();
     item->ParamByName("seq_nota").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     item->Open();
-    int linhas = 0;
-    for (item->First(); !item->Eof(); item->Next()) ++linhas;
-    paginas_ = disponiveis_ = (linhas + kLinhasPagina - 1) / kLinhasPagina;
+    paginas_ = disponiveis_ = PaginasDosItens(*item);
     ImprimeCabecalhoNota(true);
     linha_ = kPrimeiraLinha;
     TRDprint& rd = Impressora();

@@ -407,7 +407,7 @@ TEST_F(Duplicatas, OstravelPrintsTheInstalmentsOfANoteWithoutTitles) {
 // The positioned forms: a job per title, the amount in words filled with
 // asterisks, the tax id masked.
 TEST_F(Duplicatas, UlvenorAsksTheConditionOnceAndMarksTheTitlesWhoseJobIsConfirmed) {
-  for (int t : {73, 71, 72}) InsereClausulaIn(2, Variant(t));
+  InsereClausulaIn(2, Variant(5));  // left by another list: the button lists its own titles
   db.exec(
       "INSERT INTO VORTA_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, "
       "SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4) VALUES "
@@ -482,7 +482,6 @@ TEST_F(Duplicatas, AmastelPrintsTheTitlesAtTheirIndexAndMarksNothing) {
 // observation rows and a representative; one abated under a commercial
 // agreement, due on emission.
 TEST_F(Duplicatas, UlvenorPlacesEveryFieldOfItsTitles) {
-  for (int t : {71, 72}) InsereClausulaIn(2, Variant(t));
   db.exec(
       "INSERT INTO VORTA_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, "
       "SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4) VALUES "
@@ -506,7 +505,7 @@ TEST_F(Duplicatas, UlvenorPlacesEveryFieldOfItsTitles) {
   ui.expectInput("").withCaption("Condições Especiais").input("");
   ui.expectFileDialog("TPrintDialog").confirm();
   ui.expectFileDialog("TPrintDialog").confirm();
-  Imprime("ex_impressao_duplicata_ulvenor");
+  Imprime("ex_impressao_duplicata_ulvenor", {5000});  // titles 71 and 72
   const std::vector<Pagina> jobs = Trabalhos();
   ASSERT_EQ(jobs.size(), 2u);
   const std::vector<CampoDuplicata> campos = {
@@ -618,14 +617,13 @@ TEST_F(Duplicatas, ARunMarksItsTitlesWholeOrNotAtAll) {
   if (F_Nota_Faturada) F_Nota_Faturada->Free();
   F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
   F_Nota_Faturada->Show();
-  for (int t : {71, 73}) InsereClausulaIn(2, Variant(t));  // the Ulvenor form's titles
   for (const char* exportacao : {"ex_impressao_duplicata_rusmelo", "ex_impressao_duplicata_velmora",
                                  "ex_impressao_duplicata_ulvenor"}) {
     SCOPED_TRACE(exportacao);
     const bool ulvenor = std::string(exportacao) == "ex_impressao_duplicata_ulvenor";
     FaultedSave save;
     save.Name = std::string("a run of duplicatas on ") + exportacao;
-    save.Steps = ulvenor;  // a job per title
+    save.Steps = ulvenor;  // a job per title of the notes: 71, 72 and 73
     db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_DUPLICATA = :E", {{"E", Variant(exportacao)}});
     TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
     view->ClearSelection();
@@ -634,8 +632,7 @@ TEST_F(Duplicatas, ARunMarksItsTitlesWholeOrNotAtAll) {
     save.Save = [&] {
       if (ulvenor) {
         ui.expectInput("").withCaption("Condições Especiais").input("2,50%");
-        ui.expectFileDialog("TPrintDialog").confirm();
-        ui.expectFileDialog("TPrintDialog").confirm();
+        for (int i = 0; i < 3; ++i) ui.expectFileDialog("TPrintDialog").confirm();
       }
       F_Nota_Faturada->b_imprime_duplicata->userClick();
     };

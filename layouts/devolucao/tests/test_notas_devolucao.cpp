@@ -559,14 +559,16 @@ TEST_F(NotasDevolucao, NestavoNorteNumbersFromTheSequenceAndListsTheIcmsEntries)
   EXPECT_EQ(RecordedPrintJobs().size(), 2u);
 }
 
-// Items past line 35 would print over the observation and the totals of the
-// one-page form: such a return is refused as the other forms refuse theirs.
-TEST_F(NotasDevolucao, NestavoNorteRefusesMoreItemsThanItsItemLines) {
-  for (int i = 0; i < 13; ++i) Item(200 + i, 9, 1, 1, 1);  // 15 items
-  ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
-  EXPECT_THROW(Impressao_Nota_Devolucao_NestavoNorte(tela.get(), &rd), EAbort);
-  EXPECT_EQ(Marca(), "-/0/9000");
-  EXPECT_TRUE(RecordedPrintJobs().empty());
+// The form has no item limit: items past line 35 run on over the
+// observation and the boxes below, and the return is numbered and marked as
+// a short one is.
+TEST_F(NotasDevolucao, NestavoNortePrintsAnItemListOfAnyLength) {
+  for (int i = 0; i < 20; ++i) Item(200 + i, 9, i + 3, 1, 1);  // 22 items
+  const Pagina p = Imprime(&Impressao_Nota_Devolucao_NestavoNorte).at(0);
+  EXPECT_EQ(Em(p, 36, 97).substr(0, 7), "    015");
+  EXPECT_EQ(Em(p, 43, 97).substr(0, 7), "    022");
+  EXPECT_EQ(Marca(), "I/9001/9001");
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
 }
 
 // A long note goes on over further sheets with its running total; each sheet

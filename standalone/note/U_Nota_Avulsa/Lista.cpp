@@ -349,6 +349,7 @@ void TF_Nota_Avulsa::b_imprime_duplicataClick(TObject*) {
   nf->clausula_in += NumeroSQL(nota);
   InsereClausulaIn(0, Variant(nota));
   if (nf->clausula_in.empty()) Recusa("Não há duplicatas a serem impressas !", mtInformation);
+  nf->ListaTitulosDuplicata(0);
   nf->VerificouCondEspeciais = false;
   try {
     const std::string nome = Trim(ValorConfiguracao("IMPRIME_DUPLICATA").AsString());

@@ -242,7 +242,9 @@ std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
     // After an interrupt nothing more is read: the input has ended.
     ThrowIfInterrupted();
     if (InterruptRequested()) return std::nullopt;
-    if (!script_) out_ << "> " << std::flush;
+    // A script read from a pipe may wait for its next command: what the
+    // screen shows so far is out before the read waits.
+    out_ << (script_ ? "" : "> ") << std::flush;
     if (!script_ && form) idleUntilInput(*form);
     if (form && !driver_->Showing(form)) return std::string();  // a timer closed it
     if (!std::getline(in_, line)) {

@@ -54,3 +54,123 @@ function(host_print_expect_printed spool n)
     endif()
   endforeach()
 endfunction()
+
+# A new demo database with the rows of the FIXTURE file of statements.
+function(host_print_database fixture)
+  file(REMOVE "${DB}")
+  file(REMOVE_RECURSE "${DB}.files")
+  foreach(step "--demo;${DB}" "--db;${DB};${fixture}")
+    execute_process(COMMAND "${SQL}" ${step} RESULT_VARIABLE status OUTPUT_QUIET
+                    ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "vorta-sql ${step} ended with ${status}:\n${errors}")
+    endif()
+  endforeach()
+endfunction()
+
+# Runs the print as host_print does on the records NOTES of the database
+# the flow left, the clerk's commands in two parts: BEFORE up to a window
+# that waits for him (the preview, an information box), AFTER to leave it.
+# Once the console shows SEEN, and before the window is left, another
+# workstation runs WRITE on the same database and then reads QUERY: its
+# answer to the write is left in `other_write`, the rows it read in
+# `other_read`, and `console` holds the clerk's console. Further arguments
+# go to the host.
+function(host_print_waiting export notes)
+  cmake_parse_arguments(A "" "BEFORE;SEEN;WRITE;QUERY;AFTER" "" ${ARGN})
+  set(company)
+  if(DEFINED COMPANY)
+    set(company --company ${COMPANY})
+  endif()
+  file(WRITE "${DB}.before" "${A_BEFORE}")
+  file(WRITE "${DB}.after" "${A_AFTER}")
+  file(REMOVE "${DB}.console" "${DB}.other")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" "-DSQL=${SQL}" "-DDB=${DB}" "-DCONSOLE=${DB}.console"
+            "-DBEFORE=${DB}.before" "-DSEEN=${A_SEEN}" "-DWRITE=${A_WRITE}"
+            "-DQUERY=${A_QUERY}" "-DAFTER=${DB}.after" "-DRESULT=${DB}.other"
+            -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/OtherWorkstation.cmake"
+    COMMAND "${HOST}" --db "${DB}" ${company} ${A_UNPARSED_ARGUMENTS} --notes ${notes}
+            --script /dev/stdin "${LIBRARY}" ${export}
+    OUTPUT_FILE "${DB}.console"
+    RESULTS_VARIABLE statuses
+    ERROR_VARIABLE errors)
+  file(READ "${DB}.console" output)
+  list(GET statuses 1 status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "vorta-host ended with ${status}:\n${errors}\n--- console ---\n${output}")
+  endif()
+  file(READ "${DB}.other" other)
+  string(REGEX MATCH "^([a-z]+)\n@@\n(.*)@@\n(.*)$" parts "${other}")
+  if(NOT CMAKE_MATCH_1 STREQUAL "waiting")
+    message(FATAL_ERROR "The console never showed \"${A_SEEN}\":\n${output}")
+  endif()
+  set(other_write "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  set(other_read "${CMAKE_MATCH_3}" PARENT_SCOPE)
+  set(console "${output}" PARENT_SCOPE)
+  file(REMOVE "${DB}.before" "${DB}.after" "${DB}.console" "${DB}.other")
+endfunction()
+
+# Fails unless page `page` of job `n` of the spool prints each text where it
+# is given: the further arguments are triples LINE COLUMN TEXT, counted from
+# 1 on the page as the job's text lays it out.
+function(host_print_expect_at spool n page)
+  file(GLOB text "${spool}/${n}-*.txt")
+  if(NOT text)
+    message(FATAL_ERROR "The spool has no job ${n}")
+  endif()
+  file(READ "${text}" printed)
+  string(REPLACE "\r" "" printed "${printed}")
+  string(ASCII 12 form_feed)
+  math(EXPR before "${page} - 1")
+  foreach(i RANGE 1 ${before})
+    if(before EQUAL 0)
+      break()
+    endif()
+    string(FIND "${printed}" "${form_feed}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "Job ${n} has no page ${page}")
+    endif()
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${printed}" ${at} -1 printed)
+  endforeach()
+  string(FIND "${printed}" "${form_feed}" end)
+  string(SUBSTRING "${printed}" 0 ${end} shown)
+  set(cases ${ARGN})
+  list(LENGTH cases count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 3)
+    math(EXPR c "${i} + 1")
+    math(EXPR t "${i} + 2")
+    list(GET cases ${i} line)
+    list(GET cases ${c} column)
+    list(GET cases ${t} expected)
+    set(rest "${shown}")
+    math(EXPR above "${line} - 1")
+    foreach(j RANGE 1 ${above})
+      if(above EQUAL 0)
+        break()
+      endif()
+      string(FIND "${rest}" "\n" at)
+      if(at EQUAL -1)
+        set(rest "")
+        break()
+      endif()
+      math(EXPR at "${at} + 1")
+      string(SUBSTRING "${rest}" ${at} -1 rest)
+    endforeach()
+    string(FIND "${rest}" "\n" at)
+    string(SUBSTRING "${rest}" 0 ${at} row)
+    math(EXPR from "${column} - 1")
+    string(LENGTH "${expected}" length)
+    string(LENGTH "${row}" width)
+    set(found "")
+    if(from LESS width)
+      string(SUBSTRING "${row}" ${from} ${length} found)
+    endif()
+    if(NOT found STREQUAL expected)
+      message(FATAL_ERROR "Job ${n}, page ${page}, line ${line}, column ${column}: "
+                          "\"${found}\", not \"${expected}\"; the line:\n${row}\n--- the page ---\n${shown}")
+    endif()
+  endforeach()
+endfunction()

@@ -155,7 +155,7 @@ void FormularioAmastelAvulsa::Imprime() {
           (f_.planta ? kSqlEnderecoPlantasAmastel : kSqlEnderecoAmastel) + kSqlNotasAmastelFim,
       f_.etiqueta));
   const bool numera = f_.numeraSempre || ValorConfiguracao("controla_formulario").AsFloat() == 0;
-  // The run's numbers are committed with its delivered job.
+  // The run's numbers are committed once it is laid out, before its preview.
   PercorreNotasAvulsas(rd_, *notas, [&] {
     n_ = notas.get();
     numero_ = F("NOTA_SAIDA");

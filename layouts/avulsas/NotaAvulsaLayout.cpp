@@ -261,7 +261,7 @@ END;
 
 // The same, the note also taking the number it was printed under and, when
 // one is given, the state it went to. Neither block commits: the run's marks
-// are committed with its delivered job (EntregaNaTransacao).
+// are committed once the run is laid out (EntregaNaTransacao).
 const char* const kSqlMarcaNotaImpressaNumerada = R"sql(
 BEGIN
   UPDATE VORTA_MAT.NOTA_SAIDA
@@ -611,9 +611,6 @@ void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void(
   });
 }
 
-void RecusaNotaLonga() {
-  MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK}, 0);
-  Abort();
-}
+void RecusaNotaLonga() { RecusaCorrida("A nota possui mais itens que o permitido!"); }
 
 }  // namespace vorta

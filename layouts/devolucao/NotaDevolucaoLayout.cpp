@@ -10,11 +10,11 @@
 #include "frame/TelaIndisponivel.h"
 #include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/EntregaImpressao.h"
 #include "layouts/NumeracaoNota.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Interaction.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -395,12 +395,7 @@ double NumeraDevolucao(double Empresa, double Devolucao, bool Marca, const std::
 }
 
 void EntregaNotasDevolucao(TRDprint& RD, const std::function<void()>& Corrida) {
-  try {
-    NaTransacao(*DataModule_Library->Database1, Corrida);
-  } catch (...) {
-    if (RD.Aberto()) RD.Descartar();
-    throw;
-  }
+  EntregaNaTransacao(RD, Corrida);
 }
 
 void MarcaNotaDevolucao(double Nota, double Devolucao, double Empresa, const std::string& Marca) {
@@ -569,8 +564,7 @@ void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folh
       }
       if (!Folha.AreaItens && (linhas > Folha.LimiteLinhas ||
                                (Folha.UltimaLinhaItens && ultima > Folha.UltimaLinhaItens))) {
-        MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
-        Abort();
+        RecusaCorrida("A nota possui mais itens que o permitido!");
       }
 
       if (Folha.Totais) {
@@ -629,7 +623,6 @@ void ImprimeCorrida(TComponent* Owner, TRDprint& rd, const TFolhaDevolucao& Folh
       imprime(nota.Valor("NOTA_ENTRADA"));
   }
   cabecalho->Close();
-  rd.Fechar();
 }
 
 }  // namespace

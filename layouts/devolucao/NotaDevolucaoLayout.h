@@ -188,11 +188,11 @@ void ImprimeIcmsEntradaDevolucao(TNotaDevolucao& n, int Linha, int Coluna);
 std::string CabecalhoCurtoDevolucao(bool propriedade);
 // The volumes of the return's outgoing notes, as printed ("" without any).
 std::string VolumesNotasDevolucao(double Devolucao, const std::string& Marca = "");
-// A run's layout, numbers and marks and its job as one (Corrida ends with
-// the job closed): the numbers and marks are committed once the job went to
-// the printer, and whatever stops the run before (a cancelled set-up, a note
-// refused as too long, a failing statement) drops the job with every return
-// of the run as it was.
+// A run's layout, numbers and marks and its job as one, as every layout
+// family delivers it (EntregaNaTransacao): the numbers and marks are
+// committed before the preview is shown, and whatever stops the run before
+// (a note refused as too long, a failing statement) drops the job with every
+// return of the run as it was.
 void EntregaNotasDevolucao(TRDprint& RD, const std::function<void()>& Corrida);
 // Marks the return printed under its number and moves the company's note
 // sequence to it, in the transaction open (the number's) or one of its

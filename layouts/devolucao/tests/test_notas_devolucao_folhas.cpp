@@ -223,14 +223,14 @@ class OutraSessaoNumera : public Interaction {
 
 // The number drawn from the sequence stays locked until the note that
 // carries it is marked: a note refused for its items (14 do not fit above
-// the observation) holds the lock while the clerk reads why, and then gives
-// the number back.
+// the observation) gives the number and its lock back before the clerk
+// reads why, so that no other session waits on the box.
 TEST_F(NotasDevolucao, VelmoraHoldsTheNumberItDrewUntilTheNoteIsMarked) {
   for (int i = 0; i < 12; ++i) Item(200 + i, 9, 1, 1, 1);
   OutraSessaoNumera sonda(ui, db);
   ui.expectDlg(mtInformation, "A nota possui mais itens que o permitido!");
   EXPECT_THROW(Impressao_Nota_Devolucao_Velmora(tela.get(), &rd), EAbort);
-  EXPECT_EQ(sonda.Livre, std::vector<bool>{false});
+  EXPECT_EQ(sonda.Livre, std::vector<bool>{true});
   EXPECT_EQ(Marca(), "-/0/9000");
   EXPECT_FALSE(db.database().InTransaction());
 

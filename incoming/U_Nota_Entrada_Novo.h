@@ -68,6 +68,15 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // form (Impressao.cpp).
   TSpeedButton* b_imprime_nota{};
   TMenuItem* ImprimeNota1{};  // "Imprime Nota"
+  // "Rela&tório": the current note reported between its company and a
+  // destination company the clerk chooses (Impressao.cpp).
+  TSpeedButton* BtnImprime1{};
+  TMenuItem* RelatorioNota1{};  // "Relatório Nota"
+  // "&Recibo": the materials receipt of the current note, once the clerk who
+  // receives the goods confirms with the password.
+  TSpeedButton* b_recibo{};
+  TMenuItem* ReciboMateriais1{};  // "Recibo Materiais"
+  TPrintDialog* PrintDialog1{};
   // The printer component handed to the incoming-note layouts.
   TRDprint* RDprint{};
   // The rural property chosen in the print dialog, which the layouts read.
@@ -193,6 +202,14 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // library installs (it lives with the print layouts): true when the clerk
   // confirmed, with the rural property he chose in `Propriedade`.
   static std::function<bool(TF_Nota_Entrada_Novo& Lista, double& Propriedade)> DialogoImpressao;
+  virtual void BtnImprime1Click(TObject* Sender);
+  virtual void b_reciboClick(TObject* Sender);
+  // The report's parameter dialog over the list's note dataset `Notas`, and
+  // the receipt of note `Nota` after the receiving clerk's password and the
+  // printer dialog `Impressora`: both live with the print layouts, which the
+  // library installs.
+  static std::function<void(TComponent* Lista, TDataSet* Notas)> RelatorioNota;
+  static std::function<void(TComponent* Lista, TPrintDialog& Impressora, double Nota)> ReciboNota;
   virtual void btn_ExportaExcelNotaEntradaClick(TObject* Sender);
   virtual void pgPrincipalChange(TObject* Sender);
   virtual void Combo_EmpresaCloseUp(TObject* Sender);

@@ -39,6 +39,15 @@ class TF_Nota_Entrada : public TF_EntryGrid2, public TOrigemNotaEntrada {
   TMenuItem* eDoc1{};
   TMenuItem* ImportaXML1{};
   TMenuItem* ImprimeNota1{};
+  // "Rela&tório": the current note reported between its company and a
+  // destination company the clerk chooses.
+  TSpeedButton* BtnImprime1{};
+  TMenuItem* RelatorioNota1{};  // "Relatório Nota"
+  // "&Recibo": the materials receipt of the current note, once the clerk who
+  // receives the goods confirms with the password.
+  TSpeedButton* b_recibo{};
+  TMenuItem* ReciboMateriais1{};  // "Recibo Materiais"
+  TPrintDialog* PrintDialog1{};
   // The printer component the note forms print through; its Tag is 1 once
   // its set-up was shown, which the forms show once while the list lives.
   TRDprint* RDprint{};
@@ -105,6 +114,8 @@ class TF_Nota_Entrada : public TF_EntryGrid2, public TOrigemNotaEntrada {
   virtual void BtneDocClick(TObject* Sender);
   virtual void btnImportaXMLClick(TObject* Sender);
   virtual void b_imprime_notaClick(TObject* Sender);
+  virtual void BtnImprime1Click(TObject* Sender);
+  virtual void b_reciboClick(TObject* Sender);
 
   // ---- the note record ----
   virtual void Q_Nota_EntradaBeforeOpen(TDataSet& DataSet);

@@ -15,10 +15,14 @@ SELECT NVL(MAX(ALIQUOTA), 0) ALIQUOTA
    AND CODIGO_TIPO_IMPOSTO = 1
 )sql";
 
+// A stand-alone note carries its IPI on its own items, an invoiced one on
+// its product items.
 constexpr const char* kSqlValorIpi = R"sql(
-SELECT NVL(SUM(IPI_VALOR), 0) VALOR
-  FROM VORTA_MAT.ITEM_NOTA_SERVICO
- WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
+SELECT NVL((SELECT SUM(IPI_VALOR) FROM VORTA_MAT.ITEM_NOTA_SERVICO
+             WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA), 0)
+     + NVL((SELECT SUM(VALOR_IPI) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
+             WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA), 0) VALOR
+  FROM DUAL
 )sql";
 
 Variant AliquotaIcms(Connection& c, Args& args) {

@@ -29,6 +29,13 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
   b_imprime_nota = BotaoToolBar(this, ToolBar1, "b_imprime_nota", "Imprime &Nota",
                                 "Imprime a nota de entrada selecionada");
   b_imprime_nota->OnClick = [this](TObject* s) { b_imprime_notaClick(s); };
+  BtnImprime1 = BotaoToolBar(this, ToolBar1, "BtnImprime1", "Rela&tório",
+                             "Relatório da nota de entrada selecionada");
+  BtnImprime1->OnClick = [this](TObject* s) { BtnImprime1Click(s); };
+  b_recibo = BotaoToolBar(this, ToolBar1, "b_recibo", "&Recibo",
+                          "Imprime o recibo de materiais da nota de entrada selecionada");
+  b_recibo->OnClick = [this](TObject* s) { b_reciboClick(s); };
+  PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
   impressora_ = std::make_unique<TRDprint>();
   RDprint = impressora_.get();
   RDprint->Titulo = "Notas Entrada";
@@ -39,6 +46,10 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
   eDoc1 = ItemMenu(this, PopupMenu1, "eDoc1", "eDoc", "", [this](TObject* s) { BtneDocClick(s); });
   ImprimeNota1 = ItemMenu(this, PopupMenu1, "ImprimeNota1", "Imprime Nota", "",
                           [this](TObject* s) { b_imprime_notaClick(s); });
+  RelatorioNota1 = ItemMenu(this, PopupMenu1, "RelatorioNota1", "Relatório Nota", "",
+                            [this](TObject* s) { BtnImprime1Click(s); });
+  ReciboMateriais1 = ItemMenu(this, PopupMenu1, "ReciboMateriais1", "Recibo Materiais", "",
+                              [this](TObject* s) { b_reciboClick(s); });
   ExecutaConsulta1 = ItemMenu(this, PopupMenu1, "ExecutaConsulta1", "Executa Consulta", "F9");
 
   CriaDatasets();

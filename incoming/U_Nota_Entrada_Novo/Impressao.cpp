@@ -2,7 +2,8 @@
 // client, carrier and rural property in the print dialog; then a company
 // that issues NF-e writes the note as its NF-e text, and a company that
 // prints on paper (or is homologating its NF-e) prints it on the form the
-// configuration names.
+// configuration names. Besides, the note's report between two companies
+// and its materials receipt.
 #include <memory>
 
 #include "edocs/nfe_text/U_NFe.h"
@@ -18,6 +19,9 @@ namespace vorta {
 
 std::function<bool(TF_Nota_Entrada_Novo& Lista, double& Propriedade)>
     TF_Nota_Entrada_Novo::DialogoImpressao;
+std::function<void(TComponent* Lista, TDataSet* Notas)> TF_Nota_Entrada_Novo::RelatorioNota;
+std::function<void(TComponent* Lista, TPrintDialog& Impressora, double Nota)>
+    TF_Nota_Entrada_Novo::ReciboNota;
 
 namespace {
 
@@ -56,6 +60,19 @@ void TF_Nota_Entrada_Novo::b_imprime_notaClick(TObject*) {
   } catch (const ErroCarregandoDll&) {
     MessageDlg("Não foi possível executar a impressão da nota!", mtError, {mbOK});
   }
+}
+
+void TF_Nota_Entrada_Novo::BtnImprime1Click(TObject*) {
+  if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty()) return;
+  if (!RelatorioNota) throw Exception("Não foi possível executar a impressão da nota!");
+  RelatorioNota(this, Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::b_reciboClick(TObject*) {
+  if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty()) return;
+  if (!ReciboNota) throw Exception("Não foi possível executar a impressão da nota!");
+  ReciboNota(this, *PrintDialog1,
+             Q_Nota_Entrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
 }
 
 }  // namespace vorta

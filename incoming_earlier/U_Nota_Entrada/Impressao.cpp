@@ -1,9 +1,12 @@
-// What the incoming-note forms read of the list and write to it, and the
-// list's print of its current note on the plant's form.
+// What the incoming-note forms read of the list and write to it, the
+// list's print of its current note on the plant's form, the note's report
+// between two companies and its materials receipt.
 #include "frame/RotinasConsulta.h"
 #include "frame/U_Library.h"
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "layouts/notas_entrada/U_Nota_Entrada_Impressao.h"
+#include "layouts/notas_entrada/U_Rel_Nota_Entrada_Unica.h"
+#include "layouts/notas_entrada/U_Relatorio_Recibo_Nota.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
 
@@ -36,6 +39,17 @@ void TF_Nota_Entrada::b_imprime_notaClick(TObject*) {
   } catch (const ErroCarregandoDll&) {
     MessageDlg("Não foi possível executar a impressão da nota!", mtError, {mbOK});
   }
+}
+
+void TF_Nota_Entrada::BtnImprime1Click(TObject*) {
+  if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty()) return;
+  RelatorioNotaEntradaUnica(this, Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada::b_reciboClick(TObject*) {
+  if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty()) return;
+  ReciboNotaConfirmado(this, *PrintDialog1,
+                       Q_Nota_Entrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
 }
 
 double TF_Nota_Entrada::ClienteAtual() const {

@@ -43,10 +43,16 @@ class NotaFaturadaImpressaoTest : public InvoicingTest {
         "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
         "DESCRICAO_FATURAMENTO, SEQUENCIAL_GRUPO_ICMS, TIPO_FRETE, PESO_EMBALAGEM) "
         "VALUES (1, 101, 'PICANHA', 1, 'F', 0.5)");
+    // The ICMS group items are kept by region: the client's state is of the
+    // Centre-West, and the order is of the note's category.
+    db.exec(
+        "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
+        "'Mato Grosso do Sul', 'CO')");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
     db.exec(
         "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
         "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS, OBSERVACAO) "
-        "VALUES (1, 1, 3, 'MS', 12, 'ICMS' || CHR(13) || CHR(10) || 'DIFERIDO')");
+        "VALUES (1, 1, 3, 'CO', 12, 'ICMS' || CHR(13) || CHR(10) || 'DIFERIDO')");
     db.exec(
         "UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET MARGEM_VALOR_AGREGADO = 50, ALIQUOTA_INTERNA = 18");
     db.exec(

@@ -246,6 +246,8 @@ void FormularioAmastelAvulsa::Descricao(TQuery& i) {
   Imp(linha_, f_.colunaDescricao, Fatia(descricao, 0, largura));
   for (size_t k = 1; k < 5 && TamanhoTexto(descricao) > k * largura; ++k) {
     ++linha_;
+    // The Amastel forms count the slice before the check, so a page's last
+    // item line is left to "A TRANSPORTAR...." inside the item area.
     ++quebra_.linhasPagina;
     ++quebra_.linhasNota;
     quebra_.Verifica(linha_);

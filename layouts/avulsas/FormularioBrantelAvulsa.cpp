@@ -125,37 +125,55 @@ class Brantel {
     }
     rd_.Imp(linha_, f_.colunaDescricao, Fatia(d, 0, largura));
     for (size_t k = 1; k < f_.fatias && TamanhoTexto(d) > k * largura; ++k) {
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha_);
+      quebra_.Continua(linha_);
       rd_.Imp(linha_, f_.colunaDescricao, Fatia(d, k * largura, largura));
     }
   }
 
   // The ICMS-group texts pass over the body observation's lines and stop
-  // short of the totals box, so that neither is overwritten.
+  // short of the totals box, so that neither is overwritten. When they do
+  // not all fit from their own line, they start as much higher as they
+  // need, though not above the line after the last item: the item area's
+  // free lines take them rather than the texts being cut.
   void Observacoes(const Variant& seq) {
     const std::string corpo = TextoEmUmaLinha(S("OBSERVACOES_CORPO"));
     const int linhasCorpo = corpo.empty() ? 0 : TamanhoTexto(corpo) > 150 ? 2 : 1;
     const int c = f_.corpo.linha;
-    int l = f_.gruposAposItens > 0 && linha_ < f_.gruposAposItens ? linha_ + 1 : f_.linhaGrupos;
+    const auto livre = [&](int l) { return l < c || l >= c + linhasCorpo; };
     Owned<TQuery> o = AbreQuery(
         f_.regimeRicms ? std::string(kSqlObservacaoGrupoIcmsNotaAvulsa) + kSqlCondicaoRegime
                        : Sql(kSqlObservacaoGrupoIcmsNotaAvulsa),
         {{"sequencial_nota", seq}});
+    std::vector<std::string> fatias;
     for (; !o->Eof(); o->Next()) {
       const std::string t = TextoEmUmaLinha(Um(*o, "OBSERVACAO"));
       for (auto [inicio, tamanho] : {std::pair<size_t, size_t>{0, 139}, {139, 159}, {298, 152}}) {
         const std::string fatia = Fatia(t, inicio, tamanho);
-        if (l >= c && l < c + linhasCorpo) l = c + linhasCorpo;
-        if (fatia.empty() || l >= f_.totais.base.linha) continue;
-        rd_.Imp(l++, 6, fatia);
+        if (!fatia.empty()) fatias.push_back(fatia);
       }
+    }
+    // Never on an item line: a last page full of items reaches their line.
+    int l =
+        std::max(linha_, f_.gruposAposItens > 0 && linha_ < f_.gruposAposItens ? linha_ + 1
+                                                                               : f_.linhaGrupos);
+    int cabem = 0;
+    for (int k = l; k < f_.totais.base.linha; ++k) cabem += livre(k);
+    for (; l > linha_ && cabem < static_cast<int>(fatias.size()); --l) cabem += livre(l - 1);
+    for (const std::string& fatia : fatias) {
+      while (!livre(l)) ++l;
+      if (l >= f_.totais.base.linha) break;
+      rd_.Imp(l++, 6, fatia);
     }
     rd_.Imp(c, f_.corpo.coluna, Fatia(corpo, 0, 150));
     rd_.Imp(c + 1, f_.corpo.coluna, Fatia(corpo, 150, 150));
   }
 
+  // Below the transport box the blocks follow one another down to the
+  // receipt stub: the ICMS table, the additional observations, the due-date
+  // line and the classifications. Each keeps its own line unless the block
+  // above reaches it, and then starts on the line after that block; the
+  // observations keep the lines the blocks under them need above the stub,
+  // and what finds no line there is left out, as past the box.
   void DadosAdicionais(const Variant& seq) {
     const int ultimaIcms =
         ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {2, 11, 24, 49, 66}, f_.etiqueta);
@@ -163,26 +181,35 @@ class Brantel {
     if (ultimaIcms > f_.linhaIcms) {
       rd_.Imp(f_.linhaIcms, f_.colunaCabecalhoIcms,
               "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
-      // Below the table's last row when it runs to the observations' line.
       l = std::max(f_.linhaAposIcms, ultimaIcms + 1);
     }
-    // The fifth to seventh parts while the box has room (line 57), and no
-    // part on the classifications' lines: printed over them, both would be
-    // unreadable. What finds no line is left out, as past the box.
+    const std::vector<std::string> classificacoes = ClassificacoesNotaAvulsa(seq, 8, f_.etiqueta);
+    const int porLinha = static_cast<int>(f_.colunasClassificacao.size());
+    const int linhasClassificacao =
+        (static_cast<int>(classificacoes.size()) + porLinha - 1) / porLinha;
+    const int canhoto = std::min(f_.cliente.linha, f_.numeroForm.linha);
+    const int vencimento = f_.vencimentos.linha > 0 ? 1 : 0;
+    const int fim = canhoto - vencimento - linhasClassificacao;
+    // The fifth to seventh parts only while the part before them is above 57.
     if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
       const std::string t = TextoEmUmaLinha(S("OBSERVACOES_ADICIONAIS"));
       for (size_t k = 0; k < 7; ++k, ++l) {
         const std::string fatia = Fatia(t, k * 70, 70);
-        if (fatia.empty() || (k >= 4 && l - 1 >= 57) || l >= f_.linhaClassificacao) break;
+        if (fatia.empty() || (k >= 4 && l - 1 >= 57) || l >= fim) break;
         rd_.Imp(l, f_.colunaAdicionais, fatia);
       }
     }
-    if (f_.vencimentos.linha > 0) Vencimentos(seq);
-    ImprimeClassificacoes(rd_, seq, f_.linhaClassificacao, f_.colunasClassificacao, 8, f_.etiqueta);
+    int abaixo = std::max(l, ultimaIcms + 1);
+    if (vencimento > 0) {
+      abaixo = std::max(abaixo, f_.vencimentos.linha);
+      if (abaixo < canhoto) Vencimentos(seq, abaixo++);
+    }
+    ImprimeClassificacoes(rd_, classificacoes, std::max(f_.linhaClassificacao, abaixo),
+                          f_.colunasClassificacao, canhoto);
   }
 
   // One due date alone; several, each after " / ".
-  void Vencimentos(const Variant& seq) {
+  void Vencimentos(const Variant& seq, int linha) {
     Owned<TQuery> v = AbreQuery(kSqlVencimentos,
                                 {{"codigo_empresa", n_->FieldByName("CODIGO_EMPRESA")->AsVariant()},
                                  {"sequencial_nota_saida", seq}});
@@ -191,7 +218,7 @@ class Brantel {
       texto += Um(*v, "DATA_VENCIMENTO");
     else
       for (; !v->Eof(); v->Next()) texto += " / " + Um(*v, "DATA_VENCIMENTO");
-    rd_.Imp(f_.vencimentos.linha, f_.vencimentos.coluna, Fatia(texto, 0, 60));
+    rd_.Imp(linha, f_.vencimentos.coluna, Fatia(texto, 0, 60));
   }
 
   TComponent* owner_;

@@ -35,6 +35,9 @@ struct FormularioBrantel {
   TotaisNotaAvulsa totais;
   std::vector<Anulada> anuladas;
   Lugar numeroForm;
+  // The ICMS table's heading line and column; the additional observations
+  // from linhaAposIcms when the table has rows, or from the line after its
+  // last row when that is lower (0: always there).
   int linhaIcms, colunaCabecalhoIcms, linhaAposIcms;
   int colunaAdicionais;
   Lugar vencimentos;  // line 0: the form has none

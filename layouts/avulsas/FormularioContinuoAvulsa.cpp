@@ -164,8 +164,10 @@ class Continuo {
                           f_.etiqueta);
     const int classificacao =
         ultimaIcms > icms ? std::max(f_.linhaClassificacao, ultimaIcms + 1) : f_.linhaClassificacao;
+    // Moved below a long table, the list must still stop above the stub.
     if (!f_.colunasClassificacao.empty())
-      ImprimeClassificacoes(rd_, seq, classificacao, f_.colunasClassificacao, 0, f_.etiqueta);
+      ImprimeClassificacoes(rd_, seq, classificacao, f_.colunasClassificacao, 0, f_.etiqueta,
+                            f_.cliente.linha);
   }
 
   TRDprint& rd_;

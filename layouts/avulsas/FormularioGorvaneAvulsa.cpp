@@ -12,6 +12,7 @@ namespace vorta {
 namespace {
 
 const char* const kValorGorvaneAvulsa = "###,###,##0.00";
+constexpr int kLimiteCorpoGorvaneAvulsa = 20;
 
 class Gorvane {
  public:
@@ -43,8 +44,11 @@ class Gorvane {
     ++linha_;
     corpo_ += ImprimeObservacoesCorpo(rd_, *n_, linha_, 16, 122, 122, f_.etiqueta);
     if (corpo_ < 19) ++linha_;
+    // Belquino's totals stand inside its body's room: the clause goes on the
+    // free line below them rather than through the tax amounts.
+    if (linha_ == f_.totais.base.linha) ++linha_;
     if (ImprimeClausulaCif(rd_, *n_, linha_, 16)) ++corpo_;
-    if (corpo_ > f_.limiteCorpo) RecusaNotaLonga();
+    if (corpo_ > kLimiteCorpoGorvaneAvulsa) RecusaNotaLonga();
     ImprimeTotaisNota(rd_, *n_, f_.totais);
     Caixa();
     ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {54, 63, 76, 95, 111}, f_.etiqueta);

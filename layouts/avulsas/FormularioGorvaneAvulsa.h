@@ -2,8 +2,7 @@
 // The note form of the Gorvane group's plants: one page of 96 lines by 150
 // columns per note, through RDprint's own dialog; the instalments in two
 // groups a line, every item with up to four description lines and a body of
-// at most 20 lines (18 on Belquino's), the producing-company box beside the
-// ICMS table, and a
+// at most 20 lines, the producing-company box beside the ICMS table, and a
 // receipt stub. Each plant's form moves the blocks.
 #include <string>
 #include <vector>
@@ -25,9 +24,6 @@ struct FormularioGorvane {
   TotaisNotaAvulsa totais;
   int linhaCaixa, linhaIcms, linhaClassificacao, linhaCanhoto;
   bool listaInferior;  // the items again below the stub, one line each
-  // The body lines that fit above the totals: Belquino's totals stand on
-  // its body's 19th line, so a longer body would be printed over by them.
-  int limiteCorpo = 20;
 };
 
 void ImprimeFormularioGorvane(TRDprint& RD, const FormularioGorvane& Formulario);

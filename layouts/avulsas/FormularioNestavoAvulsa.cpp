@@ -204,9 +204,7 @@ class Nestavo {
     const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
     rd_.ImpF(linha_, c[1], Fatia(d, 0, 40), fi);
     for (size_t inicio = 40; inicio < 200 && TamanhoTexto(d) > inicio; inicio += 40) {
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha_);
+      quebra_.Continua(linha_);
       rd_.ImpF(linha_, c[1], Fatia(d, inicio, 40), fi);
     }
   }

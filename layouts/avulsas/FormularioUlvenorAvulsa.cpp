@@ -199,8 +199,7 @@ class Ulvenor {
     const bool longa = TamanhoTexto(t) > 55;
     for (const std::string& f : {longa ? Fatia(t, 0, 55) : t, longa ? Fatia(t, 55, 100) : ""}) {
       if (f.empty()) continue;
-      ++quebra_.linhasPagina;
-      quebra_.Verifica(linha_);
+      quebra_.Acrescenta(linha_);
       rd_.ImpF(linha_, 24, f, {comp17});
       ++linha_;
     }
@@ -232,9 +231,7 @@ class Ulvenor {
     rd_.Imp(linha_, 33, Fatia(d, 0, 40));
     for (size_t inicio = 40; inicio < 200 && TamanhoTexto(d) > inicio; inicio += 40) {
       ++linha_;
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha_);
+      quebra_.Continua(linha_);
       rd_.Imp(linha_, 33, Fatia(d, inicio, 40));
     }
   }

@@ -525,22 +525,41 @@ int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&
   return Linha;
 }
 
-void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const std::vector<int>& C,
-                           int Maximo, const std::string& Etiqueta) {
+std::vector<std::string> ClassificacoesNotaAvulsa(const Variant& Nota, int Maximo,
+                                                  const std::string& Etiqueta) {
   Owned<TQuery> cf =
       AbreQuery(ComEtiqueta(kSqlClassificacaoNotaAvulsa, Etiqueta), {{"SEQ_NOTA", Nota}});
-  const int porLinha = static_cast<int>(C.size());
-  int n = 0;
-  for (; !cf->Eof() && (Maximo <= 0 || n < Maximo); cf->Next()) {
+  std::vector<std::string> entradas;
+  for (; !cf->Eof() && (Maximo <= 0 || static_cast<int>(entradas.size()) < Maximo); cf->Next()) {
     // An item without a product has no classification to show.
     if (cf->FieldByName("CODIGO_CLASSIFICACAO")->IsNull() &&
         cf->FieldByName("CLASSIFICACAO_FISCAL")->IsNull())
       continue;
-    RD.Imp(Linha + n / porLinha, C[static_cast<size_t>(n % porLinha)],
-           cf->FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" +
-               cf->FieldByName("CLASSIFICACAO_FISCAL")->AsString());
-    ++n;
+    entradas.push_back(cf->FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" +
+                       cf->FieldByName("CLASSIFICACAO_FISCAL")->AsString());
   }
+  return entradas;
+}
+
+void ImprimeClassificacoes(TRDprint& RD, const std::vector<std::string>& Entradas, int Linha,
+                           const std::vector<int>& C, int Limite) {
+  const int porLinha = static_cast<int>(C.size());
+  const int linhas = Limite > Linha ? Limite - Linha : 0;
+  for (int n = 0; n < static_cast<int>(Entradas.size()); ++n) {
+    int linha = Linha + n / porLinha;
+    int coluna = C[static_cast<size_t>(n % porLinha)];
+    if (Limite > 0 && linha >= Limite) {
+      if (porLinha > 1 || linhas == 0) break;
+      linha = Linha + n % linhas;
+      coluna += 16 * (n / linhas);
+    }
+    RD.Imp(linha, coluna, Entradas[static_cast<size_t>(n)]);
+  }
+}
+
+void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha, const std::vector<int>& C,
+                           int Maximo, const std::string& Etiqueta, int Limite) {
+  ImprimeClassificacoes(RD, ClassificacoesNotaAvulsa(Nota, Maximo, Etiqueta), Linha, C, Limite);
 }
 
 std::string ProdutoraNotaAvulsa(TQuery& Nota, const std::string& Layout,

@@ -175,12 +175,22 @@ bool ImprimeClausulaCif(TRDprint& RD, TQuery& Nota, int Linha, int Coluna);
 // Returns the last line used (Linha when there is no row).
 int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[5],
                       const std::string& Etiqueta = "");
-// The note's fiscal classifications as code "-" NCM, one at each of the
-// columns of a line from Linha on, then the next line; the first Maximo (0:
-// all of them).
+// The note's fiscal classifications as code "-" NCM, the first Maximo (0:
+// all of them), for a form that must know how many lines they take before
+// it lays out the blocks above them.
+std::vector<std::string> ClassificacoesNotaAvulsa(const Variant& Nota, int Maximo = 8,
+                                                  const std::string& Etiqueta = "");
+// The entries one at each of the columns of a line from Linha on, then the
+// next line. Limite (0: none) is the first line the list must not reach
+// (the receipt stub's): a list of one column goes on from Linha in the
+// next column, 16 to the right, so that no entry is lost under the stub;
+// the entries of a wider list that find no line above it are left out.
+void ImprimeClassificacoes(TRDprint& RD, const std::vector<std::string>& Entradas, int Linha,
+                           const std::vector<int>& Colunas, int Limite = 0);
+// The note's fiscal classifications so laid out, the first Maximo.
 void ImprimeClassificacoes(TRDprint& RD, const Variant& Nota, int Linha,
                            const std::vector<int>& Colunas, int Maximo = 8,
-                           const std::string& Etiqueta = "");
+                           const std::string& Etiqueta = "", int Limite = 0);
 
 // "MERCADORIA PRODUZIDA POR <name> SIF <SIF>" of the Gorvane group's forms:
 // the companies the form names (2 and 6 unless told) by the legal names the

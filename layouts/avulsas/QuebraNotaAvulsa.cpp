@@ -49,4 +49,14 @@ void QuebraNotaAvulsa::Verifica(int& Linha) {
   }
 }
 
+void QuebraNotaAvulsa::Acrescenta(int& Linha) {
+  Verifica(Linha);
+  ++linhasPagina;
+}
+
+void QuebraNotaAvulsa::Continua(int& Linha) {
+  ++linhasNota;
+  Acrescenta(Linha);
+}
+
 }  // namespace vorta

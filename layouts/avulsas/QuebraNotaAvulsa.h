@@ -25,6 +25,14 @@ class QuebraNotaAvulsa {
   // one is full; a full form always goes on to another, however many the
   // note was expected to take.
   void Verifica(int& Linha);
+  // A line more in the item area (an observation's slice): checked as any
+  // line, then counted on the form it lands on. Counted before the check, a
+  // line that a full form sends on would close that form a line early and
+  // leave the next one a line over its item area.
+  void Acrescenta(int& Linha);
+  // A further line of the line just printed (a description's next slice):
+  // one line more for the note, then as Acrescenta.
+  void Continua(int& Linha);
 
   // Forms that close a full form on the line the check stands on, rather
   // than the line below it.

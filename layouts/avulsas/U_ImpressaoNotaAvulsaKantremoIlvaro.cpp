@@ -6,8 +6,9 @@ namespace vorta {
 
 namespace {
 
-// Seven instalment lines from line 18: the seventh shares line 24 with the
-// first item line, as the form has it.
+// Six instalment lines from line 18, the seventh title left out: line 24 is
+// the first item line, whose unit price, total and rates would stand over the
+// title's number, due date and value.
 const FormularioContinuo kKantremoIlvaro{
     "ex_ImpressaoNotaAvulsaKantremoIlvaro",
     "/*PRG#7962*/",
@@ -33,7 +34,6 @@ const FormularioContinuo kKantremoIlvaro{
     32,
     18,
     18,
-    // Six instalment lines: a seventh would stand on the first item line.
     6,
     {107, 130, 149},
     {{"CODIGO_PRODUTO", 1, nullptr, 8},

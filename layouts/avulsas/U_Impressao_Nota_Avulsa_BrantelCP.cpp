@@ -68,7 +68,9 @@ FormularioBrantel FormularioCP() {
                       {63, 144},
                       53,
                       2,
-                      59,
+                      // Right under the table: from its line 59 the observations
+                      // would have one line above the classifications.
+                      0,
                       2,
                       {0, 0},
                       60,

@@ -238,9 +238,7 @@ class Dalverin {
     rd_.Imp(linha, 10, Fatia(descricao, 0, 50));
     for (size_t inicio = 50; inicio < 200 && TamanhoTexto(descricao) > inicio; inicio += 50) {
       ++linha;
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha);
+      quebra_.Continua(linha);
       rd_.Imp(linha, 10, Fatia(descricao, inicio, 50));
     }
     ++linha;

@@ -41,8 +41,7 @@ const FormularioGorvane kBelquino{
     51,
     59,
     64,
-    false,
-    18};
+    false};
 
 }  // namespace
 

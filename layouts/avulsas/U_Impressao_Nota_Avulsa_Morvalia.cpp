@@ -1,7 +1,9 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Morvalia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
@@ -21,6 +23,7 @@ namespace {
 const char* const kEtiqueta = "/*PRG#7593*/";
 const char* const kValorMorvalia = "###,###,##0.00";
 constexpr int kLinhasFormMorvalia = 17;
+constexpr int kLinhaCanhotoMorvalia = 63;
 
 // The listed notes with the person type of their carrier's entity.
 const char* const kSqlNotasMorvaliaInicio = R"sql(
@@ -144,11 +147,12 @@ class Morvalia {
   }
 
   void Canhoto() {
-    rd_.Imp(63, 40, Fatia(S("NOME_CLIENTE"), 0, 60));
+    rd_.Imp(kLinhaCanhotoMorvalia, 40, Fatia(S("NOME_CLIENTE"), 0, 60));
     rd_.Imp(
-        63, 105,
+        kLinhaCanhotoMorvalia, 105,
         "Valor Total: " + FormatFloat(kValorMorvalia, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
-    rd_.ImpF(63, 144, FormatFloat("000000", n_->FieldByName("NOTA_SAIDA")->AsFloat()), {expandido});
+    rd_.ImpF(kLinhaCanhotoMorvalia, 144,
+             FormatFloat("000000", n_->FieldByName("NOTA_SAIDA")->AsFloat()), {expandido});
   }
 
   void NovaForma(int& linha) {
@@ -181,9 +185,7 @@ class Morvalia {
     const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
     rd_.Imp(linha_, 14, Fatia(d, 0, 40));
     for (size_t inicio = 40; inicio < 200 && TamanhoTexto(d) > inicio; inicio += 40) {
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha_);
+      quebra_.Continua(linha_);
       rd_.Imp(linha_, 14, Fatia(d, inicio, 40));
     }
   }
@@ -222,22 +224,31 @@ class Morvalia {
     for (; !o->Eof(); o->Next()) ImprimeFatias(rd_, l, 1, Um(*o, "OBSERVACAO"), 152, 3);
   }
 
+  // Below the transport box the blocks follow one another down to the
+  // receipt stub: the ICMS table, the additional observations and the
+  // classifications. The classifications keep their line unless the
+  // observations or the table reach it, and then start on the line after
+  // them; the observations keep the lines the classifications need above
+  // the stub, and what finds no line there is left out, as past the box.
   void DadosAdicionais(const Variant& seq) {
     int l = ImprimeTabelaIcms(rd_, seq, 54, {2, 11, 24, 49, 66}, kEtiqueta);
     if (l > 54) {
       rd_.Imp(54, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
       ++l;
     }
+    const std::vector<std::string> classificacoes = ClassificacoesNotaAvulsa(seq, 8, kEtiqueta);
+    const int fim = kLinhaCanhotoMorvalia - (static_cast<int>(classificacoes.size()) + 3) / 4;
     if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
       const std::string t = TextoEmUmaLinha(TiraCaracteresEspeciais(S("OBSERVACOES_ADICIONAIS")));
       for (size_t k = 0; k < 5; ++k, ++l) {
         const std::string f = Fatia(t, k * 79, 79);
-        // The fifth line only while the classifications' line is still clear.
-        if (f.empty() || (k == 4 && l - 1 >= 59)) break;
+        // The fifth part only while the fourth stands above line 59.
+        if (f.empty() || (k == 4 && l - 1 >= 59) || l >= fim) break;
         rd_.Imp(l, 1, f);
       }
     }
-    ImprimeClassificacoes(rd_, seq, 59, {1, 18, 34, 50}, 8, kEtiqueta);
+    ImprimeClassificacoes(rd_, classificacoes, std::max(59, l), {1, 18, 34, 50},
+                          kLinhaCanhotoMorvalia);
   }
 
   TComponent* owner_;

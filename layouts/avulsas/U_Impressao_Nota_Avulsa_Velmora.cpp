@@ -184,9 +184,7 @@ class Velmora {
         TextoEmUmaLinha(TiraCaracteresEspeciais(i.FieldByName("DESCRICAO")->AsString()));
     rd_.Imp(linha_, 15, Fatia(descricao, 0, 53));
     for (size_t k = 1; k < 4 && TamanhoTexto(descricao) > k * 53; ++k) {
-      ++quebra_.linhasPagina;
-      ++quebra_.linhasNota;
-      quebra_.Verifica(linha_);
+      quebra_.Continua(linha_);
       rd_.Imp(linha_, 15, Fatia(descricao, k * 53, 53));
     }
   }

@@ -37,13 +37,24 @@ class Produtos {
   bool Vazia() const { return linha_ == primeira_; }
   int& Linha() { return linha_; }
 
-  // The block, "CONTINUA..." on the last product's line, and the next page.
+  // The block, "CONTINUA..." and the next page. The mark takes a line of
+  // its own below the full product area: on the last product's line it
+  // would run into that product's quantity or volume, and a page closed by
+  // asterisk or observation lines has no product line at its foot.
   void Quebra(int colunaContinua) {
     bloco_(f_, peso_, quantidade_);
     linha_ = primeira_;
-    if (colunaContinua) rd_.ImpF(ultimo_, colunaContinua, "CONTINUA...", {comp17});
+    if (colunaContinua) rd_.ImpF(LinhaContinua(), colunaContinua, "CONTINUA...", {comp17});
     rd_.Novapagina();
     peso_ = quantidade_ = 0;
+  }
+
+  // The first line below the product area that the lower block leaves
+  // blank.
+  int LinhaContinua() const {
+    for (int l = primeira_ + itens_; l <= rd_.TamanhoQteLinhas; ++l)
+      if (rd_.LinhaEmBranco(l)) return l;
+    return ultimo_;
   }
 
   void Imprime(int colunaContinua) {
@@ -137,7 +148,7 @@ void ImprimeBlocoCliente(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const Bloco
   // date of issue beside it.
   if (b.cidade.linha)
     rd.ImpD(b.cidade.linha, b.cidade.coluna + b.larguraCidade - (b.virgulaNaLargura ? 1 : 0),
-            campo("CIDADE") + ",", {normal});
+            campo("CIDADE") + ",", b.cidadeNormal ? TFontes{normal} : TFontes{comp17});
   uint16_t a, m, d;
   DecodeDate(Date(), a, m, d);
   imp(b.dia, FormatDateTime("dd", Date().Value), {normal});

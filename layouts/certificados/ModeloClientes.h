@@ -42,6 +42,7 @@ struct BlocoCliente {
   const char* layout = "";
   int larguraCidade = 30;
   bool virgulaNaLargura = true;  // the city's comma inside the width, else after it
+  bool cidadeNormal = true;      // the city in the date's pitch, else in the block's
 };
 
 void ImprimeBlocoCliente(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form, const BlocoCliente& Bloco,

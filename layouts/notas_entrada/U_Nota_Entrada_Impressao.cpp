@@ -145,12 +145,14 @@ void TF_Nota_Entrada_Impressao::DBEdit2Exit(TObject*) {
 
 void TF_Nota_Entrada_Impressao::Edit_PropriedadeExit(TObject*) {
   const std::string texto = Trim(Edit_Propriedade->Text());
+  // The cooperative's property is only looked up here, by the text as typed:
+  // a text that is no number finds none, and only OK converts it.
   if (modo_ == "METODO_A") {
-    Lb_Propriedade->Caption =
-        texto.empty() ? ""
-                      : BuscaValorCampo("VORTA_COOP.Propriedade_Rural", "endereco",
-                                        "id_propriedade_rural", Variant(StrToFloat(texto)))
-                            .AsString();
+    Lb_Propriedade->Caption = texto.empty()
+                                  ? ""
+                                  : BuscaValorCampo("VORTA_COOP.Propriedade_Rural", "endereco",
+                                                    "id_propriedade_rural", Variant(texto))
+                                        .AsString();
     return;
   }
   const Variant id = texto.empty() ? Variant() : Variant(StrToFloat(texto));

@@ -115,4 +115,11 @@ void TF_Rel_Nota_Entrada_Unica::B_VisualizaClick(TObject* Sender) {
   }
 }
 
+void RelatorioNotaEntradaUnica(TComponent* Lista, TDataSet* Notas) {
+  Owned<TF_Rel_Nota_Entrada_Unica> dialogo(
+      make<TF_Rel_Nota_Entrada_Unica>(Lista, "F_Rel_Nota_Entrada_Unica"));
+  dialogo->NotaEntrada = Notas;
+  dialogo->ShowModal();
+}
+
 }  // namespace vorta

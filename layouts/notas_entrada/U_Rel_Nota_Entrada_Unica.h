@@ -41,4 +41,8 @@ class TF_Rel_Nota_Entrada_Unica : public TF_Print_Form {
   bool EmpresaDestinoOK = false;
 };
 
+// An incoming-note list's report of its current note: the dialog, owned by
+// the list `Lista`, over its note dataset `Notas`, shown modally.
+void RelatorioNotaEntradaUnica(TComponent* Lista, TDataSet* Notas);
+
 }  // namespace vorta

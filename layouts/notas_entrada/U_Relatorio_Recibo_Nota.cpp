@@ -3,11 +3,14 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 
@@ -112,6 +115,8 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(TComponent* owner)
   r.Orientation = TOrientation::Landscape;
   r.MarginLeft = r.MarginRight = r.MarginTop = r.MarginBottom = 10;
   r.DataPipeline = recibo_.get();
+  // As every report on the page frame, an empty one prints no page.
+  r.PrintIfEmpty = false;
   r.BeforePrint = [this] {
     if (std::unique_ptr<RgbImage> logo = LogotipoEmpresa())
       report_->FindItem("QRImage1")->Picture = *logo;
@@ -210,6 +215,16 @@ void ImprimeReciboNota(TComponent* Dono, double SequencialNota, const std::strin
   r.Copies = Copias;
   r.ShowPrintDialog = false;
   r.Print();
+}
+
+void ReciboNotaConfirmado(TComponent* Lista, TPrintDialog& Impressora, double SequencialNota) {
+  Owned<TF_Login_Confirmacao> login(
+      make<TF_Login_Confirmacao>(&Application(), "F_Login_Confirmacao"));
+  F_Login_Confirmacao = login.get();
+  login->Usuario->SetEnabled(false);
+  login->ShowModal();
+  if (!login->conectou || !Impressora.Execute()) return;
+  ImprimeReciboNota(Lista, SequencialNota, login->current_user, Impressora.Copies);
 }
 
 }  // namespace vorta

@@ -16,6 +16,7 @@ namespace vorta {
 
 class TBandedReport;
 class TDataSetPipeline;
+class TPrintDialog;
 class TQuery;
 class TReportItem;
 
@@ -48,5 +49,11 @@ class TF_Relatorio_Recibo_Nota : public TComponent {
 // printer dialog's copies.
 void ImprimeReciboNota(TComponent* Dono, double SequencialNota, const std::string& Receptor,
                        int Copias);
+
+// An incoming-note list's receipt of its current note `SequencialNota`: the
+// clerk who receives the goods proves it is he with his password (the user
+// field is not his to change), then the list's printer dialog `Impressora`
+// is confirmed; either cancelled prints nothing.
+void ReciboNotaConfirmado(TComponent* Lista, TPrintDialog& Impressora, double SequencialNota);
 
 }  // namespace vorta

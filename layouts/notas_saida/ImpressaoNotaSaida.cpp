@@ -197,6 +197,10 @@ void TImpressaoNotaSaida::SelecionaNotas() {
   // them.
   for (const std::string& chave : SeparaTexto(ListaDeNotas(Form().clausula_in), ","))
     if (!chave.empty()) InsereClausulaIn(0, Variant(StrToFloat(chave)));
+  AbreNotasChaveZero();
+}
+
+void TImpressaoNotaSaida::AbreNotasChaveZero() {
   TQuery& q = Nota();
   q.Close();
   q.SQL.Clear();

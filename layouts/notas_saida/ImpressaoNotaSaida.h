@@ -148,6 +148,10 @@ class TImpressaoNotaSaida {
 
   virtual void ConfiguraPagina();
   virtual void SelecionaNotas();
+  // The screen's note statement over the notes under key 0 alone, opened on
+  // the first: the forms that leave the other branches' notes to the forms
+  // of their own list select with it.
+  void AbreNotasChaveZero();
   virtual void AbreTrabalhoNota();
   virtual void ProximoNumeroNota();
   virtual void ImprimeNumeroNota();

@@ -93,10 +93,13 @@ SELECT /*PRG#6811*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CH
          OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))
 )sql";
 
-// The note's due dates; num tells one title from several (counted over
-// the note's titles, which the row numbers of the grouped rows stood for).
+// The note's due dates, one row a date in date order; num tells one title
+// from several. It counts the note's titles: the highest row number of a
+// date's rows would depend on the order the titles are read in, and a note
+// whose titles fall on different dates, read in date order, would show its
+// first date alone.
 const char* const kVencimentos = R"sql(
-SELECT /*PRG#6197*/ tr.Data_Vencimento,
+SELECT /*PRG#6811*/ tr.Data_Vencimento,
        (SELECT COUNT(*) FROM vorta_fin.relacionamento_titulo_receber r2
          WHERE r2.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) num
   FROM VORTA_MAT.nota_saida ns,
@@ -104,9 +107,9 @@ SELECT /*PRG#6197*/ tr.Data_Vencimento,
        vorta_fin.relacionamento_titulo_receber rtr
  WHERE ns.CODIGO_EMPRESA               = :codigo_empresa
    AND ns.SEQUENCIAL_NOTA_SAIDA        = :sequencial_nota_saida
-   AND ns.SEQUENCIAL_NOTA_SAIDA        = rtr.SEQUENCIAL_NOTA_SAIDA
-   AND tr.sequencial_titulo_receber    = rtr.sequencial_titulo_receber
- GROUP BY tr.Data_Vencimento
+   AND ns.SEQUENCIAL_NOTA_SAIDA(+)     = rtr.SEQUENCIAL_NOTA_SAIDA
+   AND tr.sequencial_titulo_receber(+) = rtr.sequencial_titulo_receber
+   GROUP BY tr.Data_Vencimento
  ORDER BY tr.Data_Vencimento
 )sql";
 

@@ -1,5 +1,6 @@
 #include "layouts/notas_saida/ImpressaoNotaSaidaContinuo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/RotinasTexto.h"
@@ -90,9 +91,13 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     rd.Imp(l, f_.colClassificacao, texto("CODIGO_CLASSIFICACAO").substr(0, 5));
     rd.Imp(l, f_.colSituacao, texto("CODIGO_SITUACAO_TRIBUTARIA"));
     rd.Imp(l, f_.colUnidade, texto("CODIGO_UNIDADE_MEDIDA").substr(0, 3));
+    // A form whose unit-value box starts within the weight's 10 columns
+    // would have the unit value's leading blanks erase the weight's last
+    // decimal: the weight then ends where the unit value begins.
+    const int larguraFaturado = std::min(10, f_.colUnitario - c_.colFaturado);
     rd.Imp(l, c_.colFaturado,
            item.FieldByName("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull()
-               ? AlinhaDireita(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 10)
+               ? AlinhaDireita(FormatFloat("#####.00", valor("PESO_LIQUIDO")), larguraFaturado)
                : quantidade);
     rd.Imp(l, f_.colUnitario,
            AlinhaDireita(FormatFloat(kMascaraValorSaidaContinuo, valor("VALOR_UNITARIO")), 10));

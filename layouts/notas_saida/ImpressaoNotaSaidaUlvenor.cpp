@@ -155,7 +155,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     TRDprint& rd = Impressora();
     rd.Imp(3, 130, NumeroFormulario());
     rd.Imp(3, 104, "X");
-    rd.Imp(8, 24, Texto("DESCRICAO_NATUREZA_OPERACAO").substr(0, 25));
+    rd.Imp(8, 24, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25));
     rd.Imp(8, 50, Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.Imp(11, 24, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE"));
     std::string tipo;
@@ -254,9 +254,9 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     auto valor = [&](const char* c, int largura) {
       return AlinhaDireita(FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero(c)), largura);
     };
-    auto taxa = [&](const char* c, int largura, const char* mascaraNula) {
+    auto taxa = [&](const char* c, const char* mascaraNula) {
       TField* f = item->FieldByName(c);
-      return AlinhaDireita(FormatFloat(f->IsNull() ? mascaraNula : "0%", f->AsFloat()), largura);
+      return FormatFloat(f->IsNull() ? mascaraNula : "0%", f->AsFloat());
     };
     for (item->First(); !item->Eof(); item->Next()) {
       ++linha_;
@@ -271,17 +271,22 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
       if (numero("ID_ITEM_SAIDA_PRODUTO") > 0) {
         rd.Imp(linha_, 20, item->FieldByName("CODIGO_GRUPO")->AsString());
         rd.Imp(linha_, 24, AlinhaDireita(FormatFloat("######", numero("CODIGO_PRODUTO")), 7));
-        rd.Imp(linha_, 33, item->FieldByName("NOME_PRODUTO")->AsString().substr(0, 25));
+        rd.Imp(linha_, 33, Copy(item->FieldByName("NOME_PRODUTO")->AsString(), 1, 25));
         rd.Imp(linha_, 60, AlinhaDireita(FormatFloat("###", numero("QUANTIDADE")), 3));
         rd.Imp(linha_, 65, "PC");
         rd.Imp(linha_, u_.colSituacao, item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
         rd.Imp(linha_, u_.colUnidade, item->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString());
         // The newer form's boxes overlap (the weight starts on the unit's second
-        // column, the price inside the weight): each amount goes to the right
-        // of its box without blanks in front, so that it leaves its
-        // neighbour whole.
+        // column, the price inside the weight, the IPI amount on the rate's
+        // sign): each amount goes to the right of its box without blanks in
+        // front, so that it leaves its neighbour whole, and one too long for
+        // the room its neighbour leaves starts a blank after it.
+        int livre = 0;  // the first column after the last amount of the line
         auto direita = [&](int coluna, const std::string& texto, int largura) {
-          rd.Imp(linha_, coluna + std::max(0, largura - static_cast<int>(texto.size())), texto);
+          const int tamanho = Length(texto);
+          const int inicio = std::max(coluna + std::max(0, largura - tamanho), livre + 1);
+          rd.Imp(linha_, inicio, texto);
+          livre = inicio + tamanho;
         };
         direita(u_.colPeso, FormatFloat("##0.000#", numero("PESO_LIQUIDO")), 10);
         direita(u_.colUnitario,
@@ -289,15 +294,14 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
         direita(u_.colTotal,
                 FormatFloat(kMascaraValorImpressaoNotaSaidaUlvenor, numero("VALOR_TOTAL_PRODUTO")),
                 11);
-        rd.Imp(linha_, u_.colIcms, taxa("ALIQUOTA_ICMS", u_.larguraIcms, u_.mascaraIcmsNula));
+        direita(u_.colIcms, taxa("ALIQUOTA_ICMS", u_.mascaraIcmsNula), u_.larguraIcms);
         if (u_.colAliquotaIpi) {
-          rd.Imp(linha_, u_.colAliquotaIpi, taxa("ALIQUOTA_IPI", 3, "##%"));
-          rd.Imp(linha_, u_.colValorIpi,
-                 AlinhaDireita(FormatFloat("###,##0.00", numero("VALOR_IPI")), 9));
+          direita(u_.colAliquotaIpi, taxa("ALIQUOTA_IPI", "##%"), 3);
+          direita(u_.colValorIpi, FormatFloat("###,##0.00", numero("VALOR_IPI")), 9);
         }
         total_ += numero("VALOR_TOTAL_PRODUTO");
       } else if (item->FieldByName("OBSERVACAO")->IsNull()) {
-        rd.Imp(linha_, 33, item->FieldByName("NOME_PRODUTO")->AsString().substr(0, 35));
+        rd.Imp(linha_, 33, Copy(item->FieldByName("NOME_PRODUTO")->AsString(), 1, 35));
         rd.Imp(linha_, 101, valor("VALOR_TOTAL_PRODUTO", 11));
         ++linhasPagina_;
       } else {
@@ -319,7 +323,11 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
       const int tamanho = static_cast<int>(texto.size());
       rd.Imp(linha, coluna + std::max(0, largura - tamanho), texto);
     };
-    if (!Nota().FieldByName("OBSERVACOES")->IsNull()) rd.Imp(39, 45, Texto("OBSERVACOES"));
+    // A full page leaves the order's observation the observations' line:
+    // they then follow it, a blank after its end.
+    if (!Nota().FieldByName("OBSERVACOES")->IsNull())
+      rd.Imp(39, linhaObservacaoNota_ == 39 ? std::max(45, fimObservacaoNota_ + 1) : 45,
+             Texto("OBSERVACOES"));
     valor(41, 24, "BASE_ICMS", 15);
     valor(41, 41, "IMPOSTO_ICMS", 15);
     valor(41, 72, "BASE_ICMS_SUBSTITUICAO", 15);
@@ -359,9 +367,13 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     linhasPagina_ = 0;
     NumeraAntesDeImprimir();
     ImprimeItensUlvenor();
+    linhaObservacaoNota_ = fimObservacaoNota_ = 0;
     if (!Nota().FieldByName("OBSERVACAO_NOTA")->IsNull()) {
       ++linha_;
-      Impressora().Imp(linha_, 24, TextoEmUmaLinha(Texto("OBSERVACAO_NOTA")));
+      const std::string observacao = TextoEmUmaLinha(Texto("OBSERVACAO_NOTA"));
+      Impressora().Imp(linha_, 24, observacao);
+      linhaObservacaoNota_ = linha_;
+      fimObservacaoNota_ = 24 + Length(observacao);
       ++linha_;
     }
     ImprimeTotais();
@@ -372,6 +384,7 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
   bool carrega_ = false, trazido_ = false;
   double total_ = 0;
   int linhasPagina_ = 0, paginas_ = 0, disponiveis_ = 0;
+  int linhaObservacaoNota_ = 0, fimObservacaoNota_ = 0;  // the column after its end
 };
 
 TFormularioNotaSaida PaginaImpressaoNotaSaidaUlvenor() {

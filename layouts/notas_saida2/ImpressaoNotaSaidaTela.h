@@ -26,6 +26,9 @@ class TImpressaoNotaSaidaTela : public TImpressaoNotaSaida {
   // Whether the item query takes the text of the itemised query.
   virtual bool ItensDetalhados() const = 0;
   virtual void ImprimeNotaTela() = 0;
+  // Only the meat and soap companies' notes: the list's text of keys is the
+  // own-query forms' to print.
+  void SelecionaNotas() override { AbreNotasChaveZero(); }
 
   // The screen's item query for the current note, opened: its text becomes
   // the itemised one when the form asks for it, and stays so afterwards.

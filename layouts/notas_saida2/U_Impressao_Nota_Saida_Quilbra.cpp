@@ -28,6 +28,10 @@ class TImpressaoQuilbra : public TImpressaoNotaSaida {
   using TImpressaoNotaSaida::TImpressaoNotaSaida;
 
  protected:
+  // Only the meat and soap companies' notes: the list's text of keys is the
+  // own-query forms' to print.
+  void SelecionaNotas() override { AbreNotasChaveZero(); }
+
   void ImprimeTransportador() override {
     TRDprint& rd = Impressora();
     Owned<TQuery> motorista = NovaQuery(kMotorista);
@@ -107,8 +111,10 @@ TFormularioNotaSaida FormularioQuilbra() {
   f.colQuantidade = 79;
   f.colSituacao = 91;
   f.colUnidade = 98;
+  // The weight's box ends on column 115: the unit value's starts after it,
+  // so that its blanks never erase the weight's last digit.
   f.colPeso = 109;
-  f.colUnitario = 115;
+  f.colUnitario = 116;
   f.colTotal = 143;
   f.colIcms = 156;
   f.colTextoTotal = 145;

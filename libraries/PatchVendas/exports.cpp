@@ -33,6 +33,8 @@
 #include "layouts/certificados/U_Impressao_Certificado_Avulso_Velmora.h"
 #include "layouts/certificados/U_Impressao_Guia_Transito_Avulso_Gorvane.h"
 #include "layouts/notas_entrada/U_Nota_Entrada_Impressao.h"
+#include "layouts/notas_entrada/U_Rel_Nota_Entrada_Unica.h"
+#include "layouts/notas_entrada/U_Relatorio_Recibo_Nota.h"
 #include "libraries/shell/Shell.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -375,6 +377,9 @@ void InstalaTelas() {
     propriedade = dialogo->id_propriedade;
     return dialogo->Confirmado;
   };
+  // Its "Relatório" and "Recibo" open the layouts' report dialog and receipt.
+  vorta::TF_Nota_Entrada_Novo::RelatorioNota = &vorta::RelatorioNotaEntradaUnica;
+  vorta::TF_Nota_Entrada_Novo::ReciboNota = &vorta::ReciboNotaConfirmado;
   // The outside SOAP services are described to the SOAP client once.
   vorta::RegistraWSIntegracaoRavex();
   vorta::RegistraWS_PamCard();

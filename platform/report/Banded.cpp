@@ -148,6 +148,7 @@ class Layout {
     if (r_.DataPipeline) {
       r_.DataPipeline->First();
       current_.data = r_.DataPipeline;
+      if (!r_.PrintIfEmpty && r_.DataPipeline->Eof()) return std::move(doc_);
     }
     startPage();
     runReport(r_, 0, nullptr);
@@ -709,6 +710,7 @@ bool TBandedReport::PrintPages(bool showDialog) {
 
 bool TBandedReport::Print() {
   Generate();
+  if (pages_.Pages.empty()) return false;
   if (DeviceType == "PDFFile") {
     if (FileName.empty()) throw Exception("Nome do arquivo PDF não informado");
     PrintJob job;

@@ -152,6 +152,9 @@ class TBandedReport {
   bool ShowPrintDialog = true;
   std::string PrinterName;
   int Copies = 1;
+  // Off: a report whose pipeline has no rows lays out no page, and Print
+  // sends nothing to its device.
+  bool PrintIfEmpty = true;
   std::string Title;                  // the job's title
   std::function<void()> BeforePrint;  // once, before the pages are generated
   // Once the pages went to a printer, from Print or from the preview's print
@@ -173,7 +176,8 @@ class TBandedReport {
   // Runs BeforePrint and lays out every page (two passes when a page count is
   // printed); the print date and time are read once per generation.
   const Document& Generate();
-  // Sends the report to its device; false when the print dialog was cancelled.
+  // Sends the report to its device; false when nothing went there (the print
+  // dialog was cancelled, or an empty report does not print).
   bool Print();
   // Prints the given pages (0, 0: all) of the last generation to a printer,
   // as the preview's print button does.

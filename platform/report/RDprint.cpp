@@ -203,6 +203,14 @@ void TRDprint::ImpC(int linha, int coluna, const std::string& texto, TFontes fon
   place(linha, coluna, Utf8ToUtf16(texto), fontes, TReportAlignment::Center);
 }
 
+bool TRDprint::LinhaEmBranco(int linha) const {
+  if (pages_.empty() || linha < 0 || static_cast<size_t>(linha) >= pages_.back().lines.size())
+    return true;
+  for (const Run& r : pages_.back().lines[static_cast<size_t>(linha)].runs)
+    if (r.text.find_first_not_of(u' ') != std::u16string::npos) return false;
+  return true;
+}
+
 void TRDprint::Novapagina() {
   if (!open_) throw Exception("A impressão não foi iniciada (Abrir)");
   pages_.emplace_back();

@@ -99,6 +99,8 @@ class TRDprint {
 
   bool Aberto() const { return open_; }
   int PaginaAtual() const { return static_cast<int>(pages_.size()); }
+  // Whether the current page holds nothing but blanks on the line.
+  bool LinhaEmBranco(int linha) const;
 
   // The job's pages as they stand (also after Fechar, until the next Abrir).
   std::string Texto() const;

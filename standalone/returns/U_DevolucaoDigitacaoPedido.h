@@ -125,6 +125,9 @@ class TF_DevolucaoDigitacaoPedido : public TF_DetailGrid2 {
   TF_DevolucaoMercadoria* Devolucao() const;
 
  private:
+  // The order the last "Novo" saved, the one the screen is back on when the
+  // new order it opened is dropped on leaving.
+  double pedidoDoNovo_ = 0;
   void CriaCabecalho();
   void CriaPaginas();
   void CriaDatasets();

@@ -57,13 +57,16 @@ SELECT /*PRG #5123*/ NS.SEQUENCIAL_PEDIDO, NS.CODIGO_CLIENTE, NS.VALOR_TOTAL, C.
 )sql";
 
 // The returned order's items, as the work list starts: everything returned.
-// QUANTIDADE is the weight, which the price is per (a unit item weighs its
-// net weight each); QUANTIDADE_CAIXAS the boxes or units shipped.
+// QUANTIDADE is the weight, which the price is per; QUANTIDADE_CAIXAS the
+// boxes or units shipped. A unit item weighs its net weight each, so its
+// weight is reckoned from the same units its boxes are.
 const char* const kSqlItensPedido = R"sql(
 SELECT /*PRG #5123*/ I.SEQUENCIAL_PRODUTO, PR.DESCRICAO, I.TIPO_UNIDADE_MEDIDA,
-       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0)
+       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U'
+            THEN NVL(I.QUANTIDADE_FATURAR, I.QUANTIDADE) * NVL(PR.PESO_LIQUIDO, 0)
             ELSE I.QUANTIDADE END QUANTIDADE,
        NVL(I.QUANTIDADE_FATURAR, I.QUANTIDADE) QUANTIDADE_CAIXAS,
+       NVL(PR.PESO_LIQUIDO, 0) PESO_LIQUIDO,
        NVL(I.DESCONTO, 0) DESCONTO, I.VALOR_UNITARIO, I.UNIDADE_MEDIDA_FATURAMENTO,
        I.QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO, I.VALOR_UNITARIO_TABELA
   FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
@@ -98,15 +101,24 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner) : TF_Single_Fo
   notaDevolvida_ = QueryDaTela(this, "Q_NotaDevolvida", kSqlNota);
   itensDoPedido_ = QueryDaTela(this, "Q_ItensPedido", kSqlItensPedido);
   Itens = make<TMemTable>(this, "Itens");
-  for (const char* c :
-       {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "DESCONTO", "valor_unitario",
-        "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+  for (const char* c : {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "DESCONTO",
+                        "valor_unitario", "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO",
+                        "VALOR_UNITARIO_TABELA", "PESO_LIQUIDO"})
     Itens->FieldDefs.Add(c, ftFloat);
   Itens->FieldDefs.Add("DESCRICAO", ftString, 120);
   Itens->FieldDefs.Add("TIPO_UNIDADE_MEDIDA", ftString, 1);
   Itens->FieldDefs.Add("UNIDADE_MEDIDA_FATURAMENTO", ftString, 6);
   Itens->CreateDataSet();
   DS_Itens = FonteDe(this, "DS_Itens", Itens);
+  // A unit item's returned weight is its boxes' net weight: the money
+  // returned goes by the weight and the goods re-invoiced by the boxes, so
+  // the two may not part.
+  DS_Itens->OnDataChange = [this](TDataSource&, TField* campo) {
+    if (campo && campo->FieldName() == "QUANTIDADE_CAIXAS" && Itens->Editing() &&
+        VendidoPorUnidade())
+      Itens->FieldByName("QUANTIDADE")->SetValue(Variant(PesoDasCaixas()));
+  };
+  Itens->BeforePost = [this](TDataSet&) { ItensBeforePost(); };
 
   TPanel* p = Painel(this, "Panel1", this, alTop);
   Rotulo(this, "lbEmpresa", p, "Empresa");
@@ -254,6 +266,27 @@ void TF_DevolucaoMercadoria::CalculaTotais() {
   TOTAL_VALOR_ICMS_ST = produtosNota_ > 0 ? cents(icmsStNota_ * mercadoria / produtosNota_) : 0;
   TOTAL_DESCONTO = TOTAL_GERAL = cents(TOTAL_DESCONTO_2 + TOTAL_VALOR_ICMS_ST);
   DESCONTO_SOBREPRECO = cents(sobrepreco);
+}
+
+bool TF_DevolucaoMercadoria::VendidoPorUnidade() const {
+  return Trim(Itens->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString()) == "U";
+}
+
+double TF_DevolucaoMercadoria::PesoDasCaixas() const {
+  return ValorOuZero(Itens->FieldByName("QUANTIDADE_CAIXAS")->Value()) *
+         ValorOuZero(Itens->FieldByName("PESO_LIQUIDO")->Value());
+}
+
+void TF_DevolucaoMercadoria::ItensBeforePost() {
+  if (!VendidoPorUnidade()) return;
+  const double peso = PesoDasCaixas();
+  // Weights compared in grams: a net weight of three decimals times the
+  // boxes is what the clerk reads and types back.
+  if (std::llround(ValorOuZero(Itens->FieldByName("QUANTIDADE")->Value()) * 1000) !=
+      std::llround(peso * 1000))
+    Recusa("Produto vendido por unidade: a quantidade devolvida é o peso líquido das caixas, " +
+               FormatFloat("#,##0.###", peso) + " kg!",
+           mtWarning, DBGridItens);
 }
 
 void TF_DevolucaoMercadoria::b_exclui_itemClick(TObject*) {

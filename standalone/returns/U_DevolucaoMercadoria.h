@@ -48,7 +48,8 @@ class TF_DevolucaoMercadoria : public TF_Single_Form {
   // The returned items: SEQUENCIAL_PRODUTO, DESCRICAO, TIPO_UNIDADE_MEDIDA,
   // QUANTIDADE, QUANTIDADE_CAIXAS, DESCONTO, valor_unitario,
   // UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO,
-  // VALOR_UNITARIO_FATURAMENTO, VALOR_UNITARIO_TABELA.
+  // VALOR_UNITARIO_FATURAMENTO, VALOR_UNITARIO_TABELA, and the product's
+  // PESO_LIQUIDO, which a unit item's weight follows.
   TMemTable* Itens{};
   TDataSource* DS_Itens{};
   // The order's open receivable titles (:SEQUENCIAL_PEDIDO).
@@ -84,6 +85,11 @@ class TF_DevolucaoMercadoria : public TF_Single_Form {
   virtual void b_assistenteClick(TObject* Sender);
 
  private:
+  // The current returned item was sold by the unit ('U'), and the net
+  // weight of its boxes.
+  bool VendidoPorUnidade() const;
+  double PesoDasCaixas() const;
+  void ItensBeforePost();
   // The note typed and its order's items, read again for each note typed.
   TQuery* notaDevolvida_{};
   TQuery* itensDoPedido_{};

@@ -938,16 +938,15 @@ TEST_F(NotaAvulsaLayoutTest, ZolvitaFlowsTheTitlesAndKeepsTheBodyToThirteenLines
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
 }
 
-// Carvessi's body holds twenty lines; Belquino's totals stand on its body's
-// nineteenth line, so its body holds the eighteen above them.
+// Both plants' bodies hold twenty lines, whatever line their totals take.
 TEST_F(NotaAvulsaLayoutTest,
-       TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTheirBodyAboveTheTotals) {
+       TheGorvanePlantFormsPlaceTitlesTheProducerAndHoldTwentyBodyLines) {
   struct Caso {
     const char* nome;
     Layout layout;
     std::vector<std::pair<int, int>> titulos;  // where each title's number stands
     int primeiroItem, caixa;
-    int limite, totais;  // body lines, and the line of the first totals
+    int limite;  // body lines
   };
   const std::vector<Caso> casos{
       {"Carvessi",
@@ -955,15 +954,13 @@ TEST_F(NotaAvulsaLayoutTest,
        {{17, 12}, {17, 79}, {18, 12}, {18, 79}, {19, 79}},
        22,
        55,
-       20,
-       43},
+       20},
       {"Belquino",
        &Impressao_Nota_Avulsa_Gorvane_Belquino,
        {{17, 12}, {17, 79}, {18, 12}, {18, 79}},
        21,
        51,
-       18,
-       39},
+       20},
   };
   db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'LOTE 5'");
@@ -982,8 +979,6 @@ TEST_F(NotaAvulsaLayoutTest,
     EXPECT_EQ(p.Em(1, c.primeiroItem, 16, 6), "ITEM 1");
     const std::string ultimo = "ITEM " + std::to_string(c.limite);
     EXPECT_EQ(p.Em(1, c.primeiroItem + c.limite - 1, 16, 7), ultimo) << "the last body line fits";
-    EXPECT_LT(c.primeiroItem + c.limite - 1, c.totais) << "above the totals";
-    EXPECT_EQ(p.Em(1, c.totais, 16, 4), "    ") << "the totals' line carries no item";
     EXPECT_EQ(p.Em(1, c.caixa, 5, 48), "MERCADORIA PRODUZIDA POR FRIGORIFICO UM SIF 777");
     EXPECT_EQ(p.Em(1, c.caixa + 1, 5, 6), "LOTE 5");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "I");
@@ -1464,12 +1459,14 @@ TEST_F(NotaAvulsaLayoutTest, BrantelQuimicaPlacesObservationsDueDatesAndTablesWi
       "DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER <> 2");
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'A', OBSERVACOES_CORPO = 'CORPO DA NOTA'");
   p = Imprime(&Impressao_Nota_Avulsa_Brantel_Quimica);
+  // Four slices for the three lines from 35 under the body text: they
+  // start a line higher, in the item area left free, and none is lost.
   EXPECT_EQ(p.Em(1, 35, 4, 13), "CORPO DA NOTA");
-  EXPECT_EQ(p.Em(1, 36, 6, 139), std::string(139, 'g')) << "from line 35, below the body text";
-  EXPECT_EQ(p.Em(1, 37, 6, 159), std::string(159, 'h'));
-  EXPECT_EQ(p.Em(1, 38, 6, 102), std::string(102, 'i'));
-  EXPECT_EQ(p.Linha(1, 39).find("SO DO REGIME"), std::string::npos)
-      << "no observation on the totals line";
+  EXPECT_EQ(p.Em(1, 34, 6, 139), std::string(139, 'g'));
+  EXPECT_EQ(p.Em(1, 36, 6, 159), std::string(159, 'h')) << "below the body text";
+  EXPECT_EQ(p.Em(1, 37, 6, 102), std::string(102, 'i'));
+  EXPECT_EQ(p.Em(1, 38, 6, 12), "SO DO REGIME");
+  EXPECT_EQ(p.Linha(1, 33), "") << "nothing higher than the texts need";
   EXPECT_EQ(p.Em(1, 56, 5, 27), "Data Vencimento: 08/04/2024") << "a single due date";
 }
 
@@ -1893,9 +1890,9 @@ TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsCarryOverAndHandCompanySixToItsOwnFo
 }
 
 // The additional observations in seven parts of 70 characters: the
-// classification list keeps its lines to itself on both Brantel forms, the
-// parts that would fall on them are left out, and the parts above them
-// print where the forms place them.
+// classification list keeps its lines to itself on both Brantel forms,
+// moving under the parts that reach its line while the stub leaves it
+// room, and the observations take the lines under the ICMS table.
 TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsPrintNoObservationOverTheClassifications) {
   Produto("CARNE", 150);
   ProdutoClassificado();
@@ -1918,27 +1915,31 @@ TEST_F(NotaAvulsaLayoutTest, TheBrantelFormsPrintNoObservationOverTheClassificat
        {{50, 2, parte('a')}, {53, 2, parte('d')}, {54, 2, parte('e')}, {56, 2, parte('g')}},
        {57},
        {}},
-      {"Brantel, with the ICMS table: four parts from line 53, the fifth left out",
+      {"Brantel, with the ICMS table: five parts from line 53, the list under them",
        &Impressao_Nota_Avulsa_Brantel,
        true,
        {{50, 2, "Nat. Op. Base Calculo ICMS"},
         {51, 2, "   5101"},
         {53, 2, parte('a')},
-        {56, 2, parte('d')}},
-       {57},
-       {'e', 'f', 'g'}},
+        {56, 2, parte('d')},
+        {57, 2, parte('e')}},
+       {58},
+       {'f', 'g'}},
       {"BrantelCP, without the ICMS table: five parts from line 53",
        &Impressao_Nota_Avulsa_BrantelCP,
        false,
        {{53, 2, parte('a')}, {57, 2, parte('e')}},
        {60},
        {'f', 'g'}},
-      {"BrantelCP, with the ICMS table: the first part on line 59, above the list",
+      {"BrantelCP, with the ICMS table: four parts right under it, above the list",
        &Impressao_Nota_Avulsa_BrantelCP,
        true,
-       {{53, 2, "Nat. Op. Base Calculo ICMS"}, {54, 2, "   5101"}, {59, 2, parte('a')}},
+       {{53, 2, "Nat. Op. Base Calculo ICMS"},
+        {54, 2, "   5101"},
+        {56, 2, parte('a')},
+        {59, 2, parte('d')}},
        {60},
-       {'b', 'c', 'd', 'e', 'f', 'g'}},
+       {'e', 'f', 'g'}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -10,12 +10,14 @@ namespace {
 using TForm_ = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 
 // The Wistral forms' lower block; without a brand it carries "SIF" and the
-// plant's number.
+// plant's number. The certificate's town stands in the block's small
+// letters, the date beside it in the normal ones.
 constexpr BlocoCliente kCertificadoComestivel{
     {25, 22},  {25, 55},  {25, 72}, {25, 92}, {25, 109}, {27, 33},
     {28, 33},  {29, 33},  {30, 33}, {31, 33}, {31, 89},  {27, 89},
     {28, 89},  {29, 89},  {30, 89}, {33, 71}, {35, 62},  {35, 94},
-    {35, 107}, {35, 130}, 9,        ",0.000", true,      BlocoCliente::SifDaPlanta};
+    {35, 107}, {35, 130}, 9,        ",0.000", true,      BlocoCliente::SifDaPlanta,
+    "",        30,        true,     false};
 constexpr BlocoCliente kCertificadoOutros{
     {25, 22},  {25, 55},  {25, 76}, {25, 96}, {25, 113}, {},
     {},        {},        {},       {31, 33}, {31, 89},  {27, 89},

@@ -101,7 +101,9 @@ void impressaoGuiaTransitoAvulsoFenwald(TForm_** Form) {
   LayoutTresLinhas l = Deslocado(c ? 11 : 12, c ? -5 : 0, [](TForm_& f, double, double) {
     f.ImprimeTotaisGuiaTransitoFenwald();
   });
-  l.itens = 12;
+  // Twelve lines from line 11; from line 12 the twelfth would be the
+  // totals' line 23, so that form takes eleven.
+  l.itens = c ? 12 : 11;
   ImprimeFormularioTresLinhas(**Form, l);
 }
 

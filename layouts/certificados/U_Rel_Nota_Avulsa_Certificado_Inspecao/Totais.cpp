@@ -116,9 +116,10 @@ bool Aplica(Quando q, TForm_& f) {
 
 // The rows' places collide where a form gives a text less room than it
 // takes (the company's city beside its inspection number, two texts at the
-// same place): on the paper the later one would cover the earlier. Each
-// text of a line therefore starts clear of the one before it, one blank
-// after its end, and keeps its place when it has room.
+// same place): on the paper the later one would cover the earlier, or
+// run on into it with no blank between (the seal number into the company's
+// name). Each text of a line therefore starts clear of the one before it,
+// one blank after its end, and keeps its place when it has room.
 void Imprime(TForm_& f, const std::vector<Linha>& linhas, bool porMetodo) {
   struct Texto {
     int linha, coluna;
@@ -140,7 +141,7 @@ void Imprime(TForm_& f, const std::vector<Linha>& linhas, bool porMetodo) {
   int linha = 0, livre = 0;  // the first column after the last text of the line
   for (Texto& t : textos) {
     if (t.linha != linha) linha = t.linha, livre = 0;
-    if (t.coluna < livre) t.coluna = livre + 1;
+    if (t.coluna <= livre) t.coluna = livre + 1;
     const int caracteres = static_cast<int>(Utf8ToUtf16(t.texto).size());
     const int pitch = t.normal ? 10 : 17;
     livre = t.coluna + (caracteres * passo + pitch - 1) / pitch;

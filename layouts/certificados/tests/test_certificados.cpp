@@ -1168,17 +1168,18 @@ TEST_F(CertificadoTest, ThreeLineFormsCloseWithAsterisksAndCutTheObservationInPi
       {"ex_impressao_certificado_sanitario_velmora",
        10,
        127,
-       {"21:125:CONTINUA...", "12:15:" + std::string(126, 'o') + "|13:15:o|14:15:"}},
+       {"22:125:CONTINUA...", "12:15:" + std::string(126, 'o') + "|13:15:o|14:15:"}},
       {"ex_impressao_certificado_sanitario_velmora",
        3,
        1,
        {"15:15:" + std::string(70, '*') + "|16:15:"}},
-      // Teskaro: its marks move with what breaks the page.
+      // Teskaro: its marks move with what breaks the page, on the line
+      // under the totals.
       {"ex_impressao_guia_transito_teskaro",
        11,
        0,
-       {"23:122:CONTINUA...", "14:5:P11|15:5:" + std::string(74, '*')}},
-      {"ex_impressao_guia_transito_teskaro", 10, 5, {"23:60:CONTINUA...", "14:12:ooooo"}},
+       {"25:122:CONTINUA...", "14:5:P11|15:5:" + std::string(74, '*')}},
+      {"ex_impressao_guia_transito_teskaro", 10, 5, {"25:60:CONTINUA...", "14:12:ooooo"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.produtos) +
@@ -1210,7 +1211,7 @@ TEST_F(CertificadoTest, RunningObservationFormsPadTheObservationWithAsterisks) {
       {"ex_impressao_guia_transito_driscan",
        22,
        obs,
-       {"36:120:CONTINUA...", "15:7:OBS: " + obs + std::string(85, '*')}},
+       {"37:120:CONTINUA...", "15:7:OBS: " + obs + std::string(85, '*')}},
       {"ex_impressao_certificado_sanitario_driscan",
        22,
        obs,
@@ -1227,7 +1228,7 @@ TEST_F(CertificadoTest, RunningObservationFormsPadTheObservationWithAsterisks) {
       {"ex_impressao_guia_transito_cortalvo",
        16,
        obs,
-       {"29:125:CONTINUA...", "14:5:OBS: " + obs + "|31:76:" + AlinhaDireitaTeste(160) +
+       {"30:125:CONTINUA...", "14:5:OBS: " + obs + "|31:76:" + AlinhaDireitaTeste(160) +
                                   "|44:39:" + std::string(12, ' ') + "CAMPO GRANDE,"}},
       // Lorcavi cuts the first row's consignee to 34 characters.
       {"ex_impressao_certificado_sanitario_lorcavi_alimentos",

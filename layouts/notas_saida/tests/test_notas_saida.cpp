@@ -129,10 +129,17 @@ class NotasSaida : public InvoicingTest {
     db.exec(
         "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
         "SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 7, 1, 15)");
+    // The ICMS group items are kept by region, as an installation keeps
+    // them: the client's state is of the Centre-West, and the order is of
+    // the note's category.
+    db.exec(
+        "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
+        "'Mato Grosso do Sul', 'CO')");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
     db.exec(
         "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
         "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS) "
-        "VALUES (1, 1, 3, 'MS', 12)");
+        "VALUES (1, 1, 3, 'CO', 12)");
     db.exec(
         "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
         "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
@@ -433,6 +440,7 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {28, 61, "     004"},
         {28, 71, "02013"},
         {28, 100, "     20,00"},
+        {28, 120, "     10,00"},
         {28, 140, "    200,00"},
         {28, 153, "12,0"},
         {29, 14, "NUMERO DO LACRE"},
@@ -462,7 +470,13 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {23, 22, "7001-2"},
         {28, 1, "    101"},
         {28, 10, "PICANHA BOVINA RESFRIADA"},
+        {28, 53, "     004"},
+        {28, 64, "02013"},
+        {28, 75, "KG"},
+        {28, 79, "    20,00"},  // whole, ending where the unit value's box starts
+        {28, 88, "     10,00"},
         {28, 110, "    200,00"},
+        {28, 132, "12,0"},
         {29, 10, "NUMERO DO LACRE"},
         {30, 11, "ENTREGA NA DOCA 3"},
         {53, 145, "200,00"},
@@ -483,6 +497,9 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {19, 107, "7001-1"},
         {20, 107, "7001-2"},
         {27, 2, "    101"},
+        {27, 100, "     20,00"},
+        {27, 120, "     10,00"},
+        {27, 153, "12,0"},
         {28, 14, "NUMERO DO LACRE"},
         {29, 11, "ENTREGA NA DOCA 3"},
         {31, 11, "VENDA SOB. CLAUSULA CIF."},  // after a blank line
@@ -647,12 +664,6 @@ TEST_F(NotasSaida, EachFormPrintsTheNoteAtItsPositions) {
         {63, 144, "005000"}}},
   };
   db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'J'");
-  // The ICMS group items of the client's state are those of its region, for
-  // the order's category.
-  db.exec(
-      "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
-      "'Mato Grosso do Sul', 'MS')");
-  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
   db.exec(
       "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, FONE) VALUES "
       "(77, 'REPRESENTANTE', '6733331111')");
@@ -1042,7 +1053,7 @@ TEST_F(NotasUlvenor, EachFormPrintsTheNoteAtItsPositions) {
         {19, 93, "20,000"},
         {19, 111, "     200,00"},
         {19, 123, "12%"},
-        {19, 129, "     3,00"}}},
+        {19, 129, "%    3,00"}}},  // the IPI rate's sign stays beside its amount
   };
   for (const Layout& l : layouts) {
     SCOPED_TRACE(l.exportacao);
@@ -1725,13 +1736,6 @@ TEST_F(NotasBrantel, TheChemicalsCompanysNotesGoToItsOwnForm) {
 // per note, the running total carried from page to page.
 class NotasNumeroProprio : public NotasBrantel {
  protected:
-  NotasNumeroProprio() {
-    db.exec(
-        "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
-        "'Mato Grosso do Sul', 'MS')");
-    db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
-  }
-
   // `n` more products on note 5000, after its first.
   void Itens(int n) {
     for (int i = 2; i < 2 + n; ++i)

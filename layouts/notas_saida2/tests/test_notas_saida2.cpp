@@ -109,10 +109,16 @@ class NotasSaida2 : public InvoicingTest {
     db.exec(
         "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
         "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (1, '02013', '02013000')");
+    // The ICMS group items are kept by region: the client's state is of the
+    // Centre-West, and the order is of the note's category.
+    db.exec(
+        "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MS', "
+        "'Mato Grosso do Sul', 'CO')");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3");
     db.exec(
         "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
         "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS) "
-        "VALUES (1, 1, 3, 'MS', 12)");
+        "VALUES (1, 1, 3, 'CO', 12)");
     Itens(1);
     db.exec(
         "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, "
@@ -258,7 +264,7 @@ TEST_F(NotasSaida2, EachFormPrintsTheNoteAtItsPositions) {
         {14, 62, "283.000.001"},  // the registration as the database prints it
         {23, 1, "  101"},
         {23, 7, "PICANHA BOVINA RESFRIADA"},
-        {23, 57, "    004"},
+        {23, 58, "    004"},
         {23, 65, " 20,00"},
         {23, 83, "    200,00"},
         {23, 94, "12"},

@@ -885,6 +885,7 @@ void TF_DevolucaoDigitacaoPedido::B_NovoClick(TObject*) {
   p->Post();
   NaTransacao(*p->Database(), [p] { p->ApplyUpdates(); });
   p->CommitUpdates();
+  pedidoDoNovo_ = ValorOuZero(p->FieldByName("SEQUENCIAL_PEDIDO")->Value());
   p->Insert();
   FormShow(this);
   b_adiciona->SetEnabled(true);
@@ -906,6 +907,15 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
   TQuery* p = Pedido();
   TF_DevolucaoMercadoria* d = Devolucao();
   TF_DevolucaoMercadoriaAssistente* a = Assistente();
+  // "No" to saving the order "Novo" opened drops it, and the screen is back
+  // on the order "Novo" saved: that order is shown again with its own items
+  // and credit, and it is the one this closing goes on to judge.
+  const double naTela = ValorOuZero(p->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  if (pedidoDoNovo_ != 0 && naTela == pedidoDoNovo_ &&
+      ValorOuZero(Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO").Value()) != naTela) {
+    if (a) a->pedido = naTela;
+    FormShow(this);
+  }
   const Variant pedido = a ? Variant(a->pedido) : p->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   TDatabase& banco = *Q_Item_Pedido->Database();
   const Variant devolucao = Variant(d ? d->ID_DEVOLUCAO_PEDIDO : 0);

@@ -1,0 +1,177 @@
+# The Brantel forms (Brantel, BrantelCP, and the Brantel_Quimica form the
+# Brantel export hands company 6 to) printed by the host on the full note
+# and its variants, read back from the spool line by line: a description
+# broken over two pages counts where it lands, the ICMS-group texts rise
+# into the free item lines instead of being cut at the totals, and the
+# lower blocks follow one another down to the stub without one text over
+# another.
+include(${CMAKE_CURRENT_LIST_DIR}/NotaAvulsaCheia.cmake)
+
+file(WRITE "${DB}.cancela.script" "answer cancel\n")
+nota_avulsa_demo(ex_impressao_nota_avulsa_brantel "${DB}.cancela.script")
+
+set(itens_dez
+  "DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 90010"
+  "DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 81005"
+  "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = SUBSTR(OBSERVACOES_CORPO, 1, 266), TOTAL_PRODUTOS = 550, VALOR_TOTAL = 616.25 WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
+set(empresa_seis "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6 WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
+function(icms_ate k)
+  set(icms "DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_TRIBUTACAO_SAIDA > 8500${k}"
+      PARENT_SCOPE)
+endfunction()
+set(cliente "Cliente: 11 - Casa de Carnes Central Ltda")
+nota_avulsa_fatia(grupo_1 "${nota_grupo}" 0 139)
+nota_avulsa_fatia(grupo_2 "${nota_grupo}" 139 159)
+nota_avulsa_fatia(grupo_3 "${nota_grupo}" 298 152)
+foreach(k RANGE 0 6)
+  math(EXPR inicio "${k} * 70")
+  nota_avulsa_fatia(adicional_${k} "${nota_adicionais}" ${inicio} 70)
+endforeach()
+
+# Single-line items, the twelfth of three lines: its first line closes the
+# first page's twelve, its two further lines open the second page, and that
+# page holds its own eleven lines (22 to 32), the item 21 on 32 and the
+# amount carried forward on 33. With 21 items the item 21 is the note's
+# last, and the ICMS-group texts start under it, not over it.
+string(REPEAT "w" 22 w22)
+string(REPEAT "w" 40 w40)
+string(REPEAT "w" 28 w28)
+set(item_21 "6:103" "12:IT SHORT 90021" "59:31,50" "70:C3" "75:000" "81:KG" "91:021"
+  "103:10,0000" "124:210,00" "136:12,0" "142:5,0" "153:10,50")
+foreach(itens 30 21)
+  set(sql "DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 900${itens}"
+    "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'IT SHORT ' || SEQUENCIAL_ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+    "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'IT12 THREE SLICES ' || RPAD('w', 90, 'w') WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 90012")
+  nota_avulsa_imprime(descricao_partida_${itens} ex_impressao_nota_avulsa_brantel "${nota_ambos}"
+    ${sql})
+  nota_avulsa_expect_at("${spool}" 1 31 12 "IT12 THREE SLICES ${w22}")
+  host_print_expect_line("${spool}" 1 1 32 "28:A TRANSPORTAR....    780,00")
+  host_print_expect_line("${spool}" 1 2 21 "10:DE TRANSPORTE .....  780,00")
+  host_print_expect_line("${spool}" 1 2 22 "12:${w40}")
+  host_print_expect_line("${spool}" 1 2 23 "12:${w28}")
+  host_print_expect_line("${spool}" 1 2 32 ${item_21})
+endforeach()
+host_print_expect_pages("${spool}" 1 2)
+nota_avulsa_expect_at("${spool}" 2 33 6 "${grupo_1}")
+set(spool "${DB}.descricao_partida_30/vorta/spool")
+host_print_expect_pages("${spool}" 1 3)
+host_print_expect_line("${spool}" 1 2 33 "28:A TRANSPORTAR....    2.310,00")
+host_print_expect_line("${spool}" 1 3 21 "10:DE TRANSPORTE .....  2.310,00")
+nota_avulsa_expect_at("${spool}" 3 22 12 "IT SHORT 90022")
+nota_avulsa_expect_at("${spool}" 3 30 12 "IT SHORT 90030")
+nota_avulsa_expect_at("${spool}" 3 32 6 "${grupo_1}")
+
+# Ten items and four ICMS-group texts (the two of the note and two of 398
+# characters): the texts need ten lines; from line 27 under the items, over
+# the body text's two lines, they all stand above the totals. Two ICMS rows:
+# five parts of the additional observations from 53, the classifications
+# under them on 58 and 59, the stub on 61.
+set(sql ${itens_dez}
+  "DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_TRIBUTACAO_SAIDA > 85002"
+  "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (42, 1, 40, 'SE', '000', 18, 'GRPOBS3 ' || RPAD('h', 390, 'h'), 0)"
+  "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (43, 1, 40, 'SE', '000', 18, 'GRPOBS4 ' || RPAD('k', 390, 'k'), 0)")
+nota_avulsa_imprime(textos_grupo ex_impressao_nota_avulsa_brantel "${nota_ambos}" ${sql})
+host_print_expect_pages("${spool}" 1 2)
+nota_avulsa_expect_at("${spool}" 2 23 12 "IT10 PRODUTO 101")
+host_print_expect_line("${spool}" 1 2 26)
+nota_avulsa_expect_at("${spool}" 2 27 6 "${grupo_1}")
+nota_avulsa_expect_at("${spool}" 2 29 6 "${grupo_3}")
+host_print_expect_line("${spool}" 1 2 30 "6:GRPOBS2 SHORT")
+string(REPEAT "k" 131 k131)
+string(REPEAT "k" 100 k100)
+nota_avulsa_expect_at("${spool}" 2 34 6 "GRPOBS4 ${k131}")
+nota_avulsa_fatia(corpo "${nota_corpo}" 0 150)
+nota_avulsa_expect_at("${spool}" 2 35 2 "${corpo}")
+nota_avulsa_expect_at("${spool}" 2 38 6 "${k100}")
+host_print_expect_line("${spool}" 1 2 50 "2:Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota")
+nota_avulsa_icms(linha 2 2 11 24 49 66)
+host_print_expect_line("${spool}" 1 2 52 ${linha})
+foreach(k RANGE 0 4)
+  math(EXPR l "53 + ${k}")
+  host_print_expect_line("${spool}" 1 2 ${l} "2:${adicional_${k}}")
+endforeach()
+nota_avulsa_expect_classificacoes("${spool}" 2 58 1 4 2 18 34 50)
+nota_avulsa_expect_classificacoes("${spool}" 2 59 5 8 2 18 34 50)
+host_print_expect_line("${spool}" 1 2 60)
+host_print_expect_line("${spool}" 1 2 61 "30:${cliente}" "95:Valor Total: 616,25")
+
+# BrantelCP with one ICMS row: four parts of the additional observations
+# right under it, the classifications on their own lines 60 and 61.
+icms_ate(1)
+nota_avulsa_imprime(cp_icms ex_impressao_nota_avulsa_brantelcp "${nota_dialogo}" ${itens_dez}
+  "${icms}")
+nota_avulsa_icms(linha 1 2 11 24 49 66)
+host_print_expect_line("${spool}" 1 2 54 ${linha})
+foreach(k RANGE 0 3)
+  math(EXPR l "55 + ${k}")
+  host_print_expect_line("${spool}" 1 2 ${l} "2:${adicional_${k}}")
+endforeach()
+host_print_expect_line("${spool}" 1 2 59)
+nota_avulsa_expect_classificacoes("${spool}" 2 60 1 4 2 18 34 50)
+nota_avulsa_expect_classificacoes("${spool}" 2 61 5 8 2 18 34 50)
+host_print_expect_line("${spool}" 1 2 64 "30:${cliente}" "95:Valor Total: 616,25")
+
+# The Brantel_Quimica form: with three ICMS rows the observations follow
+# the table, the due-date line and the classifications follow them, all
+# above the stub; with none, all seven parts from 51; with the five rows
+# of the full note, two parts between the table and the due-date line.
+set(vencimentos "5:Data Vencimento:  / 01/02/2027 / 02/02/2027 / 03/02/2027 / 0")
+foreach(caso "3|2|55|4|59" "0|2|51|7|58" "5|4|57|2|59")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 linhas_icms)
+  list(GET caso 1 pagina)
+  list(GET caso 2 primeira)
+  list(GET caso 3 partes)
+  list(GET caso 4 vencimento)
+  icms_ate(${linhas_icms})
+  set(sql "${empresa_seis}" "${icms}")
+  if(linhas_icms LESS 5)
+    set(sql ${itens_dez} ${sql})
+    set(total "616,25")
+  else()
+    set(total "4.716,25")
+  endif()
+  nota_avulsa_imprime(quimica_${linhas_icms} ex_impressao_nota_avulsa_brantel "${nota_dialogo}"
+    ${sql})
+  host_print_expect_pages("${spool}" 1 ${pagina})
+  if(linhas_icms GREATER 0)
+    host_print_expect_line("${spool}" 1 ${pagina} 51
+      "3:Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota")
+    foreach(k RANGE 1 ${linhas_icms})
+      math(EXPR l "51 + ${k}")
+      nota_avulsa_icms(linha ${k} 2 11 24 49 66)
+      host_print_expect_line("${spool}" 1 ${pagina} ${l} ${linha})
+    endforeach()
+  endif()
+  math(EXPR ultima "${partes} - 1")
+  foreach(k RANGE 0 ${ultima})
+    math(EXPR l "${primeira} + ${k}")
+    host_print_expect_line("${spool}" 1 ${pagina} ${l} "3:${adicional_${k}}")
+  endforeach()
+  host_print_expect_line("${spool}" 1 ${pagina} ${vencimento} "${vencimentos}")
+  math(EXPR l "${vencimento} + 1")
+  nota_avulsa_expect_classificacoes("${spool}" ${pagina} ${l} 1 4 3 18 34 50)
+  math(EXPR l "${vencimento} + 2")
+  nota_avulsa_expect_classificacoes("${spool}" ${pagina} ${l} 5 8 3 18 34 50)
+  host_print_expect_line("${spool}" 1 ${pagina} 62 "31:${cliente}" "96:Valor Total: ${total}"
+    "142:000001")
+endforeach()
+
+# Five items on the Brantel_Quimica form: the ICMS-group texts, four
+# lines, start on 33, over the body text's lines 35 and 36, and none is
+# cut at the totals.
+set(sql ${itens_dez} "${empresa_seis}"
+  "DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_TRIBUTACAO_SAIDA > 85002"
+  "DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 90005"
+  "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'IT03 SHORT' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 90003")
+nota_avulsa_imprime(quimica_cinco ex_impressao_nota_avulsa_brantel "${nota_dialogo}" ${sql})
+host_print_expect_pages("${spool}" 1 1)
+nota_avulsa_expect_at("${spool}" 1 24 22 "IT05 PRODUTO 141")
+host_print_expect_line("${spool}" 1 1 32)
+nota_avulsa_expect_at("${spool}" 1 33 6 "${grupo_1}")
+nota_avulsa_expect_at("${spool}" 1 34 6 "${grupo_2}")
+nota_avulsa_fatia(corpo_2 "${nota_corpo}" 150 116)
+host_print_expect_line("${spool}" 1 1 35 "4:${corpo}")
+host_print_expect_line("${spool}" 1 1 36 "4:${corpo_2}")
+host_print_expect_line("${spool}" 1 1 37 "6:${grupo_3}")
+host_print_expect_line("${spool}" 1 1 38 "6:GRPOBS2 SHORT")

@@ -1,0 +1,88 @@
+# The continuous forms (Gorvane's Continuo, Plimvar and Hostrava) and the
+# KantremoIlvaro form printed by the host on the full note, read back from
+# the spool: on the last form the ICMS table and the classification list
+# follow the additional observations without one text over another, and
+# the list stops above the receipt stub; KantremoIlvaro's instalments stay
+# above its first item line.
+include(${CMAKE_CURRENT_LIST_DIR}/NotaAvulsaCheia.cmake)
+
+file(WRITE "${DB}.cancela.script" "click Cancela\n")
+nota_avulsa_demo(ex_impressao_nota_avulsa_gorvane_plimvar "${DB}.cancela.script")
+set(cliente "Cliente: 11 - Casa de Carnes Central Ltda")
+set(total "Valor Total: 4.716,25")
+set(produtora "MERCADORIA PRODUZIDA POR")
+nota_avulsa_fatia(adicional_0 "${nota_adicionais}" 0 70)
+nota_avulsa_fatia(adicional_1 "${nota_adicionais}" 70 70)
+
+# Plimvar: the table under the second line of the observations (72 to 76),
+# nine entries from 77 one a line down to 83, the eighth and ninth in the
+# second column, the stub on 84 alone.
+nota_avulsa_imprime(plimvar ex_impressao_nota_avulsa_gorvane_plimvar "${nota_configura}")
+host_print_expect_pages("${spool}" 1 2)
+nota_avulsa_expect_at("${spool}" 2 68 3 "${produtora}")
+host_print_expect_line("${spool}" 1 2 70 "3:${adicional_0}")
+host_print_expect_line("${spool}" 1 2 71 "3:${adicional_1}")
+foreach(k RANGE 1 5)
+  math(EXPR l "71 + ${k}")
+  nota_avulsa_icms(linha ${k} 3 10 26 44 60)
+  host_print_expect_line("${spool}" 1 2 ${l} ${linha})
+endforeach()
+host_print_expect_line("${spool}" 1 2 77 "3:C1-02010001" "19:C8-02010008")
+host_print_expect_line("${spool}" 1 2 78 "3:C2-02010002" "19:C9-02010009")
+foreach(k RANGE 3 7)
+  math(EXPR l "76 + ${k}")
+  if(l EQUAL 81)
+    host_print_expect_line("${spool}" 1 2 ${l} "3:C${k}-0201000${k}" "147:000001")
+  else()
+    host_print_expect_line("${spool}" 1 2 ${l} "3:C${k}-0201000${k}")
+  endif()
+endforeach()
+host_print_expect_line("${spool}" 1 2 84 "2:${cliente}" "68:${total}")
+host_print_expect_line("${spool}" 1 2 85)
+
+# Hostrava: the table under the observations (69 to 73, the number at 108
+# beside its first row), the nine entries under it (74 to 82), the stub on
+# 84.
+nota_avulsa_imprime(hostrava ex_impressao_nota_avulsa_gorvane_hostrava "${nota_configura}")
+host_print_expect_pages("${spool}" 1 2)
+host_print_expect_line("${spool}" 1 2 66 "3:${adicional_0}")
+host_print_expect_line("${spool}" 1 2 67 "3:${adicional_1}")
+nota_avulsa_icms(linha 1 3 12 26 46 65)
+host_print_expect_line("${spool}" 1 2 69 ${linha} "108:000001")
+nota_avulsa_icms(linha 5 3 12 26 46 65)
+host_print_expect_line("${spool}" 1 2 73 ${linha})
+foreach(k RANGE 1 9)
+  math(EXPR l "73 + ${k}")
+  host_print_expect_line("${spool}" 1 2 ${l} "3:C${k}-0201000${k}")
+endforeach()
+host_print_expect_line("${spool}" 1 2 83 "147:000001")
+host_print_expect_line("${spool}" 1 2 84 "40:${cliente}" "108:${total}")
+
+# Continuo: the table beside the observations (72 to 76), the list four a
+# line under its fifth row (77 to 79), the stub on 85.
+nota_avulsa_imprime(continuo ex_impressao_nota_avulsa_gorvane_continuo "${nota_configura}")
+host_print_expect_pages("${spool}" 1 2)
+nota_avulsa_icms(linha 1 87 93 110 125 143)
+host_print_expect_line("${spool}" 1 2 72 "3:${adicional_0}" ${linha})
+nota_avulsa_icms(linha 5 87 93 110 125 143)
+host_print_expect_line("${spool}" 1 2 76 ${linha})
+nota_avulsa_expect_classificacoes("${spool}" 2 77 1 4 88 104 120 136)
+nota_avulsa_expect_classificacoes("${spool}" 2 78 5 8 88 104 120 136)
+nota_avulsa_expect_classificacoes("${spool}" 2 79 9 9 88 104 120 136)
+host_print_expect_line("${spool}" 1 2 85 "40:${cliente}" "108:${total}" "149:000001")
+
+# KantremoIlvaro: six of the eight titles on 18 to 23, beside the amount in
+# words, the first item on 24 alone on its line.
+nota_avulsa_imprime(kantremo ex_ImpressaoNotaAvulsaKantremoIlvaro "${nota_configura}")
+foreach(k RANGE 1 6)
+  math(EXPR l "17 + ${k}")
+  nota_avulsa_expect_at("${spool}" 1 ${l} 107 "1-0${k}")
+  nota_avulsa_expect_at("${spool}" 1 ${l} 130 "0${k}/02/2027")
+  nota_avulsa_expect_at("${spool}" 1 ${l} 153 "${k}00,00")
+endforeach()
+host_print_expect_line("${spool}" 1 1 24 "6:101 IT01 PRODUTO 101" "66:C1" "73:000" "79:KG" "89:0001"
+  "107:10,0000" "141:10,00" "150:12,0" "157:5,0")
+host_print_text("${spool}" 1 texto)
+if(texto MATCHES "1-07")
+  message(FATAL_ERROR "The seventh title was printed:\n${texto}")
+endif()

@@ -1,0 +1,56 @@
+# What the flows of the note forms share: a printed job of the spool read
+# back as the clerk reads the form, a text at its page, line and column.
+
+# The line `linha` of page `pagina` (both from 1) of the job's text, each
+# accented letter counted as the one column it takes on the form.
+function(linha_impressa saida arquivo pagina linha)
+  file(READ "${arquivo}" texto)
+  string(REPLACE ";" "," texto "${texto}")
+  foreach(letra á é í ó ú â ê ô ã õ ç Á É Í Ó Ú Â Ê Ô Ã Õ Ç º ª à)
+    string(REPLACE "${letra}" "x" texto "${texto}")
+  endforeach()
+  string(ASCII 12 avanco)
+  string(REPLACE "${avanco}" ";" paginas "${texto}")
+  math(EXPR p "${pagina} - 1")
+  list(LENGTH paginas tem)
+  if(p GREATER_EQUAL tem)
+    message(FATAL_ERROR "${arquivo} has no page ${pagina}:\n${texto}")
+  endif()
+  list(GET paginas ${p} folha)
+  string(REPLACE "\n" ";" linhas "${folha}")
+  math(EXPR l "${linha} - 1")
+  list(LENGTH linhas tem)
+  set(valor "")
+  if(l LESS tem)
+    list(GET linhas ${l} valor)
+  endif()
+  set(${saida} "${valor}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless the job's page shows `esperado` from the column on, each
+# character in its place (blanks included), with the whole line shown.
+function(espera_impresso o_que arquivo pagina linha coluna esperado)
+  linha_impressa(texto "${arquivo}" ${pagina} ${linha})
+  string(LENGTH "${esperado}" largura)
+  math(EXPR fim "${coluna} - 1 + ${largura}")
+  string(LENGTH "${texto}" tem)
+  if(tem LESS fim)
+    math(EXPR falta "${fim} - ${tem}")
+    string(REPEAT " " ${falta} brancos)
+    string(APPEND texto "${brancos}")
+  endif()
+  math(EXPR inicio "${coluna} - 1")
+  string(SUBSTRING "${texto}" ${inicio} ${largura} achado)
+  if(NOT achado STREQUAL esperado)
+    message(FATAL_ERROR "${o_que}: page ${pagina}, line ${linha}, column ${coluna} shows \"${achado}\", not \"${esperado}\":\n${texto}")
+  endif()
+endfunction()
+
+# The text of job `n` of the spool folder.
+function(job_impresso saida spool n)
+  file(GLOB texto "${spool}/${n}-*.txt")
+  if(NOT texto)
+    message(FATAL_ERROR "The spool has no printed job ${n}")
+  endif()
+  set(${saida} "${texto}" PARENT_SCOPE)
+endfunction()

@@ -787,8 +787,11 @@ void VerificaCabecalhoNotaEntrada(TDataSet& n, const TContextoCabecalhoNota& c) 
       RecusaCabecalho(c, "Categoria informada não está ativa!", mtError);
   }
   VerificaChaveAcesso(n, c);
-  if (NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_COMPLEMENTO") ==
-          NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA") &&
+  // Only a note that names the note it complements can name itself: a note
+  // that complements nothing, and whose own number is drawn at the save
+  // below, has neither number yet.
+  const double complementada = NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_COMPLEMENTO");
+  if (complementada != 0 && complementada == NumeroRegrasCabecalhoNotaEntrada(n, "NOTA_ENTRADA") &&
       n.FieldByName("SERIE")->AsString() == n.FieldByName("SERIE_COMPLEMENTO")->AsString()) {
     AdverteCabecalho(c, "O N° da NF(" + n.FieldByName("NOTA_ENTRADA")->AsString() + "/" +
                             n.FieldByName("SERIE")->AsString() + ")" +

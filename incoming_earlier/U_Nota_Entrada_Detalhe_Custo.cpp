@@ -53,6 +53,7 @@ TF_Nota_Entrada_Detalhe_Custo::TF_Nota_Entrada_Detalhe_Custo(TComponent* owner)
   b_ObjetoCusto = Botao(this, "b_ObjetoCusto", this, "", "Pesquisa Objeto Custo");
   b_ObjetoCusto->OnClick = [this](TObject* s) { b_ObjetoCustoClick(s); };
   LigaF3(DBEdit1, b_ObjetoCusto);
+  DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
   DBText_ObjetoCusto = TextoDB(this, "DBText_ObjetoCusto", this, ds, "DESCRICAO_OBJETO_CUSTO");
   Panel1 = Painel(this, "Panel1", this);
   DBEdit3 = CampoDB(this, "DBEdit3", Panel1, ds, "CONTA");
@@ -132,6 +133,16 @@ void TF_Nota_Entrada_Detalhe_Custo::DBEdit2Exit(TObject*) {
     verifica_conta_contabil(ValorOuZero(l->FieldByName("CODIGO_EMPENHO")->Value()));
 }
 
+// A cost object typed is named as one picked is: the row carries its name
+// into the note's grid when it is saved.
+void TF_Nota_Entrada_Detalhe_Custo::DBEdit1Exit(TObject*) {
+  TQuery* l = MainTable;
+  if (l->State() != dsEdit && l->State() != dsInsert) return;
+  l->FieldByName("DESCRICAO_OBJETO_CUSTO")
+      ->SetValue(BuscaValorCampo("VORTA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO",
+                                 l->FieldByName("CODIGO_OBJETO_CUSTO")->Value()));
+}
+
 void TF_Nota_Entrada_Detalhe_Custo::b_empenhoClick(TObject*) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
   const Variant escolha = F_PesquisaGlobal5->Open(
@@ -149,9 +160,7 @@ void TF_Nota_Entrada_Detalhe_Custo::b_ObjetoCustoClick(TObject*) {
   if (escolha.IsNull()) return;
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(escolha);
-  MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
-      ->SetValue(
-          BuscaValorCampo("VORTA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", escolha));
+  DBEdit1Exit(DBEdit1);
 }
 
 }  // namespace vorta

@@ -43,6 +43,7 @@ class TF_Nota_Entrada_Detalhe_Custo : public TF_DetailGrid2 {
   virtual void b_empenhoClick(TObject* Sender);
   virtual void b_ObjetoCustoClick(TObject* Sender);
   virtual void DBEdit2Exit(TObject* Sender);
+  virtual void DBEdit1Exit(TObject* Sender);
   // Unified chart: the account of the line decides its cost object.
   void verifica_conta_contabil(double codigo_empenho);
 };

@@ -150,8 +150,9 @@ function(host_print_database fixture)
 endfunction()
 
 # Runs the print as host_print does on the records NOTES of the database
-# the flow left, the clerk's commands in two parts: BEFORE up to a window
-# that waits for him (the preview, an information box), AFTER to leave it.
+# the flow left (NONE: EXPORT is a screen, which prints from its own list),
+# the clerk's commands in two parts: BEFORE up to a window that waits for
+# him (the preview, an information box), AFTER to leave it.
 # Once the console shows SEEN, and before the window is left, another
 # workstation runs WRITE on the same database and then reads QUERY: its
 # answer to the write is left in `other_write`, the rows it read in
@@ -163,6 +164,10 @@ function(host_print_waiting export notes)
   if(DEFINED COMPANY)
     set(company --company ${COMPANY})
   endif()
+  set(records --notes ${notes})
+  if(notes STREQUAL "NONE")
+    set(records)
+  endif()
   file(WRITE "${DB}.before" "${A_BEFORE}")
   file(WRITE "${DB}.after" "${A_AFTER}")
   file(REMOVE "${DB}.console" "${DB}.other")
@@ -171,7 +176,7 @@ function(host_print_waiting export notes)
             "-DBEFORE=${DB}.before" "-DSEEN=${A_SEEN}" "-DWRITE=${A_WRITE}"
             "-DQUERY=${A_QUERY}" "-DAFTER=${DB}.after" "-DRESULT=${DB}.other"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/OtherWorkstation.cmake"
-    COMMAND "${HOST}" --db "${DB}" ${company} ${A_UNPARSED_ARGUMENTS} --notes ${notes}
+    COMMAND "${HOST}" --db "${DB}" ${company} ${A_UNPARSED_ARGUMENTS} ${records}
             --script /dev/stdin "${LIBRARY}" ${export}
     OUTPUT_FILE "${DB}.console"
     RESULTS_VARIABLE statuses

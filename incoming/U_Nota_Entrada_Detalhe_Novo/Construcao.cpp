@@ -153,16 +153,15 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaBarraFerramentas() {
   b_EnviarAnalise = cx("b_EnviarAnalise", "Enviar para Análise", &Tela::b_EnviarAnaliseClick);
 
   N2 = ItemMenu(this, PopupMenu1, "N2", "-");
-  // The popup item closes or reopens only where its button could.
-  FecharNota1 = ItemMenu(this, PopupMenu1, "FecharNota1", "Fechar Nota", "", [this](TObject*) {
-    if (b_conferir_nota->Enabled()) b_conferir_nota->Click();
-  });
+  // The popup items press their buttons: each acts only where its button could.
+  FecharNota1 = ItemMenu(this, PopupMenu1, "FecharNota1", "Fechar Nota", "",
+                         [this](TObject*) { PressionaBotao(b_conferir_nota); });
   BaixarDivergncias1 = ItemMenu(this, PopupMenu1, "BaixarDivergncias1", "Baixar Divergências", "",
-                                [this](TObject* s) { b_baixarClick(s); });
+                                [this](TObject*) { PressionaBotao(b_baixar); });
   ReabrirDivergncias1 = ItemMenu(this, PopupMenu1, "ReabrirDivergncias1", "Reabrir Divergências",
-                                 "", [this](TObject* s) { b_reabrirClick(s); });
+                                 "", [this](TObject*) { PressionaBotao(b_reabrir); });
   Protocolo1 = ItemMenu(this, PopupMenu1, "Protocolo1", "Protocolo", "",
-                        [this](TObject* s) { btnProtocoloClick(s); });
+                        [this](TObject*) { PressionaBotao(btnProtocolo); });
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho() {

@@ -133,6 +133,7 @@ void TF_Nota_Entrada_Detalhe::ativaDesativaTela(bool Ativa) {
   FecharNota1->Caption = Ativa ? "Fechar Nota" : "Reabrir Nota";
   // A closed note can be reopened; a cancelled or denied one cannot.
   b_conferir_nota->SetEnabled(situacao != "C" && situacao != "R");
+  FecharNota1->Enabled = b_conferir_nota->Enabled();
 
   for (TWinControl* c :
        {static_cast<TWinControl*>(Panel1), static_cast<TWinControl*>(TabSheetDados),

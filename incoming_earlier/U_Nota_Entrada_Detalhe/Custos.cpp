@@ -302,8 +302,9 @@ void TF_Nota_Entrada_Detalhe::Q_DistribuicaoCustoAfterScroll(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe::Q_Total_CustoAfterOpen(TDataSet& d) {
-  d.FieldByName("VALOR_DISTRIBUIDO")->DisplayFormat = ",0.00";
-  d.FieldByName("A_DISTRIBUIR")->DisplayFormat = ",0.00";
+  // The note's value sits beside the totals it is split into, in their form.
+  for (const char* campo : {"VALOR_TOTAL", "VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+    d.FieldByName(campo)->DisplayFormat = ",0.00";
   TQuery* n = Nota();
   if (!NoSistemaDeCusto(*n)) return;
   const bool semCredito = v_credito_icms_ativo_permanente == 0;

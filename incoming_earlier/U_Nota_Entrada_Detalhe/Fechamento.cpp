@@ -14,6 +14,7 @@
 // open.
 #include <string>
 
+#include "frame/BotoesToolBar.h"
 #include "frame/ConstroiTela.h"
 #include "frame/FonteDados.h"
 #include "frame/Rotinas.h"
@@ -81,12 +82,12 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
   b_baixar = Botao(this, "b_baixar", barra, "&Baixar Divergências");
   b_baixar->Hint = "Baixa as divergências da nota";
   b_baixar->SetEnabled(false);
+  // The items press their buttons: a state that locks a button (a cancelled
+  // or denied note's reopening) locks its item with it.
   FecharNota1 = MakeMenuItem(this, "FecharNota1", "Fechar Nota", 0,
-                             [this](TObject*) { b_conferir_nota->Click(); });
-  BaixarDivergencias1 =
-      MakeMenuItem(this, "BaixarDivergencias1", "Baixar Divergências", 0, [this](TObject*) {
-        if (b_baixar->Enabled()) b_baixar->Click();
-      });
+                             [this](TObject*) { PressionaBotao(b_conferir_nota); });
+  BaixarDivergencias1 = MakeMenuItem(this, "BaixarDivergencias1", "Baixar Divergências", 0,
+                                     [this](TObject*) { PressionaBotao(b_baixar); });
   for (TMenuItem* m : {FecharNota1, BaixarDivergencias1}) PopupMenu1->Add(m);
 
   TabSheetConferencia = Pagina(this, "TabSheetConferencia", PageControl1, "Conferência");

@@ -148,8 +148,6 @@ void TF_Nota_Entrada_Detalhe::TravaParaWorkflow() {
 void TF_Nota_Entrada_Detalhe::DestravaParaWorkflow() {
   TQuery* n = Nota();
   const bool nova = n->State() == dsInsert;
-  FecharNota1->Enabled = true;
-  BaixarDivergencias1->Enabled = true;
   ReabrirDivergencias1->Enabled = false;
   const TDBEdit* mantidos[] = {DBEdit5,  DBEdit28, DBEditFrete,    DBEdit31,
                                DBEditST, DBEdit1,  DBEdtCNPJPessoa};
@@ -190,6 +188,8 @@ void TF_Nota_Entrada_Detalhe::DestravaParaWorkflow() {
   b_reabrir->SetEnabled(false);
   const std::string situacao = n->FieldByName("SITUACAO")->AsString();
   if (!(situacao == "D" || (situacao == "V" && !nova))) b_baixar->SetEnabled(false);
+  FecharNota1->Enabled = b_conferir_nota->Enabled();
+  BaixarDivergencias1->Enabled = b_baixar->Enabled();
   ExibeChaveAcesso();
 }
 

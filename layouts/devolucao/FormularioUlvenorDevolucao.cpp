@@ -199,7 +199,7 @@ struct Corrida {
   }
 
   // A return not printed before is numbered and marked before its note is
-  // laid out, committed with the run's delivered job.
+  // laid out, committed once the run is laid out (EntregaNotasDevolucao).
   void Numera() {
     numero = Valor("NOTA_ENTRADA");
     if (Texto("SITUACAO_DEVOLUCAO") == "I") return;
@@ -289,7 +289,6 @@ void ImprimeNotasDevolucaoUlvenor(TComponent* Owner, TRDprint* RD, bool Novo) {
       corrida.Imprime();
     }
     cabecalho->Close();
-    rd.Fechar();
   });
 }
 

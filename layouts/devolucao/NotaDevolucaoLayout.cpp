@@ -451,7 +451,7 @@ void ImprimeNotasDevolucao(TComponent* Owner, TRDprint* RD, const TFolhaDevoluca
   if (Folha.Gerenciador) rd.UsaGerenciadorImpr = true;
   if (Folha.Preview) rd.OpcoesPreview.Preview = true;
   rd.Abrir();
-  if (Folha.Setup && !rd.Setup()) {
+  if (Folha.Setup && !rd.Setup() && Folha.SetupInterrompe) {
     rd.Descartar();
     Abort();
   }

@@ -50,8 +50,11 @@ struct TFolhaDevolucao {
   // Whether the run asks the screen's print dialog first, and the printer's
   // own set-up after opening the report.
   bool PerguntaImpressora = false;
-  // A cancelled set-up ends the run: nothing printed, numbered or marked.
+  // A cancelled set-up ends the run: nothing printed, numbered or marked;
+  // unless the form prints on whatever the clerk answered (SetupInterrompe
+  // false).
   bool Setup = true;
+  bool SetupInterrompe = true;
   // A form whose statements differ gives them: the header (for the client's
   // address or the property's) and the item query, by the aliases the frame
   // reads.

@@ -124,6 +124,7 @@ TFolhaDevolucao FolhaPirulan() {
   f.Preview = true;
   // The printer's set-up is offered, but the note prints whatever the
   // clerk answers.
+  f.SetupInterrompe = false;
   f.Substituicao = false;
   f.ColunasCabecalho = kSqlColunasCabecalhoPirulan;
   f.SqlItens = ItensPedidoDevolucao();

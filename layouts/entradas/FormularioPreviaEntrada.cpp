@@ -184,7 +184,7 @@ void ImprimeNotaEntradaPrevia(TComponent* Owner, TRDprint& RD, double Nota,
                     kEtiquetaPreviaEntrada),
         Nota);
     const int contados = nota.Itens(*itens);
-    if (contados > Folha.LimiteItens) RecusaNotaEntradaLonga(RD);
+    if (contados > Folha.LimiteItens) RecusaNotaEntradaLonga();
     nota.Observacoes(contados);
     nota.TotaisETransporte();
     MarcaNotaEntradaImpressa(Nota, kEtiquetaPreviaEntrada);

@@ -299,7 +299,7 @@ void ImprimeNotaEntradaUlvenor(TComponent* Owner, TRDprint& RD, double Nota, boo
   RD.TamanhoQteLinhas = 68;
   RD.TamanhoQteLPP = Oito;
   RD.Abrir();
-  // The number a first print draws goes with the delivered job: a print that
+  // The number a first print draws is committed with the run: a print that
   // fails halfway gives it back.
   EntregaNotaNumerada(
       Owner, RD,
@@ -328,8 +328,7 @@ void ImprimeNotaEntradaUlvenor(TComponent* Owner, TRDprint& RD, double Nota, boo
                          {"UF", cabecalho->FieldByName("UF_CLIENTE")->AsVariant()}});
           Ulvenor(RD, *cabecalho, Novo, comPropriedade, numero, postoFiscal).Imprime(*itens);
         }
-      },
-      [&] { RD.Fechar(); });
+      });
 }
 
 }  // namespace vorta

@@ -7,16 +7,14 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
-#include "frame/RotinasTransacao.h"
-#include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/EntregaImpressao.h"
 #include "layouts/NumeracaoNota.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/report/Extenso.h"
-#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -29,7 +27,7 @@ inline constexpr const char* kSqlEmpresaNotaEntrada = R"sql(
 )sql";
 
 // The form's tag goes after UPDATE. The block commits nothing itself: the
-// mark is committed with the delivered job (EntregaNotaEntrada), and a
+// mark is committed once the run is laid out (EntregaNotaEntrada), and a
 // caller's pending work is not committed behind its back.
 inline constexpr const char* kSqlMarcaNotaEntradaImpressa = R"sql(
 BEGIN
@@ -511,42 +509,33 @@ std::vector<std::string> ExtensoNotaEntrada(double Valor) {
   return fatias;
 }
 
-void FechaNotaEntrada(TRDprint& RD) {
-  if (RD.Tag == 0) {
-    if (!RD.Setup()) {
-      RD.Descartar();
-      Abort();
-    }
-    RD.Tag = 1;
+void ConfiguraNotaEntrada(TRDprint& RD) {
+  if (RD.Tag != 0) return;
+  if (!RD.Setup()) {
+    RD.Descartar();
+    Abort();
   }
-  RD.Fechar();
+  RD.Tag = 1;
 }
 
-void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime,
-                        const std::function<void()>& Fecha) {
-  try {
-    NaTransacao(*DataModule_Library->Database1, [&] {
-      Imprime();
-      Fecha();
-    });
-  } catch (...) {
-    if (RD.Aberto()) RD.Descartar();
-    throw;
-  }
+void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime, bool Configura) {
+  // The set-up waits for the clerk: he answers it before the run's
+  // transaction opens, so that no other workstation waits on him.
+  if (Configura) ConfiguraNotaEntrada(RD);
+  EntregaNaTransacao(RD, Imprime);
 }
 
 void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime) {
-  EntregaNotaEntrada(RD, Imprime, [&] { FechaNotaEntrada(RD); });
+  EntregaNotaEntrada(RD, Imprime, true);
 }
 
-void EntregaNotaNumerada(TComponent* Owner, TRDprint& RD, const std::function<void()>& Imprime,
-                         const std::function<void()>& Fecha) {
+void EntregaNotaNumerada(TComponent* Owner, TRDprint& RD, const std::function<void()>& Imprime) {
   auto* lista = dynamic_cast<TOrigemNotaEntrada*>(Owner);
   const int antes = gNumerosDaEntrega;
   gNumerosDaEntrega = 0;
   int numeros = 0;
   try {
-    EntregaNotaEntrada(RD, Imprime, Fecha);
+    EntregaNotaEntrada(RD, Imprime, false);
     numeros = gNumerosDaEntrega;
   } catch (...) {
     numeros = gNumerosDaEntrega;
@@ -564,11 +553,7 @@ void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta) {
              {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
 }
 
-void RecusaNotaEntradaLonga(TRDprint& RD) {
-  MessageDlg("A nota possui mais itens que o permitido!", mtInformation, {mbOK});
-  RD.Descartar();
-  Abort();
-}
+void RecusaNotaEntradaLonga() { RecusaCorrida("A nota possui mais itens que o permitido!"); }
 
 namespace {
 
@@ -593,7 +578,7 @@ void ImprimeNaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada& Folha, T
   if (Folha.ValorUnitarioDoItem)
     itens = SubstituiTexto(itens, "I.VALOR_UNITARIO_ITEM VALOR_UNITARIO", "I.VALOR_UNITARIO");
   Owned<TQuery> q = AbreDaNota(ComEtiqueta(itens, Folha.EtiquetaItens), Nota);
-  if (!nota.Itens(*q)) RecusaNotaEntradaLonga(RD);
+  if (!nota.Itens(*q)) RecusaNotaEntradaLonga();
   nota.Totais();
   nota.Transporte();
   nota.Rodape(*q);

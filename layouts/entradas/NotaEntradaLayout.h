@@ -88,32 +88,31 @@ std::string MoedaNotaEntrada(double Valor);
 // The amount in words of a value, upper-cased and cut into slices of 80
 // characters, each without accents or quotes.
 std::vector<std::string> ExtensoNotaEntrada(double Valor);
-// Ends the printed note: the printer's set-up the first time the list's
-// component prints (its Tag then 1), then the job is closed. A cancelled
-// set-up drops the job and ends the print silently (the Tag stays 0, so the
-// next print asks again).
-void FechaNotaEntrada(TRDprint& RD);
+// The printer's set-up the first time the list's component prints (its Tag
+// then 1). A cancelled set-up drops the job and ends the print silently (the
+// Tag stays 0, so the next print asks again).
+void ConfiguraNotaEntrada(TRDprint& RD);
 // Marks the note printed, the statement tagged with the form's program tag
 // ("" for none), in whatever transaction is open.
 void MarcaNotaEntradaImpressa(double Nota, const std::string& Etiqueta);
-// Lays out and marks (Imprime) and closes the job (Fecha) as one step: the
-// marks are committed once the job went to the printer, and whatever stops
-// the print before (a cancelled set-up, a note refused, a failing statement)
-// drops the job with nothing marked.
-void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime,
-                        const std::function<void()>& Fecha);
+// Lays out and marks (Imprime) and delivers the job as every layout family
+// does (EntregaNaTransacao): the marks are committed once the run is laid
+// out, before its preview opens, and whatever stops the run before (a note
+// refused, a failing statement) drops the job with nothing marked. With
+// Configura the list's first print asks the printer's set-up first
+// (ConfiguraNotaEntrada), before the run's transaction opens.
+void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime, bool Configura);
 void EntregaNotaEntrada(TRDprint& RD, const std::function<void()>& Imprime);
-// As EntregaNotaEntrada, for the forms that number the note on its first
-// print: the number drawn (NumeraNotaEntrada, inside Imprime) is stored with
-// the delivered job, and the sequence stays locked until then. A print that
-// stops before gives the number back: the note, the sequence and the stock
-// ledger stay as they were and the list's row drops it (NumeroDescartado);
-// once delivered, the row keeps it (NumeroGravado).
-void EntregaNotaNumerada(TComponent* Owner, TRDprint& RD, const std::function<void()>& Imprime,
-                         const std::function<void()>& Fecha);
-// The form's line limit passed: the clerk is told, the job dropped unprinted
-// and the print ends without marking the note.
-[[noreturn]] void RecusaNotaEntradaLonga(TRDprint& RD);
+// As EntregaNotaEntrada without the set-up, for the forms that number the
+// note on its first print: the number drawn (NumeraNotaEntrada, inside
+// Imprime) is committed with the run, and the sequence stays locked until
+// then. A print that stops before gives the number back: the note, the
+// sequence and the stock ledger stay as they were and the list's row drops
+// it (NumeroDescartado); once committed, the row keeps it (NumeroGravado).
+void EntregaNotaNumerada(TComponent* Owner, TRDprint& RD, const std::function<void()>& Imprime);
+// The form's line limit passed, inside the run: the run is undone and its
+// job dropped, then the clerk is told and the print ends silently.
+[[noreturn]] void RecusaNotaEntradaLonga();
 
 // A single-page form: where each field of the note goes.
 struct TFolhaNotaEntrada {

@@ -235,7 +235,7 @@ void Impressao_Nota_Entrada_Amastel(TComponent* Owner, TRDprint* RD, double Nota
     RD->Descartar();
     Abort();
   }
-  // The number a first print draws goes with the delivered job: a print that
+  // The number a first print draws is committed with the run: a print that
   // fails halfway gives it back.
   EntregaNotaNumerada(
       Owner, *RD,
@@ -249,8 +249,7 @@ void Impressao_Nota_Entrada_Amastel(TComponent* Owner, TRDprint* RD, double Nota
                                  {"UF", cabecalho->FieldByName("uf_cliente")->AsVariant()}});
           Amastel(*RD, *cabecalho).Imprime(*itens);
         }
-      },
-      [&] { RD->Fechar(); });
+      });
 }
 
 }  // namespace vorta

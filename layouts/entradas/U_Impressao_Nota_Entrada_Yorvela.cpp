@@ -261,7 +261,7 @@ void Impressao_Nota_Entrada_Yorvela(TComponent*, TRDprint* RD, double Nota) {
           MarcaNotaEntradaImpressa(Nota, kEtiquetaYorvela);
         }
       },
-      [&] { RD->Fechar(); });
+      false);
 }
 
 }  // namespace vorta

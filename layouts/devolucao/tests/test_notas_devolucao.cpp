@@ -488,8 +488,8 @@ TEST_F(NotasDevolucao, ARunStoppedByALongReturnNumbersAndMarksNone) {
   EXPECT_EQ(marcas(), "I/I/556");
 }
 
-// Whichever form it is, the clerk's cancel of the printer's set-up ends the
-// print: no page, no number, no mark.
+// On the forms whose set-up decides, the clerk's cancel of the printer's
+// set-up ends the print: no page, no number, no mark.
 TEST_F(NotasDevolucao, ACancelledSetUpPrintsNumbersAndMarksNothingOnAnyForm) {
   const struct {
     const char* nome;
@@ -499,7 +499,6 @@ TEST_F(NotasDevolucao, ACancelledSetUpPrintsNumbersAndMarksNothingOnAnyForm) {
       {"Gorvane Continuo", &Impressao_Nota_Devolucao_Gorvane_Continuo},
       {"Lumbrel", &Impressao_Nota_Devolucao_Lumbrel},
       {"Ekron", &ImpressaoNotaDevolucaoEkron},
-      {"Pirulan", &Impressao_Nota_Devolucao_Pirulan},
       {"Tavessa", &Impressao_Nota_Devolucao_Tavessa},
   };
   ImpressoraDevolucao cancela(false);

@@ -1,6 +1,7 @@
 #include "frame/C_Filter.h"
 
 #include "frame/TelaComSair.h"
+#include "platform/core/Exceptions.h"
 
 namespace vorta {
 
@@ -24,6 +25,13 @@ TFilter::TFilter(TComponent* owner) : TForm(owner) {
 void TFilter::B_OKClick(TObject*) { Close(); }
 
 void TFilter::B_CancelaClick(TObject*) { Close(); }
+
+void TFilter::ExecutaOnExit() {
+  TWinControl* edit = ActiveControl();
+  if (!edit) return;
+  if (!SetActiveControl(nullptr) && ActiveControl() == edit) Abort();
+  if (ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
+}
 
 void TFilter::FormKeyPress(TObject* Sender, TChar& Key) {
   TForm::FormKeyPress(Sender, Key);

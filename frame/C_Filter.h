@@ -25,6 +25,13 @@ class TFilter : public TForm, public TFaixaToolBar {
   // Enter moves to the next control (a TDBGrid to its next column; a memo
   // keeps it).
   void FormKeyPress(TObject* Sender, TChar& Key) override;
+
+ protected:
+  // For the handler of a button that takes no focus: the focused edit is
+  // left first, as a click elsewhere leaves it, so its exit fills in what
+  // depends on it before the button uses it. An exit that keeps the focus
+  // (it refused the text) stops the press; the focus then stays on the edit.
+  void ExecutaOnExit();
 };
 
 }  // namespace vorta

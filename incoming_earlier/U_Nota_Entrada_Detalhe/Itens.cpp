@@ -290,6 +290,14 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaAfterOpen(TDataSet& d) {
            "IMPRIME_OBS_ALIQUOTA_REDUCAO", "CREDITO_PRESUMIDO_PIS_COFINS"},
           "#0.00");
   formato({"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}, "#0.0000");
+  // The retention rates read as percentages beside the money edits; they are
+  // typed without the sign.
+  for (const char* c :
+       {"PREV_ALIQUOTA", "PREV_ALIQUOTA_15_ANOS", "PREV_ALIQUOTA_20_ANOS", "PREV_ALIQUOTA_25_ANOS"})
+    if (auto* f = dynamic_cast<TNumericField*>(d.FindField(c))) {
+      f->DisplayFormat = ",0.00 %";
+      f->EditFormat = ",0.00";
+    }
   if (TField* caixa = d.FindField("QUANTIDADE_CAIXA"))
     caixa->DisplayFormat = NumeroCampo(&d, "POSSUI_COMPOSICAO") == 1 ? ",0.00" : ",0";
 }

@@ -345,7 +345,7 @@ TEST_F(ItemPatrimonioAntigoTest, ATransferChoosesItsInstalments) {
     i.bGerarParcelas->userClick();
     i.DBValorCredito->typeAndLeave("500");
     i.cbNumeroParcela->userSelect("12");
-    EXPECT_EQ(i.edtValorParcela->Text(), "41,6666666666667");
+    EXPECT_EQ(i.edtValorParcela->Text(), "41,667");
     ui.expectDlg(mtError,
                  "ATENÇÃO! O valor ICMS unitário do CIAP 500,00 (Aba Patrimônio) deve ser menor "
                  "que o valor unitário do item 500,00");
@@ -353,11 +353,11 @@ TEST_F(ItemPatrimonioAntigoTest, ATransferChoosesItsInstalments) {
     EXPECT_EQ(Coluna("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP"), 0);
     i.DBValorCredito->typeAndLeave("120");
     // A new credit divides again.
-    EXPECT_EQ(i.edtValorParcela->Text(), "10");
-    i.edtValorParcela->typeAndLeave("11");
+    EXPECT_EQ(i.edtValorParcela->Text(), "10,000");
+    i.edtValorParcela->typeAndLeave("10,5");
     i.bGerarParcelas->userClick();
     EXPECT_EQ(i.Q_CiapBem->RecordCount(), 12);
-    EXPECT_DOUBLE_EQ(i.Q_CiapBem->FieldByName("VALOR")->AsFloat(), 11);
+    EXPECT_DOUBLE_EQ(i.Q_CiapBem->FieldByName("VALOR")->AsFloat(), 10.5);
     i.pcPatrimonio->userSelect(i.tsCiap);
     EXPECT_TRUE(i.colValorCiap->Options.Editing);
     i.B_Sair->userClick();

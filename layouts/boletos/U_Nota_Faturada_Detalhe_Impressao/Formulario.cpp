@@ -275,6 +275,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::ReabreNotas() {
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TObject*) {
+  ExecutaOnExit();
   clausula_in.clear();
   LimpaClausulaIn(0);
   if (boleto_1->Value() == 0) Recusa("Digite o número do primeiro boleto!", mtError);

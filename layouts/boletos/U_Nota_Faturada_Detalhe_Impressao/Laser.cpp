@@ -165,6 +165,8 @@ bool TF_Nota_Faturada_Detalhe_Impressao::AcabouFaixaNN(const Variant& CodigoBanc
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
+  // A bank typed and not yet left is the bank the print is for.
+  ExecutaOnExit();
   if (CurrencyEdit1->Value() == 0) {
     MessageDlg("Não é possível imprimir os boletos para o banco 000!!!", mtInformation, {mbOK});
     Abort();

@@ -17,9 +17,10 @@ endforeach()
 # Runs the script on the invoicing screen (or the screen of EXPORT) of a new
 # demo database; the console's output is left in `console`. A flow of
 # several screens names the screen's EXPORT and its own SCRIPT, and with
-# ON_SAME_DB works on the database an earlier run left.
+# ON_SAME_DB works on the database an earlier run left; NO_MODAL opens the
+# screen as the host's modeless call does.
 function(host_flow_run)
-  cmake_parse_arguments(A "ON_SAME_DB" "EXPORT;SCRIPT" "" ${ARGN})
+  cmake_parse_arguments(A "ON_SAME_DB;NO_MODAL" "EXPORT;SCRIPT" "" ${ARGN})
   set(export executa_faturamento)
   if(A_EXPORT)
     set(export ${A_EXPORT})
@@ -39,8 +40,12 @@ function(host_flow_run)
     file(REMOVE_RECURSE "${DB}.files")
     set(database --demo "${DB}")
   endif()
+  set(modal)
+  if(A_NO_MODAL)
+    set(modal --no-modal)
+  endif()
   execute_process(
-    COMMAND "${HOST}" ${database} ${company} --script "${script}" "${LIBRARY}" ${export}
+    COMMAND "${HOST}" ${database} ${company} --script "${script}" "${LIBRARY}" ${export} ${modal}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors)

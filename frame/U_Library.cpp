@@ -122,9 +122,26 @@ void FreeGlobal(T*& global) {
   if (object) object->Free();
 }
 
+// The screens still alive (a list shown modelessly stays until the library
+// goes) use the search dialogs and the data module as they are freed: they
+// go first.
+void FreeScreens() {
+  TApplication& app = Application();
+  const TComponent* const shared[] = {
+      F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report,
+      F_Erro,           DataModule_Library};
+  for (int i = app.ComponentCount() - 1; i >= 0; --i) {
+    if (i >= app.ComponentCount()) continue;  // a screen freed others with it
+    TComponent* component = app.Components(i);
+    if (std::find(std::begin(shared), std::end(shared), component) == std::end(shared))
+      component->Free();
+  }
+}
+
 }  // namespace
 
 void LibExit() {
+  FreeScreens();
   FreeGlobal(F_PesquisaGlobal);
   FreeGlobal(F_PesquisaGlobal2);
   FreeGlobal(F_PesquisaGlobal5);
@@ -137,19 +154,8 @@ void LibExit() {
 }
 
 void LibraryFinalization() {
-  TApplication& app = Application();
-  // The screens use the search dialogs and the data module: they go first.
-  const TComponent* const shared[] = {
-      F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report,
-      F_Erro,           DataModule_Library};
-  for (int i = app.ComponentCount() - 1; i >= 0; --i) {
-    if (i >= app.ComponentCount()) continue;  // a screen freed others with it
-    TComponent* component = app.Components(i);
-    if (std::find(std::begin(shared), std::end(shared), component) == std::end(shared))
-      component->Free();
-  }
   LibExit();
-  app.DestroyComponents();
+  Application().DestroyComponents();
 }
 
 void MostraForm(TForm* form, bool modal) {

@@ -453,6 +453,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double valor_unitario_Old = 0, valor_unitario_new = 0;
   double desconto_Old = 0, desconto_New = 0;
   double valorDescontoOld = 0, valorDescontoNew = 0;
+  // The item's discount typed here has been put on the note's header before
+  // the item is stored: an item given up must take it back.
+  bool descontoLevadoNota = false;
   double valor_total_Old = 0, valor_total_New = 0;
   double valor_ipi_Old = 0, valor_ipi_New = 0;
   double quantidade_Old = 0, quantidade_new = 0;

@@ -181,6 +181,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   TLabel* lblEmpenho{};
   TDBEdit* DBEdit23{};  // CODIGO_EMPENHO
   TDBEdit* DBEdit24{};  // CODIGO_OBJETO_CUSTO
+  TSpeedButton* b_empenho{};
   TSpeedButton* b_objeto_custo{};
   TPanel* PnRecepcao{};
   TDBEdit* DBEdit16{};  // ID_RECEPCAO_PRODUTO
@@ -342,6 +343,7 @@ class TF_Nota_Entrada_Detalhe : public TF_DetailGrid2,
   void PesoNota();
 
   virtual void DBEdit23Exit(TObject* Sender);
+  virtual void b_empenhoClick(TObject* Sender);
   virtual void DBEdit24Exit(TObject* Sender);
   virtual void b_objeto_custoClick(TObject* Sender);
   // The account decides whether the note's cost object is the one it

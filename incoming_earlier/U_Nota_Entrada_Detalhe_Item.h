@@ -186,6 +186,9 @@ class TF_Nota_Entrada_Detalhe_Item : public TF_DetailGrid2 {
   double valor_ipi_Old = 0, valor_ipi_New = 0;
   double desconto_Old = 0, desconto_New = 0;  // PERCENTUAL_DESCONTO_ITEM
   double valorDescontoOld = 0, valorDescontoNew = 0;
+  // The item's discount typed here has been put on the note's header before
+  // the item is stored: an item given up must take it back.
+  bool descontoLevadoNota = false;
   double qtde_caixas_Old = 0, qtde_caixas_New = 0;
   double base_Old = 0, base_New = 0;  // BASE_CALCULO_ICMS
   double aliq_Old = 0, aliq_New = 0;  // ICMS

@@ -189,6 +189,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit(TObject*) {
     Valor_Total_Item(this);
     configurarCampoDesconto(Numero(MainTable, "SEQUENCIAL_ITEM_ENTRADA"),
                             Numero(MainTable, "VALOR_DESCONTO_ITEM"), "S");
+    descontoLevadoNota = true;
     Valor_Total(this);
     Valor_Unitario(this);
     ReiniciaSeisLiberacoes();

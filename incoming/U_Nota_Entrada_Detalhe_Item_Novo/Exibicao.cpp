@@ -57,6 +57,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraQuantidadeEstoque() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
+  descontoLevadoNota = false;
   TQuery* item = MainTable;
   TQuery* nota = Nota();
   const std::string situacao = Texto(nota, "SITUACAO");

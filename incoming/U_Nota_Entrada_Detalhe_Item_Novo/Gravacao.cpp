@@ -195,6 +195,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
   }
 
   const bool pergunta = !NO_Update && (item->UpdatesPending() || EmEdicao(item));
+  bool devolveDesconto = false;
   if (pergunta) {
     switch (
         MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
@@ -224,6 +225,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
         }
         item->Cancel();
         item->CancelUpdates();
+        devolveDesconto = descontoLevadoNota;
         break;
       }
       default:
@@ -237,6 +239,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
     DesfazTransacaoItem();
   else
     ConfirmaTransacaoItem();
+  // The note's discount and its lock follow the items stored.
+  if (devolveDesconto) configurarCampoDesconto(0, 0, "S");
+  descontoLevadoNota = false;
   gravadoParcial_ = false;
 }
 

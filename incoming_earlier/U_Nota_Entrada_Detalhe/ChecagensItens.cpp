@@ -143,8 +143,6 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
   }
   if (item && !item->validaSomaParcelaCIAPBem()) Abort();
 
-  auto categoriaItem = AbreQuery(kSqlCategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-  if (NumeroCampo(categoriaItem.get(), "IMPORTACAO") == 1) validaDadosImportacao();
   if (Trim(d.FieldByName("UF_DESEMBARACO")->AsString()) == "EX")
     RecusaItem("UF do desembaraço deve ser diferente de EX!", mtWarning,
                item ? item->DBEdit66 : nullptr);
@@ -158,6 +156,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
                             false, false, false, false, false, false, false, false, false);
   }
 
+  auto categoriaItem = AbreQuery(kSqlCategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
   if ((NumeroCampo(categoriaItem.get(), "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 ||
        N(d, "APLICACAO_DIRETA") == 1) &&
       !Verifica_RateioItem()) {
@@ -178,6 +177,8 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforePost(TDataSet& d) {
       d.FieldByName("ID_AGREGADO")->SetValue(bem->FieldByName("ID_BEM")->Value());
     }
   }
+
+  if (NumeroCampo(categoriaItem.get(), "IMPORTACAO") == 1) validaDadosImportacao();
 
   if (N(d, "VALOR_UNITARIO") < 0) {
     MessageDlg(

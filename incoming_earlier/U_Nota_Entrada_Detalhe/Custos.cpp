@@ -43,6 +43,23 @@ constexpr const char* kSqlEmpenhoAtivo = R"sql(
  Select ativo, tipo_empenho_financeiro from vorta_ger.empenho Where codigo_empenho = :codigo_empenho
 )sql";
 
+// The note's accounts to choose from: active financial empenhos; under the
+// unified chart only leaf accounts of the note's company or of its head
+// office.
+constexpr const char* kSqlPesquisaEmpenhoNotaFinanceiro = R"sql(
+ SELECT X.* FROM( SELECT descricao "Descrição", Codigo_Empenho "Código" FROM VORTA_GER.Empenho Where ativo = 1 and tipo_empenho_financeiro = 1 )X
+)sql";
+
+constexpr const char* kSqlPesquisaEmpenhoNotaUnificado = R"sql(
+ SELECT X.* FROM( SELECT descricao "Descrição", Codigo_Empenho "Código" FROM VORTA_GER.Empenho Where ativo = 1 and tipo_empenho_financeiro = 1 )X
+ ,vorta_fis.conta_contabil cc
+ Where X."Código" = cc.conta
+   and (cc.codigo_empresa = :codigo_empresa
+        or cc.codigo_empresa in (select f.codigo_empresa from vorta_fis.filial f
+                                  where f.codigo_empresa_filial = :codigo_empresa))
+   and vorta_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0
+)sql";
+
 constexpr const char* kSqlObjetoCustoAtivo = R"sql(
 SELECT ativo from VORTA_ger.objeto_custo where codigo_objeto_custo = :codigo_objeto_custo
 )sql";
@@ -76,6 +93,9 @@ void TF_Nota_Entrada_Detalhe::CriaCustos() {
   DBEdit23 = CampoDB(this, "DBEdit23", tbsContabil, nota, "CODIGO_EMPENHO");
   lblEmpenho = RotuloDe(this, "lblEmpenho", DBEdit23, "Empenho");
   DBEdit23->OnExit = [this](TObject* s) { DBEdit23Exit(s); };
+  b_empenho = BotaoTela(this, "b_empenho", tbsContabil, "", &T::b_empenhoClick);
+  b_empenho->Hint = "Pesquisa Empenho";
+  LigaF3(DBEdit23, b_empenho);
   TextoDB(this, "DBTextEmpenho", tbsContabil, nota, "DESCRICAO_EMPENHO");
   DBEdit24 = CampoDB(this, "DBEdit24", tbsContabil, nota, "CODIGO_OBJETO_CUSTO");
   RotuloDe(this, "lblDBEdit24", DBEdit24, "Objeto Custo");
@@ -233,6 +253,20 @@ void TF_Nota_Entrada_Detalhe::verifica_conta_contabil(double codigo_empenho) {
     n->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
     TravaCampo(DBEdit24, b_objeto_custo, true);
   }
+}
+
+void TF_Nota_Entrada_Detalhe::b_empenhoClick(TObject*) {
+  TQuery* n = Nota();
+  if (DBEdit23->CanFocus()) DBEdit23->SetFocus();
+  const Variant escolha =
+      plano_contas_unificado == 1
+          ? PesquisaLista(kSqlPesquisaEmpenhoNotaUnificado, 2,
+                          {{"codigo_empresa", n->FieldByName("CODIGO_EMPRESA")->Value()}})
+          : PesquisaLista(kSqlPesquisaEmpenhoNotaFinanceiro, 2);
+  if (escolha.IsNull()) return;
+  if (!EmEdicao(n)) n->Edit();
+  n->FieldByName("CODIGO_EMPENHO")->SetValue(escolha);
+  DBEdit23Exit(DBEdit23);
 }
 
 void TF_Nota_Entrada_Detalhe::b_objeto_custoClick(TObject*) {

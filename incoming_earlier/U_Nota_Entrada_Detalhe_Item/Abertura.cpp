@@ -50,6 +50,7 @@ void Reabre(TQuery* q, const char* parametro, const Variant& valor) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item::FormShow(TObject* Sender) {
+  descontoLevadoNota = false;
   TQuery* item = MainTable;
   TQuery* nota = Nota();
   TF_Nota_Entrada_Detalhe& d = *detalhe_;

@@ -123,6 +123,9 @@ void TF_Nota_Entrada_Detalhe_Item::FormClose(TObject* Sender, TCloseAction& Acti
         }
         item->Cancel();
         Cancela();
+        // The note's discount and its lock follow the items stored.
+        if (descontoLevadoNota) configurarCampoDesconto("S", 0, 0);
+        descontoLevadoNota = false;
         break;
       }
       default:

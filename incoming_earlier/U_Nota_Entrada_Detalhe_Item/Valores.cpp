@@ -194,6 +194,7 @@ void TF_Nota_Entrada_Detalhe_Item::DBEdit17Exit(TObject*) {
   const bool mudou = valorDescontoNew != valorDescontoOld;
   if (mudou) {
     configurarCampoDesconto("S", valorDescontoNew, N(MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+    descontoLevadoNota = true;
     Valor_Total_Item(this);
     Valor_Total(this);
     Valor_Unitario(this);

@@ -864,6 +864,10 @@ void TDataSet::StartInsert(bool append) {
   CheckBrowseMode();
   FetchAll();
   fire(BeforeInsert, *this);
+  // The new row takes the cursor like any move: screens that show what the
+  // current row is (a caption, an edit fed from the row) learn of it from
+  // the scroll events, and must not keep showing the row left.
+  fire(BeforeScroll, *this);
   posBeforeInsert_ = pos_;
   insertPos_ = append ? VisibleCount() : std::max(pos_, 0);
   buffer_.assign(dataFieldCount_, Variant());
@@ -892,6 +896,7 @@ void TDataSet::StartInsert(bool append) {
   // handlers, typing) makes it a row to store.
   modified_ = false;
   fire(AfterInsert, *this);
+  fire(AfterScroll, *this);
 }
 
 void TDataSet::CheckRequired() const {
@@ -974,6 +979,8 @@ void TDataSet::Cancel() {
   if (state_ != dsEdit && state_ != dsInsert) return;
   fire(BeforeCancel, *this);
   bool inserting = state_ == dsInsert;
+  // Giving up a new row moves the cursor back to the row that was current.
+  if (inserting) fire(BeforeScroll, *this);
   buffer_.clear();
   modified_ = false;
   if (inserting) pos_ = std::min(posBeforeInsert_, VisibleCount() - 1);
@@ -981,6 +988,7 @@ void TDataSet::Cancel() {
   CalcFields();
   NotifySources(TDataSource::Event::Changed);
   fire(AfterCancel, *this);
+  if (inserting) fire(AfterScroll, *this);
 }
 
 void TDataSet::Delete() {

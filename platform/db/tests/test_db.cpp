@@ -600,6 +600,71 @@ TEST_F(DbTest, AScrollAfterAnAfterPostEditMovesInBrowseMode) {
   }
 }
 
+// A new row takes the cursor: the scroll events come round it as round any
+// move, after the insert's own, and giving the new row up scrolls back to
+// the row that was current. A post or an edit's cancel moves nothing.
+TEST_F(DbTest, InsertAndItsCancelFireTheScrollEventsInOrder) {
+  TUpdateSQL upd;
+  auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+  q->CachedUpdates = true;
+  AttachUpdates(*q, upd);
+  std::vector<std::string> log;
+  // Each event with the name the current row shows (empty on the new row).
+  auto note = [&](const char* event) {
+    return [&log, event](TDataSet& ds) {
+      log.push_back(std::string(event) + ":" + ds.FieldByName("NOME")->AsString());
+    };
+  };
+  q->BeforeInsert = note("BeforeInsert");
+  q->OnNewRecord = note("OnNewRecord");
+  q->AfterInsert = note("AfterInsert");
+  q->BeforeScroll = note("BeforeScroll");
+  q->AfterScroll = note("AfterScroll");
+  q->BeforeCancel = note("BeforeCancel");
+  q->AfterCancel = note("AfterCancel");
+  q->AfterPost = note("AfterPost");
+  q->Open();
+  q->Next();  // on Bruno
+  struct Case {
+    const char* name;
+    std::function<void(TQuery&)> act;
+    std::vector<std::string> events;
+  };
+  const std::vector<Case> cases = {
+      {"insert",
+       [](TQuery& q) { q.Insert(); },
+       {"BeforeInsert:Bruno", "BeforeScroll:Bruno", "OnNewRecord:", "AfterInsert:",
+        "AfterScroll:"}},
+      {"cancel of the insert",
+       [](TQuery& q) { q.Cancel(); },
+       {"BeforeCancel:", "BeforeScroll:", "AfterCancel:Bruno", "AfterScroll:Bruno"}},
+      {"append",
+       [](TQuery& q) { q.Append(); },
+       {"BeforeInsert:Bruno", "BeforeScroll:Bruno", "OnNewRecord:", "AfterInsert:",
+        "AfterScroll:"}},
+      {"post of the appended row",
+       [](TQuery& q) {
+         q.FieldByName("CODIGO")->SetAsFloat(4);
+         q.FieldByName("NOME")->SetAsString("Davi");
+         q.Post();
+       },
+       {"AfterPost:Davi"}},
+      {"cancel of an edit",
+       [](TQuery& q) {
+         q.Edit();
+         q.FieldByName("NOME")->SetAsString("Davi Lucas");
+         q.Cancel();
+       },
+       {"BeforeCancel:Davi Lucas", "AfterCancel:Davi"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    c.act(*q);
+    EXPECT_EQ(log, c.events);
+  }
+}
+
 // A row another session deleted since it was read matches nothing: the
 // change raises, as cached or as posted, and the clerk's edit stays to retry.
 TEST_F(DbTest, AChangeToARowNoLongerThereRaisesAndStaysInTheCache) {

@@ -122,10 +122,12 @@ void SincronizaDocumentosSefaz(const TPainelChaveSefaz& P, TDataSet& Nota) {
   } else if (resposta.find("656" + d) != std::string::npos) {
     mostra(clRed, "Consumo indevido, tente mais tarde.");
   } else {
-    mostra(clRed, resposta.find("EXCEPTION") != std::string::npos
-                      ? StringReplace(resposta, "EXCEPTION,EspdAPIWebAuthenticationException,", "",
-                                      true, false)
-                      : StringReplace(resposta, d, "\r\n", true, false));
+    std::string texto = resposta;
+    const bool erro = resposta.find("EXCEPTION") != std::string::npos;
+    if (erro)
+      texto = StringReplace(texto, "EXCEPTION,EspdAPIWebAuthenticationException,", "", true, false);
+    if (!erro || P.ErroEmLinhas) texto = StringReplace(texto, d, "\r\n", true, false);
+    mostra(clRed, texto);
     P.SBResultadoSefazErro->Show();
     P.SBResultadoSefazOk->Hide();
   }

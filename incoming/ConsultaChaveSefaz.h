@@ -31,6 +31,9 @@ struct TPainelChaveSefaz {
   // 1 once the authority was asked for new documents in this round.
   int* sincronizouSefaz = nullptr;
   std::string* ServerURL = nullptr;
+  // The manager's error answers shown a field a line, as the other answers
+  // are, besides losing the authentication prefix.
+  bool ErroEmLinhas = false;
 };
 
 // The e-doc parameters of the session's company.

@@ -340,9 +340,14 @@ Variant UnidadeCompra(Connection& c, Args& args) {
 
 // ---- cost distribution of an item ---------------------------------------------------
 
-// The item's value to spread: its total of the note, material and warehouse.
+// The item's value to spread over the note, material and warehouse: what the
+// item's save holds its distribution to, net of its share of the note
+// discount, with its expenses, freight and the retained ICMS-ST of an item
+// that carries no ICMS-ST of its own.
 constexpr const char* kSqlValorItemRateio = R"sql(
-SELECT NVL(SUM(NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) + NVL(I.VALOR_FRETE, 0)), 0)
+SELECT NVL(SUM(NVL(I.VALOR_TOTAL, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) +
+               NVL(I.VALOR_FRETE, 0) +
+               CASE WHEN NVL(I.VALOR_ICMS_ST, 0) <= 0 THEN NVL(I.VALOR_ICMS_ST_RETIDO, 0) ELSE 0 END), 0)
   FROM VORTA_MAT.ITEM_ENTRADA I
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.CODIGO_MATERIAL = :MATERIAL
    AND I.CODIGO_ALMOXARIFADO = :ALMOXARIFADO

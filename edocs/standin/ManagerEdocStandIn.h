@@ -56,6 +56,11 @@ class ManagerEdocStandIn {
     // called, its accounts and documents in. -1: the manager listens on
     // Porta itself and serves at once.
     int Escuta = -1;
+    // The tax authority's status to a request for the documents addressed
+    // to the company ("Documento=dfe"): 137 nothing more to fetch, 138 more
+    // documents wait, 656 asked too often; a text that is no code is the
+    // sentence of the manager's own error answer.
+    std::string StatusDistribuicao = "137";
   };
 
   // What the tax authority answers to a document the manager sends.

@@ -120,6 +120,9 @@ int main(int argc, char** argv) {
   if (servico == "cep")
     return opcoes.Escuta >= 0 ? Uso() : ServicoCep(opcoes.Porta, enderecos, pai);
   if (!servico.empty() || !enderecos.empty()) return Uso();
+  // Tests choose the authority's answer to a synchronisation request.
+  if (const char* status = std::getenv("VORTA_EDOC_DFE_STATUS"); status && *status)
+    opcoes.StatusDistribuicao = status;
   const char* senha = std::getenv("VORTA_EDOC_SENHA");
   if (cnpjs.empty() || conta.Grupo.empty() || conta.Usuario.empty() || !senha || !*senha)
     return Uso();

@@ -212,6 +212,14 @@ void TF_Nota_Entrada_Detalhe::AdicionaBoletim() {
     Recusa("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ");
   const Variant produtos = n->FieldByName("TOTAL_PRODUTOS")->Value();
   const Variant total = n->FieldByName("VALOR_TOTAL")->Value();
+  // Whatever stops the link (a refused save included, whose message was
+  // already shown), the note must not keep goods no bulletin backs.
+  auto desfaz = [&] {
+    DesvinculaBoletim(bo, v_atualiza_boletim);
+    if (!EmEdicao(n)) n->Edit();
+    n->FieldByName("TOTAL_PRODUTOS")->SetValue(produtos);
+    n->FieldByName("VALOR_TOTAL")->SetValue(total);
+  };
   try {
     const bool primeiro = Vazio(Q_BO);
     PreencherDados(true, bo);
@@ -220,12 +228,10 @@ void TF_Nota_Entrada_Detalhe::AdicionaBoletim() {
     VinculaBoletim(bo, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(), v_atualiza_boletim);
     Reabre(Q_BO, n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
   } catch (const EAbort&) {
+    desfaz();
     throw;
   } catch (const std::exception& e) {
-    DesvinculaBoletim(bo, v_atualiza_boletim);
-    if (!EmEdicao(n)) n->Edit();
-    n->FieldByName("TOTAL_PRODUTOS")->SetValue(produtos);
-    n->FieldByName("VALOR_TOTAL")->SetValue(total);
+    desfaz();
     MessageDlg(std::string("Problemas ao adicionar o B.O.! ") + e.what(), mtError, {mbOK});
   }
 }

@@ -35,8 +35,11 @@ void TF_Nota_Entrada_Detalhe::CriaConsultaChave() {
 }
 
 TPainelChaveSefaz TF_Nota_Entrada_Detalhe::PainelChaveSefaz() {
-  return {LblResultadoSefaz, SBResultadoSefazOk,    SBResultadoSefazErro, TimerSefaz,
-          Q_ParametrosEDoc,  &ErroChaveAcessoSefaz, &sincronizouSefaz,    &ServerURL};
+  TPainelChaveSefaz painel{LblResultadoSefaz, SBResultadoSefazOk,    SBResultadoSefazErro,
+                           TimerSefaz,        Q_ParametrosEDoc,      &ErroChaveAcessoSefaz,
+                           &sincronizouSefaz, &ServerURL};
+  painel.ErroEmLinhas = true;
+  return painel;
 }
 
 void TF_Nota_Entrada_Detalhe::ExibeConsultaSefaz() {

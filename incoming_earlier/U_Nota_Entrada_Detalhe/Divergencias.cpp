@@ -30,12 +30,6 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
       FonteDe(this, "DS_DivergenciaRecepcaoFisica", Q_DivergenciaRecepcaoFisica);
   DS_DivergenciaRecepcaoFisicaDet =
       FonteDe(this, "DS_DivergenciaRecepcaoFisicaDet", Q_DivergenciaRecepcaoFisicaDet);
-  Q_DivergenciaRecepcaoFisica->AfterOpen = [this](TDataSet& d) {
-    FormataRecepcaoFisica(d);
-    cxGridDBRecepcaoFisica->ApplyBestFit();
-  };
-  Q_DivergenciaRecepcaoFisicaDet->AfterOpen = [](TDataSet& d) { FormataRecepcaoFisicaDet(d); };
-
   TcxGridDBBandedTableView* v =
       GradeBandas(this, "grdRecepcaoFisica", TabSheetConferencia, DS_DivergenciaRecepcaoFisica,
                   &grdRecepcaoFisica, "cxGridDBRecepcaoFisica");
@@ -57,9 +51,39 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
       RecepcaoFisicaDBDifPesoCustomDrawCell(linha, estilo);
   };
 
+  TcxGrid* gradeComponentes = nullptr;
   TcxGridDBTableView* det =
       Grade(this, "grdRecepcaoFisicaDet", TabSheetConferencia, DS_DivergenciaRecepcaoFisicaDet,
-            nullptr, "cxGridDBRecepcaoFisicaDet");
+            &gradeComponentes, "cxGridDBRecepcaoFisicaDet");
+  // The components grid follows the focused product row: it lists that
+  // product's components and shows only when it has some, on a note with
+  // composed items.
+  gradeComponentes->SetVisible(false);
+  auto mostraComponentes = [this, gradeComponentes] {
+    TDataSet* produtos = Q_DivergenciaRecepcaoFisica;
+    TDataSet* componentes = Q_DivergenciaRecepcaoFisicaDet;
+    const std::string pai = produtos->Active() && !produtos->IsEmpty()
+                                ? produtos->FieldByName("CODIGO_MATERIAL")->AsString()
+                                : std::string();
+    componentes->SetFilter([pai](TDataSet& d) {
+      return !pai.empty() && d.FieldByName("CODIGO_MATERIAL_PAI")->AsString() == pai;
+    });
+    componentes->SetFiltered(true);
+    gradeComponentes->SetVisible(grdRecepcaoFisica->Visible() && componentes->Active() &&
+                                 !componentes->IsEmpty() && existemItensCompostos());
+  };
+  Q_DivergenciaRecepcaoFisica->AfterOpen = [this, mostraComponentes](TDataSet& d) {
+    FormataRecepcaoFisica(d);
+    cxGridDBRecepcaoFisica->ApplyBestFit();
+    mostraComponentes();
+  };
+  Q_DivergenciaRecepcaoFisica->AfterScroll = [mostraComponentes](TDataSet&) {
+    mostraComponentes();
+  };
+  Q_DivergenciaRecepcaoFisicaDet->AfterOpen = [mostraComponentes](TDataSet& d) {
+    FormataRecepcaoFisicaDet(d);
+    mostraComponentes();
+  };
   cxGridDBRecepcaoFisicaDet = det;
   Coluna(det, "PRODUTO", "Produto");
   Coluna(det, "UNIDADE", "Und");
@@ -72,7 +96,6 @@ void TF_Nota_Entrada_Detalhe::CriaConferencia() {
   }
   Coluna(det, "QTDE_AJUSTE_ENTRADA", "Ajus.Entrada(-)");
   Coluna(det, "QTDE_AJUSTE_SAIDA", "Ajus.Saída(+)");
-  grdRecepcaoFisica->AddLevel(det);
 
   memoResolucao = make<TDBMemo>(this, "memoResolucao", TabSheetConferencia);
   memoResolucao->bind(DS_DivergenciaRecepcaoFisica, "COMO_RESOLVER");
@@ -89,7 +112,6 @@ void TF_Nota_Entrada_Detalhe::EntraAbaConferencia() {
     q->ParamByName(parametro).SetValue(nota);
     q->Open();
   }
-  grdRecepcaoFisica->SetLevelVisible(cxGridDBRecepcaoFisicaDet, existemItensCompostos());
 }
 
 void TF_Nota_Entrada_Detalhe::cxGrdConferenciaDBTableView1CustomDrawCell(TcxGridDBTableView* v,

@@ -84,6 +84,15 @@ void TF_Nota_Entrada_Detalhe::CriaTransporte() {
 
 void TF_Nota_Entrada_Detalhe::ConfiguraModalidadeFrete() {
   if (!tbsTransporte->TabVisible) return;
+  // The clerk picks the freight type whenever the tab shows, not only when
+  // the category imposes one.
+  if (!Q_ModalidadeFrete->Active()) {
+    Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")
+        .SetValue(Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                      ? Q_Parametros->FieldByName("VERSAO_XML_NFE")->Value()
+                      : Variant());
+    Q_ModalidadeFrete->Open();
+  }
   TQuery* n = Nota();
   const std::string modelo = Trim(n->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString());
   auto livres = [this] {
@@ -111,13 +120,6 @@ void TF_Nota_Entrada_Detalhe::ConfiguraModalidadeFrete() {
   const std::string tipoFrete = Trim(Q_ModalidadeTransporte->FieldByName("TIPO_FRETE")->AsString());
   if (!tipoFrete.empty()) {
     HabilitaPainelTransporte(pnlTipoFrete, lbTipoFrete, false);
-    if (!Q_ModalidadeFrete->Active()) {
-      Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")
-          .SetValue(Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-                        ? Q_Parametros->FieldByName("VERSAO_XML_NFE")->Value()
-                        : Variant());
-      Q_ModalidadeFrete->Open();
-    }
     if (mudou) n->FieldByName("TIPO_FRETE")->SetAsString(tipoFrete);
   } else {
     HabilitaPainelTransporte(pnlTipoFrete, lbTipoFrete, true);

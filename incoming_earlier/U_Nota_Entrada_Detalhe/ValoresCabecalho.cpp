@@ -85,6 +85,8 @@ void TF_Nota_Entrada_Detalhe::RecalculaImpostoItens() {
       new_total_produtos = old_total_produtos;
       new_descontos = old_descontos;
       new_despesas_acessorias = old_despesas_acessorias;
+      // The total was already worked out from the refused value.
+      if (ValorOuZero(n->FieldByName("TOTAL_PRODUTOS")->Value()) > 0) Valor_Total();
       return;
     case TRecalculoItens::Reprocessa:
       ReprocessaImpostoItens();

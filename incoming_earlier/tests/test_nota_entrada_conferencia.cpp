@@ -60,7 +60,7 @@ TEST_F(NotaEntradaConferenciaTest, MandatoryDivergencesAndShortfallsStandOut) {
     d.Q_DivergenciaRecepcaoFisica->First();
     EXPECT_EQ(d.Q_DivergenciaRecepcaoFisica->FieldByName("PESO_NOTA")->DisplayText(), "1.000,0000");
     // No composite item: the comparison does not open into components.
-    EXPECT_FALSE(d.grdRecepcaoFisica->LevelVisible(d.cxGridDBRecepcaoFisicaDet));
+    EXPECT_FALSE(d.cxGridDBRecepcaoFisicaDet->Control()->Visible());
   });
 }
 

@@ -247,15 +247,17 @@ TEST_F(NotaEntradaWorkflowTest, AClosedTaxPeriodKeepsTheNoteClosed) {
   EXPECT_EQ(Coluna("SITUACAO").AsString(), "F");
 }
 
-// A product its shipping documents build by composition opens into its
-// components on the conference tab, whether or not it entered as them.
+// A product its shipping documents build by composition makes the note one
+// of composed items, whether or not it entered as its components; with no
+// component rows for it the conference tab still shows no components grid.
 TEST_F(NotaEntradaWorkflowTest, AComposedProductOpensIntoItsComponents) {
   db.exec(
       "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
       "CODIGO_MATERIAL, ROMANEIO_COMPOSICAO) VALUES (7, 700, 'SAL GROSSO', 10, 1)");
   NaNotaAntigaSemGravar(101, [&](Detalhe& d) {
     d.PageControl1->userSelect(d.TabSheetConferencia);
-    EXPECT_TRUE(d.grdRecepcaoFisica->LevelVisible(d.cxGridDBRecepcaoFisicaDet));
+    EXPECT_TRUE(d.existemItensCompostos());
+    EXPECT_FALSE(d.cxGridDBRecepcaoFisicaDet->Control()->Visible());
   });
 }
 

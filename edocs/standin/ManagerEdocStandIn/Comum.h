@@ -248,6 +248,7 @@ struct ManagerEdocStandIn::Estado : ManagerEdocStandIn::Memoria {
     std::string n = std::to_string(++protocolos);
     return "1352400" + std::string(n.size() < 8 ? 8 - n.size() : 0, '0') + n;
   }
+  std::string RespostaDistribuicao() const;
   std::string Erro(const std::string& nome, const std::string& sentenca) const {
     return "EXCEPTION" + d() + nome + d() + sentenca;
   }

@@ -31,6 +31,17 @@ Resposta ManagerEdocStandIn::Estado::RecebeLote(std::vector<Documento>& novos,
   return {200, "Lote " + lote + " processado" + d() + std::to_string(novos.size())};
 }
 
+std::string ManagerEdocStandIn::Estado::RespostaDistribuicao() const {
+  const std::string& status = opcoes.StatusDistribuicao;
+  if (status == "138") return "138" + d() + "Documento localizado para o Destinatário";
+  if (status == "656") return "656" + d() + "Rejeição: Consumo Indevido";
+  if (status == "137") return "137" + d() + "Nenhum documento localizado para o Destinatário";
+  // Anything but a status code: the manager itself fails the request.
+  if (status.find_first_not_of("0123456789") != std::string::npos)
+    return Erro("EspdManException", status);
+  return status + d();
+}
+
 Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisicao& r,
                                          const std::string& tipo) {
   const std::string verbo = Minusculas(verboBruto);
@@ -41,6 +52,10 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
   if (verbo == "envia") {
     if (r.Metodo != "POST" || !Tem(r.Campos, "arquivo"))
       return {200, Erro("EspdManException", "Campo arquivo não informado.")};
+    // Not a batch: the request for the documents the authority holds for
+    // the company, answered with its distribution status.
+    if (!nfce && Minusculas(Apara(Valor(r.Campos, "arquivo"))) == "documento=dfe")
+      return {200, RespostaDistribuicao()};
     std::string lote;
     bool ignorarModo = false;
     std::vector<Documento> novos;

@@ -44,28 +44,29 @@ SELECT VORTA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :CODIGO_FORNECEDOR, M.CODIGO_MA
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
-// The earlier forms keep a supplier's code as its digits only.
-constexpr const char* kSqlMaterialFornecedorDigitos = R"sql(
-SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, CODIGO_MATERIAL_FORNECEDOR, SEQUENCIAL_MATERIAL_FORNECEDOR
-  FROM VORTA_MAT.MATERIAL_FORNECEDOR MF, VORTA_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
-   AND MF.CODIGO_MATERIAL = vorta.so_numero(:CODIGO_MATERIAL)
-   AND MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+// The earlier forms learn a supplier's code as the document gives it: the
+// import finds it again by that exact text, and one code's row is never
+// another code's.
+constexpr const char* kSqlMaterialFornecedorCodigo = R"sql(
+SELECT SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_MATERIAL
+  FROM VORTA_MAT.MATERIAL_FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR
  ORDER BY SEQUENCIAL_MATERIAL_FORNECEDOR
 )sql";
 
-constexpr const char* kSqlAtualizaMaterialFornecedorDigitos = R"sql(
+constexpr const char* kSqlAtualizaMaterialDoCodigo = R"sql(
 UPDATE VORTA_MAT.MATERIAL_FORNECEDOR
-   SET CODIGO_MATERIAL_FORNECEDOR = VORTA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)
+   SET CODIGO_MATERIAL = :CODIGO_MATERIAL
  WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :SEQUENCIAL_MATERIAL_FORNECEDOR
 )sql";
 
-constexpr const char* kSqlInsereMaterialFornecedorDigitos = R"sql(
+constexpr const char* kSqlInsereMaterialFornecedorCodigo = R"sql(
 INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR
   (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO,
    CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
 SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO,
-       M.CODIGO_UNIDADE_MEDIDA, VORTA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)
+       M.CODIGO_UNIDADE_MEDIDA, :CODIGO_MATERIAL_FORNECEDOR
   FROM VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
@@ -323,28 +324,27 @@ std::vector<LinhaMapeamentoXML> LinhasOrdenadasXML(TMemTable& r) {
 void AprendeCodigosFornecedorXML(const std::vector<LinhaMapeamentoXML>& linhas, double Fornecedor) {
   for (const LinhaMapeamentoXML& l : linhas) {
     const std::string de = l.S("ProdutoDe");
-    if (std::none_of(de.begin(), de.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
-      continue;
-    auto mf =
-        AbreQuery(kSqlMaterialFornecedorDigitos, {{"CODIGO_MATERIAL", Variant(l.S("ProdutoPara"))},
-                                                  {"CODIGO_FORNECEDOR", Variant(Fornecedor)}});
+    if (de.empty()) continue;
+    const double material = StrToFloatDef(l.S("ProdutoPara"), -1);
+    auto mf = AbreQuery(kSqlMaterialFornecedorCodigo, {{"CODIGO_FORNECEDOR", Variant(Fornecedor)},
+                                                       {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)}});
     if (!mf->IsEmpty()) {
-      // A code with other characters than digits never equals its stored
-      // form, so it is rewritten at every save: the same digits again.
-      if (mf->FieldByName("CODIGO_MATERIAL_FORNECEDOR")->AsString() != de)
-        ExecutaSQL(kSqlAtualizaMaterialFornecedorDigitos,
-                   {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
+      // The clerk gave the code another material: the code's own row
+      // follows him, and no other code's row is touched.
+      if (mf->FieldByName("CODIGO_MATERIAL")->AsFloat() != material)
+        ExecutaSQL(kSqlAtualizaMaterialDoCodigo,
+                   {{"CODIGO_MATERIAL", Variant(material)},
                     {"SEQUENCIAL_MATERIAL_FORNECEDOR",
                      mf->FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR")->Value()}});
       continue;
     }
-    ExecutaSQL(kSqlInsereMaterialFornecedorDigitos,
+    ExecutaSQL(kSqlInsereMaterialFornecedorCodigo,
                {{"SEQUENCIAL_MATERIAL_FORNECEDOR",
                  Variant(ProximoSequencial("VORTA_MAT.SQ_MATERIAL_FORNECEDOR"))},
                 {"CODIGO_FORNECEDOR", Variant(Fornecedor)},
                 {"DESCRICAO", Variant(l.S("DescricaoProdutoPara"))},
                 {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
-                {"CODIGO_MATERIAL", Variant(StrToFloatDef(l.S("ProdutoPara"), -1))}});
+                {"CODIGO_MATERIAL", Variant(material)}});
   }
 }
 

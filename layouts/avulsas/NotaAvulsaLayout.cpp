@@ -10,6 +10,7 @@
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "layouts/certificados/ModeloNestavo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -293,10 +294,7 @@ std::string Fatia(const std::string& Texto, size_t Inicio, size_t Tamanho) {
 }
 
 std::string DocumentoClienteNotaAvulsa(const std::string& Cgc, const std::string& TipoPessoa) {
-  auto p = [&Cgc](size_t de, size_t ate) { return Fatia(Cgc, de - 1, ate - de + 1); };
-  if (TipoPessoa == "J")
-    return p(1, 2) + "." + p(3, 5) + "." + p(6, 8) + "/" + p(9, 12) + "-" + p(13, 14);
-  return p(1, 3) + "." + p(4, 6) + "." + p(7, 9) + "-" + p(10, 11);
+  return PontuaDocumento(Cgc, TipoPessoa == "J");
 }
 
 std::string NumeroCurtoNotaAvulsa(double Numero) {

@@ -37,21 +37,24 @@ class Produtos {
   bool Vazia() const { return linha_ == primeira_; }
   int& Linha() { return linha_; }
 
-  // The block, "CONTINUA..." and the next page. The mark takes a line of
-  // its own below the full product area: on the last product's line it
-  // would run into that product's quantity or volume, and a page closed by
-  // asterisk or observation lines has no product line at its foot.
-  void Quebra(int colunaContinua) {
+  // The block, "CONTINUA..." and the next page. The mark goes on the last
+  // product's line when nothing there is under it; where that product's
+  // quantity or volume reaches its column, or the page closes on asterisk
+  // or observation lines with no product line at its foot, it takes the
+  // first line below the product area that the lower block leaves blank.
+  void Quebra(int colunaContinua, bool aposProduto = false) {
     bloco_(f_, peso_, quantidade_);
     linha_ = primeira_;
-    if (colunaContinua) rd_.ImpF(LinhaContinua(), colunaContinua, "CONTINUA...", {comp17});
+    if (colunaContinua)
+      rd_.ImpF(LinhaContinua(colunaContinua, aposProduto), colunaContinua, "CONTINUA...",
+               {comp17});
     rd_.Novapagina();
     peso_ = quantidade_ = 0;
   }
 
-  // The first line below the product area that the lower block leaves
-  // blank.
-  int LinhaContinua() const {
+  int LinhaContinua(int coluna, bool aposProduto) const {
+    if (aposProduto && rd_.TrechoEmBranco(ultimo_, coluna, "CONTINUA...", {comp17}))
+      return ultimo_;
     for (int l = primeira_ + itens_; l <= rd_.TamanhoQteLinhas; ++l)
       if (rd_.LinhaEmBranco(l)) return l;
     return ultimo_;
@@ -60,7 +63,7 @@ class Produtos {
   void Imprime(int colunaContinua) {
     TQuery& q = *f_.Q_Relatorio;
     while (!q.Eof()) {
-      if (Cheia()) Quebra(colunaContinua);
+      if (Cheia()) Quebra(colunaContinua, true);
       double peso = q.FieldByName("PESO")->AsFloat();
       double quantidade = q.FieldByName("QUANTIDADE")->AsFloat();
       rd_.ImpF(linha_, colunas_.descricao, q.FieldByName("DESCRICAO")->AsString(), {comp17});

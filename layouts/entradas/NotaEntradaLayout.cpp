@@ -10,6 +10,7 @@
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/EntregaImpressao.h"
 #include "layouts/NumeracaoNota.h"
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -486,12 +487,9 @@ double EmpresaNotaEntrada(double Nota, const std::string& Etiqueta) {
   return q->IsEmpty() ? 0 : q->FieldByName("codigo_empresa")->AsFloat();
 }
 
-std::string DocumentoNotaEntrada(const std::string& Digitos) {
-  const std::string& d = Digitos;
-  if (Length(d) > 11)
-    return Copy(d, 1, 2) + "." + Copy(d, 3, 3) + "." + Copy(d, 6, 3) + "/" + Copy(d, 9, 4) + "-" +
-           Copy(d, 13, 2);
-  return Copy(d, 1, 3) + "." + Copy(d, 4, 3) + "." + Copy(d, 7, 3) + "-" + Copy(d, 10, 2);
+std::string DocumentoNotaEntrada(const std::string& Documento) {
+  const std::string digitos = SomenteNumeros(Documento);
+  return PontuaDocumento(digitos, Length(digitos) > 11);
 }
 
 std::string MoedaNotaEntrada(double Valor) { return FormatFloat("###,###,##0.00", Valor); }

@@ -79,10 +79,10 @@ std::string SqlCabecalhoNotaEntrada(bool Cliente);
 std::string SqlItensNotaEntrada(const std::string& ColunasExtras = "");
 // A statement run with the note's key bound as :SEQUENCIAL_NOTA_ENTRADA.
 Owned<TQuery> AbreDaNota(const std::string& SQL, double Nota);
-// A document's digits as printed: over 11 characters a CNPJ
-// (99.999.999/9999-99), else a CPF (999.999.999-99); an empty document
-// prints the separators alone.
-std::string DocumentoNotaEntrada(const std::string& Digitos);
+// A document as printed, from its digits whether or not it is stored
+// punctuated: over 11 digits a CNPJ (99.999.999/9999-99), else a CPF
+// (999.999.999-99); an empty document prints the separators alone.
+std::string DocumentoNotaEntrada(const std::string& Documento);
 // A money value in the forms' "###,###,##0.00".
 std::string MoedaNotaEntrada(double Valor);
 // The amount in words of a value, upper-cased and cut into slices of 80

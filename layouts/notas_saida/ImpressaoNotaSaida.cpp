@@ -237,7 +237,10 @@ void TImpressaoNotaSaida::ImprimeNumeroNota() {
                     FormatFloat("000000", Form().numero_nota_inicial), {expandido});
 }
 
-std::string PontuaDocumento(const std::string& d, bool juridica) {
+std::string PontuaDocumento(const std::string& documento, bool juridica) {
+  // Registers keep a CNPJ or CPF with or without its punctuation: the mask
+  // counts digits alone.
+  const std::string d = SomenteNumeros(documento);
   auto parte = [&](size_t de, size_t n) { return de < d.size() ? d.substr(de, n) : ""; };
   if (juridica)
     return parte(0, 2) + "." + parte(2, 3) + "." + parte(5, 3) + "/" + parte(8, 4) + "-" +

@@ -106,7 +106,7 @@ struct TClassificacoesFiscais {
 // A document's digits punctuated as a CNPJ (12.345.678/0001-95) or, not
 // `juridica`, as a CPF (123.456.789-01); missing digits leave their parts
 // empty.
-std::string PontuaDocumento(const std::string& digitos, bool juridica);
+std::string PontuaDocumento(const std::string& documento, bool juridica);
 
 // A text one piece per line break at `coluna` from `linha`: a text of n
 // lines ends n - 1 lines further down, each line counted in `corpo`. Without

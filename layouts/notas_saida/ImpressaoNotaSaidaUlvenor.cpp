@@ -201,7 +201,8 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     // An order without the client's reference has no line to show.
     if (!pedido.empty() && pedido != "S/N" && pedido != "-")
       rd.Imp(51, 55, "Ref. Pedido Nº " + pedido);
-    if (!postoFiscal_.empty()) rd.Imp(53, 78, "CODIGO DO POSTO FISCAL: " + postoFiscal_);
+    // The caption is on the form whether or not the branch has a code yet.
+    rd.Imp(53, 78, "CODIGO DO POSTO FISCAL: " + postoFiscal_);
     rd.Imp(59, 78, Texto("REPRESENTANTE_FANTASIA"));
     rd.Imp(64, 124, NumeroFormulario());
   }

@@ -112,7 +112,7 @@ endfunction()
 # amount after its rate's sign), the description's first 25 characters;
 # the ICMS observation with its blank line; the order's observation and the
 # note's observations after it on the line under the full item area; the
-# totals.
+# totals; the tax-post caption, there even with no code configured.
 set(produto "20:10|28:101|33:CARNE BOVINA TRASEIRO")
 set(comuns
   "3=104:X|130:501"
@@ -121,6 +121,7 @@ set(comuns
   "38="
   "39=24:PEDIDO DO COMPRADOR CONFIRMADO POR TELEFONE|68:ENTREGAR NA DOCA 3"
   "41=30:24.586,00|48:2.950,32|83:0,00|105:0,00|117:24.586,00"
+  "53=78:CODIGO DO POSTO FISCAL:"
   "64=124:501")
 imprime(ex_ImpressaoNotaSaidaUlvenorNovo ${comuns}
   "19=${produto}|61:28|65:PC|80:000|88:KG|92:700,000|100:1.234,56|112:864.192,00|123:12%|127:10%|131:1.234,50"

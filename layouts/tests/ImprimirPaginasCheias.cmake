@@ -4,8 +4,9 @@
 # products of each case (in boxes, "CAIXAS") and configures the form, and
 # the clerk prints the document from the e-Doc console. Read back from the
 # spool, line by line and column by column: the last product of a page
-# stands whole above the page's totals, "CONTINUA..." has a line of its own
-# below the products, no text runs into another, and a page's footer
+# stands whole above the page's totals, "CONTINUA..." is on the last
+# product's line or, where that product reaches its column, on a line of
+# its own below the products, no text runs into another, and a page's footer
 # stands where the last page's does.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
@@ -171,9 +172,9 @@ string(SUBSTRING "${observacao}" 238 -1 teskaro3)
 # Fenwald, billing method A: the products from line 12 up to line 22, the
 # totals' line 23 under them holding the totals alone.
 caso(ITENS 12 METODO METODO_A GUIA ex_impressaoGuiaTransitoFenwald PAGINAS 2 LINHAS
-  "1:22=15:ITEM 11|84:110,000|102:11,00|113:CAIXAS"
+  "1:22=15:ITEM 11|84:110,000|102:11,00|113:CAIXAS|125:CONTINUA..."
   "1:23=32:3|60:1|84:660,000|102:66,00|113:0 GRAUS"
-  "1:24=125:CONTINUA..."
+  "1:24="
   "2:12=15:ITEM 12|84:120,000|102:12,00|113:CAIXAS"
   "2:13=15:${asteriscos70}")
 # Fenwald, METODO_C, a company that prints its own data: twelve products
@@ -191,15 +192,15 @@ caso(ITENS 10 METODO METODO_A CERTIFICADO ex_impressao_certificado_sanitario_vel
   "1:23=32:3|60:1|84:550,000|102:55,00|113:0 GRAUS")
 caso(ITENS 11 METODO METODO_C CERTIFICADO ex_impressao_certificado_sanitario_velmora PAGINAS 2
   LINHAS
-  "1:22=5:ITEM 10|74:100,000|92:10,00|103:CAIXAS"
+  "1:22=5:ITEM 10|74:100,000|92:10,00|103:CAIXAS|115:CONTINUA..."
   "1:23=24:3|44:1|74:550,000|92:55,00|103:0 GRAUS"
-  "1:24=115:CONTINUA..."
+  "1:24="
   "2:13=5:ITEM 11|74:110,000|92:11,00|103:CAIXAS"
   "2:14=5:${asteriscos70}")
 caso(ITENS 11 METODO METODO_A CERTIFICADO ex_impressao_certificado_sanitario_velmora PAGINAS 2
   LINHAS
-  "1:21=15:ITEM 10|84:100,000|102:10,00|113:CAIXAS"
-  "1:22=125:CONTINUA..."
+  "1:21=15:ITEM 10|84:100,000|102:10,00|113:CAIXAS|125:CONTINUA..."
+  "1:22="
   "1:23=32:3|60:1|84:550,000|102:55,00|113:0 GRAUS"
   "2:12=15:ITEM 11|84:110,000|102:11,00|113:CAIXAS")
 caso(ITENS 10 METODO METODO_C CERTIFICADO ex_impressao_certificado_sanitario_velmora PAGINAS 1
@@ -208,11 +209,11 @@ caso(ITENS 10 METODO METODO_C CERTIFICADO ex_impressao_certificado_sanitario_vel
   "1:23=24:3|44:1|74:550,000|92:55,00|103:0 GRAUS"
   "1:24=")
 # Fenwald, METODO_C, one product more than the page holds: the mark on the
-# first line its lower block leaves blank.
+# last product's line, clear of its volume.
 caso(ITENS 13 METODO METODO_C GUIA ex_impressaoGuiaTransitoFenwald PAGINAS 2 LINHAS
-  "1:22=10:ITEM 12|79:120,000|97:12,00|108:CAIXAS"
+  "1:22=10:ITEM 12|79:120,000|97:12,00|108:CAIXAS|120:CONTINUA..."
   "1:23=25:3|55:1|79:780,000|97:78,00|107:0 GRAUS"
-  "1:30=120:CONTINUA..."
+  "1:30="
   "2:11=10:ITEM 13|79:130,000|97:13,00|108:CAIXAS"
   "2:12=10:${asteriscos70}")
 # FenwaldUrbenta, a full page and one product more.
@@ -221,8 +222,8 @@ caso(ITENS 12 METODO METODO_A GUIA ex_impressao_guia_transito_fenwald_urbenta PA
   "1:23="
   "1:24=20:3|50:1|76:780,000|96:78,00|107:0 GRAUS")
 caso(ITENS 13 METODO METODO_A GUIA ex_impressao_guia_transito_fenwald_urbenta PAGINAS 2 LINHAS
-  "1:22=2:ITEM 12|76:120,000|97:12,00|108:CAIXAS"
-  "1:23=120:CONTINUA..."
+  "1:22=2:ITEM 12|76:120,000|97:12,00|108:CAIXAS|120:CONTINUA..."
+  "1:23="
   "1:24=20:3|50:1|76:780,000|96:78,00|107:0 GRAUS"
   "2:11=2:ITEM 13|76:130,000|97:13,00|108:CAIXAS"
   "2:12=3:${asteriscos70}")
@@ -248,13 +249,13 @@ caso(ITENS 10 METODO METODO_A GUIA ex_impressao_guia_transito_teskaro OBSERVACAO
   "1:25=60:CONTINUA..."
   "2:14=12:${teskaro1}")
 caso(ITENS 11 METODO METODO_A GUIA ex_impressao_guia_transito_teskaro OBSERVACAO PAGINAS 2 LINHAS
-  "1:23=5:ITEM 10|78:100,000|91:10,00|110:CAIXAS"
-  "1:25=122:CONTINUA..."
+  "1:23=5:ITEM 10|78:100,000|91:10,00|110:CAIXAS|122:CONTINUA..."
+  "1:25="
   "2:14=5:ITEM 11|78:110,000|91:11,00|110:CAIXAS"
   "2:15=5:${asteriscos74}"
   "2:16=12:${teskaro1}")
-# Driscan and Lorcavi: the mark below the last product, clear of its
-# quantity and its volume.
+# Driscan and Lorcavi: the last product's quantity or volume reaches the
+# mark's column, so the mark goes below it.
 caso(ITENS 23 METODO METODO_A CERTIFICADO ex_impressao_certificado_sanitario_driscan PAGINAS 2
   LINHAS
   "1:36=7:ITEM 22|101:220,000|118:22,00|130:CAIXAS"
@@ -266,6 +267,19 @@ caso(ITENS 12 METODO METODO_A CERTIFICADO ex_impressao_certificado_sanitario_lor
   "1:23=125:CONTINUA..."
   "1:24=25:3|55:1|83:660,000|98:66,000|120:0 GRAUS"
   "2:12=7:ITEM 12|83:120,000|100:12,00|120:CAIXAS")
+# Cortalvo and SabrekBeef: nothing of the last product reaches column 125,
+# so the mark is on its line.
+caso(ITENS 17 METODO METODO_A CERTIFICADO ex_impressao_certificado_sanitario_cortalvo PAGINAS 2
+  LINHAS
+  "1:29=5:ITEM 16|84:160,000|102:16,00|110:CAIXAS|125:CONTINUA..."
+  "1:30="
+  "2:14=5:ITEM 17|84:170,000|102:17,00|110:CAIXAS")
+caso(ITENS 11 METODO METODO_A CERTIFICADO ex_impressao_certificado_sanitario_avulso_sabrekbeef
+  PAGINAS 2
+  LINHAS
+  "1:23=5:ITEM 10|86:100,000|100:10,00|111:CAIXAS|125:CONTINUA..."
+  "1:25="
+  "2:14=5:ITEM 11|86:110,000|100:11,00|111:CAIXAS")
 # The Gorvane variants of two plans: a page that ends because the next
 # product does not fit has its footer at the same places as the last page,
 # the page totals ending where their boxes end.

@@ -211,6 +211,32 @@ bool TRDprint::LinhaEmBranco(int linha) const {
   return true;
 }
 
+bool TRDprint::TrechoEmBranco(int linha, int coluna, const std::string& texto,
+                              TFontes fontes) const {
+  if (pages_.empty() || linha < 0 || static_cast<size_t>(linha) >= pages_.back().lines.size())
+    return true;
+  fontes = fontes + FonteEstiloPadrao;
+  Run novo;
+  novo.pitch = fontes.Has(comp12)   ? 12
+               : fontes.Has(comp15) ? 15
+               : fontes.Has(comp17) ? 17
+               : fontes.Has(comp20) ? 20
+               : fontes.Has(normal) ? 10
+                                    : pitchOf(FonteTamanhoPadrao);
+  const bool ownPitch = fontes.Has(comp12) || fontes.Has(comp15) || fontes.Has(comp17) ||
+                        fontes.Has(comp20) || fontes.Has(normal);
+  novo.expanded = fontes.Has(expandido) || (!ownPitch && FonteTamanhoPadrao == S05cpp);
+  novo.text = Utf8ToUtf16(texto);
+  novo.x = (coluna - 1) * columnWidth();
+  for (const Run& r : pages_.back().lines[static_cast<size_t>(linha)].runs)
+    for (size_t i = 0; i < r.text.size(); ++i) {
+      if (r.text[i] == u' ') continue;
+      const int de = r.x + r.charWidth() * static_cast<int>(i);
+      if (de < novo.end() && de + r.charWidth() > novo.x) return false;
+    }
+  return true;
+}
+
 void TRDprint::Novapagina() {
   if (!open_) throw Exception("A impressão não foi iniciada (Abrir)");
   pages_.emplace_back();

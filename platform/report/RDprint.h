@@ -101,6 +101,9 @@ class TRDprint {
   int PaginaAtual() const { return static_cast<int>(pages_.size()); }
   // Whether the current page holds nothing but blanks on the line.
   bool LinhaEmBranco(int linha) const;
+  // Whether the text, placed there in those fonts, would print over nothing
+  // the current page holds but blanks.
+  bool TrechoEmBranco(int linha, int coluna, const std::string& texto, TFontes fontes) const;
 
   // The job's pages as they stand (also after Fechar, until the next Abrir).
   std::string Texto() const;

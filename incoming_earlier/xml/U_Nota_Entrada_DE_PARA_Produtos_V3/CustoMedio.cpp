@@ -31,8 +31,9 @@ UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO
 )sql";
 
 // A longer document is left out of the note, as the column's readers
-// expect.
-constexpr std::size_t kTamanhoMaximoXML = 5000;
+// expect; the limit is in characters, so a supplier's accented names do
+// not count twice.
+constexpr int kTamanhoMaximoXML = 5000;
 
 }  // namespace
 
@@ -42,7 +43,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3::AlmoxarifadoPermitido(double Almoxarif
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::GravaArquivoXML(double Nota) {
-  if (TextoDocumento.size() >= kTamanhoMaximoXML) return;
+  if (Length(TextoDocumento) >= kTamanhoMaximoXML) return;
   ExecutaSQL(kSqlGravaXMLV3, {{"ARQUIVO_XML", Variant(TextoDocumento)},
                               {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
 }

@@ -1173,12 +1173,13 @@ TEST_F(CertificadoTest, ThreeLineFormsCloseWithAsterisksAndCutTheObservationInPi
        3,
        1,
        {"15:15:" + std::string(70, '*') + "|16:15:"}},
-      // Teskaro: its marks move with what breaks the page, on the line
-      // under the totals.
+      // Teskaro: a page the products fill has its mark on the last
+      // product's line; the observation's marks go on the line under the
+      // totals.
       {"ex_impressao_guia_transito_teskaro",
        11,
        0,
-       {"25:122:CONTINUA...", "14:5:P11|15:5:" + std::string(74, '*')}},
+       {"23:122:CONTINUA...", "14:5:P11|15:5:" + std::string(74, '*')}},
       {"ex_impressao_guia_transito_teskaro", 10, 5, {"25:60:CONTINUA...", "14:12:ooooo"}},
   };
   for (const Caso& c : casos) {

@@ -28,6 +28,11 @@ namespace vorta {
 
 namespace {
 
+// The save's sums in whole units, halves to the even neighbour. A sum of
+// floats is first taken at four decimals, so that a half that prints as a
+// half rounds as one.
+double UnidadesPar(double Valor) { return Arredonda(0, Currency::FromDouble(Valor).ToDouble()); }
+
 constexpr const char* kSqlModeloEfdV2 = R"sql(
 SELECT ID_MODELO_DOCUMENTO_EFD, CODIGO FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
 )sql";
@@ -172,22 +177,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
       for (d->First(); !d->Eof(); d->Next())
         if (StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0) == material)
           distribuido += d->FieldByName("Valor")->AsFloat();
-      if (ArredondaBanco(0, itens) != ArredondaBanco(0, distribuido))
+      if (UnidadesPar(itens) != UnidadesPar(distribuido))
         AvisoEPara("Valor da Distribuição Financeira não confere com os itens da nota. Item:" +
                    linhas[i].S("ProdutoPara"));
     }
     i = fim;
   }
   if (!RxMTitulos->IsEmpty()) {
-    double titulos = 0;
+    int64_t titulos = 0;
     for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next()) {
       // A title of nothing is no payable, whatever the total says.
-      const double valor = RxMTitulos->FieldByName("Valor")->AsFloat();
-      if (Centavos(valor) <= 0) Para(kTituloSemValorXML, "Informação");
+      const int64_t valor = Centavos(RxMTitulos->FieldByName("Valor")->AsFloat());
+      if (valor <= 0) Para(kTituloSemValorXML, "Informação");
       titulos += valor;
     }
-    if (ArredondaBanco(0, StrToFloat(StringReplace(ValorTotal, ".", ",", true, false))) !=
-        ArredondaBanco(0, titulos))
+    if (UnidadesPar(StrToFloat(StringReplace(ValorTotal, ".", ",", true, false))) !=
+        UnidadesPar(static_cast<double>(titulos) / 100.0))
       Para("Valor dos Títulos não confere com os itens da nota.", "Informação");
   }
   ConfereEntidadeXMLAnterior(*this, DaCategoria("DEVOLUCAO"), cliente_);

@@ -95,11 +95,6 @@ constexpr const char* kSqlUnidadeMedidaV2 = R"sql(
 SELECT 1 FROM VORTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA
 )sql";
 
-constexpr const char* kSqlArquivoXmlV2 = R"sql(
-UPDATE VORTA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
 using Parametros = std::vector<std::pair<std::string, Variant>>;
 
 // "Agrupar Qtde*": the line joins its material without adding its quantity.
@@ -204,7 +199,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
   if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));
   std::vector<Linha> linhas;
   ConfereAntesDeGravar(linhas);
-  NaTransacao(*DataModule_Library->Database1, [&] { GravaNota(linhas); });
+  // The unit costs worked out again go with the note, or neither is there.
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    GravaNota(linhas);
+    atualizaDadosCustoMedioUnitario(SequencialNotaGravada);
+  });
   // Success is told only once the note is committed.
   Application().MessageBox("Dados Importados com sucesso.", "Informação",
                            MB_OK | MB_ICONINFORMATION);
@@ -212,7 +211,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
   Close();
   // The note stays saved whatever the follow-ups below meet.
   if (Origem.moverXML) Origem.moverXML();
-  atualizaDadosCustoMedioUnitario(SequencialNotaGravada);
+  // The earlier list that opened the import shows the new note.
+  if (geraCustoMedio && F_Nota_Entrada && F_Nota_Entrada->telaChamadaNotaEntrada)
+    F_Nota_Entrada->FormShow(this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::GravaNota(std::vector<Linha>& linhas) {
@@ -462,15 +463,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::gravaDocumentosRelacionados(double Not
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::gravaArquivoXML(double Nota) {
-  // The whole document stays with its note, in the save's own transaction.
-  ExecutaSQL(kSqlArquivoXmlV2, {{"ARQUIVO_XML", Variant(XMLDocument1->Text())},
-                                {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
+  GravaArquivoXMLAnterior(Nota, XMLDocument1->Text());
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2::atualizaDadosCustoMedioUnitario(double) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::atualizaDadosCustoMedioUnitario(double Nota) {
   if (!geraCustoMedio) return;
-  // The earlier list that opened the import shows the new note.
-  if (F_Nota_Entrada && F_Nota_Entrada->telaChamadaNotaEntrada) F_Nota_Entrada->FormShow(this);
+  RecalculaCustoMedioXMLAnterior(this, Nota, DateOf(StrToDate(edt_Data->Text())),
+                                 Origem.codEmpresa);
 }
 
 }  // namespace vorta

@@ -52,8 +52,12 @@ NOTAS
 (1 row)
 ]=])
 
-# Against the note's own 1504,00 the same titles save.
-file(WRITE "${nfe}" "${v310}")
+# Against the note's own 1504,00 the same titles save. The supplier's
+# long remarks take the document past 5000 characters: the note is stored
+# without it.
+string(REPEAT " Manter em local seco e arejado." 40 observacao)
+string(REPLACE "alimentos.</infCpl>" "alimentos.${observacao}</infCpl>" longo "${v310}")
+file(WRITE "${nfe}" "${longo}")
 escreve_script("close\nclose\n")
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada SCRIPT "${DB}.nfe.script")
 host_flow_after(depois "> click Grava" 1)
@@ -65,5 +69,22 @@ NUMERO_TITULO | VALOR
 --------------+------
 12390-1       |  1000
 12390-2       | 504.5
+(2 rows)
+]=])
+host_flow_expect_rows("The note and its document"
+  "SELECT NVL(LENGTH(ARQUIVO_XML), 0) XML FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 12390" [=[
+XML
+---
+  0
+(1 row)
+]=])
+# The unit cost takes off the ICMS and PIS/COFINS the items credit:
+# (925,00 - 166,50 - 15,26 - 70,30) / 100 and (579,00 - 104,22 - 9,55 - 44,00) / 6.
+host_flow_expect_rows("The items' unit cost"
+  "SELECT I.CODIGO_MATERIAL, I.VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA I JOIN VORTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA WHERE N.NOTA_ENTRADA = 12390 ORDER BY I.CODIGO_MATERIAL" [=[
+CODIGO_MATERIAL | VALOR_UNITARIO
+----------------+---------------
+            903 |         6.7294
+            904 |         70.205
 (2 rows)
 ]=])

@@ -51,4 +51,16 @@ int64_t CentavosTextoXML(const std::string& Texto) {
   return centavos;
 }
 
+int64_t CentavosPercentual(double Percentual, int64_t TotalCentavos) {
+  // Percent at four decimals times cents, over 100 x 10^4; 128 bits hold the
+  // product of any percentage and any currency amount.
+  const __int128 produto =
+      static_cast<__int128>(Currency::FromDouble(Percentual).Raw()) * TotalCentavos;
+  const __int128 divisor = 100 * static_cast<__int128>(Currency::kScale);
+  __int128 centavos = produto / divisor;
+  const __int128 resto = produto % divisor;
+  if (2 * (resto < 0 ? -resto : resto) >= divisor) centavos += produto < 0 ? -1 : 1;
+  return static_cast<int64_t>(centavos);
+}
+
 }  // namespace vorta

@@ -33,5 +33,10 @@ int64_t Milesimos(double Valor);
 // write it) in whole cents, halves away from zero; EConvertError when the
 // text is no such number.
 int64_t CentavosTextoXML(const std::string& Texto);
+// Percentual % (taken to four decimals, as the database keeps it) of an
+// amount in whole cents, in whole cents with halves away from zero, worked
+// on the decimal values: 1 % of 404,50 is 4,045 and gives 4,05, where the
+// binary product lies just below the half.
+int64_t CentavosPercentual(double Percentual, int64_t TotalCentavos);
 
 }  // namespace vorta

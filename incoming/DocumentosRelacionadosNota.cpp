@@ -468,13 +468,13 @@ void RelacionaNotasRomaneio(TQuery& Insercao, const Variant& nota, const Variant
 }
 
 void ConfereNotaProdutorDigitada(TDataSet& d) {
-  // The property must be the rancher's.
+  // The property must be the rancher's: checked first, so that a row
+  // without rancher or property is told about the property.
   auto dono =
       AbreQuery(kSqlPropriedadeDoPecuaristaDocRel,
                 {{"CODIGO_ENTIDADE", d.FieldByName("CODIGO_ENTIDADE")->Value()},
                  {"ID_PROPRIEDADE_RURAL", d.FieldByName("NP_ID_PROPRIEDADE_RURAL")->Value()}});
-  if (!TextoDocRel(d, "NP_ID_PROPRIEDADE_RURAL").empty() &&
-      (dono->IsEmpty() || dono->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull())) {
+  if (dono->IsEmpty() || dono->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
     d.FieldByName("NP_ID_PROPRIEDADE_RURAL")->Clear();
     Recusa("Propriedade Rural inválida para o Pecuarista informado ! ", mtInformation);
   }

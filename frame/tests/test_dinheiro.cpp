@@ -42,5 +42,19 @@ TEST(Dinheiro, DocumentAmountsInCents) {
     EXPECT_THROW(CentavosTextoXML(ruim), EConvertError) << ruim;
 }
 
+// Ties are the decimal's: 4,045 and 25,025 round up although their doubles
+// lie below the half.
+TEST(Dinheiro, PercentageOfCentsRoundsTheDecimalHalfAway) {
+  struct Caso {
+    double percentual;
+    int64_t total, centavos;
+  } casos[] = {{1, 40450, 405},      {49, 40450, 19821},   {25, 10010, 2503},
+               {30, 10001, 3000},    {33.3333, 10000, 3333}, {12.5, 1, 0},
+               {50, 1, 1},           {25, -10010, -2503},  {100, 99999999999999999, 99999999999999999}};
+  for (const auto& c : casos)
+    EXPECT_EQ(CentavosPercentual(c.percentual, c.total), c.centavos)
+        << c.percentual << " % of " << c.total;
+}
+
 }  // namespace
 }  // namespace vorta

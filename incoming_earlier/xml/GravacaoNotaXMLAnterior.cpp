@@ -9,15 +9,32 @@
 #include "frame/RotinasSessao.h"
 #include "incoming/GravacaoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
+#include "incoming_earlier/U_Nota_Entrada.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
+#include "incoming_earlier/U_Nota_Entrada_Detalhe_Item.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
 
 namespace {
+
+constexpr const char* kSqlArquivoXMLAnterior = R"sql(
+UPDATE VORTA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr int kTamanhoMaximoXML = 5000;
+
+constexpr const char* kSqlCustoMedioItemXMLAnterior = R"sql(
+UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
 
 constexpr const char* kSqlInsereNotaEntradaXMLAnterior = R"sql(
 INSERT INTO VORTA_MAT.NOTA_ENTRADA
@@ -246,6 +263,60 @@ void GravaOrdensEntreguesXMLAnterior(double Nota, const std::vector<std::string>
 
 void AtualizaCaixasTransferenciaXMLAnterior(double Nota) {
   ExecutaSQL(kSqlCaixasTransferenciaAnterior, {{"P_SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
+}
+
+void GravaArquivoXMLAnterior(double Nota, const std::string& Texto) {
+  if (Utf16Length(Texto) >= kTamanhoMaximoXML) return;
+  ExecutaSQL(kSqlArquivoXMLAnterior,
+             {{"ARQUIVO_XML", Variant(Texto)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
+}
+
+void RecalculaCustoMedioXMLAnterior(TObject* Sender, double Nota, TDateTime Entrada,
+                                    const Variant& Empresa) {
+  if (!F_Nota_Entrada || !F_Nota_Entrada_Detalhe || !F_Nota_Entrada_Detalhe_Item) return;
+  // The unit-cost routine reads the note's header from the list's current
+  // row: the list is brought onto the saved note alone, and its filter is
+  // given back for the list's own reopening once the import returns.
+  TQuery* notas = F_Nota_Entrada->Q_Nota_Entrada;
+  const std::pair<const char*, Variant> filtro[] = {
+      {"ABERTA", Variant("S")},        {"DIVERGENTE", Variant("S")},
+      {"FECHADA", Variant("S")},       {"ADVERTENCIA", Variant("S")},
+      {"CANCELADA", Variant("S")},     {"DENEGADA", Variant("S")},
+      {"CODIGO_EMPRESA", Empresa}, {"CHAVE", Variant(Nota)},
+      {"DATA_INICIAL", Variant(Entrada)},    {"DATA_FINAL", Variant(Entrada)}};
+  std::vector<std::pair<const char*, Variant>> anterior;
+  notas->Close();
+  for (const auto& [nome, valor] : filtro) {
+    anterior.emplace_back(nome, notas->ParamByName(nome).Value());
+    notas->ParamByName(nome).SetValue(valor);
+  }
+  ScopeExit devolve([&] {
+    for (const auto& [nome, valor] : anterior) notas->ParamByName(nome).SetValue(valor);
+  });
+  notas->Open();
+  if (!notas->Locate("SEQUENCIAL_NOTA_ENTRADA", Variant(Nota))) return;
+
+  TF_Nota_Entrada_Detalhe* detalhe = F_Nota_Entrada_Detalhe;
+  TQuery* itens = detalhe->Q_Item_Entrada;
+  itens->Close();
+  itens->ParamByName("sequencial_nota_entrada").SetValue(Variant(Nota));
+  itens->Open();
+  detalhe->solicita_boletim_ocorrencia = 0;
+  if (itens->IsEmpty()) return;
+  // The item screen works each unit cost out; only that cost is written:
+  // posting the item would save the note through the detail, which commits
+  // whatever is open, and the note is not yet committed.
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    F_Nota_Entrada_Detalhe_Item->MainTable = itens;
+    detalhe->MainTable = notas;
+    itens->Edit();
+    F_Nota_Entrada_Detalhe_Item->Valor_Unitario(Sender);
+    const Variant custo = itens->FieldByName("VALOR_UNITARIO")->Value();
+    const Variant item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+    itens->Cancel();
+    ExecutaSQL(kSqlCustoMedioItemXMLAnterior,
+               {{"VALOR_UNITARIO", custo}, {"SEQUENCIAL_ITEM_ENTRADA", item}});
+  }
 }
 
 }  // namespace vorta

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "incoming/GravacaoNotaXML.h"
+#include "platform/core/Classes.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 
@@ -65,6 +66,15 @@ Variant CidadeIbgeXMLAnterior(const std::string& Codigo);
 void GravaOrdensEntreguesXMLAnterior(double Nota, const std::vector<std::string>& Ordens,
                                      TDateTime Entrada);
 void AtualizaCaixasTransferenciaXMLAnterior(double Nota);
+// The document's text kept with the note, in the save's transaction; a
+// text of 5000 characters or more is left out, as the column's readers
+// expect.
+void GravaArquivoXMLAnterior(double Nota, const std::string& Texto);
+// The saved note's items get their unit cost worked out again by the
+// earlier item screen (the recoverable taxes taken off), the list brought
+// onto the note for it; Sender is the import form that asks.
+void RecalculaCustoMedioXMLAnterior(TObject* Sender, double Nota, TDateTime Entrada,
+                                    const Variant& Empresa);
 // A CT-e's freight component Descricao (kept upper-cased) maps, in the
 // category, to the material, unit, situations and rates of the item just
 // written with the values Item.

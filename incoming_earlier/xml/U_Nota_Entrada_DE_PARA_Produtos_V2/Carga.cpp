@@ -258,7 +258,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ProporTitulosCTe(bool AoMostrar) {
       parcela = total - soma;
     } else {
       const double percentual = ValorOuZero(regras->FieldByName("PERCENTUAL")->Value());
-      parcela = Centavos(Arredonda(2, percentual * static_cast<double>(total) / 10000.0));
+      parcela = CentavosPercentual(percentual, total);
       soma += parcela;
     }
     if (parcela <= 0) continue;

@@ -157,6 +157,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
   v->GetColumnByFieldName("ProdutoPara")->Properties.OnButtonClick = [this](TObject* s, int) {
     MaterialButtonClick(s);
   };
+  // A code confirmed in the cell refreshes the lines while the row still
+  // holds its earlier material: a row typed for the first time is left to
+  // its own fill.
+  v->GetColumnByFieldName("ProdutoPara")->Properties.OnValidate =
+      [this](TObject*, const std::string& texto) {
+        if (!Trim(texto).empty()) reaplicaMateriais();
+      };
   v->GetColumnByFieldName("ProdutoPara")->Properties.OnChange = [this](TObject* s) {
     RxMemoryDataProdutoParaChange(s);
   };
@@ -276,10 +283,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::RxMemoryDataNewRecord(TDataSet& DataSe
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::RxMemoryDataProdutoParaChange(TObject*) {
-  // A typed material is filled and the lines follow the order list again.
   if (Trim(RxMemoryData->FieldByName("ProdutoPara")->AsString()).empty()) return;
   rxmDataProdutoChange();
-  reaplicaMateriais();
   if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
 }
 

@@ -28,6 +28,11 @@ namespace vorta {
 
 namespace {
 
+// The save's sums in whole units, halves to the even neighbour. A sum of
+// floats is first taken at four decimals, so that a half that prints as a
+// half rounds as one.
+double UnidadesPar(double Valor) { return Arredonda(0, Currency::FromDouble(Valor).ToDouble()); }
+
 constexpr const char* kSqlModeloEfdV2 = R"sql(
 SELECT ID_MODELO_DOCUMENTO_EFD, CODIGO FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
 )sql";
@@ -88,11 +93,6 @@ VALUES
 
 constexpr const char* kSqlUnidadeMedidaV2 = R"sql(
 SELECT 1 FROM VORTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA
-)sql";
-
-constexpr const char* kSqlArquivoXmlV2 = R"sql(
-UPDATE VORTA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
 using Parametros = std::vector<std::pair<std::string, Variant>>;
@@ -172,22 +172,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
       for (d->First(); !d->Eof(); d->Next())
         if (StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0) == material)
           distribuido += d->FieldByName("Valor")->AsFloat();
-      if (ArredondaBanco(0, itens) != ArredondaBanco(0, distribuido))
+      if (UnidadesPar(itens) != UnidadesPar(distribuido))
         AvisoEPara("Valor da Distribuição Financeira não confere com os itens da nota. Item:" +
                    linhas[i].S("ProdutoPara"));
     }
     i = fim;
   }
   if (!RxMTitulos->IsEmpty()) {
-    double titulos = 0;
+    int64_t titulos = 0;
     for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next()) {
       // A title of nothing is no payable, whatever the total says.
-      const double valor = RxMTitulos->FieldByName("Valor")->AsFloat();
-      if (Centavos(valor) <= 0) Para(kTituloSemValorXML, "Informação");
+      const int64_t valor = Centavos(RxMTitulos->FieldByName("Valor")->AsFloat());
+      if (valor <= 0) Para(kTituloSemValorXML, "Informação");
       titulos += valor;
     }
-    if (ArredondaBanco(0, StrToFloat(StringReplace(ValorTotal, ".", ",", true, false))) !=
-        ArredondaBanco(0, titulos))
+    if (UnidadesPar(StrToFloat(StringReplace(ValorTotal, ".", ",", true, false))) !=
+        UnidadesPar(static_cast<double>(titulos) / 100.0))
       Para("Valor dos Títulos não confere com os itens da nota.", "Informação");
   }
   ConfereEntidadeXMLAnterior(*this, DaCategoria("DEVOLUCAO"), cliente_);
@@ -199,7 +199,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
   if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));
   std::vector<Linha> linhas;
   ConfereAntesDeGravar(linhas);
-  NaTransacao(*DataModule_Library->Database1, [&] { GravaNota(linhas); });
+  // The unit costs worked out again go with the note, or neither is there.
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    GravaNota(linhas);
+    atualizaDadosCustoMedioUnitario(SequencialNotaGravada);
+  });
   // Success is told only once the note is committed.
   Application().MessageBox("Dados Importados com sucesso.", "Informação",
                            MB_OK | MB_ICONINFORMATION);
@@ -207,7 +211,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
   Close();
   // The note stays saved whatever the follow-ups below meet.
   if (Origem.moverXML) Origem.moverXML();
-  atualizaDadosCustoMedioUnitario(SequencialNotaGravada);
+  // The earlier list that opened the import shows the new note.
+  if (geraCustoMedio && F_Nota_Entrada && F_Nota_Entrada->telaChamadaNotaEntrada)
+    F_Nota_Entrada->FormShow(this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::GravaNota(std::vector<Linha>& linhas) {
@@ -457,15 +463,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::gravaDocumentosRelacionados(double Not
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::gravaArquivoXML(double Nota) {
-  // The whole document stays with its note, in the save's own transaction.
-  ExecutaSQL(kSqlArquivoXmlV2, {{"ARQUIVO_XML", Variant(XMLDocument1->Text())},
-                                {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
+  GravaArquivoXMLAnterior(Nota, XMLDocument1->Text());
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2::atualizaDadosCustoMedioUnitario(double) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::atualizaDadosCustoMedioUnitario(double Nota) {
   if (!geraCustoMedio) return;
-  // The earlier list that opened the import shows the new note.
-  if (F_Nota_Entrada && F_Nota_Entrada->telaChamadaNotaEntrada) F_Nota_Entrada->FormShow(this);
+  RecalculaCustoMedioXMLAnterior(this, Nota, DateOf(StrToDate(edt_Data->Text())),
+                                 Origem.codEmpresa);
 }
 
 }  // namespace vorta

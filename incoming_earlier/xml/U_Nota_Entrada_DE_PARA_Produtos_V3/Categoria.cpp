@@ -110,7 +110,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
                   Variant(StrToFloatDef(RxMemoryData->FieldByName("IcmsDe")->AsString(), 0))}});
   const bool tributada = !icms->IsEmpty() && icms->Fields(0)->AsInteger() == 1;
   const bool reduz = tributada && icms->Fields(1)->AsInteger() != 0;
-  cxGrid1DBBandedTableView1->GetColumnByFieldName("ReducaoIcms")->Visible = reduz;
+  cxGrid1DBBandedTableView1->GetColumnByFieldName("ALIQUOTA_RED_ICMS_ST_RETIDO")->Visible = reduz;
   if (tributada && !reduz && (RxMemoryDataAux->Editing())) {
     RxMemoryDataAux->FieldByName("ReducaoIcms")->SetValue(Variant(0.0));
     if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();

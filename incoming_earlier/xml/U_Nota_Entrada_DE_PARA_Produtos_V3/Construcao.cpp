@@ -170,7 +170,6 @@ const ColunaMapeamentoXML kColunasItens[] = {
     {"IcmsDe", "DE", 3},
     {"IcmsPara", "PARA", 3},
     {"AliquotaIcms", "Alíq.", 3},
-    {"ReducaoIcms", "Alíq Red.", 3},
     {"IpiDe", "DE", 4},
     {"IpiPara", "PARA", 4},
     {"AliquotaIPI", "Alíq.", 4},
@@ -305,7 +304,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaControles() {
     cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Position.BandIndex = 6;
 
   // Shown by the category that asks for them.
-  for (const char* campo : {"NotaRemessa", "QtdeCxPc", "ReducaoIcms"})
+  for (const char* campo : {"NotaRemessa", "QtdeCxPc"})
     cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Visible = false;
   CriaRegrasItens();
 

@@ -352,7 +352,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::cxGrid1DBBandedTableView1ReducaoIcmsPr
   MessageDlg("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!",
              mtError, {mbOK});
   if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
-  RxMemoryData->FieldByName("ReducaoIcms")->Clear();
+  RxMemoryData->FieldByName("ALIQUOTA_RED_ICMS_ST_RETIDO")->Clear();
   cxGrid1DBBandedTableView1->SetFocusedColumn(
       cxGrid1DBBandedTableView1->GetColumnByFieldName("IcmsPara"));
   Abort();
@@ -364,6 +364,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaRegrasItens() {
       [this](TObject*, const std::string& texto) {
         cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(texto);
         EscreveCampo("ProdutoPara", texto);
+        // A material that does not exist has been taken off the line: the
+        // typed code is not written back over it.
+        if (!Trim(texto).empty() && Trim(RxMemoryData->FieldByName("ProdutoPara")->AsString()).empty())
+          Abort();
       };
   RxMemoryData->OnNewRecord = [this](TDataSet& d) { RxMemoryDataNewRecord(d); };
   TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
@@ -373,11 +377,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::CriaRegrasItens() {
         "FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
         "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IpiPara", "CofinsPara"})
     v->GetColumnByFieldName(campo)->Options.Editing = true;
-  v->GetColumnByFieldName("ReducaoIcms")->Options.Editing = true;
-  v->GetColumnByFieldName("ReducaoIcms")->Properties.OnValidate = [this](TObject*,
-                                                                         const std::string& texto) {
-    cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(texto);
-  };
+  // The grid's one "Alíq Red." is the withheld ST's reduction.
+  v->GetColumnByFieldName("ALIQUOTA_RED_ICMS_ST_RETIDO")->Properties.OnValidate =
+      [this](TObject*, const std::string& texto) {
+        cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(texto);
+      };
   // What the clerk types goes through the field's rules; the grid stores
   // it afterwards.
   for (const char* campo : {"NotaRemessa", "UnidadeMaterial", "FatorConversao", "CfopPara",

@@ -296,11 +296,20 @@ TEST_F(CategoriaV3Anterior, TheClerksCodesAreCheckedInTheGrid) {
     ui.expectDlg(mtError,
                  "Não é possível informar o % Redução para o ICMS Informado. Por Favor, "
                  "Verifique!");
-    v->userTypeCell(linha, coluna("ReducaoIcms"), "50");
-    EXPECT_TRUE(f.RxMemoryData->FieldByName("ReducaoIcms")->IsNull());
+    // The grid's one "Alíq Red." is the withheld ST's.
+    TcxGridDBColumn* reducao = nullptr;
+    for (int i = 0; i < v->ColumnCount(); ++i)
+      if (TcxGridDBColumn* c = v->Columns(i); c->Caption == "Alíq Red.") {
+        ASSERT_EQ(reducao, nullptr);
+        reducao = c;
+      }
+    ASSERT_NE(reducao, nullptr);
+    ASSERT_EQ(reducao->DataBinding.FieldName, "ALIQUOTA_RED_ICMS_ST_RETIDO");
+    v->userTypeCell(linha, reducao, "50");
+    EXPECT_TRUE(f.RxMemoryData->FieldByName("ALIQUOTA_RED_ICMS_ST_RETIDO")->IsNull());
     v->userTypeCell(linha, coluna("IcmsPara"), "020");
-    v->userTypeCell(linha, coluna("ReducaoIcms"), "50");
-    EXPECT_DOUBLE_EQ(f.RxMemoryData->FieldByName("ReducaoIcms")->AsFloat(), 50);
+    v->userTypeCell(linha, reducao, "50");
+    EXPECT_DOUBLE_EQ(f.RxMemoryData->FieldByName("ALIQUOTA_RED_ICMS_ST_RETIDO")->AsFloat(), 50);
 
     // A material typed on the other line reads it, and every mapped line
     // again.

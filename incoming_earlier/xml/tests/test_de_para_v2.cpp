@@ -259,9 +259,9 @@ TEST_F(DeParaV2Test, AnNFeOpensMapsAndIsSavedWholeWithWhatItTeaches) {
                   "CHAVE_ACESSO_NFE || '|' || ORIGEM || '|' || IMPORTADA "
                   "FROM VORTA_MAT.NOTA_ENTRADA"),
             "501|NFe|51|F|12,5|CAIXA|31240377888999000100550010000005011000000011|M|1");
-  // The whole document stays with its note.
-  EXPECT_EQ(Texto("SELECT LENGTH(ARQUIVO_XML) FROM VORTA_MAT.NOTA_ENTRADA"),
-            std::to_string(nfe.size()));
+  // A document of 5000 characters or more is not kept with its note.
+  ASSERT_GE(nfe.size(), 5000u);
+  EXPECT_EQ(Texto("SELECT LENGTH(ARQUIVO_XML) FROM VORTA_MAT.NOTA_ENTRADA"), "");
   // One item of the material: both lines' quantities and values.
   EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MAX(QUANTIDADE_CONVERSAO) || '|' || "
                   "MAX(VALOR_MERCADORIA) || '|' || MAX(DESPESAS_ACESSORIAS) || '|' || "

@@ -18,23 +18,6 @@ namespace vorta {
 
 namespace {
 
-// In the note's transaction: the document is kept with the note or the
-// note is not there.
-constexpr const char* kSqlGravaXMLV3 = R"sql(
-UPDATE VORTA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
-constexpr const char* kSqlCustoMedioItemV3 = R"sql(
-UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO
- WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
-)sql";
-
-// A longer document is left out of the note, as the column's readers
-// expect; the limit is in characters, so a supplier's accented names do
-// not count twice.
-constexpr int kTamanhoMaximoXML = 5000;
-
 }  // namespace
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3::AlmoxarifadoPermitido(double Almoxarifado,
@@ -43,9 +26,6 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3::AlmoxarifadoPermitido(double Almoxarif
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::GravaArquivoXML(double Nota) {
-  if (Length(TextoDocumento) >= kTamanhoMaximoXML) return;
-  ExecutaSQL(kSqlGravaXMLV3, {{"ARQUIVO_XML", Variant(TextoDocumento)},
-                              {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
   GravaArquivoXMLAnterior(Nota, TextoDocumento);
 }
 

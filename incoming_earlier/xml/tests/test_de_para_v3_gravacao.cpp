@@ -165,11 +165,11 @@ TEST_F(GravacaoV3Anterior, AnNFeIsWrittenWithItsItemsTitlesAndWhatTheClerkMapped
                   "DATA_VENCIMENTO) FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = "
                   "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA)"),
             "12345-1=1691,25;12345-2=1691,25");
-  // The supplier's new code is kept as its digits; the clerk's situations
-  // translate the document's next time.
+  // The supplier's new code is kept as the document gives it; the clerk's
+  // situations translate the document's next time.
   EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL_FORNECEDOR FROM VORTA_MAT.MATERIAL_FORNECEDOR "
                   "WHERE CODIGO_FORNECEDOR = 7 AND CODIGO_MATERIAL = 902"),
-            "0007");
+            "ETQ-0007");
   EXPECT_EQ(Texto("SELECT CODIGO_SITUACAO_IPI_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI "
                   "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1 AND CODIGO_SITUACAO_IPI_DE = '053'"),
             "053");

@@ -26,3 +26,32 @@ function(devolucao_instrucao_demo)
   endif()
   host_flow_sql_row(${segundo} ${A_UNPARSED_ARGUMENTS})
 endfunction()
+
+# Prints title 80001's boleto from the receivable titles of company 2, with
+# the rebate its instructions grant; the boleto's PDF lands under `spool`,
+# and the console (the titles' list shown after the print) in `console`.
+macro(devolucao_instrucao_boleto)
+  set(spool "${DB}.dados")
+  file(REMOVE_RECURSE "${spool}")
+  set(ENV{XDG_DATA_HOME} "${spool}")
+  set(ENV{VORTA_CHAVE_CRIPTOGRAFA} "chave-da-planta")
+  set(COMPANY 2)
+  file(WRITE "${DB}.boleto.script" [=[
+select Empresa "(02) Frigorífico Modelo Ltda - Filial Goiânia"
+select Campo Chave
+select Operador =
+type Pesquisa 80001
+click Pesquisar
+tick cxGrid1 1 Gerar
+click Boleto
+answer yes
+type Justificativa "abatimento"
+click Visualiza
+answer ok
+answer ok
+show
+click Sair
+]=])
+  host_flow_run(ON_SAME_DB EXPORT executa_titulo_receber SCRIPT "${DB}.boleto.script")
+  file(REMOVE "${DB}.boleto.script")
+endmacro()

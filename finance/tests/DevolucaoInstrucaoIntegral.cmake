@@ -50,29 +50,7 @@ host_flow_sql_row(
   "INSERT INTO VORTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, COMPLEMENTO, GERA_REMESSA, VISIVEL_TITULO_RECEBER) VALUES (20, 'ABATIMENTO', 'A', 'N', 1, 1, 1)"
   "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, OBSERVACAO) SELECT 90, 20, 80001, TRUNC(SYSDATE), 0, I.COMPLEMENTO, '.' FROM VORTA_FIN.INSTRUCAO_TITULO I WHERE I.SEQUENCIAL_TITULO_RECEBER = 2"
   "UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL WHERE ID_HOMOLOGACAO_BOLETO = 2")
-set(spool "${DB}.dados")
-file(REMOVE_RECURSE "${spool}")
-set(ENV{XDG_DATA_HOME} "${spool}")
-set(ENV{VORTA_CHAVE_CRIPTOGRAFA} "chave-da-planta")
-set(COMPANY 2)
-file(WRITE "${DB}.boleto.script" [=[
-select Empresa "(02) Frigorífico Modelo Ltda - Filial Goiânia"
-select Campo Chave
-select Operador =
-type Pesquisa 80001
-click Pesquisar
-tick cxGrid1 1 Gerar
-click Boleto
-answer yes
-type Justificativa "abatimento"
-click Visualiza
-answer ok
-answer ok
-show
-click Sair
-]=])
-host_flow_run(ON_SAME_DB EXPORT executa_titulo_receber SCRIPT "${DB}.boleto.script")
-file(REMOVE "${DB}.boleto.script")
+devolucao_instrucao_boleto()
 host_flow_after(boleto "> click Visualiza" 1)
 host_flow_expect_seen("The boleto with the rebate is made and printed"
   "^<< box [^\n]*: ATENÇÃO! Conta Corrente em Homologação!\n   answers: ok\n> answer ok\n<< warning: [^\n]*\n   O arquivo está em [^\n]*[.]pdf\n"

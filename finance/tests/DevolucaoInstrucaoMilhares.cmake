@@ -50,28 +50,7 @@ host_flow_sql_row(
   "UPDATE VORTA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL WHERE ID_HOMOLOGACAO_BOLETO = 2")
 host_flow_sql(
   "INSERT INTO VORTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, OBSERVACAO) SELECT 90 + SEQUENCIAL_INSTRUCAO_RECEBER, 20, 80001, TRUNC(SYSDATE), 0, COMPLEMENTO, '.' FROM VORTA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER <> 80001")
-set(spool "${DB}.dados")
-file(REMOVE_RECURSE "${spool}")
-set(ENV{XDG_DATA_HOME} "${spool}")
-set(ENV{VORTA_CHAVE_CRIPTOGRAFA} "chave-da-planta")
-set(COMPANY 2)
-file(WRITE "${DB}.boleto.script" [=[
-select Empresa "(02) Frigorífico Modelo Ltda - Filial Goiânia"
-select Campo Chave
-select Operador =
-type Pesquisa 80001
-click Pesquisar
-tick cxGrid1 1 Gerar
-click Boleto
-answer yes
-type Justificativa "abatimento"
-click Visualiza
-answer ok
-answer ok
-click Sair
-]=])
-host_flow_run(ON_SAME_DB EXPORT executa_titulo_receber SCRIPT "${DB}.boleto.script")
-file(REMOVE "${DB}.boleto.script")
+devolucao_instrucao_boleto()
 file(GLOB_RECURSE pdfs "${spool}/*.pdf")
 list(LENGTH pdfs quantos)
 if(NOT quantos EQUAL 1)

@@ -6,7 +6,6 @@
 # prints the CPF's.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/PaginaImpressa.cmake)
 
 set(dados "${DB}.dados")
 file(REMOVE_RECURSE "${dados}")
@@ -56,29 +55,15 @@ if(depois MATCHES "<< ")
 endif()
 host_print_expect_jobs("${spool}" 1)
 
-file(GLOB texto "${spool}/1-*.txt")
-file(READ "${texto}" impresso)
-# Page, line, column and the text printed there.
-set(casos
-  "0|10|110|04.252.011/0001-10 "
-  "0|22|97|    001"
-  "0|35|97|    014"
-  "0|36|97|    015"
-  "0|36|11|CORTES AVARIADOS NO TRANSPORTE"
-  "1|10|110|123.456.789-01 ")
-foreach(caso IN LISTS casos)
-  string(REPLACE "|" ";" caso "${caso}")
-  list(GET caso 0 p)
-  list(GET caso 1 linha)
-  list(GET caso 2 coluna)
-  list(GET caso 3 esperado)
-  string(LENGTH "${esperado}" tamanho)
-  pagina_impressa(pagina "${impresso}" ${p})
-  no_papel(visto "${pagina}" ${linha} ${coluna} ${tamanho})
-  if(NOT visto STREQUAL esperado)
-    message(FATAL_ERROR "Page ${p}, line ${linha}, column ${coluna}: \"${visto}\", not \"${esperado}\":\n${pagina}")
-  endif()
-endforeach()
+# Page by page: line, column and the text printed there.
+host_print_expect_at("${spool}" 1 1
+  10 110 "04.252.011/0001-10 "
+  22 97 "    001"
+  35 97 "    014"
+  36 97 "    015"
+  36 11 "CORTES AVARIADOS NO TRANSPORTE")
+host_print_expect_at("${spool}" 1 2
+  10 110 "123.456.789-01 ")
 
 host_flow_expect_rows("Both returns, numbered and marked printed"
   "SELECT ID_DEVOLUCAO_CLIENTE, SITUACAO, NUMERO_NOTA_ENTRADA FROM VORTA_VEN.DEVOLUCAO_CLIENTE ORDER BY 1" [=[

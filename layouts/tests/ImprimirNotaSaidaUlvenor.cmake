@@ -6,7 +6,7 @@
 # second observation and stars its boxes; the other two observations go on
 # the second page, over the totals.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/PaginaImpressa.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
 
 set(dados "${DB}.dados")
 file(REMOVE_RECURSE "${dados}")
@@ -40,27 +40,14 @@ list(LENGTH texto n)
 if(NOT n EQUAL 1)
   message(FATAL_ERROR "The note printed ${n} jobs, not one:\n${console}")
 endif()
-file(READ "${texto}" impresso)
-# Page, line, column and the text printed there.
-set(casos
-  "0|37|24|OBSERVACAO FISCAL 2"
-  "0|39|32|A TRANSPORTAR....    27.386,00"
-  "0|41|24|******"
-  "1|19|32|DE TRANSPORTE .....  27.386,00"
-  "1|20|24|OBSERVACAO FISCAL 3"
-  "1|22|24|OBSERVACAO FISCAL 4"
-  "1|41|117|24.586,00")
-foreach(caso IN LISTS casos)
-  string(REPLACE "|" ";" caso "${caso}")
-  list(GET caso 0 p)
-  list(GET caso 1 linha)
-  list(GET caso 2 coluna)
-  list(GET caso 3 esperado)
-  string(LENGTH "${esperado}" tamanho)
-  pagina_impressa(pagina "${impresso}" ${p})
-  no_papel(visto "${pagina}" ${linha} ${coluna} ${tamanho})
-  if(NOT visto STREQUAL esperado)
-    message(FATAL_ERROR "Page ${p}, line ${linha}, column ${coluna}: \"${visto}\", not \"${esperado}\":\n${impresso}")
-  endif()
-endforeach()
+# Page by page: line, column and the text printed there.
+host_print_expect_at("${spool}" 1 1
+  37 24 "OBSERVACAO FISCAL 2"
+  39 32 "A TRANSPORTAR....    27.386,00"
+  41 24 "******")
+host_print_expect_at("${spool}" 1 2
+  19 32 "DE TRANSPORTE .....  27.386,00"
+  20 24 "OBSERVACAO FISCAL 3"
+  22 24 "OBSERVACAO FISCAL 4"
+  41 117 "24.586,00")
 file(REMOVE_RECURSE "${dados}")

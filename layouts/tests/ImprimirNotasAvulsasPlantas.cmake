@@ -7,7 +7,6 @@
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/PosicaoImpressa.cmake)
 
 set(dados "${DB}.dados")
 file(REMOVE_RECURSE "${dados}")
@@ -61,12 +60,12 @@ endfunction()
 # 39, the clause on line 40, between the two lines of totals.
 host_print(SAME ex_impressao_nota_avulsa_gorvane_belquino 80001 "${SCRIPT}")
 host_print_expect_jobs("${spool}" 1)
-job_impresso(belquino "${spool}" 1)
-espera_impresso("Belquino's number" "${belquino}" 1 2 120 "000001")
-espera_impresso("Belquino's seventeenth item" "${belquino}" 1 37 16 "ITEM 17")
-espera_impresso("Belquino's totals, nothing before them" "${belquino}" 1 39 16 "     0,00")
-espera_impresso("Belquino's CIF clause below the totals" "${belquino}" 1 40 16 "${cif}")
-espera_impresso("Belquino's second line of totals" "${belquino}" 1 41 21 "0,00")
+host_print_expect_at("${spool}" 1 1
+  2 120 "000001" # Belquino's number
+  37 16 "ITEM 17" # Belquino's seventeenth item
+  39 16 "     0,00" # Belquino's totals, nothing before them
+  40 16 "${cif}" # Belquino's CIF clause below the totals
+  41 21 "0,00") # Belquino's second line of totals
 impressa("Belquino, 17 items" 80001)
 
 # Belquino, 19 items and the clause: twenty body lines, printed and marked.
@@ -76,47 +75,45 @@ if(NOT recusa EQUAL -1)
   message(FATAL_ERROR "Belquino refuses a body of twenty lines:\n${console}")
 endif()
 host_print_expect_jobs("${spool}" 2)
-job_impresso(belquino "${spool}" 2)
-espera_impresso("Belquino's first item" "${belquino}" 1 21 16 "CARNE BOVINA TRASEIRO")
-espera_impresso("Belquino's eighteenth item" "${belquino}" 1 38 16 "ITEM 18")
-espera_impresso("Belquino's CIF clause as the twentieth line" "${belquino}" 1 40 16 "${cif}")
+host_print_expect_at("${spool}" 2 1
+  21 16 "CARNE BOVINA TRASEIRO" # Belquino's first item
+  38 16 "ITEM 18" # Belquino's eighteenth item
+  40 16 "${cif}") # Belquino's CIF clause as the twentieth line
 impressa("Belquino, 19 items" 80002)
 
 # Gorvane: the description's fifty places from column 11, the quantity's
 # box of seven after them, the rest of the description on the next line.
 host_print(SAME ex_impressao_nota_avulsa_gorvane 80003 "${SCRIPT}")
 host_print_expect_jobs("${spool}" 3)
-job_impresso(gorvane "${spool}" 3)
-espera_impresso("Gorvane's item line" "${gorvane}" 1 33 1
-  "    101   CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS123,456")
-espera_impresso("Gorvane's description continued" "${gorvane}" 1 34 11 " X VACUO ATE DEZ KG")
+host_print_expect_at("${spool}" 3 1
+  33 1 "    101   CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS123,456" # Gorvane's item line
+  34 11 " X VACUO ATE DEZ KG") # Gorvane's description continued
 impressa("Gorvane" 80003)
 
 # Carvessi: the header's number, the item's boxes, the clause under the
 # item, the producer's box, the stub and the lower list.
 host_print(SAME ex_impressao_nota_avulsa_gorvane_carvessi 80004 "${SCRIPT}")
 host_print_expect_jobs("${spool}" 4)
-job_impresso(carvessi "${spool}" 4)
-espera_impresso("Carvessi's number" "${carvessi}" 1 3 120 "000004")
-espera_impresso("Carvessi's item" "${carvessi}" 1 22 6 "    101   CARNE BOVINA TRASEIRO")
-espera_impresso("Carvessi's quantity and unit" "${carvessi}" 1 22 68 "    001       KG")
-espera_impresso("Carvessi's CIF clause" "${carvessi}" 1 24 16 "${cif}")
-espera_impresso("Carvessi's total" "${carvessi}" 1 45 126 "400,00")
-espera_impresso("Carvessi's producer" "${carvessi}" 1 55 5
-  "MERCADORIA PRODUZIDA POR Frigorifico Carvessi Lt")
-espera_impresso("Carvessi's stub" "${carvessi}" 1 66 90 "Valor Total: 400,00")
-espera_impresso("Carvessi's lower list" "${carvessi}" 1 70 75 "000004")
+host_print_expect_at("${spool}" 4 1
+  3 120 "000004" # Carvessi's number
+  22 6 "    101   CARNE BOVINA TRASEIRO" # Carvessi's item
+  22 68 "    001       KG" # Carvessi's quantity and unit
+  24 16 "${cif}" # Carvessi's CIF clause
+  45 126 "400,00" # Carvessi's total
+  55 5 "MERCADORIA PRODUZIDA POR Frigorifico Carvessi Lt" # Carvessi's producer
+  66 90 "Valor Total: 400,00" # Carvessi's stub
+  70 75 "000004") # Carvessi's lower list
 impressa("Carvessi" 80004)
 
 # Zolvita: the number condensed at the top right, the item's boxes and the
 # clause at column 11.
 host_print(SAME ex_ImpressaoNotaAvulsaZolvita 80005 "${SCRIPT}")
 host_print_expect_jobs("${spool}" 5)
-job_impresso(zolvita "${spool}" 5)
-espera_impresso("Zolvita's number" "${zolvita}" 1 4 128 "000005")
-espera_impresso("Zolvita's item" "${zolvita}" 1 22 1 "  101   CARNE BOVINA TRASEIRO")
-espera_impresso("Zolvita's unit" "${zolvita}" 1 22 93 "KG")
-espera_impresso("Zolvita's CIF clause" "${zolvita}" 1 24 11 "${cif}")
-espera_impresso("Zolvita's total" "${zolvita}" 1 43 140 "500,00")
+host_print_expect_at("${spool}" 5 1
+  4 128 "000005" # Zolvita's number
+  22 1 "  101   CARNE BOVINA TRASEIRO" # Zolvita's item
+  22 93 "KG" # Zolvita's unit
+  24 11 "${cif}" # Zolvita's CIF clause
+  43 140 "500,00") # Zolvita's total
 impressa("Zolvita" 80005)
 file(REMOVE_RECURSE "${dados}")

@@ -7,7 +7,7 @@
 # next box; an invoiced note's IPI comes from its product items.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/PosicaoImpressa.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
 
 set(dados "${DB}.dados")
 file(REMOVE_RECURSE "${dados}")
@@ -68,10 +68,10 @@ nota("Quilbra leaves the other branch's note alone" "${intocada}")
 
 # Dalverin, its own query: the note's IPI is its items' 60,00.
 imprime(ex_impressao_nota_saida_dalverin "click OK\n")
-job_impresso(dalverin "${spool}" 2)
-espera_impresso("Dalverin's item" "${dalverin}" 1 21 1 "     101 CARNE BOVINA TRASEIRO")
-espera_impresso("Dalverin's unit" "${dalverin}" 1 21 67 "000    CXA")
-espera_impresso("Dalverin's IPI box" "${dalverin}" 1 44 91 "       60,00")
+host_print_expect_at("${spool}" 2 1
+  21 1 "     101 CARNE BOVINA TRASEIRO" # Dalverin's item
+  21 67 "000    CXA" # Dalverin's unit
+  44 91 "       60,00") # Dalverin's IPI box
 nota("Dalverin marks the note under its number" [=[
 NOTA_SAIDA | SITUACAO | SEQUENCIA_NOTA
 -----------+----------+---------------
@@ -81,10 +81,10 @@ NOTA_SAIDA | SITUACAO | SEQUENCIA_NOTA
 
 # Amastel, its own query, numbers from the order's company and prints.
 imprime(ex_impressao_nota_saida_amastel "click OK\n")
-job_impresso(amastel "${spool}" 3)
-espera_impresso("Amastel's series" "${amastel}" 1 2 63 "XX")
-espera_impresso("Amastel's item" "${amastel}" 1 21 2 "101")
-espera_impresso("Amastel's tax situation and unit" "${amastel}" 1 21 48 "000 CXA")
+host_print_expect_at("${spool}" 3 1
+  2 63 "XX" # Amastel's series
+  21 2 "101" # Amastel's item
+  21 48 "000 CXA") # Amastel's tax situation and unit
 
 # Back in the meat-packing branch, open again: the screen-query forms.
 host_flow_sql_row(
@@ -94,21 +94,20 @@ host_flow_sql_row(
 # summary's observation cut to its twenty places, the ICMS and the rate in
 # their own boxes.
 imprime(ex_impressao_nota_saida_ostravel "answer ok\n")
-job_impresso(ostravel "${spool}" 4)
-espera_impresso("Ostravel's number" "${ostravel}" 1 2 88 "000003")
-espera_impresso("Ostravel's item" "${ostravel}" 1 23 1 "  101 CARNE BOVINA TRASEIRO")
-espera_impresso("Ostravel's unit and quantity" "${ostravel}" 1 23 51 "000 CXA    028")
-espera_impresso("Ostravel's second item" "${ostravel}" 1 24 51 "000 CXA    021")
-espera_impresso("Ostravel's tax summary" "${ostravel}" 1 53 2
-  "   6101     24.586,00 BASE REDUZIDA CONFOR         2.950,32     12,00")
+host_print_expect_at("${spool}" 4 1
+  2 88 "000003" # Ostravel's number
+  23 1 "  101 CARNE BOVINA TRASEIRO" # Ostravel's item
+  23 51 "000 CXA    028" # Ostravel's unit and quantity
+  24 51 "000 CXA    021" # Ostravel's second item
+  53 2 "   6101     24.586,00 BASE REDUZIDA CONFOR         2.950,32     12,00") # Ostravel's tax summary
 
 # Quilbra: the weight's seven places, then the unit value's box of ten.
 host_flow_sql_row(
   "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 3")
 imprime(ex_impressao_nota_saida_quilbra "click OK\n")
-job_impresso(quilbra "${spool}" 5)
-espera_impresso("Quilbra's item" "${quilbra}" 1 34 10 "    101   CARNE BOVINA TRASEIRO")
-espera_impresso("Quilbra's weight and unit value" "${quilbra}" 1 34 109 " 700,00     21,90")
-espera_impresso("Quilbra's second weight and unit value" "${quilbra}" 1 35 109 " 520,00     17,80")
-espera_impresso("Quilbra's total" "${quilbra}" 1 34 143 " 15.330,00")
+host_print_expect_at("${spool}" 5 1
+  34 10 "    101   CARNE BOVINA TRASEIRO" # Quilbra's item
+  34 109 " 700,00     21,90" # Quilbra's weight and unit value
+  35 109 " 520,00     17,80" # Quilbra's second weight and unit value
+  34 143 " 15.330,00") # Quilbra's total
 file(REMOVE_RECURSE "${dados}")

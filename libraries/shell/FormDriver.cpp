@@ -718,12 +718,13 @@ class Driver : public FormDriver {
     if (a.size() > 3) {
       column = console::FindColumn(*view, a[3], error);
       if (!error.empty()) return error;
-      if (!column || !column->Properties.CheckBox)
+      if (!column || !column->Properties.CheckBox || !column->Visible)
         return "no tick column " + Quoted(a[3]) + " in " + a[1] +
                " (tick columns: " + console::ColumnList(*view, true) + ")";
     } else {
       for (int i = 0; i < view->ColumnCount() && !column; ++i)
-        if (view->Columns(i)->Properties.CheckBox) column = view->Columns(i);
+        if (view->Columns(i)->Properties.CheckBox && view->Columns(i)->Visible)
+          column = view->Columns(i);
       if (!column) return "no tick column in " + a[1];
     }
     if (!console::Editable(*view, *column))
@@ -756,6 +757,10 @@ class Driver : public FormDriver {
     if (!column)
       return "no column " + Quoted(a[3]) + " in " + a[1] +
              " (columns: " + console::ColumnList(*view, false) + ")";
+    // A hidden column is not on the screen: the person cannot type into it.
+    if (!column->Visible)
+      return "the column " + Quoted(a[3]) + " of " + a[1] + " is not shown (columns: " +
+             console::ColumnList(*view, false) + ")";
     if (!console::Editable(*view, *column))
       return "the column " + Quoted(console::ColumnTitle(*column)) + " of " + a[1] +
              " cannot be edited";

@@ -216,6 +216,24 @@ TEST_F(ConsoleRoads, ARowIsTypedCellByCellAndStoredWhenLeft) {
   }
 }
 
+// A column the screen hides is not there for the person: neither typed into
+// nor ticked, by its field or its component's name, and nothing changes.
+TEST_F(ConsoleRoads, AHiddenColumnTakesNoTypingAndNoTick) {
+  TcxGridDBTableView* view = Grid();
+  view->Columns(1)->Visible = false;
+  view->Columns(2)->Visible = false;
+  for (const std::string name : {"NUMERO_RE", "colNUMERO_RE"})
+    EXPECT_EQ(Run("cell grdItens 1 " + name + " RE-9"),
+              "the column \"" + name + "\" of grdItens is not shown (columns: \"Qtde Exportada\")");
+  EXPECT_EQ(Run("tick grdItens 1 FALTA"),
+            "no tick column \"FALTA\" in grdItens (tick columns: )");
+  EXPECT_EQ(Run("tick grdItens 1"), "no tick column in grdItens");
+  EXPECT_EQ(itens->State(), dsBrowse);
+  EXPECT_EQ(Values("NUMERO_RE"), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(Values("FALTA"), (std::vector<std::string>{"0", "0", "0"}));
+  EXPECT_EQ(Run("cell grdItens 1 \"Qtde Exportada\" 12"), "");
+}
+
 // The controls of a panel the screen disabled read as disabled and take
 // neither typing nor keys, also the one that held the focus.
 TEST_F(ConsoleRoads, ControlsOfADisabledPanelAreDisabled) {

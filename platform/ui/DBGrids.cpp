@@ -681,6 +681,7 @@ void TcxGridDBTableView::userDblClickRow(int rowIndex) {
 }
 
 void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
+  if (!column->Visible) throw ScriptFailure(column->Name() + " is not visible");
   if (!clickRow(rowIndex, ssNone)) return;
   SetFocusedColumn(column);
   Application().Dispatch(
@@ -702,6 +703,7 @@ void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
 
 void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
                                       const std::string& text, bool post) {
+  if (!column->Visible) throw ScriptFailure(column->Name() + " is not visible");
   const bool through = clickRow(rowIndex, ssNone);
   SetFocusedColumn(column);
   TField* field = column->Field();

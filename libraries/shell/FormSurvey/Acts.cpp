@@ -111,6 +111,7 @@ std::string Perform(TForm& form, const std::string& act) {
       for (int i = 0; i < view->ColumnCount() && !column; ++i)
         if (view->Columns(i)->DataBinding.FieldName == arg.substr(0, eq)) column = view->Columns(i);
       if (!column || eq == std::string::npos) return "no column " + arg.substr(0, eq);
+      if (!column->Visible) return "the column " + arg.substr(0, eq) + " is not shown";
       if (view->RowCount() == 0) return "the grid has no rows";
       const int row = view->FocusedRowIndex();
       view->userTypeCell(row >= 0 && row < view->RowCount() ? row : 0, column, arg.substr(eq + 1));

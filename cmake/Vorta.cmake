@@ -9,7 +9,14 @@ set(VORTA_WARNINGS -Wall -Wextra -Werror)
 # Every test keeps the copies it shares with the others (the loaded schema,
 # the day's demo database; database/KeptFile.h) in one folder of the build,
 # each named by the content key of what builds it.
-set(VORTA_TEST_KEPT_FILES "VORTA_CACHE_DIR=set:${CMAKE_BINARY_DIR}/cache")
+set(VORTA_TEST_CACHE "VORTA_CACHE_DIR=set:${CMAKE_BINARY_DIR}/cache")
+# The host flows' and the sweeps' prints and preferences go to a folder of
+# the build, never to the spool and preferences of the person who runs them
+# (a flow that reads its prints back names a folder of its own; the test
+# programs' main gives each run its own).
+set(VORTA_TEST_KEPT_FILES "${VORTA_TEST_CACHE}"
+    "XDG_DATA_HOME=set:${CMAKE_BINARY_DIR}/test-home/data"
+    "XDG_CONFIG_HOME=set:${CMAKE_BINARY_DIR}/test-home/config")
 
 
 # What the sources of every library and test program share, compiled once:
@@ -210,7 +217,7 @@ function(vorta_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                                  ENVIRONMENT_MODIFICATION "${VORTA_TEST_KEPT_FILES}"
+                                  ENVIRONMENT_MODIFICATION "${VORTA_TEST_CACHE}"
                                   ${labels} ${cost})
 endfunction()
 

@@ -1,7 +1,9 @@
 // The main of every test program. Each run works in a private temporary
 // folder (TMPDIR points into it, for this process and the programs it
 // starts), so tests running side by side, here or in another checkout, never
-// meet in a file; the folder goes when the run ends.
+// meet in a file; the folder goes when the run ends. The prints and the
+// preferences of the run go there too, never to the spool and preferences
+// of the person running the tests.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("TMPDIR", folder.data(), 1);
+  const std::string home(folder.data());
+  setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
   int result = RUN_ALL_TESTS();
   std::error_code ignored;
   std::filesystem::remove_all(folder.data(), ignored);

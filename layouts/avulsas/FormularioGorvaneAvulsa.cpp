@@ -1,5 +1,7 @@
 #include "layouts/avulsas/FormularioGorvaneAvulsa.h"
 
+#include <algorithm>
+
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
@@ -43,12 +45,14 @@ class Gorvane {
     Itens(*itens);
     ++linha_;
     corpo_ += ImprimeObservacoesCorpo(rd_, *n_, linha_, 16, 122, 122, f_.etiqueta);
-    if (corpo_ < 19) ++linha_;
-    // Belquino's totals stand inside its body's room: the clause goes on the
-    // free line below them rather than through the tax amounts.
-    if (linha_ == f_.totais.base.linha) ++linha_;
+    // The body ends above the totals' first line: on a form whose totals
+    // stand higher (Belquino's) fewer lines fit, and the blank line before
+    // the clause is left out once the clause would not fit after it.
+    const int limite =
+        std::min(kLimiteCorpoGorvaneAvulsa, f_.totais.base.linha - f_.linhaItens - 1);
+    if (corpo_ < limite - 1) ++linha_;
     if (ImprimeClausulaCif(rd_, *n_, linha_, 16)) ++corpo_;
-    if (corpo_ > kLimiteCorpoGorvaneAvulsa) RecusaNotaLonga();
+    if (corpo_ > limite) RecusaNotaLonga();
     ImprimeTotaisNota(rd_, *n_, f_.totais);
     Caixa();
     ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {54, 63, 76, 95, 111}, f_.etiqueta);

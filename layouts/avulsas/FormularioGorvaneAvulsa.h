@@ -2,8 +2,8 @@
 // The note form of the Gorvane group's plants: one page of 96 lines by 150
 // columns per note, through RDprint's own dialog; the instalments in two
 // groups a line, every item with up to four description lines and a body of
-// at most 20 lines, the producing-company box beside the ICMS table, and a
-// receipt stub. Each plant's form moves the blocks.
+// at most 20 lines, ending above the totals, the producing-company box beside
+// the ICMS table, and a receipt stub. Each plant's form moves the blocks.
 #include <string>
 #include <vector>
 

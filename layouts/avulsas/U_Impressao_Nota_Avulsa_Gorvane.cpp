@@ -105,8 +105,10 @@ class GorvaneGorvane {
       ++corpo_;
       rd_.Imp(linha_, 1, RetRec(Um(i, "CODIGO_PRODUTO"), 7));
       // The description's fifty places end on column 60: the quantity's box
-      // starts after them, so that neither covers the other.
-      rd_.Imp(linha_, 61, RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7));
+      // (62-68) leaves a blank on either side, so that a full description and
+      // a full quantity never read as one figure, nor the quantity and the
+      // classification at 70.
+      rd_.Imp(linha_, 62, RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7));
       rd_.Imp(linha_, 70, Fatia(Um(i, "CODIGO_CLASSIFICACAO"), 0, 4));
       rd_.Imp(linha_, 76, Um(i, "CODIGO_SITUACAO_TRIBUTARIA"));
       rd_.Imp(linha_, 84, Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3));

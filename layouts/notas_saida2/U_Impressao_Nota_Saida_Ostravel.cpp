@@ -80,9 +80,11 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
       rd.Imp(l, 7, Copy(item.FieldByName("DESCRICAO")->AsString(), 1, 40));
       rd.Imp(l, 51, item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
       rd.Imp(l, 55, Copy(item.FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), 1, 3));
-      // A three-letter unit ends on column 57: the quantity's box starts
-      // after it, so that its blanks never erase the unit's last letter.
-      rd.Imp(l, 58, RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7));
+      // The quantity's box (57-63) shares its first column with a
+      // three-letter unit, and column 64 parts it from the weight: the
+      // figures are set against the box's right edge and its blanks are not
+      // printed, so they erase no letter of the unit.
+      rd.ImpD(l, 63, FormatFloat("00#.###", valor("QUANTIDADE")));
       rd.Imp(l, 65, RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 6));
       rd.Imp(l, 72, RetRec(FormatFloat("###,##0.00", valor("VALOR_UNITARIO")), 8));
       rd.Imp(l, 83, RetRec(FormatFloat(kValorOstravel, valor("TOTAL_ITEM")), 10));

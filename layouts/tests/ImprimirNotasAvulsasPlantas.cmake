@@ -1,9 +1,9 @@
 # The stand-alone notes of the Gorvane group's plants and of the Zolvita
 # form, printed by the host on the notes it lists: each form read back at
 # the places of its boxes. A long description keeps its fifty places and
-# the quantity beside it whole; Belquino takes a body of twenty lines, and
-# its CIF clause stands on the free line below the tax totals, never
-# through them.
+# the quantity beside it whole, a blank on either side; Belquino's body
+# ends above its totals: eighteen lines, the CIF clause among them, and a
+# longer note refused before it is numbered or marked.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
@@ -32,7 +32,7 @@ host_flow_sql_row(
   "UPDATE VORTA_MAT.NOTA_SAIDA SET FRETE = 50, SITUACAO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 80003"
   "UPDATE VORTA_MAT.NOTA_SAIDA SET FRETE = 50, SITUACAO = NULL, CODIGO_EMPRESA = 4 WHERE SEQUENCIAL_NOTA_SAIDA = 80004"
   "UPDATE VORTA_MAT.NOTA_SAIDA SET FRETE = 50, SITUACAO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 80005")
-# Belquino's notes: 17 and 19 one-line items below the demo's one.
+# Belquino's notes: 17 and 18 one-line items below the demo's one.
 function(itens nota ultimo)
   foreach(i RANGE 2 ${ultimo})
     math(EXPR chave "${nota} * 100 + ${i}")
@@ -40,10 +40,10 @@ function(itens nota ultimo)
   endforeach()
 endfunction()
 itens(80001 17)
-itens(80002 19)
+itens(80002 18)
 # Gorvane's note: a description longer than its fifty places, the fiftieth
-# a letter, and a quantity that fills its seven.
-host_flow_sql_row("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS X VACUO ATE DEZ KG', QUANTIDADE = 123.456 WHERE SEQUENCIAL_NOTA_SAIDA = 80003")
+# a letter, a quantity that fills its seven and a weight its six.
+host_flow_sql_row("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS X VACUO ATE DEZ KG', QUANTIDADE = 123.456, PESO = 700 WHERE SEQUENCIAL_NOTA_SAIDA = 80003")
 
 set(cif "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00")
 function(impressa o_que nota)
@@ -56,45 +56,61 @@ I
 ]=])
 endfunction()
 
-# Belquino, 17 items: the blank line below them falls on the totals' line
-# 39, the clause on line 40, between the two lines of totals.
+# Belquino, 17 items and the clause: eighteen body lines, the last line
+# above the totals' line 39; the clause follows the items directly, as
+# the blank line before it would push it onto the totals.
 host_print(SAME ex_impressao_nota_avulsa_gorvane_belquino 80001 "${SCRIPT}")
 host_print_expect_jobs("${spool}" 1)
 host_print_expect_at("${spool}" 1 1
   2 120 "000001" # Belquino's number
-  37 16 "ITEM 17" # Belquino's seventeenth item
-  39 16 "     0,00" # Belquino's totals, nothing before them
-  40 16 "${cif}" # Belquino's CIF clause below the totals
+  21 16 "CARNE BOVINA TRASEIRO") # Belquino's first item
+host_print_expect_line("${spool}" 1 1 37 "10:101" "16:ITEM 17" "76:001" "87:KG" "92:10,00"
+  "105:10,0000" "123:10,00" "133:0,0")
+host_print_expect_line("${spool}" 1 1 38 "16:${cif}")
+host_print_expect_at("${spool}" 1 1
+  39 16 "     0,00") # Belquino's totals, nothing before them
+host_print_expect_line("${spool}" 1 1 40)
+host_print_expect_at("${spool}" 1 1
   41 21 "0,00") # Belquino's second line of totals
 impressa("Belquino, 17 items" 80001)
 
-# Belquino, 19 items and the clause: twenty body lines, printed and marked.
-host_print(SAME ex_impressao_nota_avulsa_gorvane_belquino 80002 "${SCRIPT}")
-string(FIND "${console}" "A nota possui mais itens" recusa)
-if(NOT recusa EQUAL -1)
-  message(FATAL_ERROR "Belquino refuses a body of twenty lines:\n${console}")
+# Belquino, 18 items and the clause: nineteen body lines would reach the
+# totals' line. The clerk is told, nothing prints, the note stays to print.
+file(WRITE "${DB}.recusa.script" "click OK\nanswer ok\n")
+host_print(SAME ex_impressao_nota_avulsa_gorvane_belquino 80002 "${DB}.recusa.script")
+file(REMOVE "${DB}.recusa.script")
+string(FIND "${console}" "<< information: A nota possui mais itens que o permitido!" recusa)
+if(recusa EQUAL -1)
+  message(FATAL_ERROR "Belquino prints a body of nineteen lines:\n${console}")
 endif()
-host_print_expect_jobs("${spool}" 2)
-host_print_expect_at("${spool}" 2 1
-  21 16 "CARNE BOVINA TRASEIRO" # Belquino's first item
-  38 16 "ITEM 18" # Belquino's eighteenth item
-  40 16 "${cif}") # Belquino's CIF clause as the twentieth line
-impressa("Belquino, 19 items" 80002)
+host_print_expect_jobs("${spool}" 1)
+host_flow_expect_rows("Belquino, 18 items: the note unmarked"
+  "SELECT NOTA_SAIDA, NVL(SITUACAO, '-') SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 80002" [=[
+NOTA_SAIDA | SITUACAO
+-----------+---------
+         2 | -
+(1 row)
+]=])
 
 # Gorvane: the description's fifty places from column 11, the quantity's
-# box of seven after them, the rest of the description on the next line.
+# box of seven after them with a blank on either side, before the
+# product's classification; the rest of the description on the next line.
+host_flow_sql(
+  "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM, DESCRICAO) VALUES (1, '0201', '02013000', 'CARNE BOVINA')"
+  "UPDATE VORTA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 1 WHERE CODIGO_PRODUTO = 101")
 host_print(SAME ex_impressao_nota_avulsa_gorvane 80003 "${SCRIPT}")
-host_print_expect_jobs("${spool}" 3)
-host_print_expect_at("${spool}" 3 1
-  33 1 "    101   CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS123,456" # Gorvane's item line
+host_print_expect_jobs("${spool}" 2)
+host_print_expect_line("${spool}" 2 1 33 "5:101" "11:CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS"
+  "62:123,456" "70:0201" "84:KG" "97:700,00" "116:30,0000" "139:300,00" "149:0,0" "155:0,0")
+host_print_expect_at("${spool}" 2 1
   34 11 " X VACUO ATE DEZ KG") # Gorvane's description continued
 impressa("Gorvane" 80003)
 
 # Carvessi: the header's number, the item's boxes, the clause under the
 # item, the producer's box, the stub and the lower list.
 host_print(SAME ex_impressao_nota_avulsa_gorvane_carvessi 80004 "${SCRIPT}")
-host_print_expect_jobs("${spool}" 4)
-host_print_expect_at("${spool}" 4 1
+host_print_expect_jobs("${spool}" 3)
+host_print_expect_at("${spool}" 3 1
   3 120 "000004" # Carvessi's number
   22 6 "    101   CARNE BOVINA TRASEIRO" # Carvessi's item
   22 68 "    001       KG" # Carvessi's quantity and unit
@@ -108,8 +124,8 @@ impressa("Carvessi" 80004)
 # Zolvita: the number condensed at the top right, the item's boxes and the
 # clause at column 11.
 host_print(SAME ex_ImpressaoNotaAvulsaZolvita 80005 "${SCRIPT}")
-host_print_expect_jobs("${spool}" 5)
-host_print_expect_at("${spool}" 5 1
+host_print_expect_jobs("${spool}" 4)
+host_print_expect_at("${spool}" 4 1
   4 128 "000005" # Zolvita's number
   22 1 "  101   CARNE BOVINA TRASEIRO" # Zolvita's item
   22 93 "KG" # Zolvita's unit

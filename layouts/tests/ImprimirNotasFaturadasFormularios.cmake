@@ -4,7 +4,8 @@
 # query leave a note of a company outside the meat and soap branches to the
 # forms of their own query, unnumbered and unmarked; a three-letter unit,
 # an item's weight and the tax summary's observation print whole beside the
-# next box; an invoiced note's IPI comes from its product items.
+# next box, a blank column between the quantity and a weight of six
+# places; an invoiced note's IPI comes from its product items.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
@@ -86,19 +87,25 @@ host_print_expect_at("${spool}" 3 1
   21 2 "101" # Amastel's item
   21 48 "000 CXA") # Amastel's tax situation and unit
 
-# Back in the meat-packing branch, open again: the screen-query forms.
+# Back in the meat-packing branch, open again: the screen-query forms. The
+# boxes' lots weigh 700 and 520 kg, filling the weight's six places.
 host_flow_sql_row(
-  "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1, SITUACAO = 'G', NOTA_SAIDA = 202 WHERE SEQUENCIAL_NOTA_SAIDA = 3")
+  "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1, SITUACAO = 'G', NOTA_SAIDA = 202 WHERE SEQUENCIAL_NOTA_SAIDA = 3"
+  "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO, ID_ITEM_SAIDA_PRODUTO_LOTE, PESO) VALUES (5, 5, 700)"
+  "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO, ID_ITEM_SAIDA_PRODUTO_LOTE, PESO) VALUES (6, 6, 520)")
 
-# Ostravel: the unit's three letters, then the quantity's box; the tax
+# Ostravel: the unit's three letters and the quantity's figures against
+# the right edge of its box, a blank column before the weight; the tax
 # summary's observation cut to its twenty places, the ICMS and the rate in
 # their own boxes.
 imprime(ex_impressao_nota_saida_ostravel "answer ok\n")
 host_print_expect_at("${spool}" 4 1
-  2 88 "000003" # Ostravel's number
-  23 1 "  101 CARNE BOVINA TRASEIRO" # Ostravel's item
-  23 51 "000 CXA    028" # Ostravel's unit and quantity
-  24 51 "000 CXA    021" # Ostravel's second item
+  2 88 "000003") # Ostravel's number
+host_print_expect_line("${spool}" 4 1 23 "3:101" "7:CARNE BOVINA TRASEIRO" "51:000" "55:CXA"
+  "61:028" "65:700,00" "75:21,90" "84:15.330,00" "94:12")
+host_print_expect_line("${spool}" 4 1 24 "3:102" "7:CARNE BOVINA DIANTEIRO" "51:000" "55:CXA"
+  "61:021" "65:520,00" "75:17,80" "85:9.256,00" "94:12")
+host_print_expect_at("${spool}" 4 1
   53 2 "   6101     24.586,00 BASE REDUZIDA CONFOR         2.950,32     12,00") # Ostravel's tax summary
 
 # Quilbra: the weight's seven places, then the unit value's box of ten.

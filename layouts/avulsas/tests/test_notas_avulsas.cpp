@@ -938,9 +938,10 @@ TEST_F(NotaAvulsaLayoutTest, ZolvitaFlowsTheTitlesAndKeepsTheBodyToThirteenLines
   EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA"), "A");
 }
 
-// Both plants' bodies hold twenty lines, whatever line their totals take.
+// Each plant's body ends above its totals: twenty lines on Carvessi's form,
+// eighteen on Belquino's, whose totals stand on line 39.
 TEST_F(NotaAvulsaLayoutTest,
-       TheGorvanePlantFormsPlaceTitlesTheProducerAndHoldTwentyBodyLines) {
+       TheGorvanePlantFormsPlaceTitlesTheProducerAndKeepTheBodyAboveTheTotals) {
   struct Caso {
     const char* nome;
     Layout layout;
@@ -960,7 +961,7 @@ TEST_F(NotaAvulsaLayoutTest,
        {{17, 12}, {17, 79}, {18, 12}, {18, 79}},
        21,
        51,
-       20},
+       18},
   };
   db.exec("UPDATE VORTA_FIS.EMPRESA SET SIF = '777'");
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'LOTE 5'");

@@ -184,7 +184,7 @@ TEST_F(NotaCompletaTest, EachFormPrintsEveryBoxOfAFullNoteWhereItHasIt) {
         {25, 145, "     63,00"},
         {29, 101, "100-5"},
         {30, 101, ""},
-        {33, 61, "    001"},
+        {33, 62, "    001"},
         {33, 70, "A"},
         {33, 76, "000"},
         {33, 84, "KG"},

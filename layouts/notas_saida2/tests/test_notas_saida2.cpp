@@ -264,7 +264,7 @@ TEST_F(NotasSaida2, EachFormPrintsTheNoteAtItsPositions) {
         {14, 62, "283.000.001"},  // the registration as the database prints it
         {23, 1, "  101"},
         {23, 7, "PICANHA BOVINA RESFRIADA"},
-        {23, 58, "    004"},
+        {23, 57, "    004"},  // the figures against the box's right edge
         {23, 65, " 20,00"},
         {23, 83, "    200,00"},
         {23, 94, "12"},

@@ -134,7 +134,8 @@ class Brantel {
   // short of the totals box, so that neither is overwritten. When they do
   // not all fit from their own line, they start as much higher as they
   // need, though not above the line after the last item: the item area's
-  // free lines take them rather than the texts being cut.
+  // free lines take them rather than the texts being cut. Texts that still
+  // do not fit refuse the note.
   void Observacoes(const Variant& seq) {
     const std::string corpo = TextoEmUmaLinha(S("OBSERVACOES_CORPO"));
     const int linhasCorpo = corpo.empty() ? 0 : TamanhoTexto(corpo) > 150 ? 2 : 1;
@@ -159,9 +160,9 @@ class Brantel {
     int cabem = 0;
     for (int k = l; k < f_.totais.base.linha; ++k) cabem += livre(k);
     for (; l > linha_ && cabem < static_cast<int>(fatias.size()); --l) cabem += livre(l - 1);
+    CabeNotaAvulsa(static_cast<int>(fatias.size()), cabem);
     for (const std::string& fatia : fatias) {
       while (!livre(l)) ++l;
-      if (l >= f_.totais.base.linha) break;
       rd_.Imp(l++, 6, fatia);
     }
     rd_.Imp(c, f_.corpo.coluna, Fatia(corpo, 0, 150));
@@ -173,10 +174,12 @@ class Brantel {
   // line and the classifications. Each keeps its own line unless the block
   // above reaches it, and then starts on the line after that block; the
   // observations keep the lines the blocks under them need above the stub,
-  // and what finds no line there is left out, as past the box.
+  // and give up their later parts first. A note whose blocks do not each
+  // find a line there is refused.
   void DadosAdicionais(const Variant& seq) {
+    const int canhoto = std::min(f_.cliente.linha, f_.numeroForm.linha);
     const int ultimaIcms =
-        ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {2, 11, 24, 49, 66}, f_.etiqueta);
+        ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {2, 11, 24, 49, 66}, f_.etiqueta, canhoto);
     int l = f_.linhaIcms;
     if (ultimaIcms > f_.linhaIcms) {
       rd_.Imp(f_.linhaIcms, f_.colunaCabecalhoIcms,
@@ -187,22 +190,23 @@ class Brantel {
     const int porLinha = static_cast<int>(f_.colunasClassificacao.size());
     const int linhasClassificacao =
         (static_cast<int>(classificacoes.size()) + porLinha - 1) / porLinha;
-    const int canhoto = std::min(f_.cliente.linha, f_.numeroForm.linha);
     const int vencimento = f_.vencimentos.linha > 0 ? 1 : 0;
     const int fim = canhoto - vencimento - linhasClassificacao;
+    const std::string t = n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()
+                              ? std::string()
+                              : TextoEmUmaLinha(S("OBSERVACOES_ADICIONAIS"));
+    CabeNotaAvulsa(t.empty() ? 0 : 1, fim - l);
     // The fifth to seventh parts only while the part before them is above 57.
-    if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
-      const std::string t = TextoEmUmaLinha(S("OBSERVACOES_ADICIONAIS"));
-      for (size_t k = 0; k < 7; ++k, ++l) {
-        const std::string fatia = Fatia(t, k * 70, 70);
-        if (fatia.empty() || (k >= 4 && l - 1 >= 57) || l >= fim) break;
-        rd_.Imp(l, f_.colunaAdicionais, fatia);
-      }
+    for (size_t k = 0; k < 7; ++k, ++l) {
+      const std::string fatia = Fatia(t, k * 70, 70);
+      if (fatia.empty() || (k >= 4 && l - 1 >= 57) || l >= fim) break;
+      rd_.Imp(l, f_.colunaAdicionais, fatia);
     }
     int abaixo = std::max(l, ultimaIcms + 1);
     if (vencimento > 0) {
       abaixo = std::max(abaixo, f_.vencimentos.linha);
-      if (abaixo < canhoto) Vencimentos(seq, abaixo++);
+      CabeNotaAvulsa(1, canhoto - abaixo);
+      Vencimentos(seq, abaixo++);
     }
     ImprimeClassificacoes(rd_, classificacoes, std::max(f_.linhaClassificacao, abaixo),
                           f_.colunasClassificacao, canhoto);

@@ -146,7 +146,8 @@ class Continuo {
 
   // The blocks below the transport box have no row limit; where one would
   // run into the next on the same columns, the next starts on the line
-  // after it instead of overwriting it.
+  // after it instead of overwriting it. A note whose table or list finds no
+  // room above the stub is refused.
   void DadosAdicionais(const Variant& seq) {
     int l = f_.linhaAdicionais;
     if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
@@ -161,10 +162,9 @@ class Continuo {
         ImprimeTabelaIcms(rd_, seq, icms,
                           {f_.colunasIcms[0], f_.colunasIcms[1], f_.colunasIcms[2],
                            f_.colunasIcms[3], f_.colunasIcms[4]},
-                          f_.etiqueta);
+                          f_.etiqueta, f_.cliente.linha);
     const int classificacao =
         ultimaIcms > icms ? std::max(f_.linhaClassificacao, ultimaIcms + 1) : f_.linhaClassificacao;
-    // Moved below a long table, the list must still stop above the stub.
     if (!f_.colunasClassificacao.empty())
       ImprimeClassificacoes(rd_, seq, classificacao, f_.colunasClassificacao, 0, f_.etiqueta,
                             f_.cliente.linha);

@@ -1,10 +1,12 @@
 #pragma once
 // The continuous-form stand-alone note: 88 lines by 165 columns at 8 lines
 // per inch through the print manager, asked for through RDprint's own
-// dialog. A note is never refused for its length: a full form ends with the
+// dialog. A note is never refused for its items: a full form ends with the
 // amount carried forward and the boxes starred out, the next repeats the
 // header and starts with the amount carried in, and only the last carries
-// the totals. Each customer's form moves the blocks.
+// the totals. Only a note whose ICMS table or classifications find no room
+// above its last form's stub is refused. Each customer's form moves the
+// blocks.
 #include <array>
 #include <string>
 #include <vector>

@@ -508,9 +508,10 @@ bool ImprimeClausulaCif(TRDprint& RD, TQuery& Nota, int Linha, int Coluna) {
 }
 
 int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&C)[5],
-                      const std::string& Etiqueta) {
+                      const std::string& Etiqueta, int Limite) {
   Owned<TQuery> icms =
       AbreQuery(ComEtiqueta(kSqlTabelaIcmsNotaAvulsa, Etiqueta), {{"SEQUENCIAL_NOTA_SAIDA", Nota}});
+  if (Limite > 0) CabeNotaAvulsa(icms->RecordCount(), Limite - Linha - 1);
   for (; !icms->Eof(); icms->Next()) {
     ++Linha;
     auto Num = [&icms](const char* campo) { return icms->FieldByName(campo)->AsFloat(); };
@@ -541,17 +542,21 @@ std::vector<std::string> ClassificacoesNotaAvulsa(const Variant& Nota, int Maxim
 
 void ImprimeClassificacoes(TRDprint& RD, const std::vector<std::string>& Entradas, int Linha,
                            const std::vector<int>& C, int Limite) {
+  const int entradas = static_cast<int>(Entradas.size());
   const int porLinha = static_cast<int>(C.size());
-  const int linhas = Limite > Linha ? Limite - Linha : 0;
-  for (int n = 0; n < static_cast<int>(Entradas.size()); ++n) {
-    int linha = Linha + n / porLinha;
-    int coluna = C[static_cast<size_t>(n % porLinha)];
-    if (Limite > 0 && linha >= Limite) {
-      if (porLinha > 1 || linhas == 0) break;
-      linha = Linha + n % linhas;
-      coluna += 16 * (n / linhas);
-    }
-    RD.Imp(linha, coluna, Entradas[static_cast<size_t>(n)]);
+  // A list of one column takes at most the room of the four-column lists
+  // of the other forms, where the additional observations' box ends.
+  constexpr int kColunas = 4;
+  const int linhas = std::max(Limite - Linha, 0);
+  const bool umaColuna = Limite > 0 && porLinha == 1;
+  const int largura = umaColuna ? kColunas : porLinha;
+  if (Limite > 0) CabeNotaAvulsa((entradas + largura - 1) / largura, linhas);
+  for (int n = 0; n < entradas; ++n) {
+    const std::string& e = Entradas[static_cast<size_t>(n)];
+    if (umaColuna)
+      RD.Imp(Linha + n % linhas, C[0] + 16 * (n / linhas), e);
+    else
+      RD.Imp(Linha + n / porLinha, C[static_cast<size_t>(n % porLinha)], e);
   }
 }
 
@@ -629,5 +634,9 @@ void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void(
 }
 
 void RecusaNotaLonga() { RecusaCorrida("A nota possui mais itens que o permitido!"); }
+
+void CabeNotaAvulsa(int Linhas, int Livres) {
+  if (Linhas > 0 && Linhas > Livres) RecusaNotaLonga();
+}
 
 }  // namespace vorta

@@ -172,9 +172,11 @@ bool ImprimeClausulaCif(TRDprint& RD, TQuery& Nota, int Linha, int Coluna);
 // tax and rate at the five columns. Each value stands right-aligned at the
 // end of its field without printing its padding, so that no field's blanks
 // erase its neighbour (the CFOP's field runs into the base's on the forms).
-// Returns the last line used (Linha when there is no row).
+// Returns the last line used (Linha when there is no row). Limite (0: none)
+// is the first line the table must not reach (the receipt stub's): a table
+// that would reach it refuses the run (CabeNotaAvulsa).
 int ImprimeTabelaIcms(TRDprint& RD, const Variant& Nota, int Linha, const int (&Colunas)[5],
-                      const std::string& Etiqueta = "");
+                      const std::string& Etiqueta = "", int Limite = 0);
 // The note's fiscal classifications as code "-" NCM, the first Maximo (0:
 // all of them), for a form that must know how many lines they take before
 // it lays out the blocks above them.
@@ -183,8 +185,8 @@ std::vector<std::string> ClassificacoesNotaAvulsa(const Variant& Nota, int Maxim
 // The entries one at each of the columns of a line from Linha on, then the
 // next line. Limite (0: none) is the first line the list must not reach
 // (the receipt stub's): a list of one column goes on from Linha in the
-// next column, 16 to the right, so that no entry is lost under the stub;
-// the entries of a wider list that find no line above it are left out.
+// next column, 16 to the right, up to four columns; a list that still finds
+// no room above the stub refuses the run (CabeNotaAvulsa).
 void ImprimeClassificacoes(TRDprint& RD, const std::vector<std::string>& Entradas, int Linha,
                            const std::vector<int>& Colunas, int Limite = 0);
 // The note's fiscal classifications so laid out, the first Maximo.
@@ -238,5 +240,13 @@ void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void(
 // Refuses the run (RecusaCorrida): its writes are rolled back, then
 // "A nota possui mais itens que o permitido!" and the silent abort.
 [[noreturn]] void RecusaNotaLonga();
+
+// The blocks under the transport box (the ICMS table, the additional
+// observations, the due dates, the classifications) and the ICMS-group
+// texts above the totals move aside for one another rather than print over
+// one another; a block of Linhas lines (none: nothing to place) that finds
+// fewer free lines (Livres) refuses the run as too long (RecusaNotaLonga),
+// so that no note leaves the plant with a block missing.
+void CabeNotaAvulsa(int Linhas, int Livres);
 
 }  // namespace vorta

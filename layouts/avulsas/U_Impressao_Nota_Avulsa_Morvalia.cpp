@@ -229,9 +229,10 @@ class Morvalia {
   // classifications. The classifications keep their line unless the
   // observations or the table reach it, and then start on the line after
   // them; the observations keep the lines the classifications need above
-  // the stub, and what finds no line there is left out, as past the box.
+  // the stub, and give up their later parts first. A note whose blocks do
+  // not each find a line there is refused.
   void DadosAdicionais(const Variant& seq) {
-    int l = ImprimeTabelaIcms(rd_, seq, 54, {2, 11, 24, 49, 66}, kEtiqueta);
+    int l = ImprimeTabelaIcms(rd_, seq, 54, {2, 11, 24, 49, 66}, kEtiqueta, kLinhaCanhotoMorvalia);
     if (l > 54) {
       rd_.Imp(54, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
       ++l;
@@ -240,6 +241,7 @@ class Morvalia {
     const int fim = kLinhaCanhotoMorvalia - (static_cast<int>(classificacoes.size()) + 3) / 4;
     if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
       const std::string t = TextoEmUmaLinha(TiraCaracteresEspeciais(S("OBSERVACOES_ADICIONAIS")));
+      CabeNotaAvulsa(t.empty() ? 0 : 1, fim - l);
       for (size_t k = 0; k < 5; ++k, ++l) {
         const std::string f = Fatia(t, k * 79, 79);
         // The fifth part only while the fourth stands above line 59.

@@ -175,3 +175,67 @@ host_print_expect_line("${spool}" 1 1 35 "4:${corpo}")
 host_print_expect_line("${spool}" 1 1 36 "4:${corpo_2}")
 host_print_expect_line("${spool}" 1 1 37 "6:${grupo_3}")
 host_print_expect_line("${spool}" 1 1 38 "6:GRPOBS2 SHORT")
+
+# The blocks that cannot all stand above the totals or the stub refuse the
+# note before anything is marked, rather than leave any of them out. On the
+# Brantel_Quimica form six ICMS rows leave one line to the observations
+# above the due-date line and the classifications; a seventh leaves none.
+file(WRITE "${DB}.dialogo_recusa.script" "answer ok\nanswer ok\n")
+file(WRITE "${DB}.ambos_recusa.script" "answer ok\nclick OK\nanswer ok\n")
+icms_ate(5)
+nota_avulsa_icms_ate(icms 6)
+nota_avulsa_imprime(quimica_6 ex_impressao_nota_avulsa_brantel "${nota_dialogo}" "${empresa_seis}"
+  ${icms})
+host_print_expect_pages("${spool}" 1 4)
+nota_avulsa_icms(linha 6 2 11 24 49 66)
+host_print_expect_line("${spool}" 1 4 57 ${linha})
+host_print_expect_line("${spool}" 1 4 58 "3:${adicional_0}")
+host_print_expect_line("${spool}" 1 4 59 "${vencimentos}")
+nota_avulsa_expect_classificacoes("${spool}" 4 60 1 4 3 18 34 50)
+nota_avulsa_expect_classificacoes("${spool}" 4 61 5 8 3 18 34 50)
+host_print_expect_line("${spool}" 1 4 62 "31:${cliente}" "96:Valor Total: 4.716,25" "142:000001")
+
+nota_avulsa_icms_ate(icms 7)
+nota_avulsa_imprime(quimica_recusa_7 ex_impressao_nota_avulsa_brantel
+  "${DB}.dialogo_recusa.script" "${empresa_seis}" ${icms})
+nota_avulsa_expect_recusada("${spool}")
+
+# A last page full of items: the ICMS-group texts have the free lines under
+# the items, past the body text's two, up to the totals. On the Brantel
+# form the note's two texts fill 33, 34, 37 and 38 exactly, a third is
+# refused; on the Brantel_Quimica form, whose last page ends on 29, a third
+# fills 30 to 34, 37 and 38, a fourth is refused.
+set(itens_26
+  "DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 90026")
+set(grupo_h "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (42, 1, 40, 'SE', '000', 18, 'GRPOBS3 ' || RPAD('h', 390, 'h'), 0)")
+set(grupo_k "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (43, 1, 40, 'SE', '000', 18, 'GRPOBS4 ' || RPAD('k', 390, 'k'), 0)")
+string(REPEAT "h" 131 h131)
+string(REPEAT "h" 159 h159)
+string(REPEAT "h" 100 h100)
+nota_avulsa_fatia(corpo_2 "${nota_corpo}" 150 150)
+
+nota_avulsa_imprime(grupos_cheia ex_impressao_nota_avulsa_brantel "${nota_ambos}" "${itens_26}")
+host_print_expect_line("${spool}" 1 3 33 "6:${grupo_1}")
+host_print_expect_line("${spool}" 1 3 34 "6:${grupo_2}")
+host_print_expect_line("${spool}" 1 3 35 "2:${corpo}")
+host_print_expect_line("${spool}" 1 3 36 "2:${corpo_2}")
+host_print_expect_line("${spool}" 1 3 37 "6:${grupo_3}")
+host_print_expect_line("${spool}" 1 3 38 "6:GRPOBS2 SHORT")
+nota_avulsa_imprime(grupos_recusa ex_impressao_nota_avulsa_brantel "${DB}.ambos_recusa.script"
+  "${itens_26}" "${grupo_h}")
+nota_avulsa_expect_recusada("${spool}")
+
+nota_avulsa_imprime(quimica_grupos ex_impressao_nota_avulsa_brantel "${nota_dialogo}"
+  "${empresa_seis}" "${itens_26}" "${grupo_h}")
+nota_avulsa_expect_at("${spool}" 3 29 22 "IT26 PRODUTO 203")
+host_print_expect_line("${spool}" 1 3 30 "6:${grupo_1}")
+host_print_expect_line("${spool}" 1 3 32 "6:${grupo_3}")
+host_print_expect_line("${spool}" 1 3 33 "6:GRPOBS2 SHORT")
+host_print_expect_line("${spool}" 1 3 34 "6:GRPOBS3 ${h131}")
+host_print_expect_line("${spool}" 1 3 35 "4:${corpo}")
+host_print_expect_line("${spool}" 1 3 36 "4:${corpo_2}")
+host_print_expect_line("${spool}" 1 3 37 "6:${h159}")
+host_print_expect_line("${spool}" 1 3 38 "6:${h100}")
+nota_avulsa_imprime(quimica_grupos_recusa ex_impressao_nota_avulsa_brantel
+  "${DB}.dialogo_recusa.script" "${empresa_seis}" "${itens_26}" "${grupo_h}" "${grupo_k}")
+nota_avulsa_expect_recusada("${spool}")

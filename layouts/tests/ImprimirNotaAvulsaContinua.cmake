@@ -86,3 +86,48 @@ host_print_text("${spool}" 1 texto)
 if(texto MATCHES "1-07")
   message(FATAL_ERROR "The seventh title was printed:\n${texto}")
 endif()
+
+# More ICMS rows push the classifications down to the stub: the list takes
+# the room the form has (Plimvar's one-a-line list up to four columns,
+# Continuo's lines above the stub), and a note whose table or list still
+# does not fit is refused before anything is marked, not printed without
+# them or over the stub.
+nota_avulsa_icms_ate(icms 9)
+nota_avulsa_imprime(plimvar_9 ex_impressao_nota_avulsa_gorvane_plimvar "${nota_configura}" ${icms})
+nota_avulsa_icms(linha 9 3 10 26 44 60)
+host_print_expect_line("${spool}" 1 2 80 ${linha})
+host_print_expect_line("${spool}" 1 2 81 "3:C1-02010001" "19:C4-02010004" "35:C7-02010007"
+  "147:000001")
+host_print_expect_line("${spool}" 1 2 82 "3:C2-02010002" "19:C5-02010005" "35:C8-02010008")
+host_print_expect_line("${spool}" 1 2 83 "3:C3-02010003" "19:C6-02010006" "35:C9-02010009")
+host_print_expect_line("${spool}" 1 2 84 "2:${cliente}" "68:${total}")
+
+nota_avulsa_icms_ate(icms 10)
+nota_avulsa_imprime(continuo_10 ex_impressao_nota_avulsa_gorvane_continuo "${nota_configura}"
+  ${icms})
+nota_avulsa_icms(linha 9 87 93 110 125 143)
+host_print_expect_line("${spool}" 1 2 80 ${linha})
+nota_avulsa_expect_classificacoes("${spool}" 2 82 1 4 88 104 120 136)
+nota_avulsa_expect_classificacoes("${spool}" 2 83 5 8 88 104 120 136)
+nota_avulsa_expect_classificacoes("${spool}" 2 84 9 9 88 104 120 136)
+host_print_expect_line("${spool}" 1 2 85 "40:${cliente}" "108:${total}" "149:000001")
+
+# Refused: Plimvar's list with two lines left (ten rows) or none (twelve),
+# Continuo's with two lines for nine entries, and a table of thirteen rows
+# that would reach Plimvar's stub on a note without classifications.
+file(WRITE "${DB}.recusa.script" "click OK\nanswer ok\n")
+foreach(caso "plimvar|10" "plimvar|12" "continuo|11"
+    "plimvar|13|UPDATE VORTA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = NULL")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 forma)
+  list(GET caso 1 linhas_icms)
+  set(extra)
+  list(LENGTH caso partes)
+  if(partes GREATER 2)
+    list(GET caso 2 extra)
+  endif()
+  nota_avulsa_icms_ate(icms ${linhas_icms})
+  nota_avulsa_imprime(recusa_${forma}_${linhas_icms} ex_impressao_nota_avulsa_gorvane_${forma}
+    "${DB}.recusa.script" ${icms} ${extra})
+  nota_avulsa_expect_recusada("${spool}")
+endforeach()

@@ -66,3 +66,11 @@ host_print_expect_line("${spool}" 1 2 36 "28:A TRANSPORTAR....    280,00")
 host_print_expect_line("${spool}" 1 5 19 "10:DE TRANSPORTE .....  910,00")
 nota_avulsa_expect_at("${spool}" 5 20 14 "L90014 zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz")
 host_print_expect_line("${spool}" 1 5 24 "14:${z40}")
+
+# A sixth ICMS row leaves the observations no line above the
+# classifications: the note is refused before it is marked, not printed
+# without them.
+file(WRITE "${DB}.recusa.script" "answer ok\nclick OK\nanswer ok\n")
+nota_avulsa_icms_ate(icms 6)
+nota_avulsa_imprime(recusa_6 ex_impressao_nota_avulsa_morvalia "${DB}.recusa.script" ${icms})
+nota_avulsa_expect_recusada("${spool}")

@@ -127,3 +127,29 @@ function(nota_avulsa_expect_classificacoes spool page line first last)
   endforeach()
   host_print_expect_line("${spool}" 1 ${page} ${line} ${items})
 endfunction()
+
+# The statements that give the note ICMS rows 6 to `last` after the
+# fixture's five, row k as nota_avulsa_icms reads it up to the ninth (CFOP
+# 5100 + k, base k.000,00, tax k20,00).
+function(nota_avulsa_icms_ate out last)
+  set(sql)
+  foreach(k RANGE 6 ${last})
+    math(EXPR chave "85000 + ${k}")
+    math(EXPR cfop "5100 + ${k}")
+    math(EXPR base "${k} * 1000")
+    math(EXPR imposto "${k} * 100 + 20")
+    list(APPEND sql "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (${chave}, 80001, 1, 1, ${cfop}, ${base}, 12, ${imposto}, 'TRIBOBS${k} EXTRA TEXT LONG')")
+  endforeach()
+  set(${out} ${sql} PARENT_SCOPE)
+endfunction()
+
+# Fails unless the last case's run was refused as too long: the clerk is
+# told, no job reaches the spool and the note is left unmarked.
+function(nota_avulsa_expect_recusada spool)
+  host_flow_expect_seen("The note that does not fit its form is not refused"
+    "<< information: A nota possui mais itens que o permitido!\n")
+  host_print_expect_jobs("${spool}" 0)
+  host_flow_expect_rows("The refused note is marked"
+    "SELECT NVL(SITUACAO, '-') SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+    "SITUACAO\n--------\n-\n(1 row)\n")
+endfunction()

@@ -6,8 +6,10 @@
 
 namespace vorta {
 
-// With "," as the decimal separator, drops every "." (thousands marks) and
-// converts; any failure, or another decimal separator, gives Padrao.
+// With "," as the decimal separator, drops the thousands marks ("1.295,40",
+// "1.295") and converts. A point that is no thousands mark ("12.50",
+// "1.2.3", "1,5.0"), any other failure, or another decimal separator, gives
+// Padrao: such a text is no number, as "abc" is.
 double TextoParaValor(const std::string& Texto, double Padrao);
 // A number as the screen shows it under the workstation's settings: their
 // thousands separator dropped, their decimal separator read; Padrao when the

@@ -110,10 +110,24 @@ TEST(Rotinas, LinesAndPieces) {
 }
 
 TEST(Rotinas, TextoParaValorDropsThousandsMarksAndNeverRaises) {
-  EXPECT_DOUBLE_EQ(TextoParaValor("1.234,56", -1), 1234.56);
-  EXPECT_DOUBLE_EQ(TextoParaValor("12", -1), 12);
-  EXPECT_DOUBLE_EQ(TextoParaValor("1,2,3", -1), -1);
-  EXPECT_DOUBLE_EQ(TextoParaValor("", -1), -1);
+  // -1 is the caller's default: the text is no number.
+  const struct {
+    const char* texto;
+    double valor;
+  } casos[] = {
+      {"1.234,56", 1234.56}, {"1.295,40", 1295.40}, {"1295,40", 1295.40},
+      {"1.295", 1295},       {"1295", 1295},        {"12", 12},
+      {"1.234.567,8", 1234567.8}, {"-1.295,5", -1295.5}, {" 1.295 ", 1295},
+      {"999.000", 999000},   {"0,5", 0.5},
+      // points that are no thousands marks
+      {"12.50", -1},   {"1.2.3", -1},   {"5392.00", -1}, {"1295.400", -1},
+      {"0.500", -1},   {"1.29", -1},    {"1.2950", -1},  {"1.295.4", -1},
+      {".500", -1},    {"1.", -1},      {"1,5.0", -1},   {"1.295,40.5", -1},
+      {"1..295", -1},  {".", -1},
+      // no number at all
+      {"1,2,3", -1},   {"", -1},        {"abc", -1},     {"1.2a5", -1},
+  };
+  for (const auto& c : casos) EXPECT_DOUBLE_EQ(TextoParaValor(c.texto, -1), c.valor) << c.texto;
 
   FormatSettings& fs = DefaultFormatSettings();
   const char saved = fs.DecimalSeparator;

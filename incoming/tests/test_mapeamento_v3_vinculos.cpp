@@ -551,7 +551,10 @@ TEST_F(VinculosV3Test, TheGridChecksWhatIsTypedAndItsColumnsSearch) {
     }
   }
 
-  // "% Redução" only for an ICMS situation that reduces its base.
+  // "% Redução" only for an ICMS situation that reduces its base. The column
+  // is on the screen when the document's own situation reduces; this
+  // document's does not, so it is shown as for one that does.
+  coluna("ReducaoIcms")->Visible = true;
   struct Reducao {
     const char* icms;
     const char* erro;

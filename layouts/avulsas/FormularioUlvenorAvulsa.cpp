@@ -8,6 +8,7 @@
 #include "layouts/NumeracaoNota.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/RDprint.h"
@@ -247,7 +248,7 @@ class Ulvenor {
     rd_.Imp(13, 24, Cliente("ENDERECO_CLIENTE", "ENDERECO"));
     rd_.Imp(13, 81, Cliente("BAIRRO_CLIENTE", "BAIRRO"));
     const std::string cep = Cliente("CEP_CLIENTE", "CEP");
-    rd_.Imp(13, 109, primeira ? cep : Fatia(cep, 0, 5) + "-" + Fatia(cep, 5, 3));
+    rd_.Imp(13, 109, primeira ? cep : PontuaCEP(cep));
     rd_.Imp(13, 126, Fatia(S("DATA_SAIDA"), 0, 10));
     rd_.Imp(15, 24, Cliente("CIDADE_CLIENTE", "CIDADE"));
     rd_.Imp(15, 75, S("FONE_CLIENTE"));

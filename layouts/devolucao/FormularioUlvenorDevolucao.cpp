@@ -7,6 +7,7 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/RDprint.h"
@@ -116,7 +117,7 @@ struct Corrida {
     rd.Imp(13, 24, Texto("ENDERECO_CLIENTE"));
     rd.Imp(13, 81, Texto("BAIRRO_CLIENTE"));
     const std::string cep = Texto("CEP_CLIENTE");
-    rd.Imp(13, 109, continuacao ? Copy(cep, 1, 5) + "-" + Copy(cep, 6, 3) : cep);
+    rd.Imp(13, 109, continuacao ? PontuaCEP(cep) : cep);
     const std::string entrada = Texto("DATA_ENTRADA");
     rd.Imp(13, 126, Copy(entrada, 1, 10));
     rd.Imp(15, 24, Texto("CIDADE_CLIENTE"));

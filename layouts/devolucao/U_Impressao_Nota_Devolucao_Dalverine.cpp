@@ -4,6 +4,7 @@
 #include "frame/RotinasTexto.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/TransporteDevolucao.h"
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -53,7 +54,7 @@ void CabecalhoDalverine(TNotaDevolucao& n, bool continuacao) {
   rd.Imp(12, 2, n.Texto("ENDERECO_CLIENTE"));
   rd.Imp(12, 65, n.Texto("BAIRRO_CLIENTE"));
   const std::string cep = n.Texto("CEP_CLIENTE");
-  rd.Imp(12, 104, continuacao ? Copy(cep, 1, 5) + "-" + Copy(cep, 6, 3) : cep);
+  rd.Imp(12, 104, continuacao ? PontuaCEP(cep) : cep);
   const std::string entrada = n.Data("DATA_ENTRADA");
   rd.Imp(12, 125, Copy(entrada, 1, 10));
   rd.Imp(14, 2, n.Texto("CIDADE_CLIENTE"));

@@ -8,6 +8,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "layouts/entradas/NotaEntradaLayout.h"
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -153,7 +154,7 @@ class Ulvenor {
     rd_.Imp(13, 24, Texto("ENDERECO_CLIENTE"));
     rd_.Imp(13, 81, SemNull("BAIRRO_CLIENTE"));
     const std::string cep = Texto("CEP_CLIENTE");
-    rd_.Imp(13, 109, continuacao ? Copy(cep, 1, 5) + "-" + Copy(cep, 6, 3) : cep);
+    rd_.Imp(13, 109, continuacao ? PontuaCEP(cep) : cep);
     const std::string entrada = Data("DATA_ENTRADA");
     rd_.Imp(13, 126, Copy(entrada, 1, 10));
     rd_.Imp(15, 24, SemNull("CIDADE_CLIENTE"));

@@ -248,6 +248,12 @@ std::string PontuaDocumento(const std::string& documento, bool juridica) {
   return parte(0, 3) + "." + parte(3, 3) + "." + parte(6, 3) + "-" + parte(9, 2);
 }
 
+std::string PontuaCEP(const std::string& cep) {
+  const std::string d = SomenteNumeros(cep);
+  auto parte = [&](size_t de, size_t n) { return de < d.size() ? d.substr(de, n) : ""; };
+  return parte(0, 5) + "-" + parte(5, 3);
+}
+
 std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
   const std::string tipo = Texto("TIPO_PESSOA");
   if (tipo == "E") return "00.000.000/0000-00";

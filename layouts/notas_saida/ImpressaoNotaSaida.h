@@ -107,6 +107,10 @@ struct TClassificacoesFiscais {
 // `juridica`, as a CPF (123.456.789-01); missing digits leave their parts
 // empty.
 std::string PontuaDocumento(const std::string& documento, bool juridica);
+// A postcode's digits as 12345-678, the form a continued page prints
+// whether the register keeps the hyphen or not; missing digits leave their
+// part empty.
+std::string PontuaCEP(const std::string& cep);
 
 // A text one piece per line break at `coluna` from `linha`: a text of n
 // lines ends n - 1 lines further down, each line counted in `corpo`. Without

@@ -105,7 +105,13 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
 
   void ExecutaUlvenor() {
     const std::string lista = ListaDeNotas(Form().clausula_in);
-    if (lista.empty()) return;
+    // The list hands these forms only the notes of the other branches; a
+    // meat-packing company's notes wait under key 0, which they never read,
+    // so the clerk must hear that nothing went to the printer.
+    if (lista.empty())
+      throw Exception(
+          "Nenhuma nota foi impressa: este formulário imprime somente notas, não canceladas nem "
+          "denegadas, de empresas fora dos ramos de atividade FRIG e SOAP.");
     TQuery& notas = Nota();
     notas.Close();
     notas.SQL.Clear();

@@ -1179,9 +1179,12 @@ TEST_F(NotasUlvenor, AKeyListThatIsNotNumbersIsRefusedBeforeAnythingIsPrinted) {
   EXPECT_THROW(Impressao_Nota_Saida_Ulvenor(&F_Nota_Faturada), Exception);
   EXPECT_TRUE(RecordedPrintJobs().empty());
   EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
+  // An empty list (a meat-packing company's notes wait under key 0) is
+  // refused in words, with nothing printed or marked.
   F_Nota_Faturada->clausula_in.clear();
-  Impressao_Nota_Saida_Ulvenor(&F_Nota_Faturada);  // nothing chosen: nothing to do
+  EXPECT_THROW(Impressao_Nota_Saida_Ulvenor(&F_Nota_Faturada), Exception);
   EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_EQ(Notas(), "5000:G:5000 5001:G:5001 5002:G:5002");
 }
 
 // The Gorvane plants' bodies hold what fits above their totals: a line more

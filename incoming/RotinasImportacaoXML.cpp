@@ -493,58 +493,71 @@ void ImprimeDivergenciasXML(double Empresa) {
   r.Name = "ppRDivergencia";
   r.Title = "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA";
   r.DataPipeline = &linhas;
-  auto fonte = [](TReportItem& item, double tamanho, bool negrito) -> TReportItem& {
+  auto fonte = [](TReportItem& item, double tamanho, bool negrito,
+                  TReportAlignment alinhamento = TReportAlignment::Left) -> TReportItem& {
     item.Font.Size = tamanho;
     item.Font.Bold = negrito;
+    item.Alignment = alinhamento;
     return item;
   };
+  constexpr auto direita = TReportAlignment::Right;
   TReportBand& topo = r.PageHeaderBand();
-  topo.Height = 24;
-  TReportItem& logo = topo.Add(TItemKind::Image, "ppImage1", 0, 0, 30, 12);
+  topo.Height = 32.015;
+  TReportItem& logo = topo.Add(TItemKind::Image, "ppImage1", 1.058, 1.588, 42.863, 14.817);
   try {
     if (auto imagem = LogotipoEmpresa()) logo.Picture = *imagem;
   } catch (const Exception&) {
     // A plant without a logo prints the report without one.
   }
-  fonte(topo.AddLabel("ppLabelTitulo", r.Title, 35, 2), 10, true);
-  fonte(topo.AddLabel("ppLabelEmpresa", "Empresa:", 35, 8), 8, false);
+  fonte(topo.AddLabel("ppLabelTitulo", r.Title, 63.320, 12.171, 133.266), 10, true, direita);
+  fonte(topo.AddLabel("ppLabelEmpresa", "Empresa:", 0.794, 20.108, 15.875), 10, true);
   fonte(topo.AddLabel("ppEmpresa",
-                      q->IsEmpty() ? std::string() : q->FieldByName("RAZAO_SOCIAL")->AsString(), 48,
-                      8),
-        8, false);
-  // The columns share the sheet's printable width (197 mm): the date with
-  // its time and the 44 digits of the key keep their whole width; the user
-  // and the description, of no fixed length, wrap inside theirs.
+                      q->IsEmpty() ? std::string() : q->FieldByName("RAZAO_SOCIAL")->AsString(),
+                      17.463, 20.108, 176.213),
+        10, true);
+  // Each rule closes the texts above it, the first also the logo: it lies
+  // under their letters, where it strikes none of them.
+  const double reguas[] = {16.888, 25.090, 31.969};
+  for (int i = 0; i < 3; ++i)
+    topo.AddLine("ppLine" + std::to_string(i + 1), 0, reguas[i], r.PrintableWidth());
+  // The date with its time and the 44 digits of the key keep their whole
+  // width (the key, 69 mm in this font, ends on the printable width of
+  // 197 mm); the user and the description, of no fixed length, wrap inside
+  // theirs.
   struct Coluna {
     const char *titulo, *campo;
-    double esquerda, largura;
+    double esquerdaTitulo, esquerda, largura;
     bool quebra;
   };
-  const Coluna colunas[] = {{"Data Importação", "DATA_IMPORTACAO", 0, 27, false},
-                            {"Usuário", "USUARIO_IMPORTACAO", 28, 24, true},
-                            {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 53, 24, false},
-                            {"Descrição Divergencia", "DESCRICAO_SEFAZ", 78, 48, true},
-                            {"Chave NFe", "CHAVE_NFE", 127, 70, false}};
+  const Coluna colunas[] = {
+      {"Data Importação", "DATA_IMPORTACAO", 0, 1.058, 26.4, false},
+      {"Usuário", "USUARIO_IMPORTACAO", 28.6, 28.6, 21, true},
+      {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 49.477, 50.006, 24.077, false},
+      {"Descrição Divergencia", "DESCRICAO_SEFAZ", 75.671, 75.671, 50.8, true},
+      {"Chave NFe", "CHAVE_NFE", 127, 127, 70, false}};
   TReportBand& detalhe = r.DetailBand();
-  detalhe.Height = 4;
+  detalhe.Height = 4.233;
   for (const Coluna& c : colunas) {
-    fonte(topo.AddLabel(std::string("ppTitulo") + c.campo, c.titulo, c.esquerda, 18), 8, true);
+    fonte(topo.AddLabel(std::string("ppTitulo") + c.campo, c.titulo, c.esquerdaTitulo, 28.046), 8,
+          true);
     TReportItem& campo = c.quebra ? detalhe.Add(TItemKind::DBMemo, std::string("ppDB") + c.campo,
-                                                c.esquerda, 0, c.largura, 4)
+                                                c.esquerda, 0.529, c.largura, 3.7)
                                   : detalhe.AddDBText(std::string("ppDB") + c.campo, c.campo,
-                                                      c.esquerda, 0, c.largura, 4);
+                                                      c.esquerda, 0.529, c.largura, 3.7);
     campo.DataField = c.campo;
     campo.Stretch = c.quebra;
-    fonte(campo, 8, false);
+    fonte(campo, 8, true);
   }
   detalhe.FindItem("ppDBDATA_IMPORTACAO")->DisplayFormat = "dd/mm/yyyy hh:nn:ss";
   TReportBand& rodape = r.PageFooterBand();
-  fonte(rodape.AddLabel("ppLabelSistema", "Sistemas Corporativos - VORTA", 0, 2), 8, false);
-  fonte(rodape.AddLabel("ppUsuario", "Usuário: " + UsuarioAtual(), 50, 2), 8, false);
-  fonte(rodape.AddLabel("ppLabelEmissao", "Emissão:", 122, 2), 8, false);
-  fonte(rodape.AddSystemVar("ppEmissao", TSystemVar::PrintDateTime, 135, 2), 8, false);
-  fonte(rodape.AddSystemVar("ppPagina", TSystemVar::PageNo, 180, 2), 8, false);
-  fonte(rodape.AddSystemVar("ppPaginas", TSystemVar::PageCount, 188, 2), 8, false);
+  rodape.Height = 5.292;
+  fonte(rodape.AddLabel("ppLabelSistema", "Sistemas Corporativos - VORTA", 0.265, 1.058, 49.213),
+        10, false, direita);
+  fonte(rodape.AddLabel("ppUsuario", "Usuário: " + UsuarioAtual(), 52.917, 1.058), 10, false);
+  fonte(rodape.AddLabel("ppLabelEmissao", "Emissão:", 133.350, 0.794, 14.552), 10, false, direita);
+  fonte(rodape.AddSystemVar("ppEmissao", TSystemVar::PrintDateTime, 148.961, 0.794, 32.015), 10,
+        false, direita);
+  fonte(rodape.AddSystemVar("ppPaginas", TSystemVar::PageSet, 182.563, 0.794, 13.758), 10, false);
   VisualizaRelatorio(r);
 }
 

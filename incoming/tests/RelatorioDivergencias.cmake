@@ -1,7 +1,10 @@
 # The report of the day's XML import divergences, printed from the mapping
-# form: every field whole on the A4 sheet, the title and the column titles
-# in bold, nothing drawn over anything else, a long user name and a long
-# description wrapped inside their columns.
+# form: every field whole on the A4 sheet, nothing drawn over anything else,
+# a long user name and a long description wrapped inside their columns; the
+# header's title, company and column titles, the lines and the footer each
+# in its font and at its place, three rules across the header that strike
+# no text, and the footer's page count read as "1 de 1".
+include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../livestock/purchasing/tests/TextosSobrepostos.cmake)
 set(dados "${DB}.dados")
@@ -48,7 +51,7 @@ endforeach()
 # margin of 18 included), one after another as the lines read: a wrapped
 # description and user name come back whole.
 string(REGEX MATCHALL "<word xMin=\"[0-9.]+\"[^>]*>[^<]*</word>" palavras "${caixas}")
-foreach(caso "97|166|ALMOXARIFADO_CENTRAL_UBERABA1" "239|376|Duplicidade de NF-e com diferenca na Chave de Acesso")
+foreach(caso "98|159|ALMOXARIFADO_CENTRAL_UBERABA1" "232|376|Duplicidade de NF-e com diferenca na Chave de Acesso")
   string(REPLACE "|" ";" caso "${caso}")
   list(GET caso 0 esquerda)
   list(GET caso 1 direita)
@@ -68,8 +71,76 @@ foreach(caso "97|166|ALMOXARIFADO_CENTRAL_UBERABA1" "239|376|Duplicidade de NF-e
 endforeach()
 pdf_sem_textos_sobrepostos("The divergence report" "${pdf}")
 
-# The fonts: the title bold at 10 points, the column titles bold at 8, the
-# lines at 8 and not bold.
+# Where the texts stand (points from the sheet's left edge, the margin of
+# 18 included): the title ends on the header's right, "Empresa:" and the
+# company start on its left, the key's column at 127 mm from the margin
+# and the footer's texts in their boxes, right-aligned where they are.
+foreach(caso "ENTRADA|xMax|575" "Empresa:|xMin|20" "Frigorífico|xMin|67" "Chave|xMin|378"
+             "${chave}|xMin|378" "VORTA|xMax|158" "Usuário:|xMin|168" "Emissão:|xMax|437")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 texto)
+  list(GET caso 1 borda)
+  list(GET caso 2 esperado)
+  if(NOT caixas MATCHES "<word xMin=\"([0-9]+)[.0-9]*\" yMin=\"[0-9.]+\" xMax=\"([0-9]+)[.0-9]*\" yMax=\"[0-9.]+\">${texto}</word>")
+    message(FATAL_ERROR "\"${texto}\" is not on the print:\n${caixas}")
+  endif()
+  set(achado ${CMAKE_MATCH_1})
+  if(borda STREQUAL "xMax")
+    set(achado ${CMAKE_MATCH_2})
+  endif()
+  math(EXPR desvio "${achado} - ${esperado}")
+  if(desvio GREATER 1 OR desvio LESS -1)
+    message(FATAL_ERROR "\"${texto}\" has its ${borda} at ${achado} points, not at ${esperado}")
+  endif()
+endforeach()
+if(NOT caixas MATCHES "<word xMin=\"53[56]\\.[0-9]+\"[^>]*>1</word>")
+  message(FATAL_ERROR "The page count does not start at 182.5 mm from the margin:\n${caixas}")
+endif()
+
+# The header's three rules across the printable width (strokes from one
+# margin to the other, their height from the sheet's top of 842 points):
+# under the title, under the company and under the column titles, each
+# above the text that follows.
+execute_process(COMMAND pdftocairo -svg "${pdf}" - OUTPUT_VARIABLE svg RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "pdftocairo could not read ${pdf}")
+endif()
+string(REGEX MATCHALL "d=\"M 1[78]\\.[0-9]+ [0-9.]+ L 57[0-9]\\.[0-9]+ [0-9.]+ \""
+       reguas "${svg}")
+list(LENGTH reguas n)
+if(NOT n EQUAL 3)
+  message(FATAL_ERROR "The header has ${n} rules across the page, not 3:\n${svg}")
+endif()
+set(alturas)
+foreach(r IN LISTS reguas)
+  string(REGEX MATCH "L 57[0-9]\\.[0-9]+ ([0-9]+)" _ "${r}")
+  math(EXPR altura "842 - ${CMAKE_MATCH_1}")
+  list(APPEND alturas ${altura})
+endforeach()
+list(SORT alturas COMPARE NATURAL)
+# rule|the word above it|the word under it
+foreach(caso "0|RELATÓRIO|Empresa:" "1|Empresa:|Data" "2|Data|${chave}")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 i)
+  list(GET caso 1 acima)
+  list(GET caso 2 abaixo)
+  list(GET alturas ${i} altura)
+  string(REGEX MATCH "yMax=\"([0-9]+)[.0-9]*\">${acima}</word>" _ "${caixas}")
+  set(fim_acima ${CMAKE_MATCH_1})
+  string(REGEX MATCH "yMin=\"([0-9]+)[.0-9]*\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">${abaixo}</word>" _ "${caixas}")
+  set(inicio_abaixo ${CMAKE_MATCH_1})
+  if(NOT altura GREATER fim_acima OR NOT altura LESS inicio_abaixo)
+    message(FATAL_ERROR "The rule at ${altura} points does not run between \"${acima}\" (to ${fim_acima}) and \"${abaixo}\" (from ${inicio_abaixo})")
+  endif()
+endforeach()
+
+# The footer as the spool's text reads it: the print date and the page of
+# the pages, then the system and the user.
+host_print_expect_at("${dados}/vorta/spool" 1 1 9 35 "1 de 1" 10 1
+                     "Sistemas Corporativos - VORTA | Usuário: DEMO")
+
+# The fonts: the title, "Empresa:" and the company bold at 10 points, the
+# column titles and the lines bold at 8, the footer at 10 and not bold.
 execute_process(COMMAND pdftohtml -xml -stdout -i -q -zoom 1 "${pdf}" OUTPUT_VARIABLE xml
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -81,7 +152,9 @@ foreach(e IN LISTS especificacoes)
   set(tamanho_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
 endforeach()
 foreach(caso "RELATÓRIO DE DIVERGENCIAS|10|<b>" "Data Importação|8|<b>" "Cód\\. Divergencia|8|<b>"
-        "Descrição Divergencia|8|<b>" "Chave NFe|8|<b>" "${chave}|8|")
+        "Descrição Divergencia|8|<b>" "Chave NFe|8|<b>" "${chave}|8|<b>" "Empresa:|10|<b>"
+        "Frigorífico Modelo Ltda|10|<b>" "Sistemas Corporativos - VORTA|10|"
+        "Usuário: DEMO|10|" "1 de 1|10|")
   string(REPLACE "|" ";" caso "${caso}")
   list(GET caso 0 texto)
   list(GET caso 1 esperado)
@@ -98,5 +171,20 @@ foreach(caso "RELATÓRIO DE DIVERGENCIAS|10|<b>" "Data Importação|8|<b>" "Cód
     message(FATAL_ERROR "\"${texto}\" is printed at ${tamanho_${fonte}} points \"${CMAKE_MATCH_2}\", not at ${esperado} \"${negrito}\":\n${xml}")
   endif()
 endforeach()
+
+# A day of more divergences than a page holds: each page's footer counts
+# its page of the two.
+set(linhas)
+foreach(id RANGE 3 42)
+  list(APPEND linhas "INSERT INTO VORTA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, DATA_IMPORTACAO, USUARIO_IMPORTACAO, CHAVE_NFE, CODIGO_EMPRESA, CODIGO_RETORNO_SEFAZ) VALUES (${id}, SYSDATE, 'DEMO', '${chave}', 1, 539)")
+endforeach()
+host_flow_sql(${linhas})
+host_flow_run(ON_SAME_DB EXPORT executa_dados_xml)
+host_print_expect_pages("${dados}/vorta/spool" 2 2)
+host_print_text("${dados}/vorta/spool" 2 impresso)
+string(ASCII 12 quebra)
+if(NOT impresso MATCHES "\\| 1 de 2\n[^${quebra}]*${quebra}.*\\| 2 de 2\n")
+  message(FATAL_ERROR "The footers do not count the pages \"1 de 2\" and \"2 de 2\":\n${impresso}")
+endif()
 file(REMOVE "${DB}" "${abre}")
 file(REMOVE_RECURSE "${DB}.files" "${dados}")

@@ -95,14 +95,14 @@ class Continua {
 
   void Item(TQuery& itens) const {
     auto v = [&](const char* c) { return itens.FieldByName(c)->AsFloat(); };
-    auto moeda = [](double x) { return AlinhaDireita(MoedaNotaEntrada(x), 10); };
     rd_.Imp(linha_, f_.ColCodigo, itens.FieldByName("CODIGO_MATERIAL")->AsString());
     rd_.Imp(linha_, f_.ColDescricao, Copy(itens.FieldByName("DESCRICAO")->AsString(), 1, 40));
     rd_.Imp(linha_, f_.ColUnidade, itens.FieldByName("UNIDADE_ENTRADA")->AsString());
     if (v("QUANTIDADE_UND") > 0)
       rd_.Imp(linha_, f_.ColQuantidade, FormatFloat("00#.###", v("QUANTIDADE_UND")));
-    if (v("VALOR_UNITARIO") > 0) rd_.Imp(linha_, f_.ColUnitario, moeda(v("VALOR_UNITARIO")));
-    if (v("VALOR_TOTAL") > 0) rd_.Imp(linha_, f_.ColTotal, moeda(v("VALOR_TOTAL")));
+    if (v("VALOR_UNITARIO") > 0)
+      ImpMoedaNotaEntrada(rd_, linha_, f_.ColUnitario, v("VALOR_UNITARIO"));
+    if (v("VALOR_TOTAL") > 0) ImpMoedaNotaEntrada(rd_, linha_, f_.ColTotal, v("VALOR_TOTAL"));
     if (v("ALIQUOTA_ICMS") > 0)
       rd_.Imp(linha_, f_.ColAliquota, FormatFloat("#0.0", v("ALIQUOTA_ICMS")));
   }

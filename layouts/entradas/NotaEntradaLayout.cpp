@@ -348,8 +348,8 @@ class Impressao {
     rd_.Imp(linha, descricao, Copy(itens.FieldByName("DESCRICAO")->AsString(), 1, 40));
     if (v("QUANTIDADE_UND") > 0)
       rd_.Imp(linha, quantidade, FormatFloat("00#.###", v("QUANTIDADE_UND")));
-    if (v("VALOR_UNITARIO") > 0) rd_.Imp(linha, unitario, Alinhada(v("VALOR_UNITARIO")));
-    if (v("VALOR_TOTAL") > 0) rd_.Imp(linha, total, Alinhada(v("VALOR_TOTAL")));
+    if (v("VALOR_UNITARIO") > 0) ImpMoedaNotaEntrada(rd_, linha, unitario, v("VALOR_UNITARIO"));
+    if (v("VALOR_TOTAL") > 0) ImpMoedaNotaEntrada(rd_, linha, total, v("VALOR_TOTAL"));
   }
 
   void Totais() const {
@@ -493,6 +493,10 @@ std::string DocumentoNotaEntrada(const std::string& Documento) {
 }
 
 std::string MoedaNotaEntrada(double Valor) { return FormatFloat("###,###,##0.00", Valor); }
+
+void ImpMoedaNotaEntrada(TRDprint& RD, int Linha, int Coluna, double Valor) {
+  RD.ImpD(Linha, Coluna + 9, MoedaNotaEntrada(Valor));
+}
 
 std::vector<std::string> ExtensoNotaEntrada(double Valor) {
   TExtenso extenso(nullptr);

@@ -85,6 +85,10 @@ Owned<TQuery> AbreDaNota(const std::string& SQL, double Nota);
 std::string DocumentoNotaEntrada(const std::string& Documento);
 // A money value in the forms' "###,###,##0.00".
 std::string MoedaNotaEntrada(double Valor);
+// An item's money value right-aligned in the 10 columns from Coluna. A value
+// of a million or more is wider than that: it keeps the right edge and grows
+// into the room on its left, so that it never runs into the field after it.
+void ImpMoedaNotaEntrada(TRDprint& RD, int Linha, int Coluna, double Valor);
 // The amount in words of a value, upper-cased and cut into slices of 80
 // characters, each without accents or quotes.
 std::vector<std::string> ExtensoNotaEntrada(double Valor);

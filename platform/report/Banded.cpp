@@ -160,7 +160,9 @@ class Layout {
   static bool CountsPages(const TBandedReport& rep) {
     for (const TReportBand* b : bands(rep))
       for (const auto& it : b->Items()) {
-        if (it->Kind == TItemKind::SystemVar && it->VarType == TSystemVar::PageCount) return true;
+        if (it->Kind == TItemKind::SystemVar &&
+            (it->VarType == TSystemVar::PageCount || it->VarType == TSystemVar::PageSet))
+          return true;
         if (it->Report && CountsPages(*it->Report)) return true;
       }
     return false;
@@ -538,6 +540,8 @@ class Layout {
             return IntToStr(pageNo());
           case TSystemVar::PageCount:
             return IntToStr(pageCount_);
+          case TSystemVar::PageSet:
+            return IntToStr(pageNo()) + " de " + IntToStr(pageCount_);
         }
         return "";
       default:

@@ -43,7 +43,8 @@ enum class TItemKind {
   Bars,
   SubReport
 };
-enum class TSystemVar { PrintDate, PrintTime, PrintDateTime, PageNo, PageCount };
+// PageSet: the page's number of the report's pages, "2 de 5".
+enum class TSystemVar { PrintDate, PrintTime, PrintDateTime, PageNo, PageCount, PageSet };
 
 class TReportItem {
  public:

@@ -391,9 +391,11 @@ bool NotaPossuiItemCompostoEntrada(const Variant& SequencialNota) {
               ->IsEmpty();
 }
 
-void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao) {
+void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao,
+                                     TDatabase* Transacao) {
   try {
     auto reclassificacao = std::make_unique<TReclassificacao>();
+    reclassificacao->Transacao = Transacao;
     const std::string resultado =
         reclassificacao->Post_Reclassificacao(FloatToStr(SequencialNota), Operacao, "NF", "N");
     if (resultado != "OK") throw Exception(resultado);

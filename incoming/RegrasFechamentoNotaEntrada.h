@@ -11,6 +11,7 @@
 namespace vorta {
 
 class TDataSet;
+class TDatabase;
 
 // The conference's physical reception of the note (:P_SEQUENCIAL_NOTA_ENTRADA)
 // and its composite items' components (:P_SEQUENCIAL_NOTA).
@@ -55,8 +56,11 @@ void ValidaNotaEntrada(const Variant& SequencialNota);
 bool NotaPossuiItemCompostoEntrada(const Variant& SequencialNota);
 // Posts the note's reclassification ('I' closed, 'D' reopened); any failure
 // or refusal of the service is raised as "Erro ao comunicar com o WebHooks "
-// and its message.
-void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao);
+// and its message. With Transacao the post is a step of the save open on
+// that database (opened by NaTransacaoComLogWebhook, Webhooks.API.Conn.h);
+// without it, it is made with no transaction open.
+void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao,
+                                     TDatabase* Transacao = nullptr);
 
 // Whether :USUARIO is one of the company's purchasing users who may settle
 // divergences (:CODIGO_EMPRESA).

@@ -22,8 +22,11 @@ extern const char* const kSqlRecepcaoFisicaDetNotaEntrada;
 // settlement cleared.
 void ReabreSituacaoNotaEntrada(TDataSet& Nota);
 // A finished counting inventory dated after the note forbids "Fechar" or
-// "Reabrir" it: true after the error naming the inventory.
-bool InventarioBloqueiaNotaEntrada(const Variant& SequencialNota, const std::string& Acao);
+// "Reabrir" it: true after the error naming the inventory. With
+// SoContagemProduto only the inventories of a count by product
+// (VORTA_PCP.OPERACAO_INVENTARIO) count, as the earlier screen has it.
+bool InventarioBloqueiaNotaEntrada(const Variant& SequencialNota, const std::string& Acao,
+                                   bool SoContagemProduto = false);
 // A closed ICMS/IPI or PIS/COFINS assessment of the note's period forbids
 // reopening it: true after the error naming which.
 bool ApuracaoFechadaBloqueiaReabertura(const Variant& SequencialNota);

@@ -107,7 +107,7 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
 
 bool TF_Nota_Entrada_Detalhe::InventarioBloqueiaNota(const std::string& Acao) {
   return InventarioBloqueiaNotaEntrada(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
-                                       Acao);
+                                       Acao, true);
 }
 
 bool TF_Nota_Entrada_Detalhe::NotaPossuiItemComposto(const Variant& sequencial_nota_entrada) {

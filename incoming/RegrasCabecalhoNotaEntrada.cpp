@@ -18,6 +18,7 @@
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -570,18 +571,21 @@ void VerificaRecepcao(TDataSet& n, const TContextoCabecalhoNota& c) {
 }
 
 void VerificaContaContabil(TDataSet& n, const TContextoCabecalhoNota& c) {
-  TQuery* conta =
-      c.contaContabil ? c.contaContabil(n.FieldByName("CODIGO_EMPENHO")->Value()) : nullptr;
-  if (conta && conta->Active() && !conta->IsEmpty()) {
-    if (ValorOuZero(conta->FieldByName("POSSUI_OBJETO_CUSTO")->Value()) >= 1 &&
+  const Variant empenho = n.FieldByName("CODIGO_EMPENHO")->Value();
+  if (c.verificaContaContabil) c.verificaContaContabil(empenho);
+  // The account's facts are read here, not from the screen: the rule holds
+  // for the record whichever screen posts it.
+  const TDadosContaEmpenho conta = DadosContaEmpenho(
+      ValorOuZero(empenho), ValorOuZero(n.FieldByName("CODIGO_EMPRESA")->Value()));
+  if (conta.Existe) {
+    if (conta.PossuiObjetoCusto >= 1 &&
         Quantos(kSqlObjetoCustoDaConta,
-                {{"CODIGO_CONTA_CONTABIL", conta->FieldByName("CODIGO_CONTA_CONTABIL")->Value()},
+                {{"CODIGO_CONTA_CONTABIL", conta.CodigoContaContabil},
                  {"CODIGO_OBJETO_CUSTO", n.FieldByName("CODIGO_OBJETO_CUSTO")->Value()}}) == 0)
       RecusaCabecalho(
           c, "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
           mtError);
-    if (ValorOuZero(conta->FieldByName("POSSUI_CENTRO_CUSTO")->Value()) == 0 &&
-        !VazioRegrasCabecalhoNotaEntrada(n, "CODIGO_OBJETO_CUSTO"))
+    if (conta.PossuiCentroCusto == 0 && !VazioRegrasCabecalhoNotaEntrada(n, "CODIGO_OBJETO_CUSTO"))
       n.FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
   }
   if (!VazioRegrasCabecalhoNotaEntrada(n, "CODIGO_EMPENHO") &&

@@ -55,8 +55,9 @@ struct TContextoCabecalhoNota {
   std::function<void()> mostraAbaChave;
   bool validarEmissaoCompra = false;
   int planoContasUnificado = 0;
-  // Loads the chart account of a CODIGO_EMPENHO and returns its query.
-  std::function<TQuery*(const Variant&)> contaContabil;
+  // The screen's verifica_conta_contabil for a CODIGO_EMPENHO: fills or
+  // clears the cost object the account dictates and sets its field's state.
+  std::function<void(const Variant&)> verificaContaContabil;
   // The situation of the note's NF-e ("C" cancelled); empty leaves it out.
   std::function<std::string(double)> situacaoNfe;
   // The category demands cattle orders and the screen holds none while it

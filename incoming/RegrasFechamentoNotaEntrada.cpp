@@ -135,6 +135,42 @@ SELECT DISTINCT I.ID_INVENTARIO
  ORDER BY I.ID_INVENTARIO
 )sql";
 
+// The same, of the inventories of a count by product only: a count by
+// address or by pallet, or an inventory of another kind, leaves the notes
+// free.
+constexpr const char* kSqlInventarioContagemFinalizado = R"sql(
+SELECT DISTINCT I.ID_INVENTARIO
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.ITEM_ENTRADA IE, VORTA_VEN.PRODUTO P,
+       VORTA_MAT.MATERIAL M, VORTA_PCP.INVENTARIO_PRODUTO IP, VORTA_PCP.INVENTARIO I,
+       VORTA_PCP.OPERACAO_INVENTARIO O, VORTA_MAT.ALMOXARIFADO A, VORTA_PCP.PARAMETROS PP,
+       VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+   AND P.CODIGO_MATERIAL = IE.CODIGO_MATERIAL
+   AND M.CODIGO_MATERIAL = IE.CODIGO_MATERIAL
+   AND IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+   AND I.ID_INVENTARIO = IP.ID_INVENTARIO
+   AND O.ID_OPERACAO_INVENTARIO = I.ID_OPERACAO_INVENTARIO
+   AND O.TIPO_OPERACAO = 'C'
+   AND O.REALIZAR_CONTAGEM_ENDERECO = 0
+   AND O.REALIZAR_CONTAGEM_PALLET = 0
+   AND A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO
+   AND A.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+   AND PP.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N'
+   AND I.SITUACAO = 2
+   AND ((:ACAO = 'Fechar'
+         AND ((PP.UTILIZA_DATA_BASE_INVENTARIO = 1 AND N.DATA_ENTRADA < TRUNC(I.DATA_BASE_ESTOQUE))
+           OR (PP.UTILIZA_DATA_BASE_INVENTARIO = 0 AND N.DATA_ENTRADA < TRUNC(I.DATA_FIM_CONTAGEM))))
+     OR (:ACAO = 'Reabrir'
+         AND ((PP.UTILIZA_DATA_BASE_INVENTARIO = 1 AND N.DATA_ENTRADA <= I.DATA_BASE_ESTOQUE)
+           OR (PP.UTILIZA_DATA_BASE_INVENTARIO = 0
+               AND (N.DATA_ENTRADA < TRUNC(I.DATA_FIM_CONTAGEM)
+                 OR (N.DATA_ENTRADA = TRUNC(N.DATA_CRIACAO) AND N.DATA_CRIACAO <= I.DATA_FIM_CONTAGEM))))))
+ ORDER BY I.ID_INVENTARIO
+)sql";
+
 constexpr const char* kSqlApuracaoFechada = R"sql(
 SELECT (SELECT COUNT(*) FROM VORTA_FIS.V_NOTA_ENTRADA_ICMS V, VORTA_FIS.APURACAO_ICMS A
          WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -285,10 +321,11 @@ void ReabreSituacaoNotaEntrada(TDataSet& Nota) {
     Nota.FieldByName(campo)->Clear();
 }
 
-bool InventarioBloqueiaNotaEntrada(const Variant& SequencialNota, const std::string& Acao) {
+bool InventarioBloqueiaNotaEntrada(const Variant& SequencialNota, const std::string& Acao,
+                                   bool SoContagemProduto) {
   if (Acao != "Fechar" && Acao != "Reabrir") return false;
   auto inventarios =
-      AbreQuery(kSqlInventarioFinalizado,
+      AbreQuery(SoContagemProduto ? kSqlInventarioContagemFinalizado : kSqlInventarioFinalizado,
                 {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNota}, {"ACAO", Variant(Acao)}});
   if (inventarios->IsEmpty()) return false;
   MessageDlg("Atenção! Não é possível " + Acao + " a Nota pois existe o Inventário " +
@@ -391,9 +428,11 @@ bool NotaPossuiItemCompostoEntrada(const Variant& SequencialNota) {
               ->IsEmpty();
 }
 
-void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao) {
+void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao,
+                                     TDatabase* Transacao) {
   try {
     auto reclassificacao = std::make_unique<TReclassificacao>();
+    reclassificacao->Transacao = Transacao;
     const std::string resultado =
         reclassificacao->Post_Reclassificacao(FloatToStr(SequencialNota), Operacao, "NF", "N");
     if (resultado != "OK") throw Exception(resultado);

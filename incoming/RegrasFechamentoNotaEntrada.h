@@ -11,6 +11,7 @@
 namespace vorta {
 
 class TDataSet;
+class TDatabase;
 
 // The conference's physical reception of the note (:P_SEQUENCIAL_NOTA_ENTRADA)
 // and its composite items' components (:P_SEQUENCIAL_NOTA).
@@ -21,8 +22,11 @@ extern const char* const kSqlRecepcaoFisicaDetNotaEntrada;
 // settlement cleared.
 void ReabreSituacaoNotaEntrada(TDataSet& Nota);
 // A finished counting inventory dated after the note forbids "Fechar" or
-// "Reabrir" it: true after the error naming the inventory.
-bool InventarioBloqueiaNotaEntrada(const Variant& SequencialNota, const std::string& Acao);
+// "Reabrir" it: true after the error naming the inventory. With
+// SoContagemProduto only the inventories of a count by product
+// (VORTA_PCP.OPERACAO_INVENTARIO) count, as the earlier screen has it.
+bool InventarioBloqueiaNotaEntrada(const Variant& SequencialNota, const std::string& Acao,
+                                   bool SoContagemProduto = false);
 // A closed ICMS/IPI or PIS/COFINS assessment of the note's period forbids
 // reopening it: true after the error naming which.
 bool ApuracaoFechadaBloqueiaReabertura(const Variant& SequencialNota);
@@ -55,8 +59,11 @@ void ValidaNotaEntrada(const Variant& SequencialNota);
 bool NotaPossuiItemCompostoEntrada(const Variant& SequencialNota);
 // Posts the note's reclassification ('I' closed, 'D' reopened); any failure
 // or refusal of the service is raised as "Erro ao comunicar com o WebHooks "
-// and its message.
-void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao);
+// and its message. With Transacao the post is a step of the save open on
+// that database (opened by NaTransacaoComLogWebhook, Webhooks.API.Conn.h);
+// without it, it is made with no transaction open.
+void PostaReclassificacaoNotaEntrada(double SequencialNota, const std::string& Operacao,
+                                     TDatabase* Transacao = nullptr);
 
 // Whether :USUARIO is one of the company's purchasing users who may settle
 // divergences (:CODIGO_EMPRESA).

@@ -88,6 +88,7 @@ void TF_Nota_Entrada_Detalhe_Custo::FormShow(TObject* Sender) {
       static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
   const bool unificado = plano_contas_unificado == 1;
   Label2->Caption = unificado ? "Conta Contábil" : "Empenho";
+  b_empenho->Hint = "Pesquisa " + Label2->Caption;
   Panel1->SetVisible(!unificado);
   if (unificado && MainTable->State() == dsEdit)
     verifica_conta_contabil(ValorOuZero(MainTable->FieldByName("CODIGO_EMPENHO")->Value()));

@@ -48,10 +48,7 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
     c.mostraAbaModelo = [d] { d->PageControl1->SetActivePage(d->TabSheetItens); };
     c.validarEmissaoCompra = d->validar_emissao_compra();
     c.planoContasUnificado = d->plano_contas_unificado;
-    c.contaContabil = [d](const Variant& empenho) {
-      d->verifica_conta_contabil(empenho);
-      return d->Q_ContaContabil;
-    };
+    c.verificaContaContabil = [d](const Variant& empenho) { d->verifica_conta_contabil(empenho); };
     c.situacaoNfe = [d](double sequencial) { return d->retornaSituacaoNfe(sequencial); };
     c.semOrdensAnimais = (!d->qryOrdCompAnimais->Active() || d->qryOrdCompAnimais->IsEmpty()) &&
                          d->valida_ordem_compra_animais;

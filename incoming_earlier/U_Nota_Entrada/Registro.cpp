@@ -261,6 +261,9 @@ void TF_Nota_Entrada::Q_Nota_EntradaBeforePost(TDataSet& n) {
     c.mostraAbaModelo = dados;
     c.mostraAbaChave = dados;
     c.planoContasUnificado = d->plano_contas_unificado;
+    c.verificaContaContabil = [d](const Variant& empenho) {
+      d->verifica_conta_contabil(ValorOuZero(empenho));
+    };
     c.contratoDespesa = d->contrato_despesa;
     c.semOrdensAnimais = d->SemOrdensCompraAnimais();
     c.numeroNFe = d->Q_NumeroNFe;

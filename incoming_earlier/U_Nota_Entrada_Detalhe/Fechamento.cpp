@@ -30,6 +30,7 @@
 #include "incoming_earlier/U_Nota_Entrada.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe.h"
 #include "incoming_earlier/U_Nota_Entrada_Detalhe/Comum.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -106,7 +107,7 @@ void TF_Nota_Entrada_Detalhe::CriaFechamento() {
 
 bool TF_Nota_Entrada_Detalhe::InventarioBloqueiaNota(const std::string& Acao) {
   return InventarioBloqueiaNotaEntrada(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
-                                       Acao);
+                                       Acao, true);
 }
 
 bool TF_Nota_Entrada_Detalhe::NotaPossuiItemComposto(const Variant& sequencial_nota_entrada) {
@@ -118,16 +119,16 @@ void TF_Nota_Entrada_Detalhe::WebhookReclassificacao(bool Excluindo) {
   if ((Tipo_Operacao != "I" && Tipo_Operacao != "D") || EnviaWebHooks != "S") return;
   const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   if (!NotaPossuiItemComposto(nota)) return;
-  PostaReclassificacaoNotaEntrada(ValorOuZero(nota), Tipo_Operacao);
+  // The save's hook posts it inside the transaction, once the header checks
+  // have passed: a refused save tells the service nothing, and a refusal of
+  // the service takes the save back.
+  PostaReclassificacaoNotaEntrada(ValorOuZero(nota), Tipo_Operacao, Nota()->Database());
   EnviaWebHooks = "N";
 }
 
 void TF_Nota_Entrada_Detalhe::Grava() {
-  // Posted before the save's transaction opens: a refusal or a failure
-  // stops the save with nothing written, and no writer of the plant waits
-  // on the service.
-  if (!Nota()->Database()->InTransaction()) WebhookReclassificacao(false);
-  TF_DetailGrid2::Grava();
+  // The exchange's log row outlives a save the service's refusal rolls back.
+  NaTransacaoComLogWebhook(*Nota()->Database(), [this] { TF_DetailGrid2::Grava(); });
 }
 
 void TF_Nota_Entrada_Detalhe::B_GravaClick(TObject* Sender) {
@@ -256,8 +257,8 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
   };
   bool encontrou = false;
   if (fechar) {
-    // The situation closing gives, worked out and undone: the service hears
-    // of it before anything is written, with no transaction held open.
+    // The situation closing gives, worked out and undone, so that the note's
+    // own rules can ask their questions before anything is written.
     banco.StartTransaction();
     try {
       Verifica_Divergencia();
@@ -276,18 +277,18 @@ void TF_Nota_Entrada_Detalhe::b_conferir_notaClick(TObject*) {
     EnviaWebHooks = "S";
   }
   try {
-    WebhookReclassificacao(false);
-    banco.StartTransaction();
-    Edita(n);
-    if (devolucao && situacaoDevolucao == "C") n->FieldByName("IMPORTADA")->SetValue(Variant(0));
-    MarcaLotesDevolucaoNotaEntrada(nota, fechar);
-    if (fechar)
-      ValidaNotaEntrada(nota);
-    else
-      DesfazFechamentoNotaEntrada(nota, n->FieldByName("NOTA_ENTRADA")->Value(),
-                                  n->FieldByName("SERIE")->Value());
-    // Commits the writes above with the note.
-    Grava();
+    NaTransacaoComLogWebhook(banco, [&] {
+      Edita(n);
+      if (devolucao && situacaoDevolucao == "C") n->FieldByName("IMPORTADA")->SetValue(Variant(0));
+      MarcaLotesDevolucaoNotaEntrada(nota, fechar);
+      if (fechar)
+        ValidaNotaEntrada(nota);
+      else
+        DesfazFechamentoNotaEntrada(nota, n->FieldByName("NOTA_ENTRADA")->Value(),
+                                    n->FieldByName("SERIE")->Value());
+      // Commits the writes above with the note; its hook posts the webhook.
+      Grava();
+    });
   } catch (...) {
     if (banco.InTransaction()) banco.Rollback();
     restaura();

@@ -321,6 +321,7 @@ void TF_Nota_Entrada_Detalhe::MostraCabecalhoEListas() {
   ReabreListasDaNota();
   const bool unificado = plano_contas_unificado == 1;
   lblEmpenho->Caption = unificado ? "Conta Contábil" : "Empenho";
+  b_empenho->Hint = "Pesquisa " + lblEmpenho->Caption;
   Panel9->SetVisible(unificado);
   view_DistribuicaoCusto->Columns(1)->Caption = unificado ? "Conta Contábil" : "Empenho";
   for (const char* campo : {"CONTA", "DESCRICAO_CONTA_CONTABIL"})

@@ -164,6 +164,7 @@ TF_Nota_Entrada_Detalhe::TF_Nota_Entrada_Detalhe(TComponent* owner) : TF_DetailG
 
 void TF_Nota_Entrada_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
+  OnCommit = [this](bool excluindo) { WebhookReclassificacao(excluindo); };
   F_Nota_Entrada_Detalhe_Item =
       make<TF_Nota_Entrada_Detalhe_Item>(this, "F_Nota_Entrada_Detalhe_Item", nullptr, this);
 }

@@ -42,7 +42,7 @@ string(SUBSTRING "${search}" 0 ${end} search)
 host_flow_expect_seen("The leaf accounts offered" "\\| Descrição \\| Código \\|\n *> *1\\| Insumos de produção \\| 4100 \\|\nhidden" "${search}")
 host_flow_last_show(listing)
 host_flow_expect_seen("The account chosen"
-  "Conta Contábil: \"4100\"\n *\\[Pesquisa Empenho\\]\n *DBTextEmpenho: \"Insumos de produção\"\n" "${listing}")
+  "Conta Contábil: \"4100\"\n *\\[Pesquisa Conta Contábil\\]\n *DBTextEmpenho: \"Insumos de produção\"\n" "${listing}")
 host_flow_expect_rows("The note's account" "${query}" "\
 CODIGO_EMPENHO
 --------------

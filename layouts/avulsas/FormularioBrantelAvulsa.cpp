@@ -154,13 +154,10 @@ class Brantel {
       }
     }
     // Never on an item line: a last page full of items reaches their line.
-    int l =
-        std::max(linha_, f_.gruposAposItens > 0 && linha_ < f_.gruposAposItens ? linha_ + 1
-                                                                               : f_.linhaGrupos);
-    int cabem = 0;
-    for (int k = l; k < f_.totais.base.linha; ++k) cabem += livre(k);
-    for (; l > linha_ && cabem < static_cast<int>(fatias.size()); --l) cabem += livre(l - 1);
-    CabeNotaAvulsa(static_cast<int>(fatias.size()), cabem);
+    const int propria =
+        f_.gruposAposItens > 0 && linha_ < f_.gruposAposItens ? linha_ + 1 : f_.linhaGrupos;
+    int l = LinhaTextosAcima(static_cast<int>(fatias.size()), propria, linha_,
+                             f_.totais.base.linha, [&](int k) { return !livre(k); });
     for (const std::string& fatia : fatias) {
       while (!livre(l)) ++l;
       rd_.Imp(l++, 6, fatia);
@@ -172,10 +169,10 @@ class Brantel {
   // Below the transport box the blocks follow one another down to the
   // receipt stub: the ICMS table, the additional observations, the due-date
   // line and the classifications. Each keeps its own line unless the block
-  // above reaches it, and then starts on the line after that block; the
-  // observations keep the lines the blocks under them need above the stub,
-  // and give up their later parts first. A note whose blocks do not each
-  // find a line there is refused.
+  // above reaches it, and then starts on the line after that block. The
+  // observations print every part their own rule gives them, none cut for
+  // the blocks under them, and those need their lines above the stub: a
+  // note whose blocks do not all find their lines there is refused.
   void DadosAdicionais(const Variant& seq) {
     const int canhoto = std::min(f_.cliente.linha, f_.numeroForm.linha);
     const int ultimaIcms =
@@ -192,16 +189,13 @@ class Brantel {
         (static_cast<int>(classificacoes.size()) + porLinha - 1) / porLinha;
     const int vencimento = f_.vencimentos.linha > 0 ? 1 : 0;
     const int fim = canhoto - vencimento - linhasClassificacao;
-    const std::string t = n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()
-                              ? std::string()
-                              : TextoEmUmaLinha(S("OBSERVACOES_ADICIONAIS"));
-    CabeNotaAvulsa(t.empty() ? 0 : 1, fim - l);
     // The fifth to seventh parts only while the part before them is above 57.
-    for (size_t k = 0; k < 7; ++k, ++l) {
-      const std::string fatia = Fatia(t, k * 70, 70);
-      if (fatia.empty() || (k >= 4 && l - 1 >= 57) || l >= fim) break;
-      rd_.Imp(l, f_.colunaAdicionais, fatia);
-    }
+    const std::vector<std::string> adicionais =
+        n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()
+            ? std::vector<std::string>()
+            : FatiasAdicionais(S("OBSERVACOES_ADICIONAIS"), 70, 4, 7, l, 57);
+    CabeNotaAvulsa(static_cast<int>(adicionais.size()), fim - l);
+    for (const std::string& fatia : adicionais) rd_.Imp(l++, f_.colunaAdicionais, fatia);
     int abaixo = std::max(l, ultimaIcms + 1);
     if (vencimento > 0) {
       abaixo = std::max(abaixo, f_.vencimentos.linha);

@@ -55,8 +55,13 @@ class Gorvane {
     if (corpo_ > limite) RecusaNotaLonga();
     ImprimeTotaisNota(rd_, *n_, f_.totais);
     Caixa();
-    ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {54, 63, 76, 95, 111}, f_.etiqueta);
-    ImprimeClassificacoes(rd_, seq, f_.linhaClassificacao, {54, 70, 86, 102}, 8, f_.etiqueta);
+    // The ICMS table and the classifications share their columns: a table
+    // that reaches the list's line moves the list to the line after its last
+    // row, and whatever would reach the stub refuses the note.
+    const int ultimaIcms = ImprimeTabelaIcms(rd_, seq, f_.linhaIcms, {54, 63, 76, 95, 111},
+                                             f_.etiqueta, f_.linhaCanhoto);
+    ImprimeClassificacoes(rd_, seq, std::max(f_.linhaClassificacao, ultimaIcms + 1),
+                          {54, 70, 86, 102}, 8, f_.etiqueta, f_.linhaCanhoto);
     Canhoto();
     if (f_.listaInferior) ListaInferior(*itens);
   }

@@ -636,7 +636,31 @@ void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void(
 void RecusaNotaLonga() { RecusaCorrida("A nota possui mais itens que o permitido!"); }
 
 void CabeNotaAvulsa(int Linhas, int Livres) {
-  if (Linhas > 0 && Linhas > Livres) RecusaNotaLonga();
+  if (Linhas > 0 && Linhas > Livres)
+    RecusaCorrida("A nota possui mais linhas de impostos e observações do que o formulário comporta!");
+}
+
+int LinhaTextosAcima(int Linhas, int Propria, int Primeira, int Limite,
+                     const std::function<bool(int)>& Ocupada) {
+  const auto livre = [&](int l) { return Ocupada ? !Ocupada(l) : true; };
+  int l = std::max(Propria, Primeira);
+  int cabem = 0;
+  for (int k = l; k < Limite; ++k) cabem += livre(k);
+  for (; l > Primeira && cabem < Linhas; --l) cabem += livre(l - 1);
+  CabeNotaAvulsa(Linhas, cabem);
+  return l;
+}
+
+std::vector<std::string> FatiasAdicionais(const std::string& Texto, size_t Largura, int Sempre,
+                                          int Maximo, int Linha, int Abaixo) {
+  const std::string t = TextoEmUmaLinha(Texto);
+  std::vector<std::string> fatias;
+  for (int k = 0; k < Maximo; ++k, ++Linha) {
+    const std::string f = Fatia(t, static_cast<size_t>(k) * Largura, Largura);
+    if (f.empty() || (k >= Sempre && Linha - 1 >= Abaixo)) break;
+    fatias.push_back(f);
+  }
+  return fatias;
 }
 
 }  // namespace vorta

@@ -245,8 +245,29 @@ void PercorreNotasAvulsas(TRDprint& RD, TQuery& Notas, const std::function<void(
 // observations, the due dates, the classifications) and the ICMS-group
 // texts above the totals move aside for one another rather than print over
 // one another; a block of Linhas lines (none: nothing to place) that finds
-// fewer free lines (Livres) refuses the run as too long (RecusaNotaLonga),
-// so that no note leaves the plant with a block missing.
+// fewer free lines (Livres) refuses the run (RecusaCorrida) with "A nota
+// possui mais linhas de impostos e observações do que o formulário
+// comporta!", so that no note leaves the plant with a block missing. The
+// words are not the item limit's: removing items would not make room.
 void CabeNotaAvulsa(int Linhas, int Livres);
+
+// The first of the lines on which Linhas lines of text meant to start on
+// Propria stand one a line above Limite: Propria when they fit from there,
+// else as much higher as they need, though never above Primeira (the line
+// after the last item), so that the item area's free lines take them rather
+// than the text being cut or printed over the next block. Lines for which
+// Ocupada holds (the form's fixed texts) are passed over, by the caller too.
+// Text that still does not fit refuses the run (CabeNotaAvulsa).
+int LinhaTextosAcima(int Linhas, int Propria, int Primeira, int Limite,
+                     const std::function<bool(int)>& Ocupada = nullptr);
+
+// The parts of the additional observations a form prints from line Linha:
+// the text joined into one line in slices of Largura, the first Sempre of
+// them whenever the text reaches them, each further one, up to Maximo in
+// all, only while the part before it stands above line Abaixo. The form
+// must print every one of them or refuse the note: none is cut for the
+// block under them.
+std::vector<std::string> FatiasAdicionais(const std::string& Texto, size_t Largura, int Sempre,
+                                          int Maximo, int Linha, int Abaixo);
 
 }  // namespace vorta

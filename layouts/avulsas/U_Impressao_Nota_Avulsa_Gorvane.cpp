@@ -1,5 +1,6 @@
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Gorvane.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/RotinasBD.h"
@@ -20,6 +21,7 @@ namespace {
 const char* const kNome = "ex_impressao_nota_avulsa_gorvane";
 const char* const kValorGorvane = "###,###,##0.00";
 constexpr int kLimiteCorpoGorvane = 20;
+constexpr int kLinhaCanhotoGorvane = 86;
 
 const CabecalhoNotaAvulsa kCabecalhoGorvane{
     {6, 98},  {4, 98},   {12, 1},   {12, 52}, {16, 1},  {16, 96}, {16, 140}, {19, 1},
@@ -62,13 +64,23 @@ class GorvaneGorvane {
     ImprimeTotaisNota(rd_, *n_, kTotaisGorvane);
     if (n_->FieldByName("CODIGO_EMPRESA")->AsInteger() != 15 && !n_->FieldByName("SIF")->IsNull())
       rd_.Imp(71, 2, ProdutoraNotaAvulsa(*n_, kNome));
-    linha_ = ImprimeTabelaIcms(rd_, seq, 71, {81, 90, 103, 128, 145}) + 1;
-    if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull())
-      ImprimeFatias(rd_, linha_, 2, S("OBSERVACOES_ADICIONAIS"), 70, 2);
-    ImprimeClassificacoes(rd_, seq, 77, {84, 100, 116, 132});
-    rd_.Imp(86, 36, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
+    // The ICMS table and the classifications share their columns: a table
+    // that reaches line 77 moves the list to the line after its last row.
+    // The additional observations stand under the table at the left, beside
+    // the list. Whatever would reach the stub refuses the note.
+    const int ultimaIcms =
+        ImprimeTabelaIcms(rd_, seq, 71, {81, 90, 103, 128, 145}, "", kLinhaCanhotoGorvane);
+    linha_ = ultimaIcms + 1;
+    if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
+      const std::string t = TextoEmUmaLinha(S("OBSERVACOES_ADICIONAIS"));
+      CabeNotaAvulsa(TamanhoTexto(t) > 70 ? 2 : t.empty() ? 0 : 1, kLinhaCanhotoGorvane - linha_);
+      ImprimeFatias(rd_, linha_, 2, t, 70, 2);
+    }
+    ImprimeClassificacoes(rd_, seq, std::max(77, ultimaIcms + 1), {84, 100, 116, 132}, 8, "",
+                          kLinhaCanhotoGorvane);
+    rd_.Imp(kLinhaCanhotoGorvane, 36, Fatia("Cliente: " + S("NOME_CLIENTE"), 0, 60));
     rd_.Imp(
-        86, 104,
+        kLinhaCanhotoGorvane, 104,
         "Valor Total: " + FormatFloat(kValorGorvane, n_->FieldByName("VALOR_TOTAL")->AsFloat()));
   }
 
@@ -104,11 +116,12 @@ class GorvaneGorvane {
       ++linha_;
       ++corpo_;
       rd_.Imp(linha_, 1, RetRec(Um(i, "CODIGO_PRODUTO"), 7));
-      // The description's fifty places end on column 60: the quantity's box
-      // (62-68) leaves a blank on either side, so that a full description and
-      // a full quantity never read as one figure, nor the quantity and the
-      // classification at 70.
-      rd_.Imp(linha_, 62, RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7));
+      // The description's fifty places end on column 60 and the
+      // classification starts on 70: the quantity's figures end on 68, the
+      // box's right edge, so that column 69 always parts them from the
+      // classification, and only a figure of eight places reaches column 61
+      // beside a full description.
+      rd_.ImpD(linha_, 68, FormatFloat("00#.###", Num(i, "QUANTIDADE")));
       rd_.Imp(linha_, 70, Fatia(Um(i, "CODIGO_CLASSIFICACAO"), 0, 4));
       rd_.Imp(linha_, 76, Um(i, "CODIGO_SITUACAO_TRIBUTARIA"));
       rd_.Imp(linha_, 84, Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3));

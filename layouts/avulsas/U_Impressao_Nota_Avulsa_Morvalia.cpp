@@ -217,20 +217,34 @@ class Morvalia {
     pendente.clear();
   }
 
+  // The ICMS-group texts from line 37 stop short of the totals on 42; when
+  // they do not all fit there they start as much higher as they need,
+  // though not above the line after the last item, and texts that still do
+  // not fit refuse the note.
   void GruposIcms(const Variant& seq) {
-    int l = 37;
     Owned<TQuery> o = AbreQuery(ComEtiqueta(kSqlObservacaoGrupoIcmsNotaAvulsa, kEtiqueta),
                                 {{"sequencial_nota", seq}});
-    for (; !o->Eof(); o->Next()) ImprimeFatias(rd_, l, 1, Um(*o, "OBSERVACAO"), 152, 3);
+    std::vector<std::string> fatias;
+    for (; !o->Eof(); o->Next()) {
+      const std::string t = TextoEmUmaLinha(Um(*o, "OBSERVACAO"));
+      for (size_t k = 0; k < 3; ++k) {
+        const std::string f = Fatia(t, k * 152, 152);
+        if (!f.empty()) fatias.push_back(f);
+      }
+    }
+    int l = LinhaTextosAcima(static_cast<int>(fatias.size()), 37, linha_ + 1,
+                             kTotaisMorvalia.base.linha);
+    for (const std::string& f : fatias) rd_.Imp(l++, 1, f);
   }
 
   // Below the transport box the blocks follow one another down to the
   // receipt stub: the ICMS table, the additional observations and the
   // classifications. The classifications keep their line unless the
   // observations or the table reach it, and then start on the line after
-  // them; the observations keep the lines the classifications need above
-  // the stub, and give up their later parts first. A note whose blocks do
-  // not each find a line there is refused.
+  // them. The observations print every part their own rule gives them,
+  // none cut for the classifications, and the classifications need their
+  // lines above the stub: a note whose blocks do not all find their lines
+  // there is refused.
   void DadosAdicionais(const Variant& seq) {
     int l = ImprimeTabelaIcms(rd_, seq, 54, {2, 11, 24, 49, 66}, kEtiqueta, kLinhaCanhotoMorvalia);
     if (l > 54) {
@@ -240,14 +254,11 @@ class Morvalia {
     const std::vector<std::string> classificacoes = ClassificacoesNotaAvulsa(seq, 8, kEtiqueta);
     const int fim = kLinhaCanhotoMorvalia - (static_cast<int>(classificacoes.size()) + 3) / 4;
     if (!n_->FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
-      const std::string t = TextoEmUmaLinha(TiraCaracteresEspeciais(S("OBSERVACOES_ADICIONAIS")));
-      CabeNotaAvulsa(t.empty() ? 0 : 1, fim - l);
-      for (size_t k = 0; k < 5; ++k, ++l) {
-        const std::string f = Fatia(t, k * 79, 79);
-        // The fifth part only while the fourth stands above line 59.
-        if (f.empty() || (k == 4 && l - 1 >= 59) || l >= fim) break;
-        rd_.Imp(l, 1, f);
-      }
+      // The fifth part only while the fourth stands above line 59.
+      const std::vector<std::string> partes =
+          FatiasAdicionais(TiraCaracteresEspeciais(S("OBSERVACOES_ADICIONAIS")), 79, 4, 5, l, 59);
+      CabeNotaAvulsa(static_cast<int>(partes.size()), fim - l);
+      for (const std::string& f : partes) rd_.Imp(l++, 1, f);
     }
     ImprimeClassificacoes(rd_, classificacoes, std::max(59, l), {1, 18, 34, 50},
                           kLinhaCanhotoMorvalia);

@@ -83,7 +83,9 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
       // The quantity's box (57-63) shares its first column with a
       // three-letter unit, and column 64 parts it from the weight: the
       // figures are set against the box's right edge and its blanks are not
-      // printed, so they erase no letter of the unit.
+      // printed, so a quantity of up to six places leaves the unit whole;
+      // one of seven or eight places takes the unit's last letters, as the
+      // form's boxes overlap.
       rd.ImpD(l, 63, FormatFloat("00#.###", valor("QUANTIDADE")));
       rd.Imp(l, 65, RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 6));
       rd.Imp(l, 72, RetRec(FormatFloat("###,##0.00", valor("VALOR_UNITARIO")), 8));

@@ -32,7 +32,9 @@ endforeach()
 # first page's twelve, its two further lines open the second page, and that
 # page holds its own eleven lines (22 to 32), the item 21 on 32 and the
 # amount carried forward on 33. With 21 items the item 21 is the note's
-# last, and the ICMS-group texts start under it, not over it.
+# last, and the ICMS-group texts start under it, not over it. Four ICMS
+# rows: the observations' four parts under them (55 to 58), the
+# classifications on 59 and 60.
 string(REPEAT "w" 22 w22)
 string(REPEAT "w" 40 w40)
 string(REPEAT "w" 28 w28)
@@ -41,7 +43,8 @@ set(item_21 "6:103" "12:IT SHORT 90021" "59:31,50" "70:C3" "75:000" "81:KG" "91:
 foreach(itens 30 21)
   set(sql "DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 900${itens}"
     "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'IT SHORT ' || SEQUENCIAL_ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
-    "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'IT12 THREE SLICES ' || RPAD('w', 90, 'w') WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 90012")
+    "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'IT12 THREE SLICES ' || RPAD('w', 90, 'w') WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 90012"
+    "DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_TRIBUTACAO_SAIDA > 85004")
   nota_avulsa_imprime(descricao_partida_${itens} ex_impressao_nota_avulsa_brantel "${nota_ambos}"
     ${sql})
   nota_avulsa_expect_at("${spool}" 1 31 12 "IT12 THREE SLICES ${w22}")
@@ -53,6 +56,14 @@ foreach(itens 30 21)
 endforeach()
 host_print_expect_pages("${spool}" 1 2)
 nota_avulsa_expect_at("${spool}" 2 33 6 "${grupo_1}")
+nota_avulsa_icms(linha 4 2 11 24 49 66)
+host_print_expect_line("${spool}" 1 2 54 ${linha})
+foreach(k RANGE 0 3)
+  math(EXPR l "55 + ${k}")
+  host_print_expect_line("${spool}" 1 2 ${l} "2:${adicional_${k}}")
+endforeach()
+nota_avulsa_expect_classificacoes("${spool}" 2 59 1 4 2 18 34 50)
+nota_avulsa_expect_classificacoes("${spool}" 2 60 5 8 2 18 34 50)
 set(spool "${DB}.descricao_partida_30/vorta/spool")
 host_print_expect_pages("${spool}" 1 3)
 host_print_expect_line("${spool}" 1 2 33 "28:A TRANSPORTAR....    2.310,00")
@@ -95,27 +106,44 @@ nota_avulsa_expect_classificacoes("${spool}" 2 59 5 8 2 18 34 50)
 host_print_expect_line("${spool}" 1 2 60)
 host_print_expect_line("${spool}" 1 2 61 "30:${cliente}" "95:Valor Total: 616,25")
 
-# BrantelCP with one ICMS row: four parts of the additional observations
-# right under it, the classifications on their own lines 60 and 61.
-icms_ate(1)
-nota_avulsa_imprime(cp_icms ex_impressao_nota_avulsa_brantelcp "${nota_dialogo}" ${itens_dez}
-  "${icms}")
-nota_avulsa_icms(linha 1 2 11 24 49 66)
-host_print_expect_line("${spool}" 1 2 54 ${linha})
-foreach(k RANGE 0 3)
-  math(EXPR l "55 + ${k}")
-  host_print_expect_line("${spool}" 1 2 ${l} "2:${adicional_${k}}")
+# BrantelCP: four parts of the additional observations right under the
+# ICMS table. One row: the parts on 55 to 58, the classifications on their
+# own lines 60 and 61; three rows: the parts on 57 to 60, the
+# classifications under them on 61 and 62, above the form number on 63.
+foreach(caso "1|59|60" "3|61|61")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 linhas_icms)
+  list(GET caso 1 vazia)
+  list(GET caso 2 classificacao)
+  icms_ate(${linhas_icms})
+  nota_avulsa_imprime(cp_icms_${linhas_icms} ex_impressao_nota_avulsa_brantelcp "${nota_dialogo}"
+    ${itens_dez} "${icms}")
+  foreach(k RANGE 1 ${linhas_icms})
+    math(EXPR l "53 + ${k}")
+    nota_avulsa_icms(linha ${k} 2 11 24 49 66)
+    host_print_expect_line("${spool}" 1 2 ${l} ${linha})
+  endforeach()
+  foreach(k RANGE 0 3)
+    math(EXPR l "54 + ${linhas_icms} + ${k}")
+    host_print_expect_line("${spool}" 1 2 ${l} "2:${adicional_${k}}")
+  endforeach()
+  if(vazia LESS classificacao)
+    host_print_expect_line("${spool}" 1 2 ${vazia})
+  endif()
+  nota_avulsa_expect_classificacoes("${spool}" 2 ${classificacao} 1 4 2 18 34 50)
+  math(EXPR l "${classificacao} + 1")
+  nota_avulsa_expect_classificacoes("${spool}" 2 ${l} 5 8 2 18 34 50)
+  host_print_expect_line("${spool}" 1 2 64 "30:${cliente}" "95:Valor Total: 616,25")
 endforeach()
-host_print_expect_line("${spool}" 1 2 59)
-nota_avulsa_expect_classificacoes("${spool}" 2 60 1 4 2 18 34 50)
-nota_avulsa_expect_classificacoes("${spool}" 2 61 5 8 2 18 34 50)
-host_print_expect_line("${spool}" 1 2 64 "30:${cliente}" "95:Valor Total: 616,25")
 
 # The Brantel_Quimica form: with three ICMS rows the observations follow
 # the table, the due-date line and the classifications follow them, all
 # above the stub; with none, all seven parts from 51; with the five rows
-# of the full note, two parts between the table and the due-date line.
+# of the full note and observations of two parts, both between the table
+# and the due-date line.
 set(vencimentos "5:Data Vencimento:  / 01/02/2027 / 02/02/2027 / 03/02/2027 / 0")
+set(adicionais_140 "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = SUBSTR(OBSERVACOES_ADICIONAIS, 1, 140) WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
+set(adicionais_70 "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = SUBSTR(OBSERVACOES_ADICIONAIS, 1, 70) WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
 foreach(caso "3|2|55|4|59" "0|2|51|7|58" "5|4|57|2|59")
   string(REPLACE "|" ";" caso "${caso}")
   list(GET caso 0 linhas_icms)
@@ -129,6 +157,7 @@ foreach(caso "3|2|55|4|59" "0|2|51|7|58" "5|4|57|2|59")
     set(sql ${itens_dez} ${sql})
     set(total "616,25")
   else()
+    set(sql ${sql} "${adicionais_140}")
     set(total "4.716,25")
   endif()
   nota_avulsa_imprime(quimica_${linhas_icms} ex_impressao_nota_avulsa_brantel "${nota_dialogo}"
@@ -177,15 +206,16 @@ host_print_expect_line("${spool}" 1 1 37 "6:${grupo_3}")
 host_print_expect_line("${spool}" 1 1 38 "6:GRPOBS2 SHORT")
 
 # The blocks that cannot all stand above the totals or the stub refuse the
-# note before anything is marked, rather than leave any of them out. On the
-# Brantel_Quimica form six ICMS rows leave one line to the observations
-# above the due-date line and the classifications; a seventh leaves none.
+# note before anything is marked, rather than leave any of them out or cut
+# the observations. On the Brantel_Quimica form six ICMS rows leave one
+# line to the observations above the due-date line and the
+# classifications, for observations of one part; a seventh leaves none.
 file(WRITE "${DB}.dialogo_recusa.script" "answer ok\nanswer ok\n")
 file(WRITE "${DB}.ambos_recusa.script" "answer ok\nclick OK\nanswer ok\n")
 icms_ate(5)
 nota_avulsa_icms_ate(icms 6)
 nota_avulsa_imprime(quimica_6 ex_impressao_nota_avulsa_brantel "${nota_dialogo}" "${empresa_seis}"
-  ${icms})
+  ${icms} "${adicionais_70}")
 host_print_expect_pages("${spool}" 1 4)
 nota_avulsa_icms(linha 6 2 11 24 49 66)
 host_print_expect_line("${spool}" 1 4 57 ${linha})
@@ -197,8 +227,32 @@ host_print_expect_line("${spool}" 1 4 62 "31:${cliente}" "96:Valor Total: 4.716,
 
 nota_avulsa_icms_ate(icms 7)
 nota_avulsa_imprime(quimica_recusa_7 ex_impressao_nota_avulsa_brantel
-  "${DB}.dialogo_recusa.script" "${empresa_seis}" ${icms})
+  "${DB}.dialogo_recusa.script" "${empresa_seis}" ${icms} "${adicionais_70}")
 nota_avulsa_expect_recusada("${spool}")
+
+# One ICMS row more than the cases that print above: the observations'
+# parts (four of the full note's text, three of 141 characters, one) no
+# longer all fit above the blocks under them, on each form.
+set(adicionais_141 "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = SUBSTR(OBSERVACOES_ADICIONAIS, 1, 141) WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
+foreach(caso "quimica_4|brantel|dialogo|4|${empresa_seis}"
+    "quimica_5|brantel|dialogo|5|${empresa_seis}|${adicionais_141}"
+    "brantel_5|brantel|ambos|5"
+    "cp_4|brantelcp|dialogo|4")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 nome)
+  list(GET caso 1 forma)
+  list(GET caso 2 dialogos)
+  list(GET caso 3 linhas_icms)
+  set(extra)
+  list(LENGTH caso partes)
+  if(partes GREATER 4)
+    list(SUBLIST caso 4 -1 extra)
+  endif()
+  icms_ate(${linhas_icms})
+  nota_avulsa_imprime(recusa_${nome} ex_impressao_nota_avulsa_${forma}
+    "${DB}.${dialogos}_recusa.script" "${icms}" ${extra})
+  nota_avulsa_expect_recusada("${spool}")
+endforeach()
 
 # A last page full of items: the ICMS-group texts have the free lines under
 # the items, past the body text's two, up to the totals. On the Brantel
@@ -207,6 +261,10 @@ nota_avulsa_expect_recusada("${spool}")
 # fills 30 to 34, 37 and 38, a fourth is refused.
 set(itens_26
   "DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 90026")
+icms_ate(4)
+set(icms_4 "${icms}")
+icms_ate(3)
+set(icms_3 "${icms}")
 set(grupo_h "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (42, 1, 40, 'SE', '000', 18, 'GRPOBS3 ' || RPAD('h', 390, 'h'), 0)")
 set(grupo_k "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, OBSERVACAO, REGIME_RICMS_DECRETO_49113) VALUES (43, 1, 40, 'SE', '000', 18, 'GRPOBS4 ' || RPAD('k', 390, 'k'), 0)")
 string(REPEAT "h" 131 h131)
@@ -214,7 +272,8 @@ string(REPEAT "h" 159 h159)
 string(REPEAT "h" 100 h100)
 nota_avulsa_fatia(corpo_2 "${nota_corpo}" 150 150)
 
-nota_avulsa_imprime(grupos_cheia ex_impressao_nota_avulsa_brantel "${nota_ambos}" "${itens_26}")
+nota_avulsa_imprime(grupos_cheia ex_impressao_nota_avulsa_brantel "${nota_ambos}" "${itens_26}"
+  "${icms_4}")
 host_print_expect_line("${spool}" 1 3 33 "6:${grupo_1}")
 host_print_expect_line("${spool}" 1 3 34 "6:${grupo_2}")
 host_print_expect_line("${spool}" 1 3 35 "2:${corpo}")
@@ -222,11 +281,11 @@ host_print_expect_line("${spool}" 1 3 36 "2:${corpo_2}")
 host_print_expect_line("${spool}" 1 3 37 "6:${grupo_3}")
 host_print_expect_line("${spool}" 1 3 38 "6:GRPOBS2 SHORT")
 nota_avulsa_imprime(grupos_recusa ex_impressao_nota_avulsa_brantel "${DB}.ambos_recusa.script"
-  "${itens_26}" "${grupo_h}")
+  "${itens_26}" "${grupo_h}" "${icms_4}")
 nota_avulsa_expect_recusada("${spool}")
 
 nota_avulsa_imprime(quimica_grupos ex_impressao_nota_avulsa_brantel "${nota_dialogo}"
-  "${empresa_seis}" "${itens_26}" "${grupo_h}")
+  "${empresa_seis}" "${itens_26}" "${grupo_h}" "${icms_3}")
 nota_avulsa_expect_at("${spool}" 3 29 22 "IT26 PRODUTO 203")
 host_print_expect_line("${spool}" 1 3 30 "6:${grupo_1}")
 host_print_expect_line("${spool}" 1 3 32 "6:${grupo_3}")
@@ -237,5 +296,6 @@ host_print_expect_line("${spool}" 1 3 36 "4:${corpo_2}")
 host_print_expect_line("${spool}" 1 3 37 "6:${h159}")
 host_print_expect_line("${spool}" 1 3 38 "6:${h100}")
 nota_avulsa_imprime(quimica_grupos_recusa ex_impressao_nota_avulsa_brantel
-  "${DB}.dialogo_recusa.script" "${empresa_seis}" "${itens_26}" "${grupo_h}" "${grupo_k}")
+  "${DB}.dialogo_recusa.script" "${empresa_seis}" "${itens_26}" "${grupo_h}" "${grupo_k}"
+  "${icms_3}")
 nota_avulsa_expect_recusada("${spool}")

@@ -3,7 +3,8 @@
 # the spool: on the last form the ICMS table and the classification list
 # follow the additional observations without one text over another, and
 # the list stops above the receipt stub; KantremoIlvaro's instalments stay
-# above its first item line.
+# above its first item line. Gorvane's and Belquino's single forms move
+# their classifications below a long ICMS table the same way.
 include(${CMAKE_CURRENT_LIST_DIR}/NotaAvulsaCheia.cmake)
 
 file(WRITE "${DB}.cancela.script" "click Cancela\n")
@@ -129,5 +130,58 @@ foreach(caso "plimvar|10" "plimvar|12" "continuo|11"
   nota_avulsa_icms_ate(icms ${linhas_icms})
   nota_avulsa_imprime(recusa_${forma}_${linhas_icms} ex_impressao_nota_avulsa_gorvane_${forma}
     "${DB}.recusa.script" ${icms} ${extra})
+  nota_avulsa_expect_recusada("${spool}")
+endforeach()
+
+# Gorvane's and Belquino's single forms, on the note cut to ten items (and,
+# for Belquino's shorter body, without its body text): a table that reaches
+# the classifications' lines moves them to the line after its last row,
+# beside Gorvane's additional observations; the last table that leaves the
+# list its two lines above the stub prints, one row more is refused.
+set(dez_itens
+  "DELETE FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 80001 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 90010")
+set(sem_corpo "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
+nota_avulsa_icms_ate(icms 12)
+nota_avulsa_imprime(gorvane_12 ex_impressao_nota_avulsa_gorvane "${nota_configura}" ${dez_itens}
+  ${icms})
+host_print_expect_pages("${spool}" 1 1)
+nota_avulsa_icms(linha 5 81 90 103 128 145)
+host_print_expect_line("${spool}" 1 1 76 ${linha})
+nota_avulsa_icms(linha 6 81 90 103 128 145)
+host_print_expect_line("${spool}" 1 1 77 ${linha})
+host_print_expect_line("${spool}" 1 1 83 "84:5112" "93:12.000,00" "103:TRIBOBS12 EXTRA TEXT"
+  "132:1.220,00" "145:12,00")
+host_print_expect_line("${spool}" 1 1 84 "2:${adicional_0}" "84:C1-02010001" "100:C2-02010002"
+  "116:C3-02010003" "132:C4-02010004")
+host_print_expect_line("${spool}" 1 1 85 "2:${adicional_1}" "84:C5-02010005" "100:C6-02010006"
+  "116:C7-02010007" "132:C8-02010008")
+host_print_expect_line("${spool}" 1 1 86 "36:${cliente}" "104:${total}")
+
+nota_avulsa_icms_ate(icms 10)
+nota_avulsa_imprime(belquino_10 ex_impressao_nota_avulsa_gorvane_belquino "${nota_configura}"
+  ${dez_itens} "${sem_corpo}" ${icms})
+host_print_expect_pages("${spool}" 1 1)
+nota_avulsa_icms(linha 8 54 63 76 95 111)
+host_print_expect_line("${spool}" 1 1 59 ${linha})
+nota_avulsa_icms(linha 9 54 63 76 95 111)
+host_print_expect_line("${spool}" 1 1 60 ${linha})
+host_print_expect_line("${spool}" 1 1 61 "57:5110" "66:10.000,00" "76:TRIBOBS10 EXTRA TEXT"
+  "99:1.020,00" "111:12,00")
+nota_avulsa_expect_classificacoes("${spool}" 1 62 1 4 54 70 86 102)
+nota_avulsa_expect_classificacoes("${spool}" 1 63 5 8 54 70 86 102)
+nota_avulsa_expect_at("${spool}" 1 64 36 "${cliente}")
+
+foreach(caso "gorvane|13" "gorvane_belquino|11|${sem_corpo}")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 forma)
+  list(GET caso 1 linhas_icms)
+  set(extra)
+  list(LENGTH caso partes)
+  if(partes GREATER 2)
+    list(GET caso 2 extra)
+  endif()
+  nota_avulsa_icms_ate(icms ${linhas_icms})
+  nota_avulsa_imprime(recusa_${forma}_${linhas_icms} ex_impressao_nota_avulsa_${forma}
+    "${DB}.recusa.script" ${dez_itens} ${icms} "${extra}")
   nota_avulsa_expect_recusada("${spool}")
 endforeach()

@@ -1,7 +1,8 @@
 # The stand-alone notes of the Gorvane group's plants and of the Zolvita
 # form, printed by the host on the notes it lists: each form read back at
 # the places of its boxes. A long description keeps its fifty places and
-# the quantity beside it whole, a blank on either side; Belquino's body
+# the quantity beside it whole, its figures against the box's right edge
+# with a blank before the classification; Belquino's body
 # ends above its totals: eighteen lines, the CIF clause among them, and a
 # longer note refused before it is numbered or marked.
 cmake_policy(SET CMP0007 NEW)
@@ -132,4 +133,13 @@ host_print_expect_at("${spool}" 4 1
   24 11 "${cif}" # Zolvita's CIF clause
   43 140 "500,00") # Zolvita's total
 impressa("Zolvita" 80005)
+
+# Gorvane, the note printed again with a quantity of eight places: its
+# figures end on 68 as the seven of the first print did, so the blank on 69
+# still parts them from the classification.
+host_flow_sql_row("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET QUANTIDADE = 1234.567 WHERE SEQUENCIAL_NOTA_SAIDA = 80003")
+host_print(SAME ex_impressao_nota_avulsa_gorvane 80003 "${SCRIPT}")
+host_print_expect_jobs("${spool}" 5)
+host_print_expect_line("${spool}" 5 1 33 "5:101" "11:CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS"
+  "61:1234,567" "70:0201" "84:KG" "97:700,00" "116:30,0000" "139:300,00" "149:0,0" "155:0,0")
 file(REMOVE_RECURSE "${dados}")

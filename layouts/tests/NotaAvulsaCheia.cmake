@@ -143,11 +143,11 @@ function(nota_avulsa_icms_ate out last)
   set(${out} ${sql} PARENT_SCOPE)
 endfunction()
 
-# Fails unless the last case's run was refused as too long: the clerk is
+# Fails unless the last case's run was refused for its lower blocks: the clerk is
 # told, no job reaches the spool and the note is left unmarked.
 function(nota_avulsa_expect_recusada spool)
   host_flow_expect_seen("The note that does not fit its form is not refused"
-    "<< information: A nota possui mais itens que o permitido!\n")
+    "<< information: A nota possui mais linhas de impostos e observações do que o formulário comporta!\n")
   host_print_expect_jobs("${spool}" 0)
   host_flow_expect_rows("The refused note is marked"
     "SELECT NVL(SITUACAO, '-') SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 80001"

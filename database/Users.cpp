@@ -1,5 +1,7 @@
 #include "database/Users.h"
 
+#include <optional>
+
 #include "database/Passwords.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -23,7 +25,7 @@ INSERT INTO VORTA.EMPRESA_USUARIO (USERNAME, CODIGO_EMPRESA) VALUES (:USERNAME, 
 )sql";
 
 constexpr const char* kSqlSenhaDoUsuario = R"sql(
-SELECT SENHA_SALT, SENHA_HASH FROM VORTA.USUARIO WHERE USERNAME = :USERNAME AND ATIVO = 1
+SELECT SENHA_SALT, SENHA_HASH, USER_ID FROM VORTA.USUARIO WHERE USERNAME = :USERNAME AND ATIVO = 1
 )sql";
 
 }  // namespace
@@ -41,22 +43,36 @@ void CreateUser(Connection& connection, std::string_view username, long long use
   connection.Run(kSqlTodasEmpresasUsers, usuario);
 }
 
-bool CheckUserPassword(Connection& connection, std::string_view username,
-                       std::string_view password) {
+namespace {
+
+// The user's id when the password is the user's; none otherwise.
+std::optional<long long> IdWithPassword(Connection& connection, std::string_view username,
+                                        std::string_view password) {
   BindValues binds{{"USERNAME", Variant(UpperCase(std::string(username)))}};
   StatementResult result = connection.Run(kSqlSenhaDoUsuario, binds);
   if (result.Rows.empty()) {
     // Spend the same time as for a known user, so timing does not tell
     // which names exist.
     PasswordMatches({"00000000000000000000000000000000", ""}, password);
-    return false;
+    return std::nullopt;
   }
-  return PasswordMatches({result.Rows[0][0].AsString(), result.Rows[0][1].AsString()}, password);
+  if (!PasswordMatches({result.Rows[0][0].AsString(), result.Rows[0][1].AsString()}, password))
+    return std::nullopt;
+  return result.Rows[0][2].AsInteger();
 }
 
-void CheckLogin(Connection& connection, const std::string& username, const std::string& password) {
-  if (!CheckUserPassword(connection, username, password))
-    throw EDatabaseError(1017, "ORA-01017: invalid username/password; logon denied");
+}  // namespace
+
+bool CheckUserPassword(Connection& connection, std::string_view username,
+                       std::string_view password) {
+  return IdWithPassword(connection, username, password).has_value();
+}
+
+long long CheckLogin(Connection& connection, const std::string& username,
+                     const std::string& password) {
+  std::optional<long long> id = IdWithPassword(connection, username, password);
+  if (!id) throw EDatabaseError(1017, "ORA-01017: invalid username/password; logon denied");
+  return *id;
 }
 
 }  // namespace vorta

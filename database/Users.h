@@ -18,7 +18,9 @@ bool CheckUserPassword(Connection& connection, std::string_view username,
                        std::string_view password);
 
 // Raises ORA-01017, as the server refuses a logon, unless the password is
-// the user's. The shape of the session's login check.
-void CheckLogin(Connection& connection, const std::string& username, const std::string& password);
+// the user's; gives the user's id (USER_ID, what UID reads in the session).
+// The shape of the session's login check.
+long long CheckLogin(Connection& connection, const std::string& username,
+                     const std::string& password);
 
 }  // namespace vorta

@@ -96,7 +96,7 @@ void ConfereLoginsNaConexao(TDatabase& database, Connection* hostHandle) {
   // The server judged every logon; here the host's user store does, on the
   // host's own connection, before any connection of the library's opens.
   Session().LoginCheck = [hostHandle](const std::string& usuario, const std::string& senha) {
-    CheckLogin(*hostHandle, usuario, senha);
+    return CheckLogin(*hostHandle, usuario, senha);
   };
   // A connection the library opens itself reaches the same stored packages.
   database.Options.Packages = &hostHandle->Packages();

@@ -361,7 +361,7 @@ int Run(const Options& o) {
       if (password.empty()) throw Exception("the new user " + o.user + " needs a password");
       CreateUser(*connection, o.user, 1, AnsiUpperCase(o.user), password);
     }
-    CheckLogin(*connection, o.user, password);
+    connection->SetUid(CheckLogin(*connection, o.user, password));
   } catch (const Interrupted&) {
     connection.reset();
     if (created) RemoveDatabaseFiles(path);

@@ -22,12 +22,13 @@ string(SUBSTRING "${fica}" 0 ${fim} fica)
 host_flow_expect_seen("and the clerk stays in the field"
   "== Detalhes Instrução[^\n]*\n.*\nfocus: Complemento$" "${fica}")
 
+# The instruction names the clerk by the session's user id (DEMO's is 1).
 string(CONCAT query
-  "SELECT SEQUENCIAL_TITULO_RECEBER TITULO, COMPLEMENTO FROM VORTA_FIN.INSTRUCAO_TITULO "
+  "SELECT SEQUENCIAL_TITULO_RECEBER TITULO, COMPLEMENTO, USUARIO FROM VORTA_FIN.INSTRUCAO_TITULO "
   "ORDER BY SEQUENCIAL_TITULO_RECEBER")
-host_flow_expect_rows("Only the rebate that is a number is stored, as its amount" "${query}" [=[
-TITULO | COMPLEMENTO
--------+------------
- 80007 | 1295,40
+host_flow_expect_rows("Only the rebate that is a number is stored, as its amount, by its clerk" "${query}" [=[
+TITULO | COMPLEMENTO | USUARIO
+-------+-------------+--------
+ 80007 | 1295,40     |       1
 (1 row)
 ]=])

@@ -882,6 +882,8 @@ Connection::~Connection() {
 
 const std::string& Connection::UserName() const { return env_->User; }
 
+void Connection::SetUid(long long uid) { env_->Uid = uid; }
+
 void Connection::SetSysdate(std::function<double()> sysdate) {
   if (!sysdate) sysdate = [] { return SystemClock().Now(); };
   env_->Sysdate = std::move(sysdate);

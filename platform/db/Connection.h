@@ -146,6 +146,9 @@ class Connection {
   sqlite3* Native() const { return db_; }
   const std::string& Target() const { return target_; }
   const std::string& UserName() const;
+  // The session user's numeric id, as the server's UID gives it, once the
+  // logon has named the user.
+  void SetUid(long long uid);
   void SetSysdate(std::function<double()> sysdate);
   const PackageRegistry& Packages() const { return *packages_; }
   // Registers the registry's functions again (after routines were added).

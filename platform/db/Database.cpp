@@ -58,9 +58,9 @@ void TDatabase::Open() {
   if (target.empty())
     throw EDatabaseError("Database " + databaseName_ + ": SERVER NAME is not set");
   if (BeforeConnect) BeforeConnect(*this);
-  if (Session().LoginCheck)
-    Session().LoginCheck(Params.Value("USER NAME"), Params.Value("PASSWORD"));
   ConnectionOptions options = Options;
+  if (Session().LoginCheck)
+    options.Uid = Session().LoginCheck(Params.Value("USER NAME"), Params.Value("PASSWORD"));
   std::string user = Params.Value("USER NAME");
   if (!user.empty()) options.User = user;
   own_ = std::make_unique<Connection>(target, options);

@@ -84,9 +84,10 @@ class TSession {
   TDatabase& OpenDatabase(std::string_view name);        // raises when unknown; opens it
   const std::vector<TDatabase*>& Databases() const { return databases_; }
   // Judges a user and password before a database opens its own connection;
-  // raises when they do not match. A library installs it when the host
-  // hands it the connection.
-  std::function<void(const std::string& user, const std::string& password)> LoginCheck;
+  // raises when they do not match, and gives the user's id, which the
+  // connection's UID reads. A library installs it when the host hands it
+  // the connection.
+  std::function<long long(const std::string& user, const std::string& password)> LoginCheck;
 
   void Add(TDatabase* database);
   void Remove(TDatabase* database);

@@ -1423,12 +1423,17 @@ TEST_F(DbTest, DatabaseOwnConnectionRunsAfterConnectButAttachedHandleDoesNot) {
   own.Params.Add("PASSWORD=x");
   own.AfterConnect = [&](TDatabase&) { ++connects; };
   std::string checked;
-  Session().LoginCheck = [&](const std::string& user, const std::string&) { checked = user; };
+  Session().LoginCheck = [&](const std::string& user, const std::string&) {
+    checked = user;
+    return 7LL;
+  };
   own.Open();
   Session().LoginCheck = nullptr;
   EXPECT_EQ(connects, 1);
   EXPECT_EQ(checked, "JOAO");
   EXPECT_EQ(own.Handle()->UserName(), "JOAO");
+  // The session's UID is the id of the user the check passed.
+  EXPECT_EQ(own.Handle()->Run("SELECT UID FROM DUAL").Rows.at(0).at(0).AsInteger(), 7);
   EXPECT_EQ(Session().FindDatabase("database_senha"), &own);
   own.Close();
 

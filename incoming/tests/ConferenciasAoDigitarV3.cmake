@@ -21,9 +21,9 @@ foreach(caso "IcmsPara 999|ICMS inválido\\." "IpiPara 53|IPI inválido\\." "Cof
 endforeach()
 mostrado(linhas 1)
 # The row keeps the situations it had (DE and PARA): ICMS 000 and 000,
-# IPI 53 and 03, PIS/COFINS 01 and 50.
+# IPI 53 and 003, PIS/COFINS 01 and 50.
 host_flow_expect_seen("A refused situation stands in the row"
-  "\n +>?\\*? +1\\| HC-ALC20 \\|[^\n]*\\| 000 \\| 000 \\| 18,00 \\| 53 \\| 03 \\| 00,00 \\| 01 \\| 50 \\|" "${linhas}")
+  "\n +>?\\*? +1\\| HC-ALC20 \\|[^\n]*\\| 000 \\| 000 \\| 18,00 \\| 53 \\| 003 \\| 00,00 \\| 01 \\| 50 \\|" "${linhas}")
 host_flow_expect_seen("An unknown supplier of a title was not refused as it was typed"
   "> cell cxGridTitulos 1 Fornecedor 9999\n<< error: Fornecedor não existe!\n")
 mostrado(titulo 2)

@@ -34,7 +34,7 @@ if(console MATCHES "% Redução")
   message(FATAL_ERROR "The CT-e 2.00 mapping grid shows an ICMS reduction")
 endif()
 host_flow_expect_seen("The toll's row does not show what the clerk typed"
-  "\\| PEDAGIO \\|[^\n]*\\| 907 \\| Pedágio sobre compras \\| SV \\|[^\n]*\\| 03 \\| 00,00 \\|  \\| 70 \\|")
+  "\\| PEDAGIO \\|[^\n]*\\| 907 \\| Pedágio sobre compras \\| SV \\|[^\n]*\\| 003 \\| 00,00 \\|  \\| 70 \\|")
 host_flow_expect_seen("The documents the CT-e carries are not listed"
   "cxGridDocumentos \\(grid\\)[^\n]*\n[^\n]*Modelo[^\n]*\n[^\n]*\\| NFe \\|[^\n]*31261245678123000114550010000123451000123457")
 host_flow_expect_seen("The import was not reported saved"
@@ -74,8 +74,8 @@ string(CONCAT query
 host_flow_expect_rows("The items of the note" "${query}" [=[
 MATERIAL | QUANTIDADE | VALOR_MERCADORIA | CFOP | ICMS | BASE_CALCULO_ICMS | ICMS | IPI | PIS
 ---------+------------+------------------+------+------+-------------------+------+-----+----
-     906 |          1 |              380 | 1352 | 000  |             404.5 |   12 | 03  | 70
-     907 |          1 |             24.5 | 1352 | 000  |             404.5 |   12 | 03  | 70
+     906 |          1 |              380 | 1352 | 000  |             404.5 |   12 | 003 | 70
+     907 |          1 |             24.5 | 1352 | 000  |             404.5 |   12 | 003 | 70
 (2 rows)
 ]=])
 host_flow_expect_rows("The CT-e's title"
@@ -90,7 +90,7 @@ host_flow_expect_rows("The category's freight parameters"
   "SELECT SEQUENCIAL_CATEGORIA_ENTRADA CATEGORIA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE ORDER BY 2" [=[
 CATEGORIA | MATERIAL_DESCRICAO_DE | CODIGO_MATERIAL | UNIDADE_MEDIDA | CST_ICMS | CST_IPI | CST_PIS_COFINS
 ----------+-----------------------+-----------------+----------------+----------+---------+---------------
-        2 | FRETE PESO            |             906 | SV             | 000      | 03      | 70
-        2 | PEDAGIO               |             907 | SV             | 000      | 03      | 70
+        2 | FRETE PESO            |             906 | SV             | 000      | 003     | 70
+        2 | PEDAGIO               |             907 | SV             | 000      | 003     | 70
 (2 rows)
 ]=])

@@ -4,13 +4,13 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/MostradoApos.cmake)
 
-# The IPI code the detail proposes for 5860 (003) and the salt's parameters.
+# The salt's IVA parameters (the IPI code the detail proposes for 5860, 003,
+# is the demo's own).
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files")
 execute_process(
   COMMAND "${SQL}" --demo "${DB}"
           -e "UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860"
-          -e "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('003', 'Não tributado', 'E', 3)"
           -e "UPDATE VORTA_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1101, IVA_RUBRO = '000', IVA_INCISO = '1', IVA_CAIXA = 1, IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 901"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)

@@ -13,12 +13,11 @@ function(demo)
   endif()
 endfunction()
 
-# Company 1 in country 5860, the salt's IVA parameters and the IPI code the
-# detail proposes there (003).
+# Company 1 in country 5860 and the salt's IVA parameters (the IPI code the
+# detail proposes there, 003, is the demo's own).
 demo(-e "UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860"
      -e "INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (2, 5860, 'Paraguai')"
      -e "UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 2 WHERE CODIGO_EMPRESA = 1"
-     -e "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('003', 'Não tributado', 'E', 3)"
      -e "UPDATE VORTA_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1101, IVA_RUBRO = '000', IVA_INCISO = '1', IVA_CAIXA = 1, IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 901")
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 host_flow_last_show(tela)

@@ -3,9 +3,9 @@
 # as it leaves a typed base.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
-# Company 1 in country 5860, the IPI code the detail proposes there (003),
-# and the salt's IVA parameters without their rate, which leaves the IVA
-# tab open to the clerk.
+# Company 1 in country 5860 (the IPI code the detail proposes there, 003, is
+# the demo's own) and the salt's IVA parameters without their rate, which
+# leaves the IVA tab open to the clerk.
 file(REMOVE "${DB}")
 file(REMOVE_RECURSE "${DB}.files")
 execute_process(
@@ -13,7 +13,6 @@ execute_process(
           -e "UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860"
           -e "INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (2, 5860, 'Paraguai')"
           -e "UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 2 WHERE CODIGO_EMPRESA = 1"
-          -e "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('003', 'Não tributado', 'E', 3)"
           -e "UPDATE VORTA_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1101, IVA_RUBRO = '000', IVA_INCISO = '1', IVA_CAIXA = 1, IVA_ALIQUOTA = NULL WHERE CODIGO_MATERIAL = 901"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)

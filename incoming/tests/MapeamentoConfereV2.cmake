@@ -47,7 +47,7 @@ if(parado MATCHES "HC-PER05")
   message(FATAL_ERROR "The mapping went on after the refused line:\n${parado}")
 endif()
 
-sql("UPDATE VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI SET CODIGO_SITUACAO_IPI_PARA = '03' WHERE ID_DEPARA_ST_IPI = 901")
+sql("UPDATE VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI SET CODIGO_SITUACAO_IPI_PARA = '003' WHERE ID_DEPARA_ST_IPI = 901")
 file(READ "${SCRIPT}" roteiro)
 string(REPLACE "@PASTA@" "${DB}.files/cte" roteiro "${roteiro}")
 file(WRITE "${DB}.roteiro.script" "${roteiro}")

@@ -64,7 +64,7 @@ string(CONCAT query
 host_flow_expect_rows("The item of the new note" "${query}" [=[
 MATERIAL | ALMOX | QTD | UN | UNITARIO | MERCADORIA | CFOP | CST | ICMS | BASE_ICMS | VALOR_ICMS | CR_ICMS | CST_IPI | CST_PIS | CST_COFINS | PIS  | VALOR_PIS | COFINS | VALOR_COFINS | CR_PIS | CR_COFINS | BASE_CR | TIPO_CR
 ---------+-------+-----+----+----------+------------+------+-----+------+-----------+------------+---------+---------+---------+------------+------+-----------+--------+--------------+--------+-----------+---------+--------
-     901 |   901 | 500 | KG |     0.85 |        425 | 1101 | 000 |   12 |       425 |         51 |       1 | 03      | 50      | 50         | 1.65 |      7.01 |    7.6 |         32.3 |      1 |         1 |       2 |     101
+     901 |   901 | 500 | KG |     0.85 |        425 | 1101 | 000 |   12 |       425 |         51 |       1 | 003     | 50      | 50         | 1.65 |      7.01 |    7.6 |         32.3 |      1 |         1 |       2 |     101
 (1 row)
 ]=])
 expect_instalment([=[

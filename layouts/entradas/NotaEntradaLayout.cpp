@@ -513,10 +513,9 @@ std::vector<std::string> ExtensoNotaEntrada(double Valor) {
 
 void ConfiguraNotaEntrada(TRDprint& RD) {
   if (RD.Tag != 0) return;
-  if (!RD.Setup()) {
-    RD.Descartar();
-    Abort();
-  }
+  // A cancel keeps the printer as the component had it and prints there: the
+  // clerk cancels to keep its settings, not to drop the note.
+  RD.Setup();
   RD.Tag = 1;
 }
 
@@ -601,11 +600,9 @@ void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada&
   if (Folha.Gerenciador != TFolhaNotaEntrada::ComoEsta)
     RD.UsaGerenciadorImpr = Folha.Gerenciador == TFolhaNotaEntrada::ComGerenciador;
   RD.Abrir();
-  // The form's own set-up on every print: a cancel ends it, nothing printed.
-  if (Folha.SetupAoAbrir && !RD.Setup()) {
-    RD.Descartar();
-    Abort();
-  }
+  // The form's own set-up on every print; a cancel prints as the list's first
+  // set-up does (ConfiguraNotaEntrada).
+  if (Folha.SetupAoAbrir) RD.Setup();
   if (cabecalho->IsEmpty()) {
     // Nothing to print: the job is dropped rather than left open.
     RD.Descartar();

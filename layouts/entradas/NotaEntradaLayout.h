@@ -93,8 +93,8 @@ void ImpMoedaNotaEntrada(TRDprint& RD, int Linha, int Coluna, double Valor);
 // characters, each without accents or quotes.
 std::vector<std::string> ExtensoNotaEntrada(double Valor);
 // The printer's set-up the first time the list's component prints (its Tag
-// then 1). A cancelled set-up drops the job and ends the print silently (the
-// Tag stays 0, so the next print asks again).
+// then 1). Whatever the clerk answers, the note prints: a cancel keeps the
+// component's printer and options.
 void ConfiguraNotaEntrada(TRDprint& RD);
 // Marks the note printed, the statement tagged with the form's program tag
 // ("" for none), in whatever transaction is open.

@@ -34,11 +34,11 @@ host_flow_expect_seen("50 % of reduction on ICMS 000"
   "${recusa}")
 linha_2("> answer ok\n> post cxGrid1\n> show" recusada)
 host_flow_expect_seen("The refused reduction stayed on the line"
-  "^\\| 1101 \\| 020 \\| 000 \\| 18,00 \\| 53 \\| 03 \\| 00,00 \\| 01 \\| 50 \\| 01,6500 \\| 07,6000 \\|  \\|  \\|  \\|  \\|  \\|$"
+  "^\\| 1101 \\| 020 \\| 000 \\| 18,00 \\| 53 \\| 003 \\| 00,00 \\| 01 \\| 50 \\| 01,6500 \\| 07,6000 \\|  \\|  \\|  \\|  \\|  \\|$"
   "${recusada}")
 linha_2("> cell cxGrid1 2 IcmsPara 020" aceita)
 host_flow_expect_seen("50 % of reduction on ICMS 020"
-  "^\\| 1101 \\| 020 \\| 020 \\| 18,00 \\| 53 \\| 03 \\| 00,00 \\| 01 \\| 50 \\| 01,6500 \\| 07,6000 \\|  \\|  \\|  \\| 50 \\|  \\|$"
+  "^\\| 1101 \\| 020 \\| 020 \\| 18,00 \\| 53 \\| 003 \\| 00,00 \\| 01 \\| 50 \\| 01,6500 \\| 07,6000 \\|  \\|  \\|  \\| 50 \\|  \\|$"
   "${aceita}")
 
 host_flow_after(material "> cell cxGrid1 1 ProdutoPara 99999" 1)

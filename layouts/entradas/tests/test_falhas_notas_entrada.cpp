@@ -84,10 +84,11 @@ TEST_F(NotasEntrada, EachFormMarksOrNumbersTheNoteWholeOrNotAtAll) {
   }
 }
 
-// The clerk cancels the printer's set-up: on every form that shows it, the
-// print ends there, nothing reaches the printer and the note stays unmarked;
-// the next print asks again.
-TEST_F(NotasEntrada, ACancelledSetUpPrintsAndMarksNothing) {
+// The clerk cancels the printer's set-up. Amastel, which numbers the note,
+// stops there: nothing printed, nothing marked, and the next print asks
+// again. Every other form that shows it prints and marks the note on the
+// component's printer, and its first-print set-up is not asked again.
+TEST_F(NotasEntrada, ACancelledSetUpStopsOnlyTheAmastelForm) {
   db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, '1', 123)");
   db.exec(
       "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES "
@@ -104,40 +105,43 @@ TEST_F(NotasEntrada, ACancelledSetUpPrintsAndMarksNothing) {
   const struct {
     const char* nome;
     Layout layout;
+    bool interrompe;
   } casos[] = {
-      {"Amastel", &Impressao_Nota_Entrada_Amastel},
-      {"BrantelCP", &Impressao_Nota_Entrada_BrantelCP},
-      {"Ekron", &ImpressaoNotaEntradaEkron},
-      {"Fenwald", &Impressao_Nota_Entrada_Fenwald},
-      {"Gorvane", &Impressao_Nota_Entrada_Gorvane},
-      {"Gorvane Continuo", &Impressao_Nota_Entrada_Gorvane_Continuo},
-      {"KantremoIlvaro", &ImpressaoNotaEntradaKantremoIlvaro},
-      {"Lumbrel", &Impressao_Nota_Entrada_Lumbrel},
-      {"Pexaron", &Impressao_Nota_Entrada_Pexaron},
-      {"Pirulan", &Impressao_Nota_Entrada_Pirulan},
-      {"Tavessa", &Impressao_Nota_Entrada_Tavessa},
-      {"Zolvita", &ImpressaoNotaEntradaZolvita},
+      {"Amastel", &Impressao_Nota_Entrada_Amastel, true},
+      {"BrantelCP", &Impressao_Nota_Entrada_BrantelCP, false},
+      {"Ekron", &ImpressaoNotaEntradaEkron, false},
+      {"Fenwald", &Impressao_Nota_Entrada_Fenwald, false},
+      {"Gorvane", &Impressao_Nota_Entrada_Gorvane, false},
+      {"Gorvane Continuo", &Impressao_Nota_Entrada_Gorvane_Continuo, false},
+      {"KantremoIlvaro", &ImpressaoNotaEntradaKantremoIlvaro, false},
+      {"Lumbrel", &Impressao_Nota_Entrada_Lumbrel, false},
+      {"Pexaron", &Impressao_Nota_Entrada_Pexaron, false},
+      {"Pirulan", &Impressao_Nota_Entrada_Pirulan, false},
+      {"Tavessa", &Impressao_Nota_Entrada_Tavessa, false},
+      {"Zolvita", &ImpressaoNotaEntradaZolvita, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    rd.Tag = 0;
-    const size_t antes = RecordedPrintJobs().size();
-    SetPrintDialogs(&cancela);
-    EXPECT_THROW(c.layout(&lista, &rd, 300), EAbort);
-    SetPrintDialogs(&impressora);
-    EXPECT_EQ(RecordedPrintJobs().size(), antes);
-    EXPECT_EQ(Marca(), "-");
-    EXPECT_EQ(rd.Tag, 0);
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET USO_INTERNO = NULL");
+    // The forms that ask at every print, after the list's first, too.
+    for (int tag : {0, 1}) {
+      SCOPED_TRACE(tag);
+      rd.Tag = tag;
+      const size_t antes = RecordedPrintJobs().size();
+      SetPrintDialogs(&cancela);
+      if (c.interrompe) {
+        EXPECT_THROW(c.layout(&lista, &rd, 300), EAbort);
+      } else {
+        EXPECT_NO_THROW(c.layout(&lista, &rd, 300));
+      }
+      SetPrintDialogs(&impressora);
+      EXPECT_EQ(RecordedPrintJobs().size(), antes + (c.interrompe ? 0 : 1));
+      EXPECT_EQ(Marca(), c.interrompe ? "-" : "I");
+      if (tag == 0) {
+        EXPECT_EQ(rd.Tag, c.interrompe ? 0 : 1);
+      }
+    }
   }
-  // The forms that ask at every print, after the list's first.
-  for (Layout layout : {&Impressao_Nota_Entrada_Fenwald, &Impressao_Nota_Entrada_Amastel}) {
-    rd.Tag = 1;
-    SetPrintDialogs(&cancela);
-    EXPECT_THROW(layout(&lista, &rd, 300), EAbort);
-    SetPrintDialogs(&impressora);
-    EXPECT_EQ(Marca(), "-");
-  }
-  EXPECT_TRUE(RecordedPrintJobs().empty());
 }
 
 }  // namespace

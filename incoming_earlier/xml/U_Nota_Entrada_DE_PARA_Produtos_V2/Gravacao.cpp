@@ -194,6 +194,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
+  // The category typed and not yet left builds the lines on its exit.
+  ExecutaOnExit();
   geraCustoMedio = false;
   const double categoria = StrToFloatDef(CategoriaTexto(), 0);
   if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));

@@ -3,14 +3,20 @@
 # payables are that category's (the carrier's split on the freight
 # category 2, the invoice's one title on category 1); on supplier 903's
 # NF-e 3.10 a category that does not exist is refused at once and at the
-# save, and a return category makes the issuer's customer the counterpart.
+# save, and a return category makes the issuer's customer the counterpart;
+# on the NF-e 4.00 form category 1 typed back after it is a purchase again.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
 
 # A new demo database on the earlier screens, the carrier 904 splitting
 # its freight 0,5 % / 0 % / 12,5 % / the rest at 10, 15, 20 and 30 days
 # when the category is a freight one (2), category 4 a return category
-# and the issuer 903 also customer 77.
+# and the issuer 903 also customer 77; the NF-e in `versao` (3.10 by
+# default, 4.00 opens the second form).
 function(nova_base)
+  set(versao "3.10")
+  if(ARGC GREATER 0)
+    set(versao "${ARGV0}")
+  endif()
   host_flow_run(EXPORT executa_nota_entrada)
   host_flow_sql(
     "UPDATE VORTA.CONFIG_VORTA SET ATIVA_NOTA_ENTRADA_UNIFICADA = 0, UTILIZA_FECHAMENTO_FIN_FRETE = 1"
@@ -25,8 +31,8 @@ function(nova_base)
     "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (3106200, 'Belo Horizonte', 'MG', 3106200)")
   set(nfe "${DB}.files/nfe/31261245678123000114550010000123901000123908-procNFe.xml")
   file(READ "${nfe}" original)
-  string(REPLACE "versao=\"4.00\"" "versao=\"3.10\"" v310 "${original}")
-  file(WRITE "${nfe}" "${v310}")
+  string(REPLACE "versao=\"4.00\"" "versao=\"${versao}\"" documento "${original}")
+  file(WRITE "${nfe}" "${documento}")
 endfunction()
 
 # The category field typed with `primeira`, left, typed with `segunda`,
@@ -155,5 +161,23 @@ host_flow_expect_rows("The note corrected to the return category"
 CATEGORIA | FORNECEDOR | CLIENTE
 ----------+------------+--------
         4 |          0 |      77
+(1 row)
+]=])
+
+# On the NF-e 4.00 form, category 1 typed back after the return category:
+# a purchase from the supplier again.
+nova_base(4.00)
+digita_categorias(v3141 NFe 1 4 "type \"Categoria de Entrada\" 1
+leave
+click Grava
+answer ok
+close
+close
+")
+host_flow_expect_rows("The note typed back to category 1"
+  "SELECT SEQUENCIAL_CATEGORIA_ENTRADA CATEGORIA, NVL(CODIGO_FORNECEDOR, 0) FORNECEDOR, NVL(CODIGO_CLIENTE, 0) CLIENTE FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 12390" [=[
+CATEGORIA | FORNECEDOR | CLIENTE
+----------+------------+--------
+        1 |        903 |       0
 (1 row)
 ]=])

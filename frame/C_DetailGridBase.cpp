@@ -234,11 +234,12 @@ bool TDetailGridBase::DadosAlterados() {
 
 bool TDetailGridBase::SaidaAceita(bool DevolveFoco) {
   TWinControl* edit = ActiveControl();
-  // Any text editor over a field holds what the clerk typed until it is
-  // left: an edit, a memo, a date, currency or calc edit alike.
+  // Any text editor holds what the clerk typed until it is left: an edit,
+  // a memo, a date, currency or calc edit alike. One over no field (a
+  // category, a code) may still build from it on its exit what the save
+  // writes.
   const bool editorDeTexto =
-      dynamic_cast<TDBControlLink*>(edit) &&
-      (edit->InheritsFrom("TCustomEdit") || edit->InheritsFrom("TCustomMemo"));
+      edit && (edit->InheritsFrom("TCustomEdit") || edit->InheritsFrom("TCustomMemo"));
   if (!editorDeTexto) return true;
   // The edit writes its text into the field and its exit checks it, as
   // leaving it would; a refusal keeps the focus on the edit, or aborts
@@ -267,8 +268,9 @@ void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::str
   TWinControl* campo = ActiveControl();
   auto* edicao = dynamic_cast<TDBControlLink*>(campo);
   const bool pendente = edicao && edicao->DataLink().Modified();
+  // Only a text over a field of the row is the row's change to ask about.
   const bool textoAceito =
-      !MainTable->Editing() || !(SaidaSempre || pendente) || SaidaAceita(false);
+      !MainTable->Editing() || !edicao || !(SaidaSempre || pendente) || SaidaAceita(false);
   auto ficaAberto = [&] {
     Action = caNone;
     SetModalResult(mrNone);

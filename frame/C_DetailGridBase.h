@@ -79,8 +79,9 @@ class TDetailGridBase : public TForm {
   // Discards MainTable's cached changes (a deleted row comes back). A
   // descendant that wrote for the changes at once undoes that here too.
   virtual void Cancela();
-  // Runs the exit handler of a focused data edit once its text is in the
-  // field; aborts silently when that exit refuses the text.
+  // Runs the exit handler of the focused text editor (over a field, its
+  // text in the field first, or over none); aborts silently when that exit
+  // refuses the text.
   void ExecutaOnExit();
   // Puts a text for the clerk to read into a field of the row being edited
   // (a situation's description the save does not write): it is no change
@@ -148,7 +149,7 @@ class TDetailGridBase : public TForm {
   // nothing and the form stays open.
   void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta, bool SaidaSempre);
   // Runs the focused text editor's exit (an edit, a memo, a date or number
-  // editor over a field) as ExecutaOnExit does; false when it
+  // editor, over a field or not) as ExecutaOnExit does; false when it
   // refused the text. The focus comes back to the edit unless DevolveFoco
   // is false.
   bool SaidaAceita(bool DevolveFoco = true);

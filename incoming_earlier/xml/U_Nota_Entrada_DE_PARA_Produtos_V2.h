@@ -188,6 +188,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
   void MapeiaLinhaCTe(int Indice, const std::string& Descricao, const std::string& Valor);
   void PropoeRateio(double Material, bool Direta);
   std::string CategoriaTexto() const;
+  // The category's row and rules, taken for the note; an unknown one is
+  // refused.
+  void AbreCategoria(double Categoria);
   bool DaCategoria(const char* Coluna) const;
   bool TemOrdens() const;
   std::vector<Linha> LinhasOrdenadas();

@@ -136,7 +136,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2::DaCategoria(const char* Coluna) const 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha>& linhas) {
   const std::string info = ".:: Informação ::.";
   ConfereDatasXMLAnterior(*this);
-  if (FSeqCategoriaEntrada.IsNull() || ValorOuZero(FSeqCategoriaEntrada) == 0)
+  if (StrToFloatDef(CategoriaTexto(), 0) == 0)
     Para("Operação não realizada! Categoria de Entrada deve ser informada.", info,
          edt_CategoriaEntrada);
   for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
@@ -194,9 +194,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
+  // The category typed and not yet left builds the lines on its exit.
+  ExecutaOnExit();
   geraCustoMedio = false;
+  // The note is saved under the category in the field, by that category's
+  // rules, whatever the form took before.
   const double categoria = StrToFloatDef(CategoriaTexto(), 0);
-  if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));
+  if (categoria != 0) AbreCategoria(categoria);
   std::vector<Linha> linhas;
   ConfereAntesDeGravar(linhas);
   // The unit costs worked out again go with the note, or neither is there.

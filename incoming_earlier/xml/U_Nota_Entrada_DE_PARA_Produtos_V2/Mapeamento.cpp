@@ -67,18 +67,31 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject*) {
                                           "SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria))
                               .AsString();
   if (categoria <= 0) return;
+  // A corrected category is taken whole, as the first: the note, its
+  // counterpart, its titles and what it learns follow the category it is
+  // saved under. Only the lines stay as the first category mapped them,
+  // with whatever the clerk has mended on them since.
+  AbreCategoria(categoria);
   if (old_Categoria == 0) {
-    q_CategoriaEntrada->Close();
-    q_CategoriaEntrada->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Variant(categoria));
-    q_CategoriaEntrada->Open();
-    if (q_CategoriaEntrada->IsEmpty())
-      Para("Categoria de entrada não cadastrada", ".:: Informação ::.", edt_CategoriaEntrada);
-    SetSeqCategoriaEntrada(Variant(categoria));
     old_Categoria = categoria;
     buscaDeParaCategoria();
     carregaOrdensCompra();
   }
   geraTitulosAutomaticos();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2::AbreCategoria(double Categoria) {
+  q_CategoriaEntrada->Close();
+  q_CategoriaEntrada->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Variant(Categoria));
+  q_CategoriaEntrada->Open();
+  if (q_CategoriaEntrada->IsEmpty())
+    Para("Categoria de entrada não cadastrada", ".:: Informação ::.", edt_CategoriaEntrada);
+  SetSeqCategoriaEntrada(Variant(Categoria));
+  if (TipoDocumento == "NFe") {
+    auto q =
+        AbreQuery(kSqlQtdeAuxCategoriaV2, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(Categoria)}});
+    calcula_qtd = q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaKeyDown(TObject*, Word& Key,
@@ -112,10 +125,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::buscaDeParaCategoria() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::MapeiaLinhas() {
   if (TipoDocumento == "NFe") {
-    auto q =
-        AbreQuery(kSqlQtdeAuxCategoriaV2,
-                  {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(StrToFloatDef(CategoriaTexto(), 0))}});
-    calcula_qtd = q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
     for (const TItemNFeXML& item : DocXML.det) MapeiaItemNFe(item);
   } else if (DocXMLCTe.Comp.empty()) {
     MapeiaLinhaCTe(0, "FRETE", DocXMLCTe.vTPrest);

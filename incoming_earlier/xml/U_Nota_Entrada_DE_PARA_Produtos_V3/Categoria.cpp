@@ -76,9 +76,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
     vRealizaApontamentoRetornoNotaRemessa = 0;
     vCategoriaServico = 0;
   } else {
-    if (v != old_Categoria) {
+    // Read again whenever the field holds another category than the row
+    // read last (a refused one reads none): a category typed back after
+    // another is taken with its own switches, not the other's.
+    TQuery* q = q_CategoriaEntrada;
+    const bool lida = q->Active() && !q->IsEmpty() && ValorOuZero(q->Fields(0)->Value()) == v;
+    if (!lida) {
       permiteAlterarAliqPISCOFINS = false;
-      TQuery* q = q_CategoriaEntrada;
       q->Close();
       q->ParamByName("sequencial_categoria_entrada").SetValue(Variant(v));
       q->Open();

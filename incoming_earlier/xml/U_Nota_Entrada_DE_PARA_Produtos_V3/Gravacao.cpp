@@ -173,6 +173,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereDistribuicao(const std::vector<
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::B_GravaClick(TObject*) {
+  // The category typed and not yet left builds the lines on its exit.
+  ExecutaOnExit();
   geraCustoMedio = false;
   const double categoria = StrToFloatDef(Trim(edt_CategoriaEntrada->Text()), 0);
   if (categoria != 0) SeqCategoriaEntrada = Variant(categoria);

@@ -104,6 +104,8 @@ std::string SiglaEspecieDocumento(TEspecieDocumento Especie) {
   }
 }
 
+std::string CEPBoleto(const std::string& CEP) { return SoDigitos(CEP).substr(0, 8); }
+
 std::string NomeArquivoTitulo(const std::string& NossoNumero, const std::string& Documento,
                               TDateTime Momento) {
   // A title numbered "1/1" names no folder: the boleto's file is one name.

@@ -21,6 +21,10 @@ struct TEnderecoBoleto {
   std::string Rua, Complemento, Bairro, Cidade, Estado, CEP;
 };
 
+// The CEP an address of the boleto takes: the register keeps a postcode
+// punctuated ("38010-000") or as its digits, and the bank reads 8 digits.
+std::string CEPBoleto(const std::string& CEP);
+
 struct TBancoBoleto {
   std::string Codigo;
 };

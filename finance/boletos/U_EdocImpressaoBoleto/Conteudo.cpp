@@ -219,7 +219,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
                     TextoConteudo(*Q_DadosCedente, "bairro"),
                     TextoConteudo(*Q_DadosCedente, "cidade"),
                     Copy(TextoConteudo(*Q_DadosCedente, "uf"), 1, 2),
-                    Copy(TextoConteudo(*Q_DadosCedente, "cep"), 1, 8)};
+                    CEPBoleto(TextoConteudo(*Q_DadosCedente, "cep"))};
   }
   if (conta.Banco.Codigo == "399" && Num(q, "COBRANCA_REGISTRADA") == 0) {
     ced.Endereco.Rua = TextoConteudo(q, "endereco_cedente");
@@ -363,7 +363,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(int OpcaoValor, bool Laser) {
   }
   b.Sacado.Endereco = {TextoConteudo(q, "ENDERECO"),       "",
                        TextoConteudo(q, "BAIRRO"),         TextoConteudo(q, "CIDADE"),
-                       Copy(TextoConteudo(q, "UF"), 1, 2), Copy(TextoConteudo(q, "CEP"), 1, 8)};
+                       Copy(TextoConteudo(q, "UF"), 1, 2), CEPBoleto(TextoConteudo(q, "CEP"))};
   // 26-28.
   b.ValorDescontoAbatimento =
       !Q_Parametros->IsEmpty() && NumeroCampo(Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1 &&

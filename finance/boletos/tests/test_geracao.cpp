@@ -251,6 +251,26 @@ TEST_F(ConteudoBoleto, TheBillingAddressComesWithItsDistrict) {
   }
 }
 
+// Under correspondent bank 320 the beneficiary's CEP is its digits, as the
+// payer's is, whether the register keeps it punctuated or not; by the
+// general text and by the note-bound one.
+TEST_F(ConteudoBoleto, TheCorrespondentsBeneficiaryCEPIsItsDigits) {
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET BANCO_CORRESPONDENTE = 320, SEQ_CONTA_CORRESPONDENTE "
+      "= 31");
+  for (const char* guardado : {"38010-000", "38010000"}) {
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET CEP = :C", {{"C", Variant(guardado)}});
+    for (bool console : {false, true}) {
+      std::unique_ptr<ConsoleNaFrente> frente;
+      if (console) frente = std::make_unique<ConsoleNaFrente>();
+      auto g = Gerador();
+      EXPECT_TRUE(g->GerarBoleto("M", "N", 0, TDateTime(45366), "", true, false, false));
+      EXPECT_EQ(g->gbBoleto().Cedente.Endereco.Rua, "RUA DO ABATE") << guardado;
+      EXPECT_EQ(g->gbBoleto().Cedente.Endereco.CEP, "38010000") << guardado << " " << console;
+    }
+  }
+}
+
 // Abatements typed with the decimal comma, and with a blank between the
 // thousands, are read as their values: 12,50 and 1 250,00 abate 1.262,50.
 TEST_F(ConteudoBoleto, AnAbatementWithACommaOrBlanksIsReadAsItsValue) {

@@ -23,7 +23,7 @@ TEnderecoBoleto Endereco(TQuery& q, const char* rua, const char* cep, const char
                          const char* cidade, const char* uf) {
   TEnderecoBoleto e;
   e.Rua = Campo(q, rua);
-  e.CEP = Copy(Campo(q, cep), 1, 8);
+  e.CEP = CEPBoleto(Campo(q, cep));
   e.Bairro = Campo(q, bairro);
   e.Cidade = Campo(q, cidade);
   e.Estado = Copy(Campo(q, uf), 1, 2);

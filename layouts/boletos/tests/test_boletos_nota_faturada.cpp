@@ -317,6 +317,8 @@ TEST_P(PreenchimentoKit, TheKitsBoletoCarriesTheTitlesRules) {
 
 const char* const kSemLocal = "UPDATE VORTA_FIN.BANCO SET LOCAL_PAGAMENTO = NULL";
 const char* const kMetodoB = "UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_B'";
+const char* const kCorrespondente320 =
+    "UPDATE VORTA_FIN.TITULO_RECEBER SET BANCO_CORRESPONDENTE = 320, SEQ_CONTA_CORRESPONDENTE = 31";
 
 INSTANTIATE_TEST_SUITE_P(
     Titulos, PreenchimentoKit,
@@ -327,6 +329,19 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const TgbTitulo& b) {
                   EXPECT_EQ(b.LocalPagamento, "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ");
                 }},
+        // The beneficiary's CEP is read as the payer's: its digits, the
+        // hyphen of the register's text dropped, not its first 8 characters.
+        CasoKit{"CorrespondentCEPPunctuated",
+                237,
+                {kCorrespondente320, "UPDATE VORTA_FIS.EMPRESA SET CEP = '38010-000'"},
+                [](const TgbTitulo& b) {
+                  EXPECT_EQ(b.Cedente.Endereco.Rua, "RUA DO ABATE");
+                  EXPECT_EQ(b.Cedente.Endereco.CEP, "38010000");
+                }},
+        CasoKit{"CorrespondentCEPDigits",
+                237,
+                {kCorrespondente320},
+                [](const TgbTitulo& b) { EXPECT_EQ(b.Cedente.Endereco.CEP, "14780000"); }},
         CasoKit{"PayersCity",
                 237,
                 {kSemLocal},

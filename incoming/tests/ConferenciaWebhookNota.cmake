@@ -1,8 +1,9 @@
 # The reclassification service hears of a note's closing and reopening only
 # when the save that carries it passes: a closing or a reopening the header
 # checks refuse (the note's supplier inactive), or whose writes the database
-# refuses, posts nothing; one that passes posts once; a service out of reach
-# takes the closing back, and the refused connection stays in the log.
+# refuses, posts nothing; one that passes posts once; so does the write-off
+# of a warning that closes the note; a service out of reach takes the
+# reopening back, and the refused connection stays in the log.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 set(sai "${DB}.sai.script")
@@ -132,18 +133,58 @@ foreach(caso "fechar;I;-;Fornecedor inexistente ou inativo!;A;0"
   endif()
 endforeach()
 
+# The note closed with a warning: writing the warning off closes it, and
+# tells the service only when its save passes the header checks.
+host_flow_sql(
+  "UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'V' WHERE SEQUENCIAL_NOTA_ENTRADA = 501"
+  "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, \
+SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) \
+VALUES (1, 501, 'A', 'NF', 'P', 'Preço acima da ordem')")
+string(REPLACE "click b_conferir_nota\n"
+       "click b_baixar\ntype Memo1 \"Preço conferido com o comprador\"\nclick OK\n" baixa "${aperta}")
+foreach(caso "I;Fornecedor inexistente ou inativo!;V;2" "A;-;F;3")
+  list(GET caso 0 ativo)
+  list(GET caso 1 caixa)
+  list(GET caso 2 depois)
+  list(GET caso 3 posts)
+  string(REPEAT "POST /webhooks/Reclassificacao\n" ${posts} ouvido)
+  host_flow_sql("UPDATE VORTA_MAT.FORNECEDOR SET SITUACAO = '${ativo}' WHERE CODIGO_FORNECEDOR = 901")
+  set(script "${DB}.baixa.script")
+  if(caixa STREQUAL "-")
+    file(WRITE "${script}" "${baixa}click Sair\nclick Sair\n")
+  else()
+    file(WRITE "${script}" "${baixa}answer ok\nclick Sair\nclick Sair\n")
+  endif()
+  host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada SCRIPT "${script}")
+  host_flow_after(ok "> click OK" 1)
+  if(caixa STREQUAL "-")
+    if(ok MATCHES "<< (error|warning)")
+      message(FATAL_ERROR "The write-off was refused:\n${console}")
+    endif()
+  else()
+    host_flow_expect_seen("The refusal of the write-off" "^[^>]*<< error: ${caixa}\n" "${ok}")
+  endif()
+  situacao(${depois})
+  recebidas(texto)
+  if(NOT texto STREQUAL ouvido)
+    message(FATAL_ERROR "After the write-off with the supplier '${ativo}' the service heard:\n"
+                        "${texto}\nexpected:\n${ouvido}")
+  endif()
+endforeach()
+
 # Nobody listens at the service's address now: the host starts no stand-in
-# for it. The closing is taken back, its refused exchange logged.
+# for it. The reopening is taken back, its refused exchange logged.
 host_flow_sql("UPDATE VORTA_MAT.INTEGRACAO_API SET URL = 'http://localhost:1/webhooks' WHERE ID_INTEGRACAO_API = 15")
 aperta_e("Erro ao comunicar com o WebHooks" pergunta)
-situacao(A)
+situacao(F)
 host_flow_expect_rows("Every exchange in the log, the refused one waiting"
   "SELECT IDENTIFICADOR, SITUACAO, RESOLVE_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG" [=[
 IDENTIFICADOR | SITUACAO                                    | RESOLVE_INTEGRACAO
 --------------+---------------------------------------------+-------------------
 INCLUSÃO      | Integração Concluida                        |                  0
 EXCLUSÃO      | Integração Concluida                        |                  0
-INCLUSÃO      | Conexão Recusada (Servidor não está online) |                  1
-(3 rows)
+INCLUSÃO      | Integração Concluida                        |                  0
+EXCLUSÃO      | Conexão Recusada (Servidor não está online) |                  1
+(4 rows)
 ]=])
 file(REMOVE "${diario}")

@@ -555,9 +555,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   // as stored is told in the audit, with the number it replaces.
   void GravaLogNumero();
   void B_NovoClick(TObject* Sender) override;
-  // The reclassification webhook a closing or a reopening asks for is posted
-  // first, with no transaction open; its refusal stops the save with
-  // nothing written. Then the save as the frame makes it.
+  // The save as the frame makes it, its on-commit hook posting the
+  // reclassification webhook a closing or a reopening asks for; the
+  // exchange's log row outlives a save the service's refusal rolls back.
   void Grava() override;
 
   // ---- screen states and tabs ----
@@ -702,10 +702,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   // added or taken away (Titulos.cpp).
   void AtivaVencimento(TSpeedButton* Botao, TMenuItem* Item, bool Ativo);
   bool VencimentoPermitido(const TSpeedButton* Botao);
-  // The reclassification webhook of a closing or a reopening: posted when
-  // asked (EnviaWebHooks "S", reset after the post) before the save's
-  // transaction opens; also the on-commit hook of every header save, which
-  // finds nothing left to post then.
+  // The reclassification webhook of a closing or a reopening: the on-commit
+  // hook of every header save, posting when asked (EnviaWebHooks "S", reset
+  // after the post) inside the save's transaction, after its writes; its
+  // refusal or failure takes the save back.
   void WebhookReclassificacaoNotaEntrada(bool Excluindo);
   // The item screen's routine that enables the note's discount edit.
   void configurarCampoDesconto(const std::string& gravar_valor, double desconto_item,

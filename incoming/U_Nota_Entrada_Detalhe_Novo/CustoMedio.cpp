@@ -11,6 +11,7 @@
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -86,18 +87,18 @@ void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool Exclui
   if (EnviaWebHooks != "S") return;
   const double nota = ValorOuZero(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
   if (!ExisteItemEntradaComposto(nota)) return;
-  // Posted before the save's transaction opens (Grava and the closing ask
-  // for it then): a refusal or a failure stops the closing or reopening with
-  // nothing written, and no writer of the plant waits on the service.
-  PostaReclassificacaoNotaEntrada(nota, Tipo_Operacao);
+  // A step of the save, once the header checks have passed and the note's
+  // writes are applied: a refused or failed save tells the service nothing,
+  // and a refusal of the service takes the save back.
+  PostaReclassificacaoNotaEntrada(nota, Tipo_Operacao, Nota()->Database());
   EnviaWebHooks = 'N';
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Grava() {
   // Whatever path asks for it, a view without the update right is not saved.
   if (ModoSomenteLeitura()) Abort();
-  if (!Nota()->Database()->InTransaction()) WebhookReclassificacaoNotaEntrada(false);
-  TF_DetailGrid2::Grava();
+  // The exchange's log row outlives a save the service's refusal rolls back.
+  NaTransacaoComLogWebhook(*Nota()->Database(), [this] { TF_DetailGrid2::Grava(); });
 }
 
 }  // namespace vorta

@@ -23,6 +23,7 @@
 #include "incoming/RegrasFechamentoNotaEntrada.h"
 #include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "integrations/webhooks/Webhooks.API.Conn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -311,39 +312,40 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     Tipo_Operacao = "D";
     EnviaWebHooks = "S";
   }
+  // The header checks refuse before anything is written.
   try {
     n->Post();
-    // The webhook goes before the writes, with no transaction open.
-    WebhookReclassificacaoNotaEntrada(false);
   } catch (...) {
     restaura();
     throw;
   }
-  // The writes, all in the transaction the save commits.
-  banco.StartTransaction();
+  // The writes, all in the transaction the save commits; the save's hook
+  // posts the webhook last, so a refused write tells the service nothing.
   try {
-    ComReplicacaoComoEstava([&] {
-      if (regeraTributacao) b_gera_tributacaoClick(b_gera_tributacao);
-      if (fechar) {
-        // 11.
-        MarcaLotesDevolucaoNotaEntrada(nota, true);
-        if (confirmaOperacao)
-          ExecutaSQL(kSqlManifestoIndividual,
-                     {{"pv_manifesto_tipo", Variant("1")},
-                      {"pv_tipo_consulta", Variant(especie)},
-                      {"pv_chave", Variant(chave)},
-                      {"pv_codigo_empresa", n->FieldByName("CODIGO_EMPRESA")->Value()},
-                      {"pv_justificativa", Variant("")}});
-        // C2.
-        ApuraSituacaoDeFechamento();
-      } else {
-        // R3 to R5.
-        DesfazFechamentoNotaEntrada(nota, n->FieldByName("NOTA_ENTRADA")->Value(),
-                                    n->FieldByName("SERIE")->Value());
-        MarcaLotesDevolucaoNotaEntrada(nota, false);
-      }
-      // 15.
-      Grava();
+    NaTransacaoComLogWebhook(banco, [&] {
+      ComReplicacaoComoEstava([&] {
+        if (regeraTributacao) b_gera_tributacaoClick(b_gera_tributacao);
+        if (fechar) {
+          // 11.
+          MarcaLotesDevolucaoNotaEntrada(nota, true);
+          if (confirmaOperacao)
+            ExecutaSQL(kSqlManifestoIndividual,
+                       {{"pv_manifesto_tipo", Variant("1")},
+                        {"pv_tipo_consulta", Variant(especie)},
+                        {"pv_chave", Variant(chave)},
+                        {"pv_codigo_empresa", n->FieldByName("CODIGO_EMPRESA")->Value()},
+                        {"pv_justificativa", Variant("")}});
+          // C2.
+          ApuraSituacaoDeFechamento();
+        } else {
+          // R3 to R5.
+          DesfazFechamentoNotaEntrada(nota, n->FieldByName("NOTA_ENTRADA")->Value(),
+                                      n->FieldByName("SERIE")->Value());
+          MarcaLotesDevolucaoNotaEntrada(nota, false);
+        }
+        // 15.
+        Grava();
+      });
     });
   } catch (...) {
     if (banco.InTransaction()) banco.Rollback();

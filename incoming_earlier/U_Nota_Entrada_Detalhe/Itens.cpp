@@ -38,9 +38,20 @@ using detalhe_entrada_antiga::EmEdicao;
 
 // Only rows with a warehouse and a material belong to the list; the
 // released-value flags come back under names of their own, which the item
-// form's switches edit and the write statements store back.
+// form's switches edit and the write statements store back. The amounts not
+// retained are the sums of the item's process rows, which the process form
+// writes at once, whether or not the item is saved after it: they come
+// first, as a dataset reads the first column of a name and the item's own
+// copies of them follow in I.*.
 constexpr const char* kSqlItens = R"sql(
-SELECT /*PRG #1754*/ I.*,
+SELECT /*PRG #1754*/
+       (SELECT SUM(PR.VALOR) FROM VORTA_MAT.ITEM_ENTRADA_PROCESSO PR
+         WHERE PR.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA
+           AND PR.TIPO = 'P') PREV_VALOR_PROCESSO_PRINCIPAL,
+       (SELECT SUM(PR.VALOR) FROM VORTA_MAT.ITEM_ENTRADA_PROCESSO PR
+         WHERE PR.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA
+           AND PR.TIPO = 'A') PREV_VALOR_PROCESSO_ADICIONAL,
+       I.*,
        NVL(I.LIBERADO_VALOR_ICMS_NFE, 0) LIBERADO_VALOR_ICMS_NFE1,
        NVL(I.LIBERADO_VALOR_IPI_NFE, 0) LIBERADO_VALOR_IPI_NFE1,
        NVL(I.LIBERADO_VALOR_PIS_NFE, 0) LIBERADO_VALOR_PIS_NFE1,

@@ -217,9 +217,15 @@ void TF_Nota_Entrada_Detalhe_Item::bGerarParcelasClick(TObject*) {
   validaCiapEGravaItem(false);
   const double credito = N(item, "VALOR_BASE_CIAP_BEM");
   const double parcelas = N(item, "NUMERO_PARCELA_CIAP_BEM");
-  if (TextoParaValor(edtValorParcela->Text(), 0) == 0 || !edtValorParcela->Visible())
-    MostraValorParcela(edtValorParcela, parcelas > 0 ? credito / parcelas : 0);
-  const double parcela = TextoParaValor(edtValorParcela->Text(), 0);
+  // The box shows thousandths; the package divides the credit itself unless
+  // the clerk had the box to type the instalment in, so that a hidden box
+  // does not cut every instalment but the last to what it shows.
+  const bool digitavel = edtValorParcela->Visible() && edtValorParcela->AcceptsInput();
+  double parcela = digitavel ? TextoParaValor(edtValorParcela->Text(), 0) : 0;
+  if (parcela == 0) {
+    parcela = parcelas > 0 ? credito / parcelas : 0;
+    MostraValorParcela(edtValorParcela, parcela);
+  }
   // The last instalment takes what the others leave of the credit: a value
   // whose other instalments already pass the credit would leave it negative.
   if (parcela < 0)

@@ -256,6 +256,7 @@ TEST_F(ItemPatrimonioAntigoTest, AReturnedAssetIsCopiedAndTheCategoryDepreciates
     EXPECT_FALSE(i.DBEdit31->Enabled());
     i.DBEdit22->typeAndLeave("4");
     ASSERT_TRUE(i.DBEdit31->Enabled());
+    i.pcPatrimonio->userSelect(i.tsDepreciacao);
     for (const auto& [taxa, vida] : {std::pair<const char*, double>{"0", 0}, {"25", 4}}) {
       i.DBEdit31->typeAndLeave(taxa);
       EXPECT_EQ(item->FieldByName("VIDA_UTIL_BEM")->AsFloat(), vida);

@@ -27,6 +27,10 @@ class IncomingEarlierAnexosPlan : public EarlierTest {
              "CODIGO_GRUPO_TENSAO) VALUES (1, 2, 3)",
              "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3550308, 'SAO "
              "PAULO', 'SP')",
+             // A category that books a freight register keeps the transport
+             // tab, and its towns, on an energy bill.
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET REGISTRO_88_GRF = 1 "
+             "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1",
              "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, "
              "SEQUENCIAL_NOTA_ENTRADA) VALUES (8, '101/0', 1)",
              "INSERT INTO VORTA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, "
@@ -50,6 +54,7 @@ TEST_F(IncomingEarlierAnexosPlan, ANotesAttachmentsTaxesAndTownsSeekTheirRows) {
       d.cxGridAnexosDBTV->userClickCellButton(
           0, d.cxGridAnexosDBTV->GetColumnByFieldName("NOME_ARQUIVO"));
       d.PageControl1->userSelect(d.TabSheetDados);
+      d.PageControl2->userSelect(d.tbsTransporte);
       d.DBEdit19->typeAndLeave("3550308");
     });
   });

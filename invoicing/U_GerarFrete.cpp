@@ -30,7 +30,8 @@ namespace {
 
 constexpr int kAltura = 536;
 
-double Valor(const TEdit* e) { return TextoParaValor(e->Text(), 0); }
+// A blank box is 0; a text that is no number is refused, never sent as 0.
+double Valor(const TEdit* e) { return ValorDigitado(e->Text(), 0); }
 
 void PoeValor(TEdit* e, double v, const char* formato) { e->SetText(FormatFloat(formato, v)); }
 

@@ -258,7 +258,7 @@ void TF_GerarParcelasContasPagar::b_LocalClick(TObject*) {
 }
 
 void TF_GerarParcelasContasPagar::Edit_LocalExit(TObject*) {
-  const double codigo = TextoParaValor(Edit_Local->Text(), 0);
+  const double codigo = ValorDigitado(Edit_Local->Text(), 0);
   if (codigo == 0) {
     lblRazaoLocal->Caption = "";
     return;
@@ -289,7 +289,7 @@ TDateTime TF_GerarParcelasContasPagar::Vencimento(int i, TDateTime anterior,
       return EncodeDate(ano, m, std::min(fixo, DaysInMonth(ano, m)));
     }
     case 2:
-      return TDateTime(anterior.Value + TextoParaValor(Edit_Dias->Text(), 0));
+      return TDateTime(anterior.Value + ValorDigitado(Edit_Dias->Text(), 0));
     default:
       return primeiro;
   }
@@ -302,7 +302,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   if (RG_Vencimento->ItemIndex() == 1 && !Trim(Edit_Dia->Text()).empty() &&
       (DiaFixo() < 1 || DiaFixo() > 31))
     Recusa("Informe um dia do mês entre 1 e 31 !", mtError, Edit_Dia);
-  const int n = static_cast<int>(TextoParaValor(Edit_Parcelas->Text(), 0));
+  const int n = static_cast<int>(ValorDigitado(Edit_Parcelas->Text(), 0));
   const int k = Contrato() ? 1 : 0;
   int contador = k;
   // 2.
@@ -331,7 +331,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
       TDateTime e;
       if (!TryStrToDate(Trim(Edit_Emissao->Text()), e))
         Recusa("É necessário informar data de Emissão!  ", mtError, Edit_Emissao);
-      local = Variant(TextoParaValor(Edit_Local->Text(), 0));
+      local = Variant(ValorDigitado(Edit_Local->Text(), 0));
       emissao = Variant(e);
     }
     if (origem != "P") {

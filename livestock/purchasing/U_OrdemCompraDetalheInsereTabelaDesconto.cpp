@@ -156,7 +156,7 @@ Variant TF_OrdemCompraDetalheInsereTabelaDesconto::Empresa() const {
 }
 
 double TF_OrdemCompraDetalheInsereTabelaDesconto::ValorFiltro(const TEdit* Campo) {
-  const double valor = std::trunc(TextoParaValor(Campo->Text(), 0));
+  const double valor = std::trunc(ValorDigitado(Campo->Text(), 0));
   return valor > 0 ? valor : 0;
 }
 

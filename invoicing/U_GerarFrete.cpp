@@ -31,7 +31,7 @@ namespace {
 constexpr int kAltura = 536;
 
 // A blank box is 0; a text that is no number is refused, never sent as 0.
-double Valor(const TEdit* e) { return ValorDigitado(e->Text(), 0); }
+double Valor(TEdit* e) { return ValorDigitadoNaCaixa(e, 0); }
 
 void PoeValor(TEdit* e, double v, const char* formato) { e->SetText(FormatFloat(formato, v)); }
 
@@ -500,7 +500,7 @@ void TF_GerarFrete::NumEdit2Exit(TObject*) {
 
 namespace {
 
-void DescricaoNatureza(const TEdit* campo, TLabel* rotulo) {
+void DescricaoNatureza(TEdit* campo, TLabel* rotulo) {
   const double natureza = Valor(campo);
   rotulo->Caption = natureza == 0 ? ""
                                   : BuscaValorCampo("VORTA_PEC.NATUREZA_CARGA", "DESCRICAO",

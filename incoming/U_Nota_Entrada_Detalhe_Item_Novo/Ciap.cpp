@@ -203,7 +203,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
     Recusa("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError);
   // A typed instalment value that is no number is refused before anything
   // is stored.
-  double parcela = ValorDigitado(edtValorParcela->Text(), 0);
+  double parcela = ValorDigitadoNaCaixa(edtValorParcela, 0);
   // The item is stored with its asset data first; a credit not below the
   // unit value is refused there. The instalments are made of what it
   // stored.

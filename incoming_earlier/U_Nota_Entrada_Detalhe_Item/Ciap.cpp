@@ -216,13 +216,13 @@ void TF_Nota_Entrada_Detalhe_Item::bGerarParcelasClick(TObject*) {
     Recusa("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError);
   // A typed instalment value that is no number is refused before anything
   // is stored.
-  const double digitada = ValorDigitado(edtValorParcela->Text(), 0);
+  const double digitada = ValorDigitadoNaCaixa(edtValorParcela, 0);
   validaCiapEGravaItem(false);
   const double credito = N(item, "VALOR_BASE_CIAP_BEM");
   const double parcelas = N(item, "NUMERO_PARCELA_CIAP_BEM");
   if (digitada == 0 || !edtValorParcela->Visible())
     MostraValorParcela(edtValorParcela, parcelas > 0 ? credito / parcelas : 0);
-  const double parcela = ValorDigitado(edtValorParcela->Text(), 0);
+  const double parcela = ValorDigitadoNaCaixa(edtValorParcela, 0);
   // The last instalment takes what the others leave of the credit: a value
   // whose other instalments already pass the credit would leave it negative.
   if (parcela < 0)

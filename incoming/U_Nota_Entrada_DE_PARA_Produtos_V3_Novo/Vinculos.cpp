@@ -544,7 +544,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnContratoClick(TObject*) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtContratoExit(TObject*) {
-  const double contrato = ValorDigitadoNaCaixa(edtContrato, 0);
+  const double contrato = TextoParaValor(Trim(edtContrato->Text()), 0);
   if (contrato <= 0) return LimpaContrato();
   if (codFornec <= 0) {
     LimpaContrato();
@@ -564,7 +564,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtContratoKeyDown(TObject*, Word
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick(TObject*) {
   if (edtParcela->CanFocus()) edtParcela->SetFocus();
-  const double contrato = ValorDigitadoNaCaixa(edtContrato, 0);
+  const double contrato = TextoParaValor(Trim(edtContrato->Text()), 0);
   if (contrato <= 0) {
     SeqTituloPagar = 0;
     ::vorta::Recusa("É necessário informar o contrato antes de pesquisar a parcela!");
@@ -581,7 +581,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick(TObject*) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*) {
   const std::string parcela = Trim(edtParcela->Text());
-  const double contrato = ValorDigitadoNaCaixa(edtContrato, 0);
+  const double contrato = TextoParaValor(Trim(edtContrato->Text()), 0);
   if (parcela.empty() || contrato <= 0) {
     NumeroTitulo.clear();
     txtValor->Caption = "";

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/RotinasTextoNumero.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/office/Spreadsheet.h"
@@ -173,6 +174,15 @@ void Recusa(const std::string& Mensagem, TMsgDlgType Tipo, TWinControl* Foco) {
   MessageDlg(Mensagem, Tipo, {mbOK}, 0);
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
   Abort();
+}
+
+double ValorDigitadoNaCaixa(TCustomEdit* Caixa, double Padrao) {
+  try {
+    return ValorDigitado(Caixa->Text(), Padrao);
+  } catch (const EConvertError&) {
+    FocaControle(Caixa);
+    throw;
+  }
 }
 
 void FocaControle(TControl* Controle) {

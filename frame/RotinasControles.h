@@ -13,6 +13,7 @@ class SpreadsheetWriter;
 class TcxGrid;
 class TcxGridDBTableView;
 class TControl;
+class TCustomEdit;
 class TSpeedButton;
 class TToolBar;
 class TWinControl;
@@ -38,6 +39,10 @@ void FocaControle(TControl* Controle);
 // then the silent abort. The one way every screen refuses.
 [[noreturn]] void Recusa(const std::string& Mensagem, TMsgDlgType Tipo = mtWarning,
                          TWinControl* Foco = nullptr);
+// The number typed into the box, as ValorDigitado reads it (a blank box is
+// Padrao); a text that is no number is refused with the conversion's
+// message and the focus on the box.
+double ValorDigitadoNaCaixa(TCustomEdit* Caixa, double Padrao);
 // The given cursor on the screen while it lives; the one before it again
 // afterwards, however the action ends. The one way a screen shows that it
 // is busy.

@@ -1,7 +1,9 @@
 #include "frame/RotinasTextoNumero.h"
 
+#include <cmath>
 #include <string>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -48,6 +50,27 @@ double TextoParaValor(const std::string& Texto, double Padrao) {
   for (char c : texto)
     if (c != '.') t += c;
   return StrToFloatDef(t, Padrao);
+}
+
+double TextoParaNumero(const std::string& Texto) {
+  const std::string texto = Trim(Texto);
+  const char decimal = DefaultFormatSettings().DecimalSeparator;
+  std::string t;
+  for (char c : texto)
+    if (c != '.') t += c == ',' ? decimal : c;
+  double valor = 0;
+  if (!PontosSaoMilhares(texto) || !TryStrToFloat(t, valor))
+    throw EConvertError("'" + texto + "' não é um número válido");
+  return valor;
+}
+
+double ValorDigitado(const std::string& Texto, double Padrao) {
+  const std::string texto = Trim(Texto);
+  if (texto.empty()) return Padrao;
+  if (DefaultFormatSettings().DecimalSeparator == ',') return TextoParaNumero(texto);
+  const double valor = ValorMostrado(texto, std::nan(""));
+  // The conversion's own refusal, in its own words.
+  return std::isnan(valor) ? StrToFloat(texto) : valor;
 }
 
 double ValorMostrado(const std::string& Texto, double Padrao) {

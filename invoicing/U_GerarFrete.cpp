@@ -30,7 +30,8 @@ namespace {
 
 constexpr int kAltura = 536;
 
-double Valor(const TEdit* e) { return TextoParaValor(e->Text(), 0); }
+// A blank box is 0; a text that is no number is refused, never sent as 0.
+double Valor(TEdit* e) { return ValorDigitadoNaCaixa(e, 0); }
 
 void PoeValor(TEdit* e, double v, const char* formato) { e->SetText(FormatFloat(formato, v)); }
 
@@ -499,7 +500,7 @@ void TF_GerarFrete::NumEdit2Exit(TObject*) {
 
 namespace {
 
-void DescricaoNatureza(const TEdit* campo, TLabel* rotulo) {
+void DescricaoNatureza(TEdit* campo, TLabel* rotulo) {
   const double natureza = Valor(campo);
   rotulo->Caption = natureza == 0 ? ""
                                   : BuscaValorCampo("VORTA_PEC.NATUREZA_CARGA", "DESCRICAO",

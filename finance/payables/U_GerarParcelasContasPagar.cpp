@@ -258,7 +258,7 @@ void TF_GerarParcelasContasPagar::b_LocalClick(TObject*) {
 }
 
 void TF_GerarParcelasContasPagar::Edit_LocalExit(TObject*) {
-  const double codigo = TextoParaValor(Edit_Local->Text(), 0);
+  const double codigo = ValorDigitadoNaCaixa(Edit_Local, 0);
   if (codigo == 0) {
     lblRazaoLocal->Caption = "";
     return;
@@ -272,8 +272,8 @@ void TF_GerarParcelasContasPagar::Edit_ParcelasExit(TObject*) {
     Recusa("Digite a quantidade de parcelas !", mtError, Edit_Parcelas);
 }
 
-TDateTime TF_GerarParcelasContasPagar::Vencimento(int i, TDateTime anterior,
-                                                  TDateTime primeiro) const {
+TDateTime TF_GerarParcelasContasPagar::Vencimento(int i, TDateTime anterior, TDateTime primeiro,
+                                                  double dias) const {
   switch (RG_Vencimento->ItemIndex()) {
     case 1: {
       // The same day of the month as the first due date (its month's end
@@ -289,7 +289,7 @@ TDateTime TF_GerarParcelasContasPagar::Vencimento(int i, TDateTime anterior,
       return EncodeDate(ano, m, std::min(fixo, DaysInMonth(ano, m)));
     }
     case 2:
-      return TDateTime(anterior.Value + TextoParaValor(Edit_Dias->Text(), 0));
+      return TDateTime(anterior.Value + dias);
     default:
       return primeiro;
   }
@@ -302,7 +302,13 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   if (RG_Vencimento->ItemIndex() == 1 && !Trim(Edit_Dia->Text()).empty() &&
       (DiaFixo() < 1 || DiaFixo() > 31))
     Recusa("Informe um dia do mês entre 1 e 31 !", mtError, Edit_Dia);
-  const int n = static_cast<int>(TextoParaValor(Edit_Parcelas->Text(), 0));
+  // The typed numbers are read before anything is asked or stored: one that
+  // is no number is refused on its box.
+  const int n = static_cast<int>(ValorDigitadoNaCaixa(Edit_Parcelas, 0));
+  const double dias = RG_Vencimento->ItemIndex() == 2 ? ValorDigitadoNaCaixa(Edit_Dias, 0) : 0;
+  const Variant localDigitado = RG_Origem->ItemIndex() == 1 && Panel_Local->Visible()
+                                    ? Variant(ValorDigitadoNaCaixa(Edit_Local, 0))
+                                    : Variant();
   const int k = Contrato() ? 1 : 0;
   int contador = k;
   // 2.
@@ -320,7 +326,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   TDateTime vencimento = primeiro;
   // 5.
   for (int i = 1; i <= n - k; ++i) {
-    vencimento = Vencimento(i, vencimento, primeiro);
+    vencimento = Vencimento(i, vencimento, primeiro, dias);
     const bool previsao = RG_Origem->ItemIndex() == 1;
     const std::string origem = previsao ? "P" : t->FieldByName("ORIGEM")->AsString();
     detalhe_->Verifica_Rateio();
@@ -331,7 +337,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
       TDateTime e;
       if (!TryStrToDate(Trim(Edit_Emissao->Text()), e))
         Recusa("É necessário informar data de Emissão!  ", mtError, Edit_Emissao);
-      local = Variant(TextoParaValor(Edit_Local->Text(), 0));
+      local = localDigitado;
       emissao = Variant(e);
     }
     if (origem != "P") {

@@ -90,7 +90,7 @@ class TF_GerarParcelasContasPagar : public TF_Single_Form {
   // The first due date typed, else the title's original due date.
   TDateTime PrimeiroVencimento() const;
   TF_Titulo_Pagar_Detalhe* detalhe_ = nullptr;
-  TDateTime Vencimento(int i, TDateTime anterior, TDateTime primeiro) const;
+  TDateTime Vencimento(int i, TDateTime anterior, TDateTime primeiro, double dias) const;
 };
 
 extern TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar;

@@ -344,8 +344,7 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject* Sender) {
   if (TipoComplemento == "N") {
     // The return's rebate is proposed with its thousands marks: the number
     // is read as it is stored and as the boleto reads it.
-    const double n = TextoParaValor(complemento, std::nan(""));
-    if (std::isnan(n)) StrToFloat(complemento);  // the run-time's conversion message
+    const double n = TextoParaNumero(complemento);  // a blank rebate is no number either
     if (n < 0) Recusa("Não são permitidos valores negativos!", mtError, DBEdit_Complemento);
   } else if (TipoComplemento == "D") {
     // The text as the masked field will hand it over.

@@ -136,6 +136,51 @@ TEST(Rotinas, TextoParaValorDropsThousandsMarksAndNeverRaises) {
   fs.DecimalSeparator = saved;
 }
 
+TEST(Rotinas, ValorDigitadoRefusesWhatIsNoNumberAndGivesTheDefaultForABlankBox) {
+  const struct {
+    const char* texto;
+    double valor;
+  } numeros[] = {
+      {"1.295,40", 1295.40}, {"1295,40", 1295.40}, {"1.295", 1295}, {" 12,5 ", 12.5},
+      {"-3", -3},            {"", 7},              {"   ", 7},
+  };
+  for (const auto& c : numeros) EXPECT_DOUBLE_EQ(ValorDigitado(c.texto, 7), c.valor) << c.texto;
+
+  const struct {
+    const char* texto;
+    const char* mensagem;
+  } recusas[] = {
+      {"12.50", "'12.50' não é um número válido"},
+      {" 1.2.3 ", "'1.2.3' não é um número válido"},
+      {"1295.40", "'1295.40' não é um número válido"},
+      {"abc", "'abc' não é um número válido"},
+      {"1,2,3", "'1,2,3' não é um número válido"},
+  };
+  for (const auto& c : recusas) {
+    try {
+      ValorDigitado(c.texto, 7);
+      ADD_FAILURE() << c.texto << " was taken as a number";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), c.mensagem);
+    }
+  }
+  // A file's number is never blank, and keeps its "," decimal whatever the
+  // workstation's settings.
+  EXPECT_THROW(TextoParaNumero(" "), EConvertError);
+  EXPECT_THROW(TextoParaNumero("12.50"), EConvertError);
+
+  // Under a workstation's point as the decimal, the box is read in its
+  // settings, never taken as the default.
+  FormatSettings& fs = DefaultFormatSettings();
+  const FormatSettings saved = fs;
+  fs.DecimalSeparator = '.';
+  fs.ThousandSeparator = ',';
+  EXPECT_DOUBLE_EQ(ValorDigitado("1,295.40", 7), 1295.40);
+  EXPECT_THROW(ValorDigitado("1.2.3", 7), EConvertError);
+  EXPECT_DOUBLE_EQ(TextoParaNumero("1.295,40"), 1295.40);
+  fs = saved;
+}
+
 TEST(Rotinas, VariantChoices) {
   EXPECT_EQ(IIf(Variant(true), Variant("s"), Variant(1)).AsString(), "s");
   EXPECT_EQ(IIf(Variant(0), Variant("s"), Variant(1)).AsInteger(), 1);

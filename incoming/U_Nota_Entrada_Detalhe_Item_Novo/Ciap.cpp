@@ -201,13 +201,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
     Recusa("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError);
   if (Numero(item, "VALOR_BASE_CIAP_BEM") <= 0)
     Recusa("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError);
+  // A typed instalment value that is no number is refused before anything
+  // is stored.
+  double parcela = ValorDigitadoNaCaixa(edtValorParcela, 0);
   // The item is stored with its asset data first; a credit not below the
   // unit value is refused there. The instalments are made of what it
   // stored.
   GravaItemPatrimonio();
   const double parcelas = Numero(item, "NUMERO_PARCELA_CIAP_BEM");
   const double credito = Numero(item, "VALOR_BASE_CIAP_BEM");
-  double parcela = TextoParaValor(edtValorParcela->Text(), 0);
   if (parcela == 0 || !edtValorParcela->Visible()) parcela = credito / parcelas;
   ExecutaSQL(kSqlGeraParcelasCiapItem,
              {{"SEQUENCIAL_ITEM_ENTRADA", item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()},

@@ -271,7 +271,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
   Edit2->OnExit = [this](TObject*) {
     if (Trim(Edit2->Text()).empty()) return;
     auto t = AbreQuery(kSqlTabelaRateio,
-                       {{"ID_TABELA_RATEIO", Variant(TextoParaValor(Edit2->Text(), 0))}});
+                       {{"ID_TABELA_RATEIO", Variant(ValorDigitadoNaCaixa(Edit2, 0))}});
     lbTabelaRateio->Caption = Texto(t.get(), "DESCRICAO");
   };
   SpeedButton1 = Botao(this, "SpeedButton1", TabSheet2, "", "Pesquisar Tabela de Rateio");

@@ -214,14 +214,17 @@ void TF_Nota_Entrada_Detalhe_Item::bGerarParcelasClick(TObject*) {
     Recusa("O número de parcelas do CIAP deve ser informado. Por favor verifique!", mtError);
   if (N(item, "VALOR_BASE_CIAP_BEM") <= 0)
     Recusa("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError);
+  // A typed instalment value that is no number is refused before anything
+  // is stored.
+  const bool digitavel = edtValorParcela->Visible() && edtValorParcela->AcceptsInput();
+  const double digitada = digitavel ? ValorDigitadoNaCaixa(edtValorParcela, 0) : 0;
   validaCiapEGravaItem(false);
   const double credito = N(item, "VALOR_BASE_CIAP_BEM");
   const double parcelas = N(item, "NUMERO_PARCELA_CIAP_BEM");
   // The box shows thousandths; the package divides the credit itself unless
   // the clerk had the box to type the instalment in, so that a hidden box
   // does not cut every instalment but the last to what it shows.
-  const bool digitavel = edtValorParcela->Visible() && edtValorParcela->AcceptsInput();
-  double parcela = digitavel ? TextoParaValor(edtValorParcela->Text(), 0) : 0;
+  double parcela = digitada;
   if (parcela == 0) {
     parcela = parcelas > 0 ? credito / parcelas : 0;
     MostraValorParcela(edtValorParcela, parcela);

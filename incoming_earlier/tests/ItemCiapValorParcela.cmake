@@ -1,6 +1,7 @@
 # The CIAP instalment value of an earlier incoming-note asset item reads at
-# three decimals, and a value that would leave the last instalment negative
-# is refused before any instalment is written: the save then finds none.
+# three decimals, and a value that would leave the last instalment negative,
+# or that is no number, is refused before any instalment is written: the
+# save then finds none.
 # A value whose first instalments just fit leaves the rest to the last.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
@@ -28,6 +29,7 @@ host_flow_expect_seen("50 in 12 instalments does not show the instalment at thre
 foreach(caso
     "1.000,5|<< error: O Valor Parcela do CIAP \\(R\\$ 1\\.000,500\\) em 11 parcelas ultrapassa o Valor Crédito do CIAP \\(R\\$ 50,000\\)\\. Por favor verifique!\n"
     "-1|<< error: O Valor Parcela do CIAP não pode ser negativo\\. Por favor verifique!\n"
+    "12.50|<< error: '12\\.50' não é um número válido\n"
     "4,546|<< error: O Valor Parcela do CIAP \\(R\\$ 4,546\\) em 11 parcelas ultrapassa o Valor Crédito do CIAP \\(R\\$ 50,000\\)\\. Por favor verifique!\n")
   string(FIND "${caso}" "|" barra)
   string(SUBSTRING "${caso}" 0 ${barra} valor)

@@ -17,6 +17,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNovaQuery.h"
+#include "frame/RotinasTextoNumero.h"
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
@@ -278,15 +279,6 @@ std::vector<std::string> LinhasArquivo(const std::string& texto) {
   return linhas;
 }
 
-// A box file's numbers: "," decimal and "." thousands, whatever the
-// library's settings are at the time.
-double NumeroCaixa(const std::string& texto) {
-  std::string limpo;
-  for (char c : texto)
-    if (c != '.') limpo += c == ',' ? DefaultFormatSettings().DecimalSeparator : c;
-  return StrToFloat(limpo);
-}
-
 struct LinhaCaixa {
   double pedido = 0;
   std::string codigoProduto;
@@ -304,9 +296,13 @@ LinhaCaixa LeLinhaCaixa(const std::string& linha) {
   const std::string caixa1 = campo(8, 8), caixa2 = campo(17, 3);
   l.codigoProduto = campo(29, 4);
   const std::string pesoTexto = campo(39, 8);
-  l.peso = NumeroCaixa(pesoTexto);
-  l.pesoEmbalagem = NumeroCaixa(campo(48, 7));
-  l.quantidade = NumeroCaixa(campo(56, 3));
+  // The file's numbers take "," as the decimal and "." as the thousands
+  // marks, whatever the library's settings; a point that is no thousands
+  // mark ("12.50") makes the line unreadable rather than its box a hundred
+  // times heavier.
+  l.peso = TextoParaNumero(pesoTexto);
+  l.pesoEmbalagem = TextoParaNumero(campo(48, 7));
+  l.quantidade = TextoParaNumero(campo(56, 3));
   const std::string ano = campo(63, 4), mes = campo(67, 2), dia = campo(69, 2);
   l.producao = EncodeDateTime(StrToInt(ano), StrToInt(mes), StrToInt(dia), StrToInt(campo(72, 2)),
                               StrToInt(campo(74, 2)), 0, 0);

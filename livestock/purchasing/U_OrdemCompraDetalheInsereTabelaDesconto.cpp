@@ -155,8 +155,8 @@ Variant TF_OrdemCompraDetalheInsereTabelaDesconto::Empresa() const {
   return F_OrdemCompraDetalhe->MainTable->FieldByName("EMPRESA")->AsVariant();
 }
 
-double TF_OrdemCompraDetalheInsereTabelaDesconto::ValorFiltro(const TEdit* Campo) {
-  const double valor = std::trunc(TextoParaValor(Campo->Text(), 0));
+double TF_OrdemCompraDetalheInsereTabelaDesconto::ValorFiltro(TEdit* Campo) {
+  const double valor = std::trunc(ValorDigitadoNaCaixa(Campo, 0));
   return valor > 0 ? valor : 0;
 }
 

@@ -53,7 +53,7 @@ class TF_OrdemCompraDetalheInsereTabelaDesconto : public TF_Single_Form5 {
   virtual void btnQualidadeClick(TObject* Sender);
 
   // A filter's whole number; 0 (all) when it is not a positive number.
-  static double ValorFiltro(const TEdit* Campo);
+  static double ValorFiltro(TEdit* Campo);
 
  private:
   // Leaving a filter: its label shows what it names, "< Todas > " for 0.

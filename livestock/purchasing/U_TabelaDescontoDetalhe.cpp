@@ -213,7 +213,7 @@ void TF_TabelaDescontoDetalhe::btnClassificacaoClick(TObject*) {
   PesquisaChave(btnClassificacao, edtClassificacao, "ID_CLASSIFICACAO_PESAGEM",
                 kPesquisaClassificacaoDetalhe,
                 {{"CODIGO_EMPRESA", Variant(vCodigoEmpresa)},
-                 {"ID_ESPECIE_GADO", Variant(TextoParaValor(edtEspecie->Text(), 0))}});
+                 {"ID_ESPECIE_GADO", Variant(ValorDigitadoNaCaixa(edtEspecie, 0))}});
 }
 
 void TF_TabelaDescontoDetalhe::btnTipificacaoClick(TObject*) {

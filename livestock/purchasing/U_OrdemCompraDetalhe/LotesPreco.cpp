@@ -429,13 +429,16 @@ double TF_OrdemCompraDetalhe::CalculaFunruralItem() {
 void TF_OrdemCompraDetalhe::ValidaColunaPreco(const char* Campo, const std::string& Valor) {
   TQuery* p = Q_LoteAbatePreco;
   const std::string campo = Campo;
+  const bool descricao = campo == "ESPECIE PESAGEM" || campo == "CLASSIFICACAO" ||
+                         campo == "TIPIFICACAO" || campo == "DESCRICAO";
+  // A number cell that holds no number is refused before the row is touched.
+  const double v = descricao ? 0 : ValorDigitado(Valor, 0);
   // Typing in a cell puts the row into edit, as the grid does at the first
   // key.
   if (p->State() == dsBrowse && !p->IsEmpty()) p->Edit();
   const bool editando = p->Editing();
   const bool emEdicao = p->State() == dsEdit;
   auto num = [p](const char* nome) { return ValorOuZero(p->FieldByName(nome)->Value()); };
-  const double v = TextoParaValor(Valor, 0);
   auto atualizaCabecas = [this, p] {
     Q_TotalLoteAbatePreco->Close();
     Q_TotalLoteAbatePreco->ParamByName("ID_LOTE_ABATE")
@@ -452,8 +455,7 @@ void TF_OrdemCompraDetalhe::ValidaColunaPreco(const char* Campo, const std::stri
         TruncaValor(num("PESO_LIQUIDO") * num("VALOR_UNITARIO") / divisor));
     p->FieldByName("VALOR_DESCONTO_FUNRURAL")->SetAsFloat(CalculaFunruralItem());
   };
-  if (campo == "ESPECIE PESAGEM" || campo == "CLASSIFICACAO" || campo == "TIPIFICACAO" ||
-      campo == "DESCRICAO") {
+  if (descricao) {
     AtualizaPesoLiquido();
   } else if (campo == "QUANTIDADE") {
     if (!editando) return;

@@ -3,6 +3,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTextoNumero.h"
@@ -318,7 +319,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::B_ImprimeClick(TObject* Sender) {
 
 void TF_OrdemCompraDetalheRelAdiantamento::B_VisualizaClick(TObject* Sender) {
   TF_Print_Form5::B_VisualizaClick(Sender);
-  vVALOR_ADIANTAMENTO = TextoParaValor(edtValorAdiantamento->Text(), 0);
+  vVALOR_ADIANTAMENTO = ValorDigitadoNaCaixa(edtValorAdiantamento, 0);
   vIMPRIME_GRAXARIA = ckbImprimirGraxaria->Checked() ? 1 : 0;
   CarregaDadosAcerto(vIMPRIME_GRAXARIA, vIMPRIME_RECIBO_UNICO, vINFORMA_ADTO, vFILTRA_LOTE_ABATE,
                      vVALOR_ADIANTAMENTO, vORDEM_COMPRA);

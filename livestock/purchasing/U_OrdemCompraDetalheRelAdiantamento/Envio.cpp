@@ -90,7 +90,7 @@ void ErroNotificacao(const std::exception& e) {
 }  // namespace
 
 void TF_OrdemCompraDetalheRelAdiantamento::B_EnviaClick(TObject*) {
-  vVALOR_ADIANTAMENTO = TextoParaValor(edtValorAdiantamento->Text(), 0);
+  vVALOR_ADIANTAMENTO = ValorDigitadoNaCaixa(edtValorAdiantamento, 0);
   vIMPRIME_GRAXARIA = ckbImprimirGraxaria->Checked() ? 1 : 0;
   EnviarEmail();
 }

@@ -353,7 +353,7 @@ Variant TF_FaturamentoDetalhe::Empresa() const {
 }
 
 double TF_FaturamentoDetalhe::CategoriaEntrada() const {
-  return TextoParaValor(Trim(edtCategoriaEntrada->Text()), 0);
+  return ValorDigitadoNaCaixa(edtCategoriaEntrada, 0);
 }
 
 void TF_FaturamentoDetalhe::MontaDatasets() {

@@ -489,35 +489,6 @@ TTabSheet::~TTabSheet() {
 
 void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
 
-TTabSheet::TabVisibility& TTabSheet::TabVisibility::operator=(bool visible) {
-  if (visible_ != visible) {
-    visible_ = visible;
-    sheet_.TabVisibilityChanged();
-  }
-  return *this;
-}
-
-void TTabSheet::TabVisibilityChanged() {
-  TPageControl* pc = PageControl();
-  if (!pc || !pc->active_) return;
-  const int count = pc->PageCount();
-  auto withTab = [pc, count](int from, int step, const TTabSheet* besides) -> TTabSheet* {
-    for (int i = from; i >= 0 && i < count; i += step)
-      if (TTabSheet* page = pc->Pages(i); page != besides && page->TabVisible) return page;
-    return nullptr;
-  };
-  if (!TabVisible) {
-    if (pc->active_ != this) return;
-    const int index = PageIndex();
-    TTabSheet* next = withTab(index + 1, 1, nullptr);
-    if (!next) next = withTab(index - 1, -1, nullptr);
-    // With no tab left the sheet stays: the screen hides the control then.
-    if (next) pc->SetActivePage(next);
-  } else if (!pc->active_->TabVisible && !withTab(0, 1, this)) {
-    pc->SetActivePage(this);
-  }
-}
-
 int TTabSheet::PageIndex() const {
   TPageControl* pc = PageControl();
   if (!pc) return -1;

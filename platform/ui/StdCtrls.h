@@ -468,36 +468,15 @@ class TPageControl : public TWinControl {
 class TTabSheet : public TWinControl {
   VORTA_CLASS(kTTabSheet)
  public:
-  // Reads and is assigned as a bool. The page control follows its tabs: the
-  // active sheet whose tab goes hands the activity to the next sheet with a
-  // tab (the one before when it was the last), and the first tab to come
-  // back to a control that had none shows its sheet. A screen may still
-  // make a sheet without a tab the active one.
-  class TabVisibility {
-   public:
-    explicit TabVisibility(TTabSheet& sheet) : sheet_(sheet) {}
-    TabVisibility(const TabVisibility&) = default;
-    TabVisibility& operator=(const TabVisibility& other) { return *this = other.visible_; }
-    TabVisibility& operator=(bool visible);
-    operator bool() const { return visible_; }
-
-   private:
-    TTabSheet& sheet_;
-    bool visible_ = true;
-  };
-
   explicit TTabSheet(TComponent* owner) : TWinControl(owner) { TabStop = false; }
   ~TTabSheet() override;
   TPageControl* PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
   void SetPageControl(TPageControl* pageControl);
   int PageIndex() const;
-  TabVisibility TabVisible{*this};
+  bool TabVisible = true;
 
  protected:
   void ParentChanged() override;
-
- private:
-  void TabVisibilityChanged();
 };
 
 // ---- dialogs -----------------------------------------------------------------------

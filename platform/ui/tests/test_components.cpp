@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -239,43 +236,6 @@ TEST(Components, CaptionsShowAcceleratorsOrDataAsTheyStand) {
   EXPECT_EQ(LabelOf(*edit), "Razão & Nome");
   dado->ShowAccelChar = true;
   EXPECT_EQ(LabelOf(*edit), "Razão  Nome");
-}
-
-// The sheet on show follows the tabs: hiding the tab of the sheet on show
-// moves to the next tab (the one before from the last), a control left
-// without tabs keeps its sheet until a tab comes back, and a sheet the
-// screen puts on show without a tab stays while other tabs come and go.
-TEST(Pages, HidingTheActiveTabMovesToTheNextTab) {
-  ScriptedInteraction ui;
-  auto form = Create<TForm>();
-  auto* pages = make<TPageControl>(form.get(), "Pages", form.get());
-  TTabSheet* sheet[3];
-  for (int i = 0; i < 3; ++i)
-    sheet[i] = make<TTabSheet>(form.get(), "Sheet" + std::to_string(i), pages);
-  struct Case {
-    const char* what;
-    int active;              // put on show by code, over these tabs
-    std::vector<bool> tabs;
-    int sheetChanged;
-    bool shown;
-    int expected;
-  };
-  const Case cases[] = {
-      {"active tab hidden: the next", 0, {true, true, true}, 0, false, 1},
-      {"the next with a tab", 0, {true, false, true}, 0, false, 2},
-      {"the last: the one before", 2, {true, true, true}, 2, false, 1},
-      {"no tab left: the sheet stays", 1, {false, true, false}, 1, false, 1},
-      {"another tab hidden: no move", 0, {true, true, true}, 1, false, 0},
-      {"the first tab back shows its sheet", 1, {false, false, false}, 2, true, 2},
-      {"a tab-less sheet put on show stays", 1, {true, false, false}, 2, true, 1},
-  };
-  for (const Case& c : cases) {
-    for (int i = 0; i < 3; ++i) sheet[i]->TabVisible = c.tabs[i];
-    pages->SetActivePage(sheet[c.active]);
-    sheet[c.sheetChanged]->TabVisible = c.shown;
-    EXPECT_EQ(pages->ActivePage(), sheet[c.expected]) << c.what;
-    EXPECT_TRUE(pages->ActivePage()->Visible()) << c.what;
-  }
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ endforeach()
 
 # The footer as the spool's text reads it: the print date and the page of
 # the pages, then the system and the user.
-host_print_expect_at("${dados}/vorta/spool" 1 1 9 35 "1 de 1" 10 1
+host_print_expect_at("${dados}/vorta/spool" 1 1 9 34 "1 de 1" 10 1
                      "Sistemas Corporativos - VORTA | Usuário: DEMO")
 
 # The fonts: the title, "Empresa:" and the company bold at 10 points, the

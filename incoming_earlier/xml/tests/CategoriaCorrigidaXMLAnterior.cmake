@@ -75,7 +75,7 @@ set(linhas_cte "cell cxGrid1 1 ProdutoPara 906
 cell cxGrid1 1 CfopPara 1352
 cell cxGrid1 1 IcmsPara 000
 cell cxGrid1 1 CofinsPara 70
-cell cxGrid1 1 IpiPara 03
+cell cxGrid1 1 IpiPara 003
 post cxGrid1
 cell cxGrid1 2 ProdutoPara 907
 cell cxGrid1 2 CfopPara 1352
@@ -143,12 +143,12 @@ NOTAS
 nova_base()
 digita_categorias(nfe14 NFe 1 4 "cell cxGrid1 1 CfopPara 1101
 cell cxGrid1 1 IcmsPara 000
-cell cxGrid1 1 IpiPara 03
+cell cxGrid1 1 IpiPara 003
 cell cxGrid1 1 CofinsPara 50
 post cxGrid1
 cell cxGrid1 2 CfopPara 1101
 cell cxGrid1 2 IcmsPara 000
-cell cxGrid1 2 IpiPara 03
+cell cxGrid1 2 IpiPara 003
 cell cxGrid1 2 CofinsPara 50
 post cxGrid1
 click Grava

@@ -67,6 +67,9 @@ set(casos
   "3.10|key Ctrl+S|1|compra"
   "4.00|click Importar|1|compra"
   "4.00|key Ctrl+S|1|compra"
+  "2.00|click Grava|1,4|devolucao"
+  "2.00|click Grava|1,77|nenhuma"
+  "2.00|click Grava|1,4,1|compra"
   "2.00|click Grava|77|nenhuma"
   "3.10|click Importar|77|nenhuma"
   "4.00|key Ctrl+S|77|nenhuma")

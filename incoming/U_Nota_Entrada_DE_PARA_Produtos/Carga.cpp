@@ -314,15 +314,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*) {
                                           "SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria))
                               .AsString();
   if (categoria <= 0) return;
+  // A corrected category is taken whole, as the first: the note, its
+  // counterpart, its titles and what it learns follow the category it is
+  // saved under. Only the lines stay as the first category mapped them,
+  // with whatever the clerk has mended on them since.
+  q_CategoriaEntrada->Close();
+  q_CategoriaEntrada->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Variant(categoria));
+  q_CategoriaEntrada->Open();
+  if (q_CategoriaEntrada->IsEmpty()) {
+    if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+    RecusaCaixa("Categoria de entrada não cadastrada", ".:: Informação ::.");
+  }
+  SeqCategoriaEntrada = Variant(categoria);
   if (old_Categoria == 0) {
-    q_CategoriaEntrada->Close();
-    q_CategoriaEntrada->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Variant(categoria));
-    q_CategoriaEntrada->Open();
-    if (q_CategoriaEntrada->IsEmpty()) {
-      if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
-      RecusaCaixa("Categoria de entrada não cadastrada", ".:: Informação ::.");
-    }
-    SeqCategoriaEntrada = Variant(categoria);
     old_Categoria = categoria;
     buscaDeParaCategoria();
   }

@@ -253,6 +253,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*) {
+  // The category typed and not yet left builds the lines on its exit.
+  ExecutaOnExit();
   geraCustoMedio = false;
   aplicacaoDireta_ = false;
   ConfereAntesDaTransacao();

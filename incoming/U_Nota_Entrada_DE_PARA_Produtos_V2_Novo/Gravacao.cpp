@@ -133,6 +133,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaCfopPorOrigem(const std::st
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
+  // The category typed and not yet left builds the lines on its exit.
+  ExecutaOnExit();
   geraCustoMedio = false;
   if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
   ConfereAntesDaTransacao();

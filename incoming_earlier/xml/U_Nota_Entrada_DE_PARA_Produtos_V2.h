@@ -79,6 +79,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
   std::string SQLRegraCFOPNFE, SQLRegraCFOPCTE;
   Variant FSeqCategoriaEntrada;
   double codFornec = 0, IdEntidade = 0, codigo_fornecedor = 0, old_Categoria = 0, calcula_qtd = 0;
+  // The category the automatic titles were made for: the exit makes them
+  // again only for another one, so the titles the clerk typed survive a
+  // save pressed with the focus resting in the unchanged field.
+  double categoriaDosTitulos_ = 0;
   int ordemCompraDireta = 0;
   std::string UF, NomeEntidade;
   std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,

@@ -77,7 +77,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject*) {
     buscaDeParaCategoria();
     carregaOrdensCompra();
   }
+  if (categoria == categoriaDosTitulos_) return;
   geraTitulosAutomaticos();
+  categoriaDosTitulos_ = categoria;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::AbreCategoria(double Categoria) {

@@ -103,7 +103,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
           static_cast<int>(ValorOuZero(q->FieldByName("REALIZAR_APONTAMENTO_RET_REM")->Value()));
       vCategoriaServico = static_cast<int>(ValorOuZero(q->FieldByName("SERVICOS")->Value()));
     }
-    geraTitulosAutomaticos();
+    if (v != categoriaDosTitulos_) {
+      geraTitulosAutomaticos();
+      categoriaDosTitulos_ = v;
+    }
   }
   ExibeColunaNotaRemessa();
 

@@ -181,3 +181,38 @@ CATEGORIA | FORNECEDOR | CLIENTE
         1 |        903 |       0
 (1 row)
 ]=])
+
+# The titles the clerk typed on the CT-e stay as typed when he saves with
+# the focus resting in the category field he left before: the category
+# did not change, so its exit makes no titles anew.
+nova_base()
+digita_categorias(cte_digitados CTe 1 1 "cell cxGrid1 1 ProdutoPara 906
+cell cxGrid1 1 CfopPara 1352
+cell cxGrid1 1 IcmsPara 000
+cell cxGrid1 1 CofinsPara 70
+cell cxGrid1 1 IpiPara 003
+post cxGrid1
+cell cxGrid1 2 ProdutoPara 907
+cell cxGrid1 2 CfopPara 1352
+cell cxGrid1 2 IcmsPara 000
+cell cxGrid1 2 CofinsPara 70
+post cxGrid1
+click Inclui Titulo
+cell cxGrid2 1 Valor 200
+post cxGrid2
+cell cxGrid2 2 Valor 204,50
+cell cxGrid2 2 \"Data Vencimento\" 15/01/2027
+post cxGrid2
+focus \"Categoria de Entrada\"
+click Grava
+answer ok
+close
+close
+")
+host_flow_expect_rows("The CT-e's typed titles, saved from the category field" "${titulos_cte}" [=[
+CATEGORIA | NUMERO_TITULO | VALOR | DATA_VENCIMENTO | SITUACAO_APROVACAO
+----------+---------------+-------+-----------------+-------------------
+        1 | 4471-1        |   200 | 02/12/2026      | P
+        1 | 4471-2        | 204.5 | 15/01/2027      | P
+(2 rows)
+]=])

@@ -71,7 +71,7 @@ ${resto}")
   set(console "${console}" PARENT_SCOPE)
 endfunction()
 
-set(linhas_cte "cell cxGrid1 1 ProdutoPara 906
+set(mapeia_cte "cell cxGrid1 1 ProdutoPara 906
 cell cxGrid1 1 CfopPara 1352
 cell cxGrid1 1 IcmsPara 000
 cell cxGrid1 1 CofinsPara 70
@@ -82,7 +82,8 @@ cell cxGrid1 2 CfopPara 1352
 cell cxGrid1 2 IcmsPara 000
 cell cxGrid1 2 CofinsPara 70
 post cxGrid1
-click Grava
+")
+set(linhas_cte "${mapeia_cte}click Grava
 answer ok
 close
 close
@@ -186,18 +187,7 @@ CATEGORIA | FORNECEDOR | CLIENTE
 # the focus resting in the category field he left before: the category
 # did not change, so its exit makes no titles anew.
 nova_base()
-digita_categorias(cte_digitados CTe 1 1 "cell cxGrid1 1 ProdutoPara 906
-cell cxGrid1 1 CfopPara 1352
-cell cxGrid1 1 IcmsPara 000
-cell cxGrid1 1 CofinsPara 70
-cell cxGrid1 1 IpiPara 003
-post cxGrid1
-cell cxGrid1 2 ProdutoPara 907
-cell cxGrid1 2 CfopPara 1352
-cell cxGrid1 2 IcmsPara 000
-cell cxGrid1 2 CofinsPara 70
-post cxGrid1
-click Inclui Titulo
+digita_categorias(cte_digitados CTe 1 1 "${mapeia_cte}click Inclui Titulo
 cell cxGrid2 1 Valor 200
 post cxGrid2
 cell cxGrid2 2 Valor 204,50

@@ -13,8 +13,18 @@ host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 host_flow_after(ciap "> select pcPatrimonio CIAP" 1)
 host_flow_expect_seen("The instalment value is not hidden"
   "hidden: [^\n]*edtValorParcela" "${ciap}")
+# The instalments run month by month from the month of the day's note.
+string(TIMESTAMP ano "%Y")
+string(TIMESTAMP mes "%m")
+string(REGEX REPLACE "^0" "" numero_mes "${mes}")
+math(EXPR meses "${ano} * 12 + ${numero_mes} - 1 + 47")
+math(EXPR ultimo_ano "${meses} / 12")
+math(EXPR ultimo_mes "${meses} % 12 + 1")
+if(ultimo_mes LESS 10)
+  set(ultimo_mes "0${ultimo_mes}")
+endif()
 host_flow_expect_seen("The grid does not show the instalments at three decimals"
-  "\n[ >]*1\\| 1 \\| 2026 \\| 12 \\| R\\$ 1,042 \\|\n.*\n[ >]*48\\| 48 \\| 2030 \\| 11 \\| R\\$ 1,040 \\|\n *footer: Valor R\\$ 50,000\n" "${ciap}")
+  "\n[ >]*1\\| 1 \\| ${ano} \\| ${mes} \\| R\\$ 1,042 \\|\n.*\n[ >]*48\\| 48 \\| ${ultimo_ano} \\| ${ultimo_mes} \\| R\\$ 1,040 \\|\n *footer: Valor R\\$ 50,000\n" "${ciap}")
 
 host_flow_expect_rows("The stored instalments"
   "SELECT C.VALOR, COUNT(*) PARCELAS, MIN(C.NUMERO_PARCELA) PRIMEIRA, MAX(C.NUMERO_PARCELA) ULTIMA FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP C JOIN VORTA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_ITEM_ENTRADA = C.SEQUENCIAL_ITEM_ENTRADA JOIN VORTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA WHERE N.NOTA_ENTRADA = 3311 GROUP BY C.VALOR ORDER BY 3" [=[

@@ -41,7 +41,7 @@ endif()
 file(READ "${escritos}" texto)
 string(REPLACE "\r" "\n" texto "${texto}")
 host_flow_expect_seen("An incoming note (type 0) of model 55, entered on its date"
-  "\nB\\|31\\|000000502\\| \\|0\\|55\\|1\\|7702\\|2026-[0-9-]+\\|[0-9-]+\\|0\\|" "${texto}")
+  "\nB\\|31\\|000000502\\| \\|0\\|55\\|1\\|7702\\|20[0-9][0-9]-[0-9-]+\\|[0-9-]+\\|0\\|" "${texto}")
 host_flow_expect_seen("Its supplier is its counterpart"
   "\nE\\|Embalagens Cerrado Ltda\\|[^\n]*\nE02\\|77888999000100\\|\nE05\\|Avenida Paulista\\|900\\|" "${texto}")
 host_flow_expect_seen("Its supplies line" "\nI\\|902\\| \\|Saco plastico 60x90 \\(800\\)\\|" "${texto}")

@@ -2,7 +2,9 @@
 # form, printed by the host on the notes it lists: each form read back at
 # the places of its boxes. A long description keeps its fifty places and
 # the quantity beside it whole, its figures against the box's right edge
-# with a blank before the classification; Belquino's body
+# with a blank before the classification; a figure wider than its box takes
+# the places it needs from the description, which carries them to its next
+# line; Belquino's body
 # ends above its totals: eighteen lines, the CIF clause among them, and a
 # longer note refused before it is numbered or marked.
 cmake_policy(SET CMP0007 NEW)

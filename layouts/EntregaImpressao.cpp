@@ -21,6 +21,24 @@ class ECorridaRecusada : public Exception {
 
 void RecusaCorrida(const std::string& Mensagem) { throw ECorridaRecusada(Mensagem); }
 
+namespace {
+
+[[noreturn]] void MostraRecusa(TRDprint& RD, const ECorridaRecusada& Recusa) {
+  if (RD.Aberto()) RD.Descartar();
+  MessageDlg(Recusa.Message(), mtInformation, {mbOK}, 0);
+  Abort();
+}
+
+}  // namespace
+
+void ConfereAntesDaCorrida(TRDprint& RD, const std::function<void()>& Confere) {
+  try {
+    Confere();
+  } catch (const ECorridaRecusada& recusa) {
+    MostraRecusa(RD, recusa);
+  }
+}
+
 void EntregaNaTransacao(TRDprint& RD, const std::function<void()>& Corrida) {
   try {
     NaTransacao(*DataModule_Library->Database1, [&] {
@@ -28,9 +46,7 @@ void EntregaNaTransacao(TRDprint& RD, const std::function<void()>& Corrida) {
       if (!RD.OpcoesPreview.Preview) RD.Fechar();
     });
   } catch (const ECorridaRecusada& recusa) {
-    if (RD.Aberto()) RD.Descartar();
-    MessageDlg(recusa.Message(), mtInformation, {mbOK}, 0);
-    Abort();
+    MostraRecusa(RD, recusa);
   } catch (...) {
     if (RD.Aberto()) RD.Descartar();
     throw;

@@ -22,4 +22,9 @@ void EntregaNaTransacao(TRDprint& RD, const std::function<void()>& Corrida);
 // run ends silently.
 [[noreturn]] void RecusaCorrida(const std::string& Mensagem);
 
+// Runs Confere before the run and before anything waits for the clerk: a
+// refusal it raises (RecusaCorrida) drops the job and is shown as one from
+// inside the run, so the clerk is asked nothing for a run that cannot print.
+void ConfereAntesDaCorrida(TRDprint& RD, const std::function<void()>& Confere);
+
 }  // namespace vorta

@@ -116,12 +116,14 @@ class GorvaneGorvane {
       ++linha_;
       ++corpo_;
       rd_.Imp(linha_, 1, RetRec(Um(i, "CODIGO_PRODUTO"), 7));
-      // The description's fifty places end on column 60 and the
-      // classification starts on 70: the quantity's figures end on 68, the
-      // box's right edge, so that column 69 always parts them from the
-      // classification, and only a figure of eight places reaches column 61
-      // beside a full description.
-      rd_.ImpD(linha_, 68, FormatFloat("00#.###", Num(i, "QUANTIDADE")));
+      // The quantity's figures end on 68, the box's right edge, so that
+      // column 69 always parts them from the classification on 70. The
+      // description's fifty places end on 60: a figure wider than its seven
+      // places takes from the item line's slice what it needs and one blank
+      // more, and the places given up open the description's next line, so
+      // that neither the figure nor a letter of the description is lost.
+      const std::string quantidade = FormatFloat("00#.###", Num(i, "QUANTIDADE"));
+      rd_.ImpD(linha_, 68, quantidade);
       rd_.Imp(linha_, 70, Fatia(Um(i, "CODIGO_CLASSIFICACAO"), 0, 4));
       rd_.Imp(linha_, 76, Um(i, "CODIGO_SITUACAO_TRIBUTARIA"));
       rd_.Imp(linha_, 84, Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
@@ -130,9 +132,12 @@ class GorvaneGorvane {
       rd_.Imp(linha_, 135, RetRec(FormatFloat(kValorGorvane, Num(i, "VALOR_TOTAL")), 10));
       rd_.Imp(linha_, 149, FormatFloat("#0.0", Num(i, "ICMS")));
       rd_.Imp(linha_, 155, FormatFloat("#0.0", Num(i, "IPI")));
-      const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
-      rd_.Imp(linha_, 11, Fatia(d, 0, 50));
-      for (size_t inicio = 50; inicio < 200 && TamanhoTexto(d) > inicio; inicio += 50) {
+      const std::string d =
+          Fatia(TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO"))), 0, 200);
+      const size_t inicioQuantidade = 68 - TamanhoTexto(quantidade) + 1;
+      const size_t primeira = std::min<size_t>(50, inicioQuantidade - 1 - 11);
+      rd_.Imp(linha_, 11, Fatia(d, 0, primeira));
+      for (size_t inicio = primeira; TamanhoTexto(d) > inicio; inicio += 50) {
         ++linha_;
         ++corpo_;
         rd_.Imp(linha_, 11, Fatia(d, inicio, 50));

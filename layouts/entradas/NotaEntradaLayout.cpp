@@ -558,6 +558,24 @@ void RecusaNotaEntradaLonga() { RecusaCorrida("A nota possui mais itens que o pe
 
 namespace {
 
+Owned<TQuery> AbreItensDaFolha(double Nota, const TFolhaNotaEntrada& Folha) {
+  std::string itens = SqlItensNotaEntrada(Folha.Classificacao ? kSqlItensClassificacao : "");
+  if (Folha.ValorUnitarioDoItem)
+    itens = SubstituiTexto(itens, "I.VALOR_UNITARIO_ITEM VALOR_UNITARIO", "I.VALOR_UNITARIO");
+  return AbreDaNota(ComEtiqueta(itens, Folha.EtiquetaItens), Nota);
+}
+
+// A note with more item rows than the form holds is refused before the
+// list's set-up is asked: the clerk chooses no printer for a note that will
+// not print, and the set-up stays for the next one that does.
+void ConfereItensDaFolha(double Nota, const TFolhaNotaEntrada& Folha) {
+  if (Folha.MaximoItens <= 0) return;
+  Owned<TQuery> q = AbreItensDaFolha(Nota, Folha);
+  int contadas = 0;
+  for (; !q->Eof(); q->Next()) ++contadas;
+  if (contadas > Folha.MaximoItens) RecusaNotaEntradaLonga();
+}
+
 void ImprimeNaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada& Folha, TQuery& Cabecalho) {
   TQuery* cabecalho = &Cabecalho;
   Impressao nota(RD, Folha, *cabecalho);
@@ -575,10 +593,7 @@ void ImprimeNaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada& Folha, T
   }
   nota.Cabecalho();
   nota.Titulos(Nota, nota.Extenso());
-  std::string itens = SqlItensNotaEntrada(Folha.Classificacao ? kSqlItensClassificacao : "");
-  if (Folha.ValorUnitarioDoItem)
-    itens = SubstituiTexto(itens, "I.VALOR_UNITARIO_ITEM VALOR_UNITARIO", "I.VALOR_UNITARIO");
-  Owned<TQuery> q = AbreDaNota(ComEtiqueta(itens, Folha.EtiquetaItens), Nota);
+  Owned<TQuery> q = AbreItensDaFolha(Nota, Folha);
   if (!nota.Itens(*q)) RecusaNotaEntradaLonga();
   nota.Totais();
   nota.Transporte();
@@ -608,6 +623,7 @@ void ImprimeNotaEntradaFolha(double Nota, TRDprint& RD, const TFolhaNotaEntrada&
     RD.Descartar();
     return;
   }
+  ConfereAntesDaCorrida(RD, [&] { ConfereItensDaFolha(Nota, Folha); });
   EntregaNotaEntrada(RD, [&] { ImprimeNaFolha(Nota, RD, Folha, *cabecalho); });
 }
 

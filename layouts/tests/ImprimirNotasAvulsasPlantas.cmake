@@ -2,7 +2,9 @@
 # form, printed by the host on the notes it lists: each form read back at
 # the places of its boxes. A long description keeps its fifty places and
 # the quantity beside it whole, its figures against the box's right edge
-# with a blank before the classification; Belquino's body
+# with a blank before the classification; a figure wider than its box takes
+# the places it needs from the description, which carries them to its next
+# line; Belquino's body
 # ends above its totals: eighteen lines, the CIF clause among them, and a
 # longer note refused before it is numbered or marked.
 cmake_policy(SET CMP0007 NEW)
@@ -134,12 +136,23 @@ host_print_expect_at("${spool}" 4 1
   43 140 "500,00") # Zolvita's total
 impressa("Zolvita" 80005)
 
-# Gorvane, the note printed again with a quantity of eight places: its
-# figures end on 68 as the seven of the first print did, so the blank on 69
-# still parts them from the classification.
+# Gorvane, the note printed again with quantities of eight and nine places
+# beside a full description: the figures end on 68 as the seven of the first
+# print did, so the blank on 69 still parts them from the classification;
+# the description's slice on the item line ends a blank before the figure
+# and the letters it gave up open its next line, none lost, the lines below
+# in their order.
 host_flow_sql_row("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET QUANTIDADE = 1234.567 WHERE SEQUENCIAL_NOTA_SAIDA = 80003")
 host_print(SAME ex_impressao_nota_avulsa_gorvane 80003 "${SCRIPT}")
 host_print_expect_jobs("${spool}" 5)
-host_print_expect_line("${spool}" 5 1 33 "5:101" "11:CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS"
+host_print_expect_line("${spool}" 5 1 33 "5:101" "11:CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADA"
   "61:1234,567" "70:0201" "84:KG" "97:700,00" "116:30,0000" "139:300,00" "149:0,0" "155:0,0")
+host_print_expect_line("${spool}" 5 1 34 "11:S X VACUO ATE DEZ KG")
+host_flow_sql_row("UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET QUANTIDADE = 12345.678, DESCRICAO = RPAD('CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALADAS X VACUO ATE DEZ KG ', 100, 'W') WHERE SEQUENCIAL_NOTA_SAIDA = 80003")
+host_print(SAME ex_impressao_nota_avulsa_gorvane 80003 "${SCRIPT}")
+host_print_expect_jobs("${spool}" 6)
+host_print_expect_line("${spool}" 6 1 33 "5:101" "11:CARNE BOVINA TRASEIRO RESFRIADA EM PECAS EMBALAD"
+  "60:12345,678" "70:0201" "84:KG" "97:700,00" "116:30,0000" "139:300,00" "149:0,0" "155:0,0")
+host_print_expect_line("${spool}" 6 1 34 "11:AS X VACUO ATE DEZ KG WWWWWWWWWWWWWWWWWWWWWWWWWWWW")
+host_print_expect_line("${spool}" 6 1 35 "11:WW")
 file(REMOVE_RECURSE "${dados}")

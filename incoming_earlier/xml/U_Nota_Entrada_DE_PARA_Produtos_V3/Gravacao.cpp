@@ -6,6 +6,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasConsulta.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTransacao.h"
@@ -77,6 +78,13 @@ std::vector<LinhaMapeamentoXML> TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereAnte
   if (categoria == 0)
     RecusaXMLAnterior("Operação não realizada! Categoria de Entrada deve ser informada.",
                       kInformacao, edt_CategoriaEntrada);
+  // A number that is no category of the register (a negative one among
+  // them, which the field's exit leaves alone) is refused as its exit
+  // refuses an unknown one.
+  if (BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                      "SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria))
+          .IsNull())
+    RecusaXMLAnterior("Categoria de entrada não cadastrada", kInformacao, edt_CategoriaEntrada);
   if (Memo_OrdemCompra->Visible() && OrdemCompraObrigatoria(Variant(categoria)) &&
       Trim(Memo_OrdemCompra->Text()).empty())
     RecusaXMLAnterior(kOrdemObrigatoria, kInformacao);

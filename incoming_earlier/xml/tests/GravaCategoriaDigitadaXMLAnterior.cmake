@@ -2,7 +2,7 @@
 # first, 4.00 on the second) with Grava or Ctrl+S while the focus is still
 # in the category just typed: the category's exit runs first, so the note
 # is stored with its two items, or not at all when the category is
-# refused.
+# refused (one the register lacks, a negative number too).
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
 
 set(itens
@@ -21,7 +21,8 @@ set(casos
   "3.10|key Ctrl+S|1|Informação\": Dados Importados com sucesso\\."
   "4.00|click Grava|1|Informação\": Dados Importados com sucesso\\."
   "4.00|key Ctrl+S|1|Informação\": Dados Importados com sucesso\\."
-  "3.10|click Grava|77|\\.:: Informação ::\\.\": Categoria de entrada não cadastrada")
+  "3.10|click Grava|77|\\.:: Informação ::\\.\": Categoria de entrada não cadastrada"
+  "4.00|click Grava|-1|\\.:: Informação ::\\.\": Categoria de entrada não cadastrada")
 foreach(caso IN LISTS casos)
   string(REPLACE "|" ";" campos "${caso}")
   list(GET campos 0 versao)

@@ -55,7 +55,8 @@ Begin
 END;
 )sql";
 
-// The occurrence report's physical reception and its reason's weight loss.
+// The company's financial parameters: whether its payables are approved at
+// the note's closing, and by their creator.
 constexpr const char* kSqlParametrosFinanceiro = R"sql(
 SELECT P.*, :data_entrada + NVL(P.DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO
   FROM VORTA_FIN.PARAMETROS P
@@ -108,6 +109,9 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaAprovacaoFinanceira(const Variant& no
   if (ValorOuZero(configuracao_.Valor("aprovacao_pagamento")) != 1 ||
       (origem != "M" && origem != "D" && origem != "R"))
     return;
+  // The screen made its query empty; without its statement both
+  // parameters read 0 and every approved title held the note closed.
+  Q_ParametrosFinanceiro->SQL.SetText(kSqlParametrosFinanceiro);
   Reabre(Q_ParametrosFinanceiro, {{"codigo_empresa", n->FieldByName("CODIGO_EMPRESA")->Value()},
                                   {"data_entrada", n->FieldByName("DATA_ENTRADA")->Value()}});
   const bool aprovaNoFechamento =

@@ -152,6 +152,37 @@ TEST_F(FechamentoTest, ANoteThatAddsUpClosesAndReopeningUndoesWhatClosingWrote) 
   EXPECT_EQ(db.value("SELECT VORTA.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
 }
 
+// The payables' approval holds a note closed only where the company's
+// financial parameters ask it (neither approval at the closing nor by its
+// creator): with either of them set, a note whose titles were approved is
+// reopened.
+TEST_F(FechamentoTest, ApprovedPayablesHoldTheNoteOnlyWhereTheParametersAskIt) {
+  struct Caso {
+    int noFechamento, peloCriador;
+  };
+  for (const Caso& c : {Caso{1, 0}, Caso{0, 1}, Caso{1, 1}}) {
+    SCOPED_TRACE(std::to_string(c.noFechamento) + "/" + std::to_string(c.peloCriador));
+    NotaComItem();
+    LoteDevolvido();
+    NaNota([&](Detalhe& d) { d.b_conferir_nota->userClick(); });
+    ASSERT_EQ(Situacao(), "F");
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET APROVACAO_PAGAMENTO = 1");
+    db.exec("INSERT INTO VORTA_FIN.PARAMETROS (CODIGO_EMPRESA, APROVA_TITULO_FECHAMENTO_NOTA, "
+            "PERMITE_APROVACAO_CRIADOR) VALUES (1, " + std::to_string(c.noFechamento) + ", " +
+            std::to_string(c.peloCriador) + ")");
+    db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'");
+    NaNota([&](Detalhe& d) { d.b_conferir_nota->userClick(); });
+    EXPECT_EQ(Situacao(), "A");
+    FechaLista();
+    for (const char* t :
+         {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA", "VORTA_FIN.TITULO_PAGAR",
+          "VORTA_MAT.NOTA_SAIDA", "VORTA_VEN.BOLETIM_OCORRENCIA_DEV", "VORTA_VEN.LOTE_DEVOLUCAO",
+          "VORTA_FIS.MDE_SITUACAO_CHAVE", "VORTA_FIN.PARAMETROS"})
+      db.exec(std::string("DELETE FROM ") + t);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET APROVACAO_PAGAMENTO = NULL");
+  }
+}
+
 TEST_F(FechamentoTest, TheOpenDivergencesGiveTheSituationAndAreShown) {
   NotaComItem();
   struct Caso {

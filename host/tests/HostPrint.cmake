@@ -182,11 +182,10 @@ function(host_print_expect_at spool n page)
   endforeach()
 endfunction()
 
-# Fails unless line `line` of page `page` of job `n` holds exactly the texts
-# given as "COLUMN:TEXT", each at its column with blanks between and nothing
-# after the last: no other text on the line, none printed over another. (No
-# text: the line is blank.) An accented letter is one column.
-function(host_print_expect_line spool n page line)
+# The line the texts given as "COLUMN:TEXT" make, each at its column with
+# blanks between (an accented letter one column), in `out`; a text that
+# would stand over the one before it fails.
+function(host_print_line_of out)
   set(expected "")
   foreach(item IN LISTS ARGN)
     string(FIND "${item}" ":" colon)
@@ -202,6 +201,15 @@ function(host_print_expect_line spool n page line)
     string(REPEAT " " ${blanks} gap)
     string(APPEND expected "${gap}${text}")
   endforeach()
+  set(${out} "${expected}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless line `line` of page `page` of job `n` holds exactly the texts
+# given as "COLUMN:TEXT", each at its column with blanks between and nothing
+# after the last: no other text on the line, none printed over another. (No
+# text: the line is blank.) An accented letter is one column.
+function(host_print_expect_line spool n page line)
+  host_print_line_of(expected ${ARGN})
   host_print_line("${spool}" ${n} ${page} ${line} printed)
   string(REGEX REPLACE " +$" "" printed "${printed}")
   if(NOT printed STREQUAL expected)

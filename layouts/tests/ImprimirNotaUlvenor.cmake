@@ -12,6 +12,7 @@
 # the line under the full item area.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
 
 set(spool "${DB}.dados")
 file(REMOVE_RECURSE "${spool}")
@@ -52,28 +53,6 @@ foreach(i RANGE 3 18)
 endforeach()
 sql(${itens})
 
-# A whole line of the print, from its texts at their columns ("24:X").
-function(linha saida)
-  set(texto "")
-  set(tem 0)  # columns, not bytes: an accented letter is one column
-  foreach(item IN LISTS ARGN)
-    string(FIND "${item}" ":" dois)
-    string(SUBSTRING "${item}" 0 ${dois} coluna)
-    math(EXPR depois "${dois} + 1")
-    string(SUBSTRING "${item}" ${depois} -1 valor)
-    math(EXPR brancos "${coluna} - 1 - ${tem}")
-    string(REPEAT " " ${brancos} vazio)
-    string(APPEND texto "${vazio}${valor}")
-    set(colunas "${valor}")
-    foreach(letra Ç Ã)
-      string(REPLACE "${letra}" "x" colunas "${colunas}")
-    endforeach()
-    string(LENGTH "${colunas}" largura)
-    math(EXPR tem "${coluna} - 1 + ${largura}")
-  endforeach()
-  set(${saida} "${texto}" PARENT_SCOPE)
-endfunction()
-
 # Prints the note on the form of the export and holds each expected line
 # ("line=column:text|..."), nothing else on it, against the note's page.
 function(imprime exportacao)
@@ -95,7 +74,7 @@ function(imprime exportacao)
     string(REGEX MATCH "^([0-9]+)=(.*)$" _ "${esperado}")
     set(l ${CMAKE_MATCH_1})
     string(REPLACE "|" ";" textos "${CMAKE_MATCH_2}")
-    linha(deve ${textos})
+    host_print_line_of(deve ${textos})
     math(EXPR il "${l} - 1")
     list(GET linhas ${il} lida)
     string(REGEX REPLACE " +$" "" lida "${lida}")

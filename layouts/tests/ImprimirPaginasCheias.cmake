@@ -10,6 +10,7 @@
 # stands where the last page's does.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
 
 set(spool "${DB}.dados")
 file(REMOVE_RECURSE "${spool}")
@@ -43,28 +44,6 @@ set(observacao "")
 foreach(i RANGE 29)
   string(APPEND observacao "abcdefghij")
 endforeach()
-
-# A whole line of the print, from its texts at their columns ("15:ITEM 01").
-function(linha saida)
-  set(texto "")
-  set(tem 0)  # columns, not bytes: an accented letter is one column
-  foreach(item IN LISTS ARGN)
-    string(FIND "${item}" ":" dois)
-    string(SUBSTRING "${item}" 0 ${dois} coluna)
-    math(EXPR depois "${dois} + 1")
-    string(SUBSTRING "${item}" ${depois} -1 valor)
-    math(EXPR brancos "${coluna} - 1 - ${tem}")
-    string(REPEAT " " ${brancos} vazio)
-    string(APPEND texto "${vazio}${valor}")
-    set(colunas "${valor}")
-    foreach(letra á í Í)
-      string(REPLACE "${letra}" "x" colunas "${colunas}")
-    endforeach()
-    string(LENGTH "${colunas}" largura)
-    math(EXPR tem "${coluna} - 1 + ${largura}")
-  endforeach()
-  set(${saida} "${texto}" PARENT_SCOPE)
-endfunction()
 
 # One print: the note's products ITEM 01 .. ITEM n (n pieces of 10 n kg
 # each), the billing method, the layout of the certificate or the permit,
@@ -131,7 +110,7 @@ function(caso)
     set(p ${CMAKE_MATCH_1})
     set(l ${CMAKE_MATCH_2})
     string(REPLACE "|" ";" textos "${CMAKE_MATCH_3}")
-    linha(deve ${textos})
+    host_print_line_of(deve ${textos})
     math(EXPR ip "${p} - 1")
     math(EXPR il "${l} - 1")
     list(GET paginas ${ip} pagina)

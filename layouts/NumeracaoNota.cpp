@@ -7,6 +7,7 @@
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 
@@ -24,15 +25,27 @@ Select Max(sequencia_nota) + 1 proxima_nota
  where codigo_empresa = :empresa
 )sql";
 
+const char* const kSqlNomeEmpresa = R"sql(
+Select razao_social from vorta_fis.empresa where codigo_empresa = :empresa
+)sql";
+
 }  // namespace
 
 double ProximaNotaTravada(const Variant& Empresa, const std::string& Etiqueta,
                           const std::string& EtiquetaTrava) {
   ExecutaSQL(ComEtiqueta(kSqlTravaSequenciaNota, EtiquetaTrava));
   Owned<TQuery> q = AbreQuery(ComEtiqueta(kSqlProximaNota, Etiqueta), {{"empresa", Empresa}});
-  return q->IsEmpty() || q->FieldByName("PROXIMA_NOTA")->IsNull()
-             ? 0
-             : q->FieldByName("PROXIMA_NOTA")->AsFloat();
+  if (!q->IsEmpty() && !q->FieldByName("PROXIMA_NOTA")->IsNull())
+    return q->FieldByName("PROXIMA_NOTA")->AsFloat();
+  // Without its row the company has no last number to go on from, and the
+  // marking, which writes the number back into that row, would leave it
+  // missing: every note would take the same number. Nothing is numbered.
+  const std::string codigo = FormatFloat("0", Empresa.AsFloat());
+  Owned<TQuery> empresa = AbreQuery(kSqlNomeEmpresa, {{"empresa", Empresa}});
+  const std::string nome =
+      empresa->IsEmpty() ? "" : Trim(empresa->FieldByName("RAZAO_SOCIAL")->AsString());
+  throw Exception("Não há sequência de notas cadastrada para a empresa " + codigo +
+                  (nome.empty() ? "" : " (" + nome + ")") + ": nenhuma nota foi numerada.");
 }
 
 double SaltaSeisZeros(double Numero) {

@@ -12,8 +12,8 @@
 
 namespace vorta {
 
-// The company's next note number (0 when it has no sequence row), read under
-// an exclusive lock of the sequence table. Etiqueta tags the read and
+// The company's next note number, read under an exclusive lock of the
+// sequence table; a company without its sequence row is refused, naming it. Etiqueta tags the read and
 // EtiquetaTrava the lock (the program tag comment; none when empty). The lock
 // lasts as long as the transaction open on the connection.
 double ProximaNotaTravada(const Variant& Empresa, const std::string& Etiqueta = "",

@@ -87,6 +87,9 @@ TEST_F(NotaAvulsaLayoutTest, TheAmastelFormsCarryALongNoteOverAndNumberItBeforeP
 
 TEST_F(NotaAvulsaLayoutTest, AmastelHandsCompaniesThreeAndSevenToTheirPlantsForms) {
   Produto("CARNE", 300);
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) "
+      "VALUES (3, 300), (7, 700)");
   struct Caso {
     int empresa;
     Posicao marca;

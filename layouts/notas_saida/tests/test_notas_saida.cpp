@@ -1361,6 +1361,7 @@ TEST_F(NotasSaida, TheGorvaneFormHandsTheRunToThePlantOfTheListsCurrentNote) {
   db.exec(
       "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) "
       "SELECT 4, 'CARVESSI', 'FRIG' FROM DUAL UNION ALL SELECT 5, 'BELQUINO', 'FRIG' FROM DUAL");
+  db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (4, '1', 400), (5, '1', 500)");
   struct Caso {
     const char* exportacao;
     int empresa;

@@ -293,8 +293,13 @@ void AprendeDeParaXML(TabelaDeParaXML Tabela, const Variant& Categoria, const st
                          : Tabela == TabelaDeParaXML::Icms ? kDeParaIcms
                          : Tabela == TabelaDeParaXML::Ipi  ? kDeParaIpi
                                                            : kDeParaPisCofins;
+  // The IPI situations are kept in three digits on both sides, the form in
+  // which every import looks them up, whichever form the clerk typed.
+  const bool ipi = Tabela == TabelaDeParaXML::Ipi;
   const std::vector<std::pair<std::string, Variant>> p = {
-      {"CATEGORIA", Categoria}, {"DE", Variant(De)}, {"PARA", Variant(Para)}};
+      {"CATEGORIA", Categoria},
+      {"DE", Variant(ipi ? SituacaoTresDigitos(De) : De)},
+      {"PARA", Variant(ipi ? SituacaoTresDigitos(Para) : Para)}};
   auto q = NovaQuery(tabela.atualiza);
   for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
@@ -396,9 +401,8 @@ void AprendeConversoesEDeParaXML(const std::vector<LinhaMapeamentoXML>& linhas,
     AprendeDeParaXML(TabelaDeParaXML::Cfop, categoria, l.S("CfopDe"), l.S("CfopPara"));
     AprendeDeParaXML(TabelaDeParaXML::Icms, categoria,
                      l.S("IcmsDe").empty() ? "000" : l.S("IcmsDe"), l.S("IcmsPara"));
-    AprendeDeParaXML(TabelaDeParaXML::Ipi, categoria,
-                     l.S("IpiDe").empty() ? "049" : SituacaoTresDigitos(l.S("IpiDe")),
-                     SituacaoTresDigitos(l.S("IpiPara")));
+    AprendeDeParaXML(TabelaDeParaXML::Ipi, categoria, l.S("IpiDe").empty() ? "049" : l.S("IpiDe"),
+                     l.S("IpiPara"));
     if (!l.S("CofinsDe").empty())
       AprendeDeParaXML(TabelaDeParaXML::PisCofins, categoria, l.S("CofinsDe"), l.S("CofinsPara"));
   }

@@ -72,7 +72,8 @@ void AprendeCodigosFornecedorXML(const std::vector<LinhaMapeamentoXML>& Linhas, 
 
 // The category's translation tables of a supplier's codes.
 enum class TabelaDeParaXML { Cfop, Icms, Ipi, PisCofins };
-// The category translates De to Para from now on, in place of what it did.
+// The category translates De to Para from now on, in place of what it did
+// (IPI situations stored in three digits).
 void AprendeDeParaXML(TabelaDeParaXML Tabela, const Variant& Categoria, const std::string& De,
                       const std::string& Para);
 

@@ -8,7 +8,6 @@ file(WRITE "${DB}.abre.script" "click Sair\n")
 host_flow_run(EXPORT ex_nota_avulsa SCRIPT "${DB}.abre.script")
 file(REMOVE "${DB}.abre.script")
 foreach(sql
-    "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, TIPO_NATUREZA, OPERACAO, NOME) VALUES ('6101', 'Venda de produção do estabelecimento', 'FE', 'S', 'Venda de produção do estabelecimento')"
     "UPDATE VORTA_VEN.ENTIDADE SET NAO_CONTRIBUINTE_ICMS = 1 WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM VORTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 11)")
   execute_process(COMMAND "${SQL}" --db "${DB}" -e "${sql}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE linhas ERROR_VARIABLE erros)

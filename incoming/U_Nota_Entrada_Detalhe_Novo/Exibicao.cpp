@@ -425,14 +425,23 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
     PageControl1->SetActivePageIndex(0);
     Recusa("Informe o solicitante da ordem de compra!", mtError, DBEdit11);
   }
-  if (aberta) Verifica_Divergencia();
+  // Whether the save closes the note is judged on the note as it stood
+  // when the clerk pressed it. An open note the close button takes is closed
+  // by the button alone: the database check run here first would give it
+  // "F" already, and the save would then store it closed past everything
+  // the closing checks (the key at SEFAZ, a finished inventory) and writes
+  // (the returned lots' marks, the manifest, the reclassification's
+  // "I"), with the divergences shown twice besides. The closing runs that
+  // check itself; a refusal of it stops the save with its message.
+  const bool fecha = aberta && n->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() &&
+                     b_conferir_nota->Enabled();
+  if (aberta && !fecha) Verifica_Divergencia();
   const std::string situacao = Texto(n, "SITUACAO");
   if (situacao != "F" && situacao != "C" && situacao != "R") {
     if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     // The close saves the clerk's changes first: a changed number is told
     // in the audit by that save's commit (GravaLogNumero).
-    if (n->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->Enabled())
-      b_conferir_nota->Click();
+    if (fecha) b_conferir_nota->Click();
   }
   TF_DetailGrid2::B_GravaClick(Sender);
 }

@@ -132,15 +132,23 @@ bool TF_Nota_Entrada_Detalhe_Novo::ApuraSituacaoDeFechamento() {
   advertencias_ = ValorOuZero(
       AbreQuery(kSqlDivergenciasAdvertencia, {{"SEQUENCIAL_NOTA", nota}})->Fields(0)->Value());
   // An imported note's unit costs follow its taxes; when they cannot be
-  // worked out the note still closes, with a warning to look at them.
+  // worked out the note still closes, with a warning to look at them. One
+  // press works the situation out more than once (the save's check, the
+  // closing's trial and its write): the items are asked once, so their
+  // refusal is told once, and the later runs take the same warning.
   if (ValorFechamento(n, "IMPORTADA") == 1) {
-    recalculandoCustoNoFechamento = true;
-    ScopeExit fim([this] { recalculandoCustoNoFechamento = false; });
-    try {
-      atualizaDadosCustoMedioUnitario();
-    } catch (const std::exception&) {
-      if (EmEdicao(Q_Item_Entrada)) Q_Item_Entrada->Cancel();
-      Q_Item_Entrada->CancelUpdates();
+    if (!custoMedioRecusado_) {
+      recalculandoCustoNoFechamento = true;
+      ScopeExit fim([this] { recalculandoCustoNoFechamento = false; });
+      try {
+        atualizaDadosCustoMedioUnitario();
+      } catch (const std::exception&) {
+        if (EmEdicao(Q_Item_Entrada)) Q_Item_Entrada->Cancel();
+        Q_Item_Entrada->CancelUpdates();
+        custoMedioRecusado_ = pressoesFechamento_ > 0;
+        advertencias_ = std::max(advertencias_, 1.0);
+      }
+    } else {
       advertencias_ = std::max(advertencias_, 1.0);
     }
   }
@@ -193,9 +201,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   MostraDivergencias(encontrou);
 }
 
+TF_Nota_Entrada_Detalhe_Novo::TPressaoFechamento::TPressaoFechamento(
+    TF_Nota_Entrada_Detalhe_Novo& Tela)
+    : tela_(Tela) {
+  ++tela_.pressoesFechamento_;
+}
+
+TF_Nota_Entrada_Detalhe_Novo::TPressaoFechamento::~TPressaoFechamento() {
+  if (--tela_.pressoesFechamento_ == 0) tela_.custoMedioRecusado_ = false;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   // It saves the clerk's changes, then posts the situation and saves again.
   TF_Nota_Entrada_Novo::TGravacaoNota gravacao(lista_);
+  TPressaoFechamento pressao(*this);
   TQuery* n = Nota();
   // 1.
   Tipo_Operacao = "N";

@@ -167,6 +167,10 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaSituacaoDeFechamento() {
   } else {
     n->FieldByName("SITUACAO")->SetAsString("F");
     n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
+    // The save that stores it closes the note, whichever press it is (the
+    // save's own check closes a sound note): the service hears a closing,
+    // not what an earlier press on this screen left.
+    Tipo_Operacao = "I";
     EnviaWebHooks = "S";
   }
 }

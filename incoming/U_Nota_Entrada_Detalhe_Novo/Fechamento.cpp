@@ -297,50 +297,51 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
       n->FieldByName("IMPORTADA")->SetValue(Variant(0));
     }
   }
-  // 12.
-  const char* kMantidos[] = {"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA",
-                             "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"};
-  Variant mantidos[5];
-  for (int i = 0; i < 5; ++i) mantidos[i] = n->FieldByName(kMantidos[i])->Value();
-  // 13, 14: what refuses the action, before anything is written.
-  if (fechar) {
-    if (VerificaInventarioFinalizado("Fechar")) Abort();
-  } else {
-    if (VerificaInventarioFinalizado("Reabrir")) Abort();
-    if (VerificaApuracaoFechada(nota)) Abort();
-    VerificaAprovacaoFinanceira(nota);
-  }
   TDatabase& banco = *n->Database();
+  // The clerk's own changes were saved above (7.): what the record holds
+  // beyond the database now is this action's alone (10. may have begun it).
+  // A refused action gives it all up, so the record shows what the database
+  // holds and leaving asks nothing (a Yes would only try to store the
+  // refused action again).
   auto restaura = [&] {
+    if (EmEdicao(n)) n->Cancel();
+    n->CancelUpdates();
     EditaNota(n);
-    if (!mantidos[0].IsNull())
-      for (int i = 0; i < 5; ++i) n->FieldByName(kMantidos[i])->SetValue(mantidos[i]);
     EnviaWebHooks = "N";
   };
-  // The situation closing gives: the validation is tried and undone, so that
-  // the note's own rules can ask their questions before anything is written.
   bool encontrou = false;
-  if (fechar) {
-    banco.StartTransaction();
-    try {
-      if (regeraTributacao) RegeraTributacao(nota);
-      encontrou = ApuraSituacaoDeFechamento();
-    } catch (...) {
-      banco.Rollback();
-      throw;
-    }
-    banco.Rollback();
-    AplicaSituacaoDeFechamento();
-    Tipo_Operacao = "I";
-  } else {
-    // R8.
-    EditaNota(n);
-    ReabreSituacaoNotaEntrada(*n);
-    Tipo_Operacao = "D";
-    EnviaWebHooks = "S";
-  }
-  // The header checks refuse before anything is written.
   try {
+    // 13, 14: what refuses the action, before anything is written.
+    if (fechar) {
+      if (VerificaInventarioFinalizado("Fechar")) Abort();
+    } else {
+      if (VerificaInventarioFinalizado("Reabrir")) Abort();
+      if (VerificaApuracaoFechada(nota)) Abort();
+      VerificaAprovacaoFinanceira(nota);
+    }
+    // The situation closing gives: the validation is tried and undone, so
+    // that the note's own rules can ask their questions before anything is
+    // written.
+    if (fechar) {
+      banco.StartTransaction();
+      try {
+        if (regeraTributacao) RegeraTributacao(nota);
+        encontrou = ApuraSituacaoDeFechamento();
+      } catch (...) {
+        banco.Rollback();
+        throw;
+      }
+      banco.Rollback();
+      AplicaSituacaoDeFechamento();
+      Tipo_Operacao = "I";
+    } else {
+      // R8.
+      EditaNota(n);
+      ReabreSituacaoNotaEntrada(*n);
+      Tipo_Operacao = "D";
+      EnviaWebHooks = "S";
+    }
+    // The header checks refuse before anything is written.
     n->Post();
   } catch (...) {
     restaura();
@@ -376,7 +377,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     });
   } catch (...) {
     if (banco.InTransaction()) banco.Rollback();
-    // Nothing was written: the record shows again what the database holds.
     restaura();
     throw;
   }

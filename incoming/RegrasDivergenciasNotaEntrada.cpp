@@ -10,6 +10,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSequencia.h"
 #include "frame/RotinasSessao.h"
@@ -70,19 +71,30 @@ void EditaNotaBaixa(TDataSet& nota) {
 }
 
 // The fields a write-off sets, put back as they were when its save fails:
-// the record then still shows the note the database holds.
+// the record then still shows the note the database holds. When nothing of
+// the clerk's was waiting to be saved, what the record holds beyond the
+// database is the write-off's alone: it is given up whole, so that leaving
+// asks nothing (a Yes would only try to store the refused write-off again).
 class CamposBaixaGuardados {
  public:
-  CamposBaixaGuardados(TDataSet& nota, std::initializer_list<const char*> campos) : nota_(nota) {
+  CamposBaixaGuardados(TQuery& nota, std::initializer_list<const char*> campos)
+      : nota_(nota), soDaBaixa_(!nota.UpdatesPending() && !RegistroAlterado(&nota)) {
     for (const char* c : campos) guardados_.push_back({c, nota.FieldByName(c)->Value()});
   }
   void Restaura() {
+    if (soDaBaixa_) {
+      nota_.Cancel();
+      nota_.CancelUpdates();
+      EditaNotaBaixa(nota_);
+      return;
+    }
     EditaNotaBaixa(nota_);
     for (const auto& [campo, valor] : guardados_) nota_.FieldByName(campo)->SetValue(valor);
   }
 
  private:
-  TDataSet& nota_;
+  TQuery& nota_;
+  const bool soDaBaixa_;
   std::vector<std::pair<const char*, Variant>> guardados_;
 };
 

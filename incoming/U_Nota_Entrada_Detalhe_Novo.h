@@ -1060,6 +1060,21 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
   void AplicaSituacaoDeFechamento();
   double obrigatorias_ = 0, advertencias_ = 0;
   void MostraDivergencias(bool encontrou);
+  // One press of the clerk's that closes the note (the close button, the
+  // save, "Novo"), however many closings it runs: an imported note's unit
+  // costs the items refused to work out are not asked for again in it.
+  class TPressaoFechamento {
+   public:
+    explicit TPressaoFechamento(TF_Nota_Entrada_Detalhe_Novo& Tela);
+    ~TPressaoFechamento();
+    TPressaoFechamento(const TPressaoFechamento&) = delete;
+    TPressaoFechamento& operator=(const TPressaoFechamento&) = delete;
+
+   private:
+    TF_Nota_Entrada_Detalhe_Novo& tela_;
+  };
+  int pressoesFechamento_ = 0;
+  bool custoMedioRecusado_ = false;
   void TravaParaWorkflow(bool trava);
 };
 

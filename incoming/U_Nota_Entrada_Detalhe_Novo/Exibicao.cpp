@@ -411,6 +411,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender) {
   // Closing the note posts it before the save does: one question each.
   TF_Nota_Entrada_Novo::TGravacaoNota gravacao(lista_);
+  TPressaoFechamento pressao(*this);
   TQuery* n = Nota();
   // A note closed, cancelled or denied is saved as it stands: the database
   // check would give it the situation of an open note's closing (a
@@ -466,6 +467,7 @@ void TF_Nota_Entrada_Detalhe_Novo::GravaLogNumero() {
 
 void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
   TF_Nota_Entrada_Novo::TGravacaoNota gravacao(lista_);
+  TPressaoFechamento pressao(*this);
   TQuery* n = Nota();
   const std::string situacao = Texto(n, "SITUACAO");
   if (situacao != "F" && situacao != "C" && situacao != "R") {

@@ -132,15 +132,23 @@ bool TF_Nota_Entrada_Detalhe_Novo::ApuraSituacaoDeFechamento() {
   advertencias_ = ValorOuZero(
       AbreQuery(kSqlDivergenciasAdvertencia, {{"SEQUENCIAL_NOTA", nota}})->Fields(0)->Value());
   // An imported note's unit costs follow its taxes; when they cannot be
-  // worked out the note still closes, with a warning to look at them.
+  // worked out the note still closes, with a warning to look at them. One
+  // press works the situation out more than once (the save's check, the
+  // closing's trial and its write): the items are asked once, so their
+  // refusal is told once, and the later runs take the same warning.
   if (ValorFechamento(n, "IMPORTADA") == 1) {
-    recalculandoCustoNoFechamento = true;
-    ScopeExit fim([this] { recalculandoCustoNoFechamento = false; });
-    try {
-      atualizaDadosCustoMedioUnitario();
-    } catch (const std::exception&) {
-      if (EmEdicao(Q_Item_Entrada)) Q_Item_Entrada->Cancel();
-      Q_Item_Entrada->CancelUpdates();
+    if (!custoMedioRecusado_) {
+      recalculandoCustoNoFechamento = true;
+      ScopeExit fim([this] { recalculandoCustoNoFechamento = false; });
+      try {
+        atualizaDadosCustoMedioUnitario();
+      } catch (const std::exception&) {
+        if (EmEdicao(Q_Item_Entrada)) Q_Item_Entrada->Cancel();
+        Q_Item_Entrada->CancelUpdates();
+        custoMedioRecusado_ = pressoesFechamento_ > 0;
+        advertencias_ = std::max(advertencias_, 1.0);
+      }
+    } else {
       advertencias_ = std::max(advertencias_, 1.0);
     }
   }
@@ -159,6 +167,10 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaSituacaoDeFechamento() {
   } else {
     n->FieldByName("SITUACAO")->SetAsString("F");
     n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
+    // The save that stores it closes the note, whichever press it is (the
+    // save's own check closes a sound note): the service hears a closing,
+    // not what an earlier press on this screen left.
+    Tipo_Operacao = "I";
     EnviaWebHooks = "S";
   }
 }
@@ -193,9 +205,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   MostraDivergencias(encontrou);
 }
 
+TF_Nota_Entrada_Detalhe_Novo::TPressaoFechamento::TPressaoFechamento(
+    TF_Nota_Entrada_Detalhe_Novo& Tela)
+    : tela_(Tela) {
+  ++tela_.pressoesFechamento_;
+}
+
+TF_Nota_Entrada_Detalhe_Novo::TPressaoFechamento::~TPressaoFechamento() {
+  if (--tela_.pressoesFechamento_ == 0) tela_.custoMedioRecusado_ = false;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   // It saves the clerk's changes, then posts the situation and saves again.
   TF_Nota_Entrada_Novo::TGravacaoNota gravacao(lista_);
+  TPressaoFechamento pressao(*this);
   TQuery* n = Nota();
   // 1.
   Tipo_Operacao = "N";
@@ -274,50 +297,51 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
       n->FieldByName("IMPORTADA")->SetValue(Variant(0));
     }
   }
-  // 12.
-  const char* kMantidos[] = {"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA",
-                             "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"};
-  Variant mantidos[5];
-  for (int i = 0; i < 5; ++i) mantidos[i] = n->FieldByName(kMantidos[i])->Value();
-  // 13, 14: what refuses the action, before anything is written.
-  if (fechar) {
-    if (VerificaInventarioFinalizado("Fechar")) Abort();
-  } else {
-    if (VerificaInventarioFinalizado("Reabrir")) Abort();
-    if (VerificaApuracaoFechada(nota)) Abort();
-    VerificaAprovacaoFinanceira(nota);
-  }
   TDatabase& banco = *n->Database();
+  // The clerk's own changes were saved above (7.): what the record holds
+  // beyond the database now is this action's alone (10. may have begun it).
+  // A refused action gives it all up, so the record shows what the database
+  // holds and leaving asks nothing (a Yes would only try to store the
+  // refused action again).
   auto restaura = [&] {
+    if (EmEdicao(n)) n->Cancel();
+    n->CancelUpdates();
     EditaNota(n);
-    if (!mantidos[0].IsNull())
-      for (int i = 0; i < 5; ++i) n->FieldByName(kMantidos[i])->SetValue(mantidos[i]);
     EnviaWebHooks = "N";
   };
-  // The situation closing gives: the validation is tried and undone, so that
-  // the note's own rules can ask their questions before anything is written.
   bool encontrou = false;
-  if (fechar) {
-    banco.StartTransaction();
-    try {
-      if (regeraTributacao) RegeraTributacao(nota);
-      encontrou = ApuraSituacaoDeFechamento();
-    } catch (...) {
-      banco.Rollback();
-      throw;
-    }
-    banco.Rollback();
-    AplicaSituacaoDeFechamento();
-    Tipo_Operacao = "I";
-  } else {
-    // R8.
-    EditaNota(n);
-    ReabreSituacaoNotaEntrada(*n);
-    Tipo_Operacao = "D";
-    EnviaWebHooks = "S";
-  }
-  // The header checks refuse before anything is written.
   try {
+    // 13, 14: what refuses the action, before anything is written.
+    if (fechar) {
+      if (VerificaInventarioFinalizado("Fechar")) Abort();
+    } else {
+      if (VerificaInventarioFinalizado("Reabrir")) Abort();
+      if (VerificaApuracaoFechada(nota)) Abort();
+      VerificaAprovacaoFinanceira(nota);
+    }
+    // The situation closing gives: the validation is tried and undone, so
+    // that the note's own rules can ask their questions before anything is
+    // written.
+    if (fechar) {
+      banco.StartTransaction();
+      try {
+        if (regeraTributacao) RegeraTributacao(nota);
+        encontrou = ApuraSituacaoDeFechamento();
+      } catch (...) {
+        banco.Rollback();
+        throw;
+      }
+      banco.Rollback();
+      AplicaSituacaoDeFechamento();
+      Tipo_Operacao = "I";
+    } else {
+      // R8.
+      EditaNota(n);
+      ReabreSituacaoNotaEntrada(*n);
+      Tipo_Operacao = "D";
+      EnviaWebHooks = "S";
+    }
+    // The header checks refuse before anything is written.
     n->Post();
   } catch (...) {
     restaura();
@@ -353,7 +377,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     });
   } catch (...) {
     if (banco.InTransaction()) banco.Rollback();
-    // Nothing was written: the record shows again what the database holds.
     restaura();
     throw;
   }

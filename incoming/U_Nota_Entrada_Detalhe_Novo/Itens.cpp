@@ -35,9 +35,20 @@ namespace {
 
 // Only rows with a warehouse and a material belong to the grid; the
 // released-value flags come back with a final 1 so that the item screen's
-// check boxes edit a copy that the write statements store back.
+// check boxes edit a copy that the write statements store back. The amounts
+// not retained are the sums of the item's process rows, which the process
+// form writes at once, whether or not the item is saved after it: they come
+// first, as a dataset reads the first column of a name and the item's own
+// copies of them follow in I.*.
 constexpr const char* kSqlItens = R"sql(
-SELECT /*PRG #1754*/ I.*, 0 SELECIONADO,
+SELECT /*PRG #1754*/
+       (SELECT SUM(PR.VALOR) FROM VORTA_MAT.ITEM_ENTRADA_PROCESSO PR
+         WHERE PR.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA
+           AND PR.TIPO = 'P') PREV_VALOR_PROCESSO_PRINCIPAL,
+       (SELECT SUM(PR.VALOR) FROM VORTA_MAT.ITEM_ENTRADA_PROCESSO PR
+         WHERE PR.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA
+           AND PR.TIPO = 'A') PREV_VALOR_PROCESSO_ADICIONAL,
+       I.*, 0 SELECIONADO,
        NVL(I.LIBERADO_VALOR_ICMS_NFE, 0) LIBERADO_VALOR_ICMS_NFE1,
        NVL(I.LIBERADO_VALOR_IPI_NFE, 0) LIBERADO_VALOR_IPI_NFE1,
        NVL(I.LIBERADO_VALOR_PIS_NFE, 0) LIBERADO_VALOR_PIS_NFE1,

@@ -35,15 +35,13 @@ ${esperada}
 ")
 endfunction()
 # The press, then what the clerk does after it: he reads the box, and
-# leaves; when a refused write left the note's changes pending he is asked,
-# and does not save the note again.
+# leaves. A refused action, whatever refused it, left nothing to save: he
+# is asked nothing on the way out.
 file(READ "${SCRIPT}" aperta)
 function(aperta_e recusa)
   set(script "${DB}.aperta.script")
   if(recusa STREQUAL "-")
     file(WRITE "${script}" "${aperta}click Sair\nclick Sair\n")
-  elseif(ARGC GREATER 1)
-    file(WRITE "${script}" "${aperta}answer ok\nclick Sair\nanswer no\nclick Sair\n")
   else()
     file(WRITE "${script}" "${aperta}answer ok\nclick Sair\nclick Sair\n")
   endif()
@@ -55,6 +53,8 @@ function(aperta_e recusa)
   else()
     host_flow_after(botao "> click b_conferir_nota" 1)
     host_flow_expect_seen("The refusal" "^<< error: [^\n]*${recusa}" "${botao}")
+    host_flow_expect_seen("Leaving after the refusal"
+      "\n> answer ok\n> click Sair\n-- TF_Nota_Entrada_Detalhe_Novo closed\n" "${botao}")
   endif()
 endfunction()
 
@@ -79,11 +79,7 @@ foreach(caso "fechar;I;-;Fornecedor inexistente ou inativo!;A;0"
   if(NOT gatilho STREQUAL "-")
     motor("${gatilho_${gatilho}}")
   endif()
-  if(gatilho STREQUAL "-")
-    aperta_e("${caixa}")
-  else()
-    aperta_e("${caixa}" pergunta)
-  endif()
+  aperta_e("${caixa}")
   if(gatilho STREQUAL "nota")
     motor("DROP TRIGGER NOTA_PRESA;")
   elseif(gatilho STREQUAL "recepcao")
@@ -106,13 +102,20 @@ SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) \
 VALUES (1, 501, 'A', 'NF', 'P', 'Preço acima da ordem')")
 string(REPLACE "click b_conferir_nota\n"
        "click b_baixar\ntype Memo1 \"Preço conferido com o comprador\"\nclick OK\n" baixa "${aperta}")
-foreach(caso "I;Fornecedor inexistente ou inativo!;V;2" "A;-;F;3")
+# A write-off refused by its header checks or by the database leaves nothing
+# to save: the clerk leaves unasked.
+foreach(caso "I;-;Fornecedor inexistente ou inativo!;V;2" "A;nota;nota bloqueada;V;2"
+             "A;-;-;F;3")
   list(GET caso 0 ativo)
-  list(GET caso 1 caixa)
-  list(GET caso 2 depois)
-  list(GET caso 3 posts)
+  list(GET caso 1 gatilho)
+  list(GET caso 2 caixa)
+  list(GET caso 3 depois)
+  list(GET caso 4 posts)
   string(REPEAT "POST /webhooks/Reclassificacao\n" ${posts} ouvido)
   host_flow_sql("UPDATE VORTA_MAT.FORNECEDOR SET SITUACAO = '${ativo}' WHERE CODIGO_FORNECEDOR = 901")
+  if(NOT gatilho STREQUAL "-")
+    motor("${gatilho_${gatilho}}")
+  endif()
   set(script "${DB}.baixa.script")
   if(caixa STREQUAL "-")
     file(WRITE "${script}" "${baixa}click Sair\nclick Sair\n")
@@ -120,13 +123,18 @@ foreach(caso "I;Fornecedor inexistente ou inativo!;V;2" "A;-;F;3")
     file(WRITE "${script}" "${baixa}answer ok\nclick Sair\nclick Sair\n")
   endif()
   host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada SCRIPT "${script}")
+  if(gatilho STREQUAL "nota")
+    motor("DROP TRIGGER NOTA_PRESA;")
+  endif()
   host_flow_after(ok "> click OK" 1)
   if(caixa STREQUAL "-")
     if(ok MATCHES "<< (error|warning)")
       message(FATAL_ERROR "The write-off was refused:\n${console}")
     endif()
   else()
-    host_flow_expect_seen("The refusal of the write-off" "^[^>]*<< error: ${caixa}\n" "${ok}")
+    host_flow_expect_seen("The refusal of the write-off" "^[^>]*<< error: [^\n]*${caixa}[^\n]*\n" "${ok}")
+    host_flow_expect_seen("Leaving after the refused write-off"
+      "\n> answer ok\n> click Sair\n-- TF_Nota_Entrada_Detalhe_Novo closed\n" "${ok}")
   endif()
   situacao(${depois})
   recebidas(texto)
@@ -139,7 +147,7 @@ endforeach()
 # Nobody listens at the service's address now: the host starts no stand-in
 # for it. The reopening is taken back, its refused exchange logged.
 host_flow_sql("UPDATE VORTA_MAT.INTEGRACAO_API SET URL = 'http://localhost:1/webhooks' WHERE ID_INTEGRACAO_API = 15")
-aperta_e("Erro ao comunicar com o WebHooks" pergunta)
+aperta_e("Erro ao comunicar com o WebHooks")
 situacao(F)
 host_flow_expect_rows("Every exchange in the log, the refused one waiting"
   "SELECT IDENTIFICADOR, SITUACAO, RESOLVE_INTEGRACAO FROM VORTA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG" [=[

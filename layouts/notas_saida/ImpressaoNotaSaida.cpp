@@ -28,6 +28,18 @@ const char* const kNotasEntregues =
     "0)";
 const char* const kOrdemNotas = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
 
+// The selected notes the list kept under key 0 (those of the meat-packing
+// branches), by the number the clerk sees on the list.
+const char* const kNotasChaveZero = R"sql(
+SELECT /*PRG#7889*/ NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)
+ ORDER BY NOTA_SAIDA
+)sql";
+
+const char* const kSomenteOutrosRamos =
+    "este formulário imprime somente notas, não canceladas nem denegadas, de empresas fora dos "
+    "ramos de atividade FRIG e SOAP.";
+
 // The freight type the note client's town is priced under for the note's
 // company: a CIF price lets the freight box show the note's freight. The
 // note's freight ICMS rate comes with it.
@@ -92,6 +104,29 @@ void TImpressaoNotaSaida::Executa() {
     AvancaNumeroNota();
     FechaTrabalhoNota();
   });
+}
+
+void TImpressaoNotaSaida::ExecutaOutrosRamos(
+    const std::function<void(const std::string& lista)>& run) {
+  const std::string lista = ListaDeNotas(Form().clausula_in);
+  if (lista.empty())
+    throw Exception(std::string("Nenhuma nota foi impressa: ") + kSomenteOutrosRamos);
+  // Read before the run, whose statements may put keys of their own under key 0.
+  std::vector<std::string> deFora;
+  {
+    Owned<TQuery> q = NovaQuery(kNotasChaveZero);
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next())
+      deFora.push_back(q->FieldByName("NOTA_SAIDA")->AsString());
+  }
+  run(lista);
+  if (deFora.empty()) return;
+  std::string numeros;
+  for (const std::string& n : deFora) numeros += (numeros.empty() ? "" : ", ") + n;
+  MessageDlg((deFora.size() == 1 ? "A nota " + numeros + " não foi impressa: "
+                                 : "As notas " + numeros + " não foram impressas: ") +
+                 kSomenteOutrosRamos,
+             mtWarning, {mbOK});
 }
 
 void TImpressaoNotaSaida::ExecutaPorNota(const std::function<void()>& nota) {

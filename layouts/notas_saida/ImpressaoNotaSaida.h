@@ -219,6 +219,15 @@ class TImpressaoNotaSaida {
   virtual void AvancaNumeroNota();
   virtual void FechaTrabalhoNota();
 
+  // The forms that print only the list's notes of the other branches (its
+  // text of keys) run through here, `run` given that list read back as
+  // numbers. The meat-packing notes of the selection wait under key 0,
+  // which these forms never read: a selection of nothing else is refused
+  // with nothing printed, and once the run is delivered the clerk is told
+  // which of his notes stayed out. A run that fails or is cancelled tells
+  // only its own end.
+  void ExecutaOutrosRamos(const std::function<void(const std::string& lista)>& run);
+
   // The forms that keep the note's number and open a job per note in
   // their own steps: each note through `nota`, its job and marks in one
   // transaction; a failing one drops its job and marks and leaves with its

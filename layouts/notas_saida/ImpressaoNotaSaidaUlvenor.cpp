@@ -13,7 +13,6 @@
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -87,18 +86,6 @@ const std::vector<std::string> kTitulo = {
     " AND   R.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO ",
     " ORDER BY T.DATA_VENCIMENTO  "};
 
-// The selected notes the list kept under key 0 (those of the meat-packing
-// branches), by the number the clerk sees on the list.
-const char* const kNotasDeFora = R"sql(
-SELECT /*PRG#7889*/ NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA
- WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)
- ORDER BY NOTA_SAIDA
-)sql";
-
-const char* const kSomenteOutrosRamos =
-    "este formulário imprime somente notas, não canceladas nem denegadas, de empresas fora dos "
-    "ramos de atividade FRIG e SOAP.";
-
 const char* const kPostoFiscal = R"sql(
 SELECT /*PRG#7889*/ CODIGO_POSTO_FISCAL FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa
 )sql";
@@ -117,21 +104,14 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
       : TImpressaoNotaSaida(Form, pagina), u_(u) {}
 
   void ExecutaUlvenor() {
-    const std::string lista = ListaDeNotas(Form().clausula_in);
-    // The list hands these forms only the notes of the other branches; a
-    // meat-packing company's notes wait under key 0, which they never read,
-    // so the clerk must hear that nothing went to the printer.
-    if (lista.empty())
-      throw Exception(std::string("Nenhuma nota foi impressa: ") + kSomenteOutrosRamos);
-    // The others print; the clerk is told, once the run is delivered, which
-    // of his notes stayed out.
-    std::vector<std::string> deFora;
-    {
-      Owned<TQuery> q = NovaQuery(kNotasDeFora);
-      q->Open();
-      for (q->First(); !q->Eof(); q->Next())
-        deFora.push_back(q->FieldByName("NOTA_SAIDA")->AsString());
-    }
+    ExecutaOutrosRamos([this](const std::string& lista) { ExecutaLista(lista); });
+  }
+
+ protected:
+  TRDprint& Impressora() const override { return *Form().RDprint1; }
+
+ private:
+  void ExecutaLista(const std::string& lista) {
     TQuery& notas = Nota();
     notas.Close();
     notas.SQL.Clear();
@@ -164,19 +144,8 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
       }
       notas.Close();
     });
-    if (deFora.empty()) return;
-    std::string numeros;
-    for (const std::string& n : deFora) numeros += (numeros.empty() ? "" : ", ") + n;
-    MessageDlg((deFora.size() == 1 ? "A nota " + numeros + " não foi impressa: "
-                                   : "As notas " + numeros + " não foram impressas: ") +
-                   kSomenteOutrosRamos,
-               mtWarning, {mbOK});
   }
 
- protected:
-  TRDprint& Impressora() const override { return *Form().RDprint1; }
-
- private:
   // The form's number box holds six digits; the title line carries the
   // whole number the note's titles were renumbered with.
   std::string NumeroFormulario() const {

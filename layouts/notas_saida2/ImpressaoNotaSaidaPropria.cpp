@@ -13,30 +13,30 @@
 namespace vorta {
 
 void TImpressaoNotaSaidaPropria::ExecutaPropria(const char* notas, const std::string& tabela) {
-  const std::string lista = ListaDeNotas(Form().clausula_in);
-  if (lista.empty()) return;
-  TQuery& q = Nota();
-  q.Close();
-  q.SQL.Clear();
-  q.SQL.SetText(notas);
-  q.SQL.Add(" AND " + tabela + ".SEQUENCIAL_NOTA_SAIDA IN (" + lista + ")");
-  q.SQL.Add(" ORDER BY " + tabela + ".NOTA_SAIDA");
-  q.Open();
-  q.First();
-  ConfiguraPagina();
-  TRDprint& rd = Impressora();
-  rd.Abrir();
-  if (!rd.Setup()) {
-    rd.Descartar();
-    Abort();
-  }
-  EntregaNaTransacao(rd, [&] {
-    while (!q.Eof()) {
-      ImprimeNotaPropria();
-      q.Next();
-      if (!q.Eof()) rd.Novapagina();
-    }
+  ExecutaOutrosRamos([&](const std::string& lista) {
+    TQuery& q = Nota();
     q.Close();
+    q.SQL.Clear();
+    q.SQL.SetText(notas);
+    q.SQL.Add(" AND " + tabela + ".SEQUENCIAL_NOTA_SAIDA IN (" + lista + ")");
+    q.SQL.Add(" ORDER BY " + tabela + ".NOTA_SAIDA");
+    q.Open();
+    q.First();
+    ConfiguraPagina();
+    TRDprint& rd = Impressora();
+    rd.Abrir();
+    if (!rd.Setup()) {
+      rd.Descartar();
+      Abort();
+    }
+    EntregaNaTransacao(rd, [&] {
+      while (!q.Eof()) {
+        ImprimeNotaPropria();
+        q.Next();
+        if (!q.Eof()) rd.Novapagina();
+      }
+      q.Close();
+    });
   });
 }
 

@@ -17,10 +17,10 @@ class TImpressaoNotaSaidaPropria : public TImpressaoNotaSaida {
   using TImpressaoNotaSaida::TImpressaoNotaSaida;
 
   // `notas` is the query's text up to its joins; `tabela` the name the
-  // query gives the note table. Nothing is printed for an empty list; a
-  // cancelled dialog ends the run silently with nothing printed. A note that
-  // fails ends the run with its error: the run's job is dropped and none of
-  // its notes is marked.
+  // query gives the note table. The selection is taken as
+  // ExecutaOutrosRamos takes it; a cancelled dialog ends the run silently
+  // with nothing printed. A note that fails ends the run with its error:
+  // the run's job is dropped and none of its notes is marked.
   void ExecutaPropria(const char* notas, const std::string& tabela);
 
  protected:

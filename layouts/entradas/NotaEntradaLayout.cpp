@@ -505,8 +505,9 @@ void ImpCamposNotaEntrada(TRDprint& RD, const std::vector<CampoNotaEntrada>& Cam
       if (l.Existe() && l.Linha == c.Lugar.Linha && l.Coluna > c.Lugar.Coluna &&
           (proxima == 0 || l.Coluna < proxima))
         proxima = l.Coluna;
-    RD.Imp(c.Lugar.Linha, c.Lugar.Coluna,
-           proxima ? Copy(c.Texto, 1, proxima - c.Lugar.Coluna - 1) : c.Texto);
+    const bool corta = proxima && c.Fontes == TFontes();
+    RD.ImpF(c.Lugar.Linha, c.Lugar.Coluna,
+            corta ? Copy(c.Texto, 1, proxima - c.Lugar.Coluna - 1) : c.Texto, c.Fontes);
   }
 }
 

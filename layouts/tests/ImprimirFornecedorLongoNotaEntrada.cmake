@@ -1,6 +1,7 @@
-# A supplier with a name, an address and a district as long as the register
-# holds them: on the incoming-note forms each text ends a blank before the
-# next field of its line, which prints whole at its column, on every sheet.
+# A supplier, and a butcher, with a name, an address and a district as long
+# as the registers hold them: on the incoming-note forms each text ends a
+# blank before the next field of its line, which prints whole at its column,
+# on every sheet.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
 set(dados "${DB}.dados")
@@ -34,8 +35,6 @@ function(expect_campos forma folhas linha)
       string(REGEX REPLACE ":.*" "" proxima "${proximo}")
       math(EXPR espaco "${proxima} - ${coluna} - 1")
       string(SUBSTRING "${texto}" 0 ${espaco} texto)
-    else()
-      set(primeira_ultima "${coluna}")
     endif()
     if(i EQUAL 0)
       set(primeira "${coluna}")
@@ -56,40 +55,63 @@ function(expect_campos forma folhas linha)
   endforeach()
 endfunction()
 
-# export|the note's company|the clerk's last steps|sheets|the supplier's
-# lines: name line, its name and CNPJ columns; address line, its address,
-# district and CEP columns
-foreach(caso "imprime_nota_entrada_yorvela|1|click Imprime\nclick Sair\nclick Sair\n|1|14|2|63|16|2|49|73"
-             "ImpressaoNotaEntradaZolvita|1|click OK\nclick Sair\n|1|12|1|96|14|1|83|111"
-             "ImprimeNotaEntradaEkron|1|click OK\nclick Sair\n|1|15|12|114|17|12|89|121")
+# The texts the fields of the lines below stand for.
+set(NOME " 00000901 - ${nome}")
+set(NOME_CLIENTE " 00000011 - ${nome}")
+set(CLIENTE "${nome}")
+set(CODIGO_CLIENTE "11- ${nome}")
+set(ENDERECO "${endereco} 1234")
+set(BAIRRO "${bairro}")
+set(CNPJ "${cnpj}")
+set(CNPJ_CLIENTE "04.252.011/0001-10")
+set(CEP "${cep}")
+set(CEP_CLIENTE "38010-000")
+
+# export|the clerk's last steps|the party's lines, each "LINE@COLUMN:FIELD,..."
+# (parted by "#")
+foreach(caso
+    "imprime_nota_entrada_yorvela|click Imprime\nclick Sair\nclick Sair\n|14@2:NOME,63:CNPJ#16@2:ENDERECO,49:BAIRRO,73:CEP"
+    "ImpressaoNotaEntradaZolvita|click OK\nclick Sair\n|12@1:NOME,96:CNPJ#14@1:ENDERECO,83:BAIRRO,111:CEP"
+    "ImprimeNotaEntradaEkron|click OK\nclick Sair\n|15@12:NOME,114:CNPJ#17@12:ENDERECO,89:BAIRRO,121:CEP"
+    "imprime_nota_entrada_gorvane_continuo|click OK\nclick Sair\n|13@2:NOME_CLIENTE,104:CNPJ_CLIENTE"
+    "ImpressaoNotaEntradaKantremoIlvaro|click OK\nclick Sair\n|12@1:NOME_CLIENTE,108:CNPJ_CLIENTE#14@1:ENDERECO,84:BAIRRO,120:CEP"
+    "imprime_nota_entrada_pirulan|click OK\nclick Imprime\nclick Sair\nclick Sair\n|15@2:CLIENTE,110:CNPJ_CLIENTE#17@2:ENDERECO,90:BAIRRO,130:CEP_CLIENTE"
+    "imprime_nota_entrada_ulvenor|click Sair\n|11@24:CODIGO_CLIENTE,101:CNPJ_CLIENTE#13@24:ENDERECO,81:BAIRRO,109:CEP_CLIENTE"
+    "imprime_nota_entrada_amastel|click OK\nclick Sair\n|10@2:CLIENTE,63:CNPJ_CLIENTE#12@2:ENDERECO,48:BAIRRO,73:CEP_CLIENTE")
   string(REPLACE "|" ";" caso "${caso}")
   list(GET caso 0 forma)
-  list(GET caso 1 empresa)
-  list(GET caso 2 fim)
-  list(GET caso 3 folhas)
-  list(SUBLIST caso 4 -1 c)
-  list(GET c 0 lnome)
-  list(GET c 1 cnome)
-  list(GET c 2 cdoc)
-  list(GET c 3 lend)
-  list(GET c 4 cend)
-  list(GET c 5 cbairro)
-  list(GET c 6 ccep)
+  list(GET caso 1 fim)
+  list(GET caso 2 linhas)
   file(REMOVE_RECURSE "${dados}")
   host_flow_run(EXPORT executa_nota_entrada
                 SCRIPT "${CMAKE_CURRENT_LIST_DIR}/../../incoming_earlier/tests/nota_entrada_recusada.script")
   host_flow_sql(
     "UPDATE VORTA.CONFIG_VORTA SET ATIVA_NOTA_ENTRADA_UNIFICADA = 0, IMPRIME_NOTA_ENTRADA = 'ex_${forma}'"
-    "UPDATE VORTA_MAT.NOTA_ENTRADA SET CODIGO_EMPRESA = ${empresa} WHERE SEQUENCIAL_NOTA_ENTRADA = 501"
-    "UPDATE VORTA_VEN.ENTIDADE SET NOME = '${nome}', ENDERECO = '${endereco}', NUMERO = '1234', BAIRRO = '${bairro}', CPF_CNPJ = '${cnpj}', CEP = '${cep}' WHERE CODIGO_ENTIDADE = 901")
+    "UPDATE VORTA_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 1 WHERE NOTA_ENTRADA = 501"
+    "UPDATE VORTA_VEN.ENTIDADE SET NOME = '${nome}', ENDERECO = '${endereco}', NUMERO = '1234', BAIRRO = '${bairro}', CPF_CNPJ = '${cnpj}', CEP = '${cep}' WHERE CODIGO_ENTIDADE = 901"
+    "UPDATE VORTA_VEN.ENTIDADE SET NOME = '${nome}', ENDERECO = '${endereco}', NUMERO = '1234', BAIRRO = '${bairro}', CEP = '${cep}' WHERE CODIGO_ENTIDADE = 11"
+    "UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = '${nome}', ENDERECO = '${endereco}', NUMERO = '1234', BAIRRO = '${bairro}' WHERE CODIGO_CLIENTE = 11")
   file(READ "${SCRIPT}" imprime)
-  string(REPLACE "\\n" "\n" fim "${fim}")
   file(WRITE "${DB}.imprime.script" "${imprime}${fim}")
   host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada SCRIPT "${DB}.imprime.script")
   host_print_expect_jobs("${spool}" 1)
-  expect_campos(${forma} ${folhas} ${lnome} "${cnome}: 00000901 - ${nome}" "${cdoc}:${cnpj}")
-  expect_campos(${forma} ${folhas} ${lend} "${cend}:${endereco} 1234" "${cbairro}:${bairro}"
-                "${ccep}:${cep}")
+  host_print_text("${spool}" 1 impresso)
+  string(ASCII 12 ff)
+  string(REGEX MATCHALL "${ff}" quebras "${impresso}")
+  list(LENGTH quebras folhas)
+  math(EXPR folhas "${folhas} + 1")
+  string(REPLACE "#" ";" linhas "${linhas}")
+  foreach(l IN LISTS linhas)
+    string(REGEX MATCH "^([0-9]+)@(.*)$" _ "${l}")
+    set(linha "${CMAKE_MATCH_1}")
+    string(REPLACE "," ";" campos "${CMAKE_MATCH_2}")
+    set(textos)
+    foreach(c IN LISTS campos)
+      string(REGEX MATCH "^([0-9]+):(.*)$" _ "${c}")
+      list(APPEND textos "${CMAKE_MATCH_1}:${${CMAKE_MATCH_2}}")
+    endforeach()
+    expect_campos(${forma} ${folhas} ${linha} ${textos})
+  endforeach()
 endforeach()
 file(REMOVE "${DB}" "${DB}.imprime.script")
 file(REMOVE_RECURSE "${DB}.files" "${dados}")

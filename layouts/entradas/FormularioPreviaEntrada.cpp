@@ -79,21 +79,19 @@ class Previa {
     const std::string numero = FormatFloat("000000", Valor("NOTA_ENTRADA"));
     Imp(f_.Xx, "XX");
     Imp(f_.Numero, numero);
-    auto campo = [](const CampoContinuoEntrada& c, std::string texto) {
-      return CampoNotaEntrada{{c.Linha, c.Coluna}, std::move(texto), c.Fontes};
-    };
     ImpCamposNotaEntrada(
         rd_,
-        {campo(f_.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)),
-         campo(f_.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO")),
-         campo(f_.Nome, Corta(Texto("RAZAO_SOCIAL_CLIENTE"), f_.TamanhoNome)),
-         campo(f_.Documento, DocumentoNotaEntrada(Texto("CGC_CLIENTE"))),
-         campo(f_.Emissao, Data("DATA_EMISSAO")),
-         campo(f_.Endereco, Corta(Texto("ENDERECO_CLIENTE"), f_.TamanhoEndereco)),
-         campo(f_.Bairro, Texto("BAIRRO_CLIENTE")), campo(f_.Cep, Texto("CEP_CLIENTE")),
-         campo(f_.Entrada, Data("DATA_ENTRADA")), campo(f_.Cidade, Texto("CIDADE_CLIENTE")),
-         campo(f_.Fone, Texto("FONE_CLIENTE")), campo(f_.Uf, Texto("UF_CLIENTE")),
-         campo(f_.Inscricao, Texto("IE_CLIENTE"))},
+        {CampoNaFolha(f_.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)),
+         CampoNaFolha(f_.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO")),
+         CampoNaFolha(f_.Nome, Corta(Texto("RAZAO_SOCIAL_CLIENTE"), f_.TamanhoNome)),
+         CampoNaFolha(f_.Documento, DocumentoNotaEntrada(Texto("CGC_CLIENTE"))),
+         CampoNaFolha(f_.Emissao, Data("DATA_EMISSAO")),
+         CampoNaFolha(f_.Endereco, Corta(Texto("ENDERECO_CLIENTE"), f_.TamanhoEndereco)),
+         CampoNaFolha(f_.Bairro, Texto("BAIRRO_CLIENTE")),
+         CampoNaFolha(f_.Cep, Texto("CEP_CLIENTE")), CampoNaFolha(f_.Entrada, Data("DATA_ENTRADA")),
+         CampoNaFolha(f_.Cidade, Texto("CIDADE_CLIENTE")),
+         CampoNaFolha(f_.Fone, Texto("FONE_CLIENTE")), CampoNaFolha(f_.Uf, Texto("UF_CLIENTE")),
+         CampoNaFolha(f_.Inscricao, Texto("IE_CLIENTE"))},
         {{f_.Xx.Linha, f_.Xx.Coluna}, {f_.Numero.Linha, f_.Numero.Coluna}});
   }
 

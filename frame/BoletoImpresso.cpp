@@ -104,7 +104,13 @@ std::string SiglaEspecieDocumento(TEspecieDocumento Especie) {
   }
 }
 
-std::string CEPBoleto(const std::string& CEP) { return SoDigitos(CEP).substr(0, 8); }
+std::string CEPBoleto(const std::string& CEP) {
+  std::string digitos = SoDigitos(CEP).substr(0, 8);
+  // A billing CEP kept as a number has lost its leading zeros ("01310100"
+  // read back as 1310100); the bank reads all 8 digits.
+  if (!digitos.empty() && digitos.size() < 8) digitos.insert(0, 8 - digitos.size(), '0');
+  return digitos;
+}
 
 std::string NomeArquivoTitulo(const std::string& NossoNumero, const std::string& Documento,
                               TDateTime Momento) {

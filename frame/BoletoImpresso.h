@@ -22,7 +22,8 @@ struct TEnderecoBoleto {
 };
 
 // The CEP an address of the boleto takes: the register keeps a postcode
-// punctuated ("38010-000") or as its digits, and the bank reads 8 digits.
+// punctuated ("38010-000"), as its digits, or as a number that dropped its
+// leading zeros, and the bank reads 8 digits.
 std::string CEPBoleto(const std::string& CEP);
 
 struct TBancoBoleto {

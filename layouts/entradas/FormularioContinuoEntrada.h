@@ -7,6 +7,7 @@
 // and the transport block. The observations stay on the form of the last
 // item. Each member gives its places as a sheet.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layouts/entradas/NotaEntradaLayout.h"
@@ -18,6 +19,10 @@ struct CampoContinuoEntrada {
   int Linha = 0, Coluna = 0;
   TFontes Fontes;
 };
+// The text at such a place, as ImpCamposNotaEntrada prints it.
+inline CampoNotaEntrada CampoNaFolha(const CampoContinuoEntrada& Lugar, std::string Texto) {
+  return {{Lugar.Linha, Lugar.Coluna}, std::move(Texto), Lugar.Fontes};
+}
 
 struct TFolhaContinuaEntrada {
   int Colunas = 165;

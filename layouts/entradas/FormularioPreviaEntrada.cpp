@@ -79,19 +79,20 @@ class Previa {
     const std::string numero = FormatFloat("000000", Valor("NOTA_ENTRADA"));
     Imp(f_.Xx, "XX");
     Imp(f_.Numero, numero);
-    Imp(f_.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
-    Imp(f_.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO"));
-    Imp(f_.Nome, Corta(Texto("RAZAO_SOCIAL_CLIENTE"), f_.TamanhoNome));
-    Imp(f_.Documento, DocumentoNotaEntrada(Texto("CGC_CLIENTE")));
-    Imp(f_.Emissao, Data("DATA_EMISSAO"));
-    Imp(f_.Endereco, Corta(Texto("ENDERECO_CLIENTE"), f_.TamanhoEndereco));
-    Imp(f_.Bairro, Texto("BAIRRO_CLIENTE"));
-    Imp(f_.Cep, Texto("CEP_CLIENTE"));
-    Imp(f_.Entrada, Data("DATA_ENTRADA"));
-    Imp(f_.Cidade, Texto("CIDADE_CLIENTE"));
-    Imp(f_.Fone, Texto("FONE_CLIENTE"));
-    Imp(f_.Uf, Texto("UF_CLIENTE"));
-    Imp(f_.Inscricao, Texto("IE_CLIENTE"));
+    ImpCamposNotaEntrada(
+        rd_,
+        {CampoNaFolha(f_.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)),
+         CampoNaFolha(f_.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO")),
+         CampoNaFolha(f_.Nome, Corta(Texto("RAZAO_SOCIAL_CLIENTE"), f_.TamanhoNome)),
+         CampoNaFolha(f_.Documento, DocumentoNotaEntrada(Texto("CGC_CLIENTE"))),
+         CampoNaFolha(f_.Emissao, Data("DATA_EMISSAO")),
+         CampoNaFolha(f_.Endereco, Corta(Texto("ENDERECO_CLIENTE"), f_.TamanhoEndereco)),
+         CampoNaFolha(f_.Bairro, Texto("BAIRRO_CLIENTE")),
+         CampoNaFolha(f_.Cep, Texto("CEP_CLIENTE")), CampoNaFolha(f_.Entrada, Data("DATA_ENTRADA")),
+         CampoNaFolha(f_.Cidade, Texto("CIDADE_CLIENTE")),
+         CampoNaFolha(f_.Fone, Texto("FONE_CLIENTE")), CampoNaFolha(f_.Uf, Texto("UF_CLIENTE")),
+         CampoNaFolha(f_.Inscricao, Texto("IE_CLIENTE"))},
+        {{f_.Xx.Linha, f_.Xx.Coluna}, {f_.Numero.Linha, f_.Numero.Coluna}});
   }
 
   // The item lines; how many.

@@ -145,23 +145,24 @@ class Ulvenor {
   void Cabecalho(bool continuacao) const {
     rd_.Imp(3, 130, NumeroImpresso(numero_));
     rd_.Imp(3, 112, "X");
-    rd_.Imp(8, 24, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25));
-    rd_.Imp(8, 50, Texto("CODIGO_NATUREZA_OPERACAO"));
-    rd_.Imp(11, 24, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE"));
     const std::string cnpj = propriedade_ ? Texto("CNPJ_PROPRIEDADE") : "";
-    rd_.Imp(11, 101, cnpj.empty() ? Texto("CGC_CLIENTE") : cnpj);
-    rd_.Imp(11, 126, Data("DATA_EMISSAO"));
-    rd_.Imp(13, 24, Texto("ENDERECO_CLIENTE"));
-    rd_.Imp(13, 81, SemNull("BAIRRO_CLIENTE"));
     const std::string cep = Texto("CEP_CLIENTE");
-    rd_.Imp(13, 109, continuacao ? PontuaCEP(cep) : cep);
     const std::string entrada = Data("DATA_ENTRADA");
-    rd_.Imp(13, 126, Copy(entrada, 1, 10));
-    rd_.Imp(15, 24, SemNull("CIDADE_CLIENTE"));
-    rd_.Imp(15, 75, Texto("FONE_CLIENTE"));
-    rd_.Imp(15, 92, SemNull("UF_CLIENTE"));
-    rd_.Imp(15, 102, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-    rd_.Imp(15, 126, Copy(entrada, 11, 20));
+    ImpCamposNotaEntrada(
+        rd_, {{{8, 24}, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25)},
+              {{8, 50}, Texto("CODIGO_NATUREZA_OPERACAO")},
+              {{11, 24}, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE")},
+              {{11, 101}, cnpj.empty() ? Texto("CGC_CLIENTE") : cnpj},
+              {{11, 126}, Data("DATA_EMISSAO")},
+              {{13, 24}, Texto("ENDERECO_CLIENTE")},
+              {{13, 81}, SemNull("BAIRRO_CLIENTE")},
+              {{13, 109}, continuacao ? PontuaCEP(cep) : cep},
+              {{13, 126}, Copy(entrada, 1, 10)},
+              {{15, 24}, SemNull("CIDADE_CLIENTE")},
+              {{15, 75}, Texto("FONE_CLIENTE")},
+              {{15, 92}, SemNull("UF_CLIENTE")},
+              {{15, 102}, Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+              {{15, 126}, Copy(entrada, 11, 20)}});
   }
 
   void Item(TQuery& itens) const {

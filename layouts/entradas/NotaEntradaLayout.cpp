@@ -229,20 +229,22 @@ class Impressao {
     const TFolhaNotaEntrada& f = folha_;
     if (ImprimeXx) Imp(f.Xx, "XX");
     Numero(f.Numero);
-    Imp(f.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
-    Imp(f.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO"));
-    Imp(f.Nome, Texto("RAZAO_SOCIAL_FORNECEDOR"));
-    Imp(f.Documento, DocumentoNotaEntrada(Texto("CGC_FORNECEDOR")));
-    Imp(f.Emissao, Texto("DATA_EMISSAO"));
-    Imp(f.Endereco, Texto("ENDERECO_FORNECEDOR"));
-    Imp(f.Bairro, Texto("BAIRRO_FORNECEDOR"));
-    Imp(f.Cep, Texto("CEP_FORNECEDOR"));
-    Imp(f.Entrada, Texto("DATA_ENTRADA"));
-    Imp(f.Cidade, Texto("CIDADE_FORNECEDOR"));
-    Imp(f.Fone, Texto("FONE_FORNECEDOR"));
-    Imp(f.Uf, Texto("UF_FORNECEDOR"));
-    Imp(f.Inscricao, Texto("IE_FORNECEDOR"));
-    if (f.Cliente) Imp(f.Hora, Texto("HORA_ENTRADA"));
+    std::vector<CampoNotaEntrada> campos = {
+        {f.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
+        {f.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO")},
+        {f.Nome, Texto("RAZAO_SOCIAL_FORNECEDOR")},
+        {f.Documento, DocumentoNotaEntrada(Texto("CGC_FORNECEDOR"))},
+        {f.Emissao, Texto("DATA_EMISSAO")},
+        {f.Endereco, Texto("ENDERECO_FORNECEDOR")},
+        {f.Bairro, Texto("BAIRRO_FORNECEDOR")},
+        {f.Cep, Texto("CEP_FORNECEDOR")},
+        {f.Entrada, Texto("DATA_ENTRADA")},
+        {f.Cidade, Texto("CIDADE_FORNECEDOR")},
+        {f.Fone, Texto("FONE_FORNECEDOR")},
+        {f.Uf, Texto("UF_FORNECEDOR")},
+        {f.Inscricao, Texto("IE_FORNECEDOR")}};
+    if (f.Cliente) campos.push_back({f.Hora, Texto("HORA_ENTRADA")});
+    ImpCamposNotaEntrada(rd_, campos, {ImprimeXx ? f.Xx : LugarNotaEntrada{}, f.Numero});
   }
 
   // The line of the last slice printed (the titles beside it follow it).
@@ -490,6 +492,23 @@ double EmpresaNotaEntrada(double Nota, const std::string& Etiqueta) {
 std::string DocumentoNotaEntrada(const std::string& Documento) {
   const std::string digitos = SomenteNumeros(Documento);
   return PontuaDocumento(digitos, Length(digitos) > 11);
+}
+
+void ImpCamposNotaEntrada(TRDprint& RD, const std::vector<CampoNotaEntrada>& Campos,
+                          const std::vector<LugarNotaEntrada>& Outros) {
+  std::vector<LugarNotaEntrada> lugares = Outros;
+  for (const CampoNotaEntrada& c : Campos) lugares.push_back(c.Lugar);
+  for (const CampoNotaEntrada& c : Campos) {
+    if (!c.Lugar.Existe()) continue;
+    int proxima = 0;
+    for (const LugarNotaEntrada& l : lugares)
+      if (l.Existe() && l.Linha == c.Lugar.Linha && l.Coluna > c.Lugar.Coluna &&
+          (proxima == 0 || l.Coluna < proxima))
+        proxima = l.Coluna;
+    const bool corta = proxima && c.Fontes == TFontes();
+    RD.ImpF(c.Lugar.Linha, c.Lugar.Coluna,
+            corta ? Copy(c.Texto, 1, proxima - c.Lugar.Coluna - 1) : c.Texto, c.Fontes);
+  }
 }
 
 std::string MoedaNotaEntrada(double Valor) { return FormatFloat("###,###,##0.00", Valor); }

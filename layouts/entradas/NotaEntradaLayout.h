@@ -89,6 +89,20 @@ std::string MoedaNotaEntrada(double Valor);
 // of a million or more is wider than that: it keeps the right edge and grows
 // into the room on its left, so that it never runs into the field after it.
 void ImpMoedaNotaEntrada(TRDprint& RD, int Linha, int Coluna, double Valor);
+// A text of a form's line, its place and its styles.
+struct CampoNotaEntrada {
+  LugarNotaEntrada Lugar;
+  std::string Texto;
+  TFontes Fontes{};
+};
+// Prints the fields that have a place, each cut so that it ends a blank
+// before the next place on its line, a field's or one of Outros (the texts
+// printed apart, as the note number): no text runs under the next one, as a
+// supplier's name of 100 letters or an address with its number would. A
+// field in styles of its own keeps the cut its form gives it (its letters
+// are not a column wide).
+void ImpCamposNotaEntrada(TRDprint& RD, const std::vector<CampoNotaEntrada>& Campos,
+                          const std::vector<LugarNotaEntrada>& Outros = {});
 // The amount in words of a value, upper-cased and cut into slices of 80
 // characters, each without accents or quotes.
 std::vector<std::string> ExtensoNotaEntrada(double Valor);

@@ -107,19 +107,19 @@ class Amastel {
 
   void Cabecalho() const {
     rd_.Imp(2, 75, "XX");
-    rd_.Imp(7, 1, Copy(Texto("descricao_natureza_operacao"), 1, 25));
-    rd_.Imp(7, 33, Texto("codigo_natureza_operacao"));
-    rd_.Imp(10, 2, Texto("razao_social_cliente"));
-    rd_.Imp(10, 63, Texto("cgc_cliente"));
-    rd_.Imp(10, 86, Data("data_emissao"));
-    rd_.Imp(12, 2, Texto("endereco_cliente"));
-    rd_.Imp(12, 48, Texto("bairro_cliente"));
-    rd_.Imp(12, 73, Texto("cep_cliente"));
-    rd_.Imp(12, 86, Copy(Data("data_entrada"), 1, 10));
-    rd_.Imp(14, 2, Texto("cidade_cliente"));
-    rd_.Imp(14, 45, Texto("fone_cliente"));
-    rd_.Imp(14, 59, Texto("uf_cliente"));
-    rd_.Imp(14, 63, Texto("inscricao_estadual_cliente"));
+    ImpCamposNotaEntrada(rd_, {{{7, 1}, Copy(Texto("descricao_natureza_operacao"), 1, 25)},
+                               {{7, 33}, Texto("codigo_natureza_operacao")},
+                               {{10, 2}, Texto("razao_social_cliente")},
+                               {{10, 63}, Texto("cgc_cliente")},
+                               {{10, 86}, Data("data_emissao")},
+                               {{12, 2}, Texto("endereco_cliente")},
+                               {{12, 48}, Texto("bairro_cliente")},
+                               {{12, 73}, Texto("cep_cliente")},
+                               {{12, 86}, Copy(Data("data_entrada"), 1, 10)},
+                               {{14, 2}, Texto("cidade_cliente")},
+                               {{14, 45}, Texto("fone_cliente")},
+                               {{14, 59}, Texto("uf_cliente")},
+                               {{14, 63}, Texto("inscricao_estadual_cliente")}});
   }
 
   void Itens(TQuery& itens) {

@@ -2,36 +2,7 @@
 # notes of branches other than the meat-packing ones: a selection of
 # nothing else is refused with the reason, and a mixed one prints the
 # others and names the notes that stayed out, which keep their state.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
-
-set(dados "${DB}.dados")
-set(ENV{XDG_DATA_HOME} "${dados}")
-unset(ENV{VORTA_PRINT_COMMAND})
-
-# The clerk distributes the wholesaler's romaneio 8 into three notes of its
-# customer: 202 and 402 of the hindquarter, 602 of the forequarter.
-function(nota_da_distribuicao produto quantidade out)
-  set(${out} "click Gerar Nota\nanswer yes\ntype Produto ${produto}\nleave\ntype Quantidade ${quantidade}\nclick Grava\n" PARENT_SCOPE)
-endfunction()
-nota_da_distribuicao(101 14 a)
-nota_da_distribuicao(101 14 b)
-nota_da_distribuicao(102 21 c)
-# The first note asks no confirmation: the customer has none that day yet.
-string(REPLACE "click Gerar Nota\nanswer yes\n" "click Gerar Nota\n" a "${a}")
-set(outra "click Nova Nota\ntype Cliente 13\nleave\n")
-file(WRITE "${DB}.distribui.script"
-  "tick grdRomaneio 3\nclick Distribuir\n${a}${outra}${b}${outra}${c}click Sair\nanswer yes\nclick Sair\n")
-host_flow_run(SCRIPT "${DB}.distribui.script")
-file(REMOVE "${DB}.distribui.script")
-host_flow_expect_rows("romaneio 8 is distributed into three notes"
-  "SELECT NOTA_SAIDA, SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8 ORDER BY SEQUENCIAL_NOTA_SAIDA" [=[
-NOTA_SAIDA | SITUACAO
------------+---------
-       202 | G
-       402 | G
-       602 | G
-(3 rows)
-]=])
+include(${CMAKE_CURRENT_LIST_DIR}/NotasMistasRomaneio.cmake)
 # Each note loaded on the shipment as goods, as these forms select them;
 # company 2 of another branch.
 host_flow_sql(
@@ -78,28 +49,8 @@ foreach(caso IN LISTS casos)
   host_flow_run(ON_SAME_DB SCRIPT "${script}")
   host_flow_expect_seen("${exportacao}, ${outras}: the clerk is not told which notes stayed out"
     "${depois_do}<< ${aviso}: este formulário imprime somente notas, não canceladas nem denegadas, de empresas fora dos ramos de atividade FRIG e SOAP\\.\n")
-  # A job goes to the spool as its text and its PDF.
-  file(GLOB_RECURSE trabalhos "${dados}/*.txt" "${dados}/*.pdf")
-  list(TRANSFORM trabalhos REPLACE "\\.(txt|pdf)$" "")
-  list(REMOVE_DUPLICATES trabalhos)
-  list(LENGTH trabalhos n)
-  if(NOT n EQUAL impressos)
-    message(FATAL_ERROR "${exportacao}, ${outras}: ${n} jobs in the spool, not ${impressos}: ${trabalhos}")
-  endif()
-  set(tabela "NOTA_SAIDA | SITUACAO\n-----------+---------\n")
-  string(REPLACE "," ";" depois "${depois}")
-  foreach(nota IN LISTS depois)
-    string(REPLACE " " ";" nota "${nota}")
-    list(GET nota 0 numero)
-    list(GET nota 1 situacao)
-    string(LENGTH "${numero}" largura)
-    math(EXPR largura "10 - ${largura}")
-    string(REPEAT " " ${largura} margem)
-    string(APPEND tabela "${margem}${numero} | ${situacao}\n")
-  endforeach()
-  host_flow_expect_rows("${exportacao}, ${outras}: the notes afterwards"
-    "SELECT NOTA_SAIDA, SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8 ORDER BY SEQUENCIAL_NOTA_SAIDA"
-    "${tabela}(3 rows)\n")
+  notas_mistas_expect_jobs("${exportacao}, ${outras}" ${impressos})
+  notas_mistas_expect_notas("${exportacao}, ${outras}" "${depois}")
 endforeach()
 file(REMOVE "${DB}" "${DB}.distribuido")
 file(REMOVE_RECURSE "${DB}.files" "${dados}")

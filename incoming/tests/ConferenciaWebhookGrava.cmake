@@ -5,10 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/NotaKitReclassificacao.cmake)
 
-set(sai "${DB}.sai.script")
-file(WRITE "${sai}" "click Sair\n")
-host_flow_run(EXPORT executa_nota_entrada SCRIPT "${sai}")
-nota_kit_reclassificacao()
+nota_kit_reclassificacao_na_demo()
 
 file(READ "${SCRIPT}" grava)
 string(REPLACE "click Grava\n" "click b_conferir_nota\nclick Sair\n" fecha "${grava}")

@@ -7,10 +7,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/NotaKitReclassificacao.cmake)
 
-set(sai "${DB}.sai.script")
-file(WRITE "${sai}" "click Sair\n")
-host_flow_run(EXPORT executa_nota_entrada SCRIPT "${sai}")
-nota_kit_reclassificacao()
+nota_kit_reclassificacao_na_demo()
 
 # A write the plant's database refuses, added by the engine's own shell.
 find_program(SQLITE3 sqlite3 REQUIRED)

@@ -8,10 +8,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/NotaKitReclassificacao.cmake)
 
-set(sai "${DB}.sai.script")
-file(WRITE "${sai}" "click Sair\n")
-host_flow_run(EXPORT executa_nota_entrada SCRIPT "${sai}")
-nota_kit_reclassificacao()
+nota_kit_reclassificacao_na_demo()
 set(chave 35261277888999000100550010000005011000005018)
 host_flow_sql(
   "UPDATE VORTA.CONFIG_VORTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1"

@@ -2,20 +2,11 @@
 # rows, also a row another screen wrote without saving the item after it
 # (the earlier screen writes its process rows at once): the item shows their
 # sum and the total net of it, and its next save stores them.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ProcessoSuspensao.cmake)
 
 # The retention of note 501's cleaning service, with one process of 15,50,
 # as the retention flow stores it.
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-execute_process(
-  COMMAND "${SQL}" --demo "${DB}"
-          -e "INSERT INTO VORTA_FIS.REINF_PROCESSO (ID_REINF_PROCESSO, NUMERO_PROCESSO, CODIGO_TIPO_PROCESSO, INICIO_VALIDADE, CODIGO_EMPRESA) VALUES (1, '00012345620264010001', 2, TRUNC(SYSDATE) - 200, 1)"
-          -e "INSERT INTO VORTA_FIS.REINF_PROCESSO_SUSPENSAO (ID_REINF_PROCESSO_SUSPENSAO, ID_REINF_PROCESSO, CODIGO_SUSPENSAO, CODIGO_INDICATIVO_SUSPENSAO, DATA_DECISAO) VALUES (1, 1, '1', '01', TRUNC(SYSDATE) - 100)"
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-endif()
+demo_processo_suspensao()
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada
               SCRIPT "${CMAKE_CURRENT_LIST_DIR}/retencao_item_nota_entrada.script")
 

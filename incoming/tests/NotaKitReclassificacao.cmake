@@ -46,3 +46,12 @@ function(recebidas out)
   endif()
   set(${out} "${texto}" PARENT_SCOPE)
 endfunction()
+
+# The unified screen's flows start on a new demo the host has opened once
+# and left ("click Sair", kept in `sai` for the flows that leave again).
+macro(nota_kit_reclassificacao_na_demo)
+  set(sai "${DB}.sai.script")
+  file(WRITE "${sai}" "click Sair\n")
+  host_flow_run(EXPORT executa_nota_entrada SCRIPT "${sai}")
+  nota_kit_reclassificacao()
+endmacro()

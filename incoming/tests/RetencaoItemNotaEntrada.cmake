@@ -2,20 +2,11 @@
 # processes leave unretained, typed in the processes grid's new row: the
 # row is stored at once, the given-up ones are not, and the item keeps the
 # total the processes leave.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ProcessoSuspensao.cmake)
 
 # The plant's judicial process 0001234-56.2026.4.01.0001 suspends the
 # retention since a preliminary injunction.
-file(REMOVE "${DB}")
-file(REMOVE_RECURSE "${DB}.files")
-execute_process(
-  COMMAND "${SQL}" --demo "${DB}"
-          -e "INSERT INTO VORTA_FIS.REINF_PROCESSO (ID_REINF_PROCESSO, NUMERO_PROCESSO, CODIGO_TIPO_PROCESSO, INICIO_VALIDADE, CODIGO_EMPRESA) VALUES (1, '00012345620264010001', 2, TRUNC(SYSDATE) - 200, 1)"
-          -e "INSERT INTO VORTA_FIS.REINF_PROCESSO_SUSPENSAO (ID_REINF_PROCESSO_SUSPENSAO, ID_REINF_PROCESSO, CODIGO_SUSPENSAO, CODIGO_INDICATIVO_SUSPENSAO, DATA_DECISAO) VALUES (1, 1, '1', '01', TRUNC(SYSDATE) - 100)"
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}\n${output}")
-endif()
+demo_processo_suspensao()
 host_flow_run(ON_SAME_DB EXPORT executa_nota_entrada)
 
 host_flow_expect_seen("The cancelled search left no row"

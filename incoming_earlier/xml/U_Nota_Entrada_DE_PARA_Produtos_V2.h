@@ -165,6 +165,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
   virtual void sbExcluirTituloClick(TObject* Sender);
   void FornecedorTituloButtonClick(TObject* Sender);
   void RxMTitulosfornecedorChange();
+  // The payee's name; a code that is no supplier's is refused.
+  std::string RazaoFornecedorTitulo(const Variant& Codigo);
   virtual void btnPreviewClick(TObject* Sender);
 
   // ---- save

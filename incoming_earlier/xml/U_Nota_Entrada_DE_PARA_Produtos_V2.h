@@ -79,12 +79,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
   std::string SQLRegraCFOPNFE, SQLRegraCFOPCTE;
   Variant FSeqCategoriaEntrada;
   double codFornec = 0, IdEntidade = 0, codigo_fornecedor = 0, old_Categoria = 0, calcula_qtd = 0;
-  // The category text the field's last exit took, and whether the save is
-  // running that exit over the same text: leaving the field makes a CT-e's
-  // titles anew every time (the clerk gets them back that way), but a save
-  // pressed from the field he already left keeps the ones he typed since.
-  std::string categoriaDaSaida_;
-  bool mantemTitulosNaSaida_ = false;
   int ordemCompraDireta = 0;
   std::string UF, NomeEntidade;
   std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,

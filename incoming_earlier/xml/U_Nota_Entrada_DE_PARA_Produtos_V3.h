@@ -105,12 +105,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
 
   // ---- the category and the item mapping (Categoria.cpp)
   double old_Categoria = 0;  // the category the items were mapped with
-  // The category text the field's last exit took, and whether the save is
-  // running that exit over the same text: leaving the field makes a CT-e's
-  // titles anew every time (the clerk gets them back that way), but a save
-  // pressed from the field he already left keeps the ones he typed since.
-  std::string categoriaDaSaida_;
-  bool mantemTitulosNaSaida_ = false;
   bool permiteAlterarAliqPISCOFINS = false;
   int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0;
   double calcula_qtd = 0;

@@ -22,7 +22,6 @@
 #include "incoming_earlier/xml/GravacaoNotaXMLAnterior.h"
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V2.h"
 #include "platform/core/Format.h"
-#include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -196,11 +195,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::ConfereAntesDeGravar(std::vector<Linha
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::B_GravaClick(TObject*) {
   // The category typed and not yet left builds the lines on its exit.
-  {
-    mantemTitulosNaSaida_ = edt_CategoriaEntrada->Text() == categoriaDaSaida_;
-    ScopeExit restaura([this] { mantemTitulosNaSaida_ = false; });
-    ExecutaOnExit();
-  }
+  ExecutaOnExit();
   geraCustoMedio = false;
   // The note is saved under the category in the field, by that category's
   // rules, whatever the form took before.

@@ -62,16 +62,11 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2::CategoriaTexto() const {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject*) {
-  // An exit that fails has taken no text: the save runs it again.
-  categoriaDaSaida_.clear();
   const double categoria = StrToFloatDef(CategoriaTexto(), 0);
   lblCategoria->Caption = BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
                                           "SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria))
                               .AsString();
-  if (categoria <= 0) {
-    categoriaDaSaida_ = edt_CategoriaEntrada->Text();
-    return;
-  }
+  if (categoria <= 0) return;
   // A corrected category is taken whole, as the first: the note, its
   // counterpart, its titles and what it learns follow the category it is
   // saved under. Only the lines stay as the first category mapped them,
@@ -82,8 +77,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject*) {
     buscaDeParaCategoria();
     carregaOrdensCompra();
   }
-  if (!mantemTitulosNaSaida_) geraTitulosAutomaticos();
-  categoriaDaSaida_ = edt_CategoriaEntrada->Text();
+  // Leaving the field, changed or not, makes the CT-e's titles anew: the
+  // clerk gets the document's back that way.
+  ConstroiNaSaida(*edt_CategoriaEntrada, [this] { geraTitulosAutomaticos(); });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::AbreCategoria(double Categoria) {

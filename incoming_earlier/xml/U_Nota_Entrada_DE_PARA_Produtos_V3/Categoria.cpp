@@ -68,8 +68,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::b_PesquisaClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
-  // An exit that fails has taken no text: the save runs it again.
-  categoriaDaSaida_.clear();
   const double v = StrToFloatDef(Trim(edt_CategoriaEntrada->Text()), 0);
   const Variant descricao = BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
                                             "SEQUENCIAL_CATEGORIA_ENTRADA", Variant(v));
@@ -105,9 +103,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
           static_cast<int>(ValorOuZero(q->FieldByName("REALIZAR_APONTAMENTO_RET_REM")->Value()));
       vCategoriaServico = static_cast<int>(ValorOuZero(q->FieldByName("SERVICOS")->Value()));
     }
-    if (!mantemTitulosNaSaida_) geraTitulosAutomaticos();
+    // Leaving the field, changed or not, makes the CT-e's titles anew: the
+    // clerk gets the document's back that way.
+    ConstroiNaSaida(*edt_CategoriaEntrada, [this] { geraTitulosAutomaticos(); });
   }
-  categoriaDaSaida_ = edt_CategoriaEntrada->Text();
   ExibeColunaNotaRemessa();
 
   if (RxMemoryData->IsEmpty()) return;

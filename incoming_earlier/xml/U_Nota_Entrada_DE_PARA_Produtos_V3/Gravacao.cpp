@@ -19,7 +19,6 @@
 #include "incoming_earlier/xml/U_Nota_Entrada_DE_PARA_Produtos_V3.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
-#include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -183,11 +182,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::ConfereDistribuicao(const std::vector<
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3::B_GravaClick(TObject*) {
   // The category typed and not yet left builds the lines on its exit.
-  {
-    mantemTitulosNaSaida_ = edt_CategoriaEntrada->Text() == categoriaDaSaida_;
-    ScopeExit restaura([this] { mantemTitulosNaSaida_ = false; });
-    ExecutaOnExit();
-  }
+  ExecutaOnExit();
   geraCustoMedio = false;
   const double categoria = StrToFloatDef(Trim(edt_CategoriaEntrada->Text()), 0);
   if (categoria != 0) SeqCategoriaEntrada = Variant(categoria);

@@ -245,6 +245,8 @@ bool TDetailGridBase::SaidaAceita(bool DevolveFoco) {
   // leaving it would; a refusal keeps the focus on the edit, or aborts
   // once it has said why.
   bool aceita = false;
+  saidaPorComando_ = true;
+  ScopeExit fimDoComando([this] { saidaPorComando_ = false; });
   try {
     aceita = SetActiveControl(nullptr) || ActiveControl() != edit;
   } catch (const EAbort&) {
@@ -258,6 +260,16 @@ bool TDetailGridBase::SaidaAceita(bool DevolveFoco) {
   }
   if (DevolveFoco && ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
   return aceita;
+}
+
+void TDetailGridBase::ConstroiNaSaida(const TCustomEdit& Edit,
+                                     const std::function<void()>& Constroi) {
+  auto tomado = textoConstruido_.find(&Edit);
+  if (saidaPorComando_ && tomado != textoConstruido_.end() && tomado->second == Edit.Text())
+    return;
+  if (tomado != textoConstruido_.end()) textoConstruido_.erase(tomado);
+  Constroi();
+  textoConstruido_[&Edit] = Edit.Text();
 }
 
 void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta,

@@ -13,6 +13,7 @@
 // texts, in where the focused edit's exit handler runs, and in the
 // questions.
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,6 +154,13 @@ class TDetailGridBase : public TForm {
   // refused the text. The focus comes back to the edit unless DevolveFoco
   // is false.
   bool SaidaAceita(bool DevolveFoco = true);
+  // For an exit that builds from its edit's text what the clerk may then
+  // change by hand (the titles a category proposes): runs Constroi each
+  // time the edit is left, but not when a save (or any command that runs
+  // the focused edit's exit) finds the edit still holding the text the last
+  // build took: a save pressed from the field he already left keeps what
+  // he changed since. A build that fails has taken no text.
+  void ConstroiNaSaida(const TCustomEdit& Edit, const std::function<void()>& Constroi);
   // Shows the form modally and cancels a row still being edited afterwards.
   void MostraModal();
 
@@ -162,6 +170,8 @@ class TDetailGridBase : public TForm {
   void TransacaoDaTela(const std::function<void()>& Escrita, const std::function<void()>& AoFalhar);
 
   std::set<std::string> camposExibicao_;
+  std::map<const TCustomEdit*, std::string> textoConstruido_;
+  bool saidaPorComando_ = false;  // SaidaAceita is running the focused edit's exit
   std::vector<TSavedObject> savedObjects_;
   TNotifyEvent savedOnShow_;  // entry 0: the form's OnShow while read-only
   bool saveObjectsNow_ = false;

@@ -330,7 +330,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*) {
     old_Categoria = categoria;
     buscaDeParaCategoria();
   }
-  geraTitulosAutomaticos();
+  // Leaving the field, changed or not, makes the CT-e's titles anew: the
+  // clerk gets the document's back that way.
+  ConstroiNaSaida(*edt_CategoriaEntrada, [this] { geraTitulosAutomaticos(); });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick(TObject* Sender) {

@@ -260,7 +260,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
       buscaDeParaCategoria();
       carregaOrdensCompraXML();
     }
-    geraTitulosAutomaticos();
+    // Leaving the field, changed or not, makes the CT-e's titles anew: the
+    // clerk gets the document's back that way.
+    ConstroiNaSaida(*edt_CategoriaEntrada, [this] { geraTitulosAutomaticos(); });
     HabilitaDesabilitaColunasImpostoAuto();
   }
   AplicaRegraPreenchimento();

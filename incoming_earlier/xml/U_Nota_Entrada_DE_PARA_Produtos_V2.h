@@ -79,10 +79,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
   std::string SQLRegraCFOPNFE, SQLRegraCFOPCTE;
   Variant FSeqCategoriaEntrada;
   double codFornec = 0, IdEntidade = 0, codigo_fornecedor = 0, old_Categoria = 0, calcula_qtd = 0;
-  // The category the automatic titles were made for: the exit makes them
-  // again only for another one, so the titles the clerk typed survive a
-  // save pressed with the focus resting in the unchanged field.
-  double categoriaDosTitulos_ = 0;
   int ordemCompraDireta = 0;
   std::string UF, NomeEntidade;
   std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,
@@ -163,6 +159,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2 : public TF_DetailGrid5 {
   virtual void sbExcluirTituloClick(TObject* Sender);
   void FornecedorTituloButtonClick(TObject* Sender);
   void RxMTitulosfornecedorChange();
+  // The payee's name; a code that is no supplier's is refused.
+  std::string RazaoFornecedorTitulo(const Variant& Codigo);
   virtual void btnPreviewClick(TObject* Sender);
 
   // ---- save

@@ -105,10 +105,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3 : public TF_DetailGrid5 {
 
   // ---- the category and the item mapping (Categoria.cpp)
   double old_Categoria = 0;  // the category the items were mapped with
-  // The category the automatic titles were made for: the exit makes them
-  // again only for another one, so the titles the clerk typed survive a
-  // save pressed with the focus resting in the unchanged field.
-  double categoriaDosTitulos_ = 0;
   bool permiteAlterarAliqPISCOFINS = false;
   int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0;
   double calcula_qtd = 0;

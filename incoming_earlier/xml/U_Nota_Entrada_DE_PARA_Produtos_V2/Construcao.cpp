@@ -230,6 +230,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::CriaControles() {
       {"Valor", skSum, "###,###,###,##0.00"});
   cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor")->Properties.OnButtonClick =
       [this](TObject* s, int) { FornecedorTituloButtonClick(s); };
+  // A code typed that is no supplier's is refused before the cell takes it:
+  // the title keeps its payee.
+  cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor")->Properties.OnValidate =
+      [this](TObject*, const std::string& texto) {
+        if (!Trim(texto).empty()) RazaoFornecedorTitulo(Variant(StrToFloatDef(Trim(texto), -1)));
+      };
   cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor")->Properties.OnChange = [this](TObject*) {
     RxMTitulosfornecedorChange();
   };

@@ -77,9 +77,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::edt_CategoriaEntradaExit(TObject*) {
     buscaDeParaCategoria();
     carregaOrdensCompra();
   }
-  if (categoria == categoriaDosTitulos_) return;
-  geraTitulosAutomaticos();
-  categoriaDosTitulos_ = categoria;
+  // Leaving the field, changed or not, makes the CT-e's titles anew: the
+  // clerk gets the document's back that way.
+  ConstroiNaSaida(*edt_CategoriaEntrada, [this] { geraTitulosAutomaticos(); });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::AbreCategoria(double Categoria) {

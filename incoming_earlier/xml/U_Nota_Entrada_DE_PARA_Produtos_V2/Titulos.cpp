@@ -49,14 +49,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2::FornecedorTituloButtonClick(TObject*) 
   RxMTitulosfornecedorChange();
 }
 
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V2::RazaoFornecedorTitulo(const Variant& Codigo) {
+  auto q = AbreQuery(kSqlRazaoFornecedorV2, {{"CODIGO_FORNECEDOR", Codigo}});
+  if (q->IsEmpty()) Para("Fornecedor não existe!", "Títulos");
+  return q->Fields(0)->AsString();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::RxMTitulosfornecedorChange() {
   TMemTable* t = RxMTitulos;
   if (t->FieldByName("Fornecedor")->IsNull()) return;
-  auto q = AbreQuery(kSqlRazaoFornecedorV2,
-                     {{"CODIGO_FORNECEDOR", t->FieldByName("Fornecedor")->Value()}});
-  if (q->IsEmpty()) Para("Fornecedor não existe!", "Títulos");
+  const std::string razao = RazaoFornecedorTitulo(t->FieldByName("Fornecedor")->Value());
   if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
-  t->FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
+  t->FieldByName("RazaoSocial")->SetAsString(razao);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2::GravaParametrosCte(

@@ -103,10 +103,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3::edt_CategoriaEntradaExit(TObject*) {
           static_cast<int>(ValorOuZero(q->FieldByName("REALIZAR_APONTAMENTO_RET_REM")->Value()));
       vCategoriaServico = static_cast<int>(ValorOuZero(q->FieldByName("SERVICOS")->Value()));
     }
-    if (v != categoriaDosTitulos_) {
-      geraTitulosAutomaticos();
-      categoriaDosTitulos_ = v;
-    }
+    // Leaving the field, changed or not, makes the CT-e's titles anew: the
+    // clerk gets the document's back that way.
+    ConstroiNaSaida(*edt_CategoriaEntrada, [this] { geraTitulosAutomaticos(); });
   }
   ExibeColunaNotaRemessa();
 

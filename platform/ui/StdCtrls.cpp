@@ -489,6 +489,37 @@ TTabSheet::~TTabSheet() {
 
 void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
 
+TTabSheet::TabVisibility& TTabSheet::TabVisibility::operator=(bool visible) {
+  if (visible_ != visible) {
+    visible_ = visible;
+    if (sheet_) sheet_->TabVisibilityChanged();
+  }
+  return *this;
+}
+
+void TTabSheet::TabVisibilityChanged() {
+  TPageControl* pc = PageControl();
+  if (!pc) return;
+  const int count = pc->PageCount();
+  auto withTab = [pc, count](int from, int step) -> TTabSheet* {
+    for (int i = from; i >= 0 && i < count; i += step)
+      if (TTabSheet* page = pc->Pages(i); page->TabVisible) return page;
+    return nullptr;
+  };
+  if (!TabVisible) {
+    if (pc->active_ != this) return;
+    const int index = PageIndex();
+    TTabSheet* next = withTab(index + 1, 1);
+    pc->SetActivePage(next ? next : withTab(index - 1, -1));
+    return;
+  }
+  // The only tab: a sheet the screen put on show without a tab gives way.
+  if (pc->active_ == this || (pc->active_ && pc->active_->TabVisible)) return;
+  for (int i = 0; i < count; ++i)
+    if (TTabSheet* page = pc->Pages(i); page != this && page->TabVisible) return;
+  pc->SetActivePage(this);
+}
+
 int TTabSheet::PageIndex() const {
   TPageControl* pc = PageControl();
   if (!pc) return -1;

@@ -468,15 +468,37 @@ class TPageControl : public TWinControl {
 class TTabSheet : public TWinControl {
   VORTA_CLASS(kTTabSheet)
  public:
+  // Reads and is assigned as a bool. The page control follows its tabs:
+  // the sheet on show whose tab goes hands the control to the next sheet
+  // with a tab (the one before when it was the last), or to none when no
+  // tab is left, and the first tab to come to a control without tabs shows
+  // its sheet. A screen may still put a sheet without a tab on show.
+  class TabVisibility {
+   public:
+    explicit TabVisibility(TTabSheet& sheet) : sheet_(&sheet) {}
+    // A copy is the value alone: assigned, it moves no sheet's tab.
+    TabVisibility(const TabVisibility& other) : visible_(other.visible_) {}
+    TabVisibility& operator=(const TabVisibility& other) { return *this = other.visible_; }
+    TabVisibility& operator=(bool visible);
+    operator bool() const { return visible_; }
+
+   private:
+    TTabSheet* sheet_ = nullptr;
+    bool visible_ = true;
+  };
+
   explicit TTabSheet(TComponent* owner) : TWinControl(owner) { TabStop = false; }
   ~TTabSheet() override;
   TPageControl* PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
   void SetPageControl(TPageControl* pageControl);
   int PageIndex() const;
-  bool TabVisible = true;
+  TabVisibility TabVisible{*this};
 
  protected:
   void ParentChanged() override;
+
+ private:
+  void TabVisibilityChanged();
 };
 
 // ---- dialogs -----------------------------------------------------------------------

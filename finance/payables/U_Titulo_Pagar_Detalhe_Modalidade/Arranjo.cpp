@@ -817,7 +817,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaPadroesFavorecido() {
       {399, TLeiaute::Qualquer, "TabHSBC", "TabHSBC"},
       {637, TLeiaute::Qualquer, "pnlSofisaFavorecido", "pnlSofisaFavorecido"},
       {756, TLeiaute::Qualquer, "PnlFavorecidoCPF_CNPJSicoob", "PnlFavorecidoCPF_CNPJSicoob"}};
-  const auto mostra = [this](const char* nome) {
+  const auto mostra = [this](const char* nome) -> bool {
     TControl* c = Controle(nome);
     if (auto* aba = dynamic_cast<TTabSheet*>(c)) return aba->TabVisible;
     return c->Visible();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -236,6 +239,54 @@ TEST(Components, CaptionsShowAcceleratorsOrDataAsTheyStand) {
   EXPECT_EQ(LabelOf(*edit), "Razão & Nome");
   dado->ShowAccelChar = true;
   EXPECT_EQ(LabelOf(*edit), "Razão  Nome");
+}
+
+// The sheet on show follows the tabs: hiding the tab of the sheet on show
+// moves to the next tab (the one before from the last), a control left
+// without tabs shows no sheet until a tab comes back, and a sheet the
+// screen puts on show without a tab stays while other tabs come and go.
+TEST(Pages, HidingTheActiveTabMovesToTheNextTab) {
+  ScriptedInteraction ui;
+  auto form = Create<TForm>();
+  auto* pages = make<TPageControl>(form.get(), "Pages", form.get());
+  TTabSheet* sheet[3];
+  for (int i = 0; i < 3; ++i)
+    sheet[i] = make<TTabSheet>(form.get(), "Sheet" + std::to_string(i), pages);
+  constexpr int kNone = -1;
+  struct Case {
+    const char* what;
+    int active;  // put on show by code (kNone: no sheet), over these tabs
+    std::vector<bool> tabs;
+    int sheetChanged;
+    bool shown;
+    int expected;
+  };
+  const Case cases[] = {
+      {"active tab hidden: the next", 0, {true, true, true}, 0, false, 1},
+      {"the next with a tab", 0, {true, false, true}, 0, false, 2},
+      {"the last: the one before", 2, {true, true, true}, 2, false, 1},
+      {"no tab left: no sheet", 1, {false, true, false}, 1, false, kNone},
+      {"another tab hidden: no move", 0, {true, true, true}, 1, false, 0},
+      {"the first tab back shows its sheet", 1, {false, false, false}, 2, true, 2},
+      {"the first tab to a control on no sheet", kNone, {false, false, false}, 0, true, 0},
+      {"a tab-less sheet put on show stays", 1, {true, false, false}, 2, true, 1},
+      {"a tab back beside others: no move", 0, {true, false, true}, 1, true, 0},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) sheet[i]->TabVisible = c.tabs[i];
+    pages->SetActivePage(c.active == kNone ? nullptr : sheet[c.active]);
+    sheet[c.sheetChanged]->TabVisible = c.shown;
+    if (c.expected == kNone) {
+      EXPECT_EQ(pages->ActivePage(), nullptr) << c.what;
+    } else {
+      EXPECT_EQ(pages->ActivePage(), sheet[c.expected]) << c.what;
+      EXPECT_TRUE(sheet[c.expected]->Visible()) << c.what;
+    }
+    for (int i = 0; i < 3; ++i) {
+      if (i == c.expected) continue;
+      EXPECT_FALSE(sheet[i]->Visible()) << c.what << ": sheet " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -43,6 +43,16 @@ void ParCheckout::PagaAoConsultar(const std::string& link, const std::string& st
   regras_[link] = status;
 }
 
+namespace {
+
+// The checkout order of a link's payment: "ord-1" for "lk-1", so that a
+// tester knows it before the payment is read.
+std::string NumeroDoPedido(const std::string& link) {
+  return "ord-" + (link.rfind("lk-", 0) == 0 ? link.substr(3) : link);
+}
+
+}  // namespace
+
 void ParCheckout::PagaSeCombinado(const std::string& link) {
   if (pagamentos_.count(link) || vencidos_.count(link)) return;
   auto regra = regras_.find(link);
@@ -57,7 +67,7 @@ void ParCheckout::PagaSeCombinado(const std::string& link) {
   const Json lido = corpo == links_.end() ? Json() : Json::parse(corpo->second, nullptr, false);
   const Json preco = lido.is_object() ? lido.value("price", Json()) : Json();
   if (Digitos(preco)) centavos = std::stoll(preco.get<std::string>());
-  const std::string pedido = "ord-" + std::to_string(++proximoPedido_);
+  const std::string pedido = NumeroDoPedido(link);
   pagamentos_[link] = {pedido, regra->second, centavos};
   pedidos_[pedido] = {pedido, regra->second, centavos};
 }
@@ -80,7 +90,7 @@ void ParCheckout::GuardaEm(const std::string& arquivo) {
   std::stringstream texto;
   texto << in.rdbuf();
   std::string token;
-  int tokens = 0, proximoLink = 0, proximoPedido = 0;
+  int tokens = 0, proximoLink = 0;
   std::map<std::string, std::string> links;
   std::map<std::string, Pago> pagamentos, pedidos;
   std::set<std::string> vencidos;
@@ -89,7 +99,6 @@ void ParCheckout::GuardaEm(const std::string& arquivo) {
     token = e.at("token").get<std::string>();
     tokens = e.at("tokens").get<int>();
     proximoLink = e.at("proximoLink").get<int>();
-    proximoPedido = e.at("proximoPedido").get<int>();
     for (const auto& [id, corpo] : e.at("links").items()) links[id] = corpo.get<std::string>();
     auto pagos = [&e](const char* nome, std::map<std::string, Pago>& m) {
       for (const auto& [chave, p] : e.at(nome).items())
@@ -109,7 +118,6 @@ void ParCheckout::GuardaEm(const std::string& arquivo) {
   token_ = token;
   tokens_ = tokens;
   proximoLink_ = proximoLink;
-  proximoPedido_ = proximoPedido;
   links_ = links;
   pagamentos_ = pagamentos;
   pedidos_ = pedidos;
@@ -127,7 +135,6 @@ void ParCheckout::Guarda() const {
   const Json e = {{"token", token_},
                   {"tokens", tokens_},
                   {"proximoLink", proximoLink_},
-                  {"proximoPedido", proximoPedido_},
                   {"links", ComoJson(links_)},
                   {"pagamentos", pagos(pagamentos_)},
                   {"pedidos", pagos(pedidos_)},
@@ -144,25 +151,23 @@ void ParCheckout::Guarda() const {
 
 std::function<void()> ParCheckout::Lembra() {
   std::lock_guard<std::mutex> l(m_);
-  return
-      [this, token = token_, tokens = tokens_, proximoLink = proximoLink_,
-       proximoPedido = proximoPedido_, statusTransacao = statusTransacao_,
-       statusTransacoes = statusTransacoes_, links = links_, regras = regras_,
-       pagamentos = pagamentos_, pedidos = pedidos_, vencidos = vencidos_, capturas = capturas_] {
-        std::lock_guard<std::mutex> l(m_);
-        token_ = token;
-        tokens_ = tokens;
-        proximoLink_ = proximoLink;
-        proximoPedido_ = proximoPedido;
-        statusTransacao_ = statusTransacao;
-        statusTransacoes_ = statusTransacoes;
-        links_ = links;
-        regras_ = regras;
-        pagamentos_ = pagamentos;
-        pedidos_ = pedidos;
-        vencidos_ = vencidos;
-        capturas_ = capturas;
-      };
+  return [this, token = token_, tokens = tokens_, proximoLink = proximoLink_,
+          statusTransacao = statusTransacao_, statusTransacoes = statusTransacoes_, links = links_,
+          regras = regras_, pagamentos = pagamentos_, pedidos = pedidos_, vencidos = vencidos_,
+          capturas = capturas_] {
+    std::lock_guard<std::mutex> l(m_);
+    token_ = token;
+    tokens_ = tokens;
+    proximoLink_ = proximoLink;
+    statusTransacao_ = statusTransacao;
+    statusTransacoes_ = statusTransacoes;
+    links_ = links;
+    regras_ = regras;
+    pagamentos_ = pagamentos;
+    pedidos_ = pedidos;
+    vencidos_ = vencidos;
+    capturas_ = capturas;
+  };
 }
 
 std::vector<std::string> ParCheckout::Links() const {
@@ -283,6 +288,10 @@ Resposta ParCheckout::Responde(const Requisicao& r) {
     const std::string pedido = resto.substr(0, barra);
     const std::string acao = barra == std::string::npos ? "" : resto.substr(barra);
     std::lock_guard<std::mutex> l(m_);
+    // The payment of a link not read yet is there all the same.
+    if (!pedidos_.count(pedido))
+      for (const auto& [link, corpo] : links_)
+        if (NumeroDoPedido(link) == pedido) PagaSeCombinado(link);
     auto it = pedidos_.find(pedido);
     if (it == pedidos_.end()) return RespostaJson(404, Json{{"message", "Pedido não encontrado"}});
     if (corpo != Json::object()) s.Problema(onde + ": corpo deveria ser {}");

@@ -353,11 +353,11 @@ class ParCheckout {
   // The status every capture and void answers from now on (0: as above).
   void RespostaTransacoes(int status);
   // How the store's client pays through a link that has no payment yet,
-  // found by the link's next payment query: a status word ("PAID",
-  // "AUTHORIZED", "DENIED" ...) for a payment of the link's price under a
-  // new checkout order number, or "404" for a link that expired unpaid
-  // (its payments are answered 404 with no content from then on). An empty
-  // `link` stands for every link.
+  // found when the payment is next asked (by the link, or by its checkout
+  // order, "ord-N" for link "lk-N"): a status word ("PAID", "AUTHORIZED",
+  // "DENIED" ...) for a payment of the link's price, or "404" for a link
+  // that expired unpaid (its payments are answered 404 with no content from
+  // then on). An empty `link` stands for every link.
   void PagaAoConsultar(const std::string& link, const std::string& status);
   // Keeps the token, the links and the payments in `arquivo`: read now when
   // it is there, written after every request. A demo's runs each start
@@ -387,8 +387,7 @@ class ParCheckout {
   ParesIntegracao& pares_;
   mutable std::mutex m_;
   std::string token_, arquivo_;
-  int tokens_ = 0, proximoLink_ = 0, proximoPedido_ = 0, statusTransacao_ = 0,
-      statusTransacoes_ = 0;
+  int tokens_ = 0, proximoLink_ = 0, statusTransacao_ = 0, statusTransacoes_ = 0;
   std::map<std::string, std::string> links_, regras_;
   std::map<std::string, Pago> pagamentos_, pedidos_;
   std::set<std::string> vencidos_;

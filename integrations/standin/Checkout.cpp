@@ -144,9 +144,10 @@ void ParCheckout::Guarda() const {
   {
     std::ofstream out(novo, std::ios::trunc);
     out << e.dump(2) << "\n";
-    if (!out) return;
   }
-  std::rename(novo.c_str(), arquivo_.c_str());
+  // A later run would not know this one's links: the tester is told.
+  if (!std::ifstream(novo) || std::rename(novo.c_str(), arquivo_.c_str()) != 0)
+    std::cerr << "checkout: cannot keep the state in " << arquivo_ << "\n";
 }
 
 std::function<void()> ParCheckout::Lembra() {

@@ -141,12 +141,15 @@ void ParCheckout::Guarda() const {
                   {"vencidos", Json(vencidos_)}};
   // Whole or not at all: a run that stops halfway leaves the last state.
   const std::string novo = arquivo_ + ".novo";
+  bool escrito = false;
   {
     std::ofstream out(novo, std::ios::trunc);
     out << e.dump(2) << "\n";
+    out.flush();
+    escrito = static_cast<bool>(out);
   }
   // A later run would not know this one's links: the tester is told.
-  if (!std::ifstream(novo) || std::rename(novo.c_str(), arquivo_.c_str()) != 0)
+  if (!escrito || std::rename(novo.c_str(), arquivo_.c_str()) != 0)
     std::cerr << "checkout: cannot keep the state in " << arquivo_ << "\n";
 }
 

@@ -123,9 +123,13 @@ std::unique_ptr<IntegrationStandIn> IntegrationStandIn::StartFor(Connection& con
     return nullptr;
   }
   // The accounts reach the program only in its environment. Listened for:
-  // most runs never reach a service.
-  std::unique_ptr<IntegrationStandIn> standIn(new IntegrationStandIn(StandInProcess::Listen(
-      programa, {"--enquanto-pid", std::to_string(getpid())}, std::move(segredos))));
+  // most runs never reach a service. The card checkout's token, links and
+  // payments are kept beside the demo, as the orders that hold them are.
+  std::unique_ptr<IntegrationStandIn> standIn(new IntegrationStandIn(
+      StandInProcess::Listen(programa,
+                             {"--enquanto-pid", std::to_string(getpid()), "--checkout",
+                              DemoFilesFolder(databasePath) + "/checkout.json"},
+                             std::move(segredos))));
   const std::string base = kLocal + std::to_string(standIn->Port());
   for (Endereco& e : enderecos) {
     e.chave["URL"] = Variant(base + e.caminho);

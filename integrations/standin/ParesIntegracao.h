@@ -350,6 +350,20 @@ class ParCheckout {
   // The status the next capture or void answers (else 2 for a capture, 5
   // for a void).
   void RespostaTransacao(int status);
+  // The status every capture and void answers from now on (0: as above).
+  void RespostaTransacoes(int status);
+  // How the store's client pays through a link that has no payment yet,
+  // found when the payment is next asked (by the link, or by its checkout
+  // order, "ord-N" for link "lk-N"): a status word ("PAID", "AUTHORIZED",
+  // "DENIED" ...) for a payment of the link's price, or "404" for a link
+  // that expired unpaid (its payments are answered 404 with no content from
+  // then on). An empty `link` stands for every link.
+  void PagaAoConsultar(const std::string& link, const std::string& status);
+  // Keeps the token, the links and the payments in `arquivo`: read now when
+  // it is there, written after every request. A demo's runs each start
+  // the program afresh, and a later run still holds the token and the
+  // links of an earlier one.
+  void GuardaEm(const std::string& arquivo);
   // The links held (their last body), the tokens issued, the captures and
   // voids asked ("/capture?amount=120000").
   std::vector<std::string> Links() const;
@@ -366,12 +380,17 @@ class ParCheckout {
     std::string Pedido, Status;
     long long Centavos;
   };
+  Resposta Responde(const Requisicao& r);
+  // A payment for the link as its rule says, when it has none (m_ held).
+  void PagaSeCombinado(const std::string& link);
+  void Guarda() const;  // m_ held
   ParesIntegracao& pares_;
   mutable std::mutex m_;
-  std::string token_;
-  int tokens_ = 0, proximoLink_ = 0, statusTransacao_ = 0;
-  std::map<std::string, std::string> links_;
+  std::string token_, arquivo_;
+  int tokens_ = 0, proximoLink_ = 0, statusTransacao_ = 0, statusTransacoes_ = 0;
+  std::map<std::string, std::string> links_, regras_;
   std::map<std::string, Pago> pagamentos_, pedidos_;
+  std::set<std::string> vencidos_;
   std::vector<std::string> capturas_;
 };
 

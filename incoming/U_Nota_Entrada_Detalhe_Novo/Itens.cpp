@@ -337,9 +337,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   const Variant item = d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
   ConfirmaExclusaoItemEntrada(d);
   F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(ValorOuZero(item));
-  for (const char* sql :
-       {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})
-    ExecutaSQL(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+  ExcluiDependentesItemEntrada(d);
   if (!DBEdit8->Enabled())
     configurarCampoDesconto("S", -ValorOuZero(d.FieldByName("VALOR_DESCONTO_ITEM")->OldValue()), 0);
 }

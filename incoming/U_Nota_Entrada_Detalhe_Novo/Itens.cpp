@@ -409,11 +409,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
     Q_Item_Entrada->First();
     while (!Q_Item_Entrada->Eof()) {
       if (ValorOuZero(Q_Item_Entrada->FieldByName("SELECIONADO")->Value()) == 1) {
-        // Each item goes whole, with what hangs on it, or stays whole.
+        // Each item goes whole, with what hangs on it, or stays whole; the
+        // note's automatic tax lines follow the items it has left.
         try {
           NaTransacao(*Q_Item_Entrada->Database(), [this] {
             Q_Item_Entrada->Delete();
             Q_Item_Entrada->ApplyUpdates();
+            GeraTributacaoItens();
           });
         } catch (...) {
           Q_Item_Entrada->CancelUpdates();

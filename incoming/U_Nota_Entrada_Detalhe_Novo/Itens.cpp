@@ -36,10 +36,11 @@ namespace {
 // Only rows with a warehouse and a material belong to the grid; the
 // released-value flags come back with a final 1 so that the item screen's
 // check boxes edit a copy that the write statements store back. The amounts
-// not retained are the sums of the item's process rows, which the process
-// form writes at once, whether or not the item is saved after it: they come
-// first, as a dataset reads the first column of a name and the item's own
-// copies of them follow in I.*.
+// not retained are the sums of the item's process rows as stored, also rows
+// a screen wrote without saving the item's own copies after them (the
+// earlier note screen writes them at once; this one keeps them in the item's
+// transaction): they come first, as a dataset reads the first column of a
+// name and the item's own copies of them follow in I.*.
 constexpr const char* kSqlItens = R"sql(
 SELECT /*PRG #1754*/
        (SELECT SUM(PR.VALOR) FROM VORTA_MAT.ITEM_ENTRADA_PROCESSO PR

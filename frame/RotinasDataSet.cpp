@@ -36,4 +36,13 @@ bool RegistroAlterado(TQuery* Query, const std::set<std::string>& Exibicao) {
   return false;
 }
 
+std::vector<std::string> ValoresRegistro(TDataSet* DataSet) {
+  std::vector<std::string> valores;
+  if (!DataSet || !DataSet->Active() || DataSet->IsEmpty()) return valores;
+  valores.reserve(DataSet->FieldCount());
+  for (int i = 0; i < DataSet->FieldCount(); ++i)
+    valores.push_back(DataSet->Fields(i)->AsString());
+  return valores;
+}
+
 }  // namespace vorta

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vorta {
 
@@ -20,5 +21,10 @@ void ReabreDataSet(TDataSet* DataSet);
 // fields named in Exibicao (texts the screen shows in the row, which the
 // save does not write) do not count.
 bool RegistroAlterado(TQuery* Query, const std::set<std::string>& Exibicao = {});
+// The current record's values as texts, column by column: what a screen
+// remembers once its own opening work on a row is done, so that leaving
+// asks only about what the clerk changed after it. Empty when the dataset
+// is missing, closed or empty.
+std::vector<std::string> ValoresRegistro(TDataSet* DataSet);
 
 }  // namespace vorta

@@ -9,9 +9,11 @@
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasDataSet.h"
+#include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasSequencia.h"
+#include "incoming/SqlItemEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
@@ -227,6 +229,16 @@ void ConfirmaExclusaoItemEntrada(TDataSet& d) {
           "Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído também. Deseja Continuar?",
           mtConfirmation, mbYesNo) != mrYes)
     Abort();
+}
+
+void ExcluiDependentesItemEntrada(TDataSet& d) {
+  const Variant item = d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+  for (const char* sql :
+       {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})
+    ExecutaSQL(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+  ExecutaSQL(kSqlExcluiAjusteRecepcaoItemEntrada,
+             {{"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
+              {"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
 }
 
 double CustoMedioCadeiaNotaEntrada(TQuery* nota, TDataSet* item, const Variant& material,

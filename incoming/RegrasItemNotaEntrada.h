@@ -30,6 +30,12 @@ void PreencheNovoItemEntrada(TDataSet& item, const Variant& nota, const Variant&
 // adjustment are asked about first; No keeps the item (silent abort).
 void ConfirmaExclusaoItemEntrada(TDataSet& item);
 
+// What goes with an item once both questions are accepted: its additions,
+// assets and their locations, and the note's reception adjustment of its
+// material. Nothing here commits: the caller's deletion does, or takes it
+// all back.
+void ExcluiDependentesItemEntrada(TDataSet& item);
+
 // What one note's row for the material brings into stock; `quantidade`
 // receives the row's stock quantity.
 using CustoItemNotaEntrada = std::function<double(TDataSet* linha, double& quantidade)>;

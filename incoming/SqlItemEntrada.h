@@ -271,6 +271,12 @@ inline constexpr const char* kSqlExcluiLocalizacoesItemEntrada = R"sql(
 DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
+// The physical reception's adjustment is the note's for the material, not
+// the item's own: the clerk was told it goes with the item.
+inline constexpr const char* kSqlExcluiAjusteRecepcaoItemEntrada = R"sql(
+DELETE FROM VORTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
 // The reads of an item's CFOP both item forms make: the lowest credit base
 // and type it allows, with their descriptions, and its kind and name.
 inline constexpr const char* kSqlBaseCreditoCFOPItem = R"sql(

@@ -178,6 +178,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // ---- frame ----
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
+  // A new item, cached updates, a stored item whose values differ from what
+  // its show left, or rows of it the form wrote in the item's transaction.
+  bool DadosAlterados() override;
   void B_GravaClick(TObject* Sender) override;
   void B_NovoClick(TObject* Sender) override;
   void B_SairClick(TObject* Sender) override;
@@ -841,6 +844,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Novo* detalhe_;
   // The item was stored inside the item's transaction before its save.
   bool gravadoParcial_ = false;
+  // A stored item's values once the show had worked on them (empty while
+  // no show has finished on it).
+  std::vector<std::string> exibido_;
   // A release box is being set by the form, not clicked by the clerk.
   bool liberacaoPorCodigo_ = false;
   // The automatic incoming-tax rules are being applied to the item.

@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTextoNumero.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
@@ -58,6 +59,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraQuantidadeEstoque() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   descontoLevadoNota = false;
+  exibido_.clear();
   TQuery* item = MainTable;
   TQuery* nota = Nota();
   const std::string situacao = Texto(nota, "SITUACAO");
@@ -327,6 +329,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     cbNumeroParcela->ReadOnly = true;
   }
   if (abreLotes && DBGrid2->CanFocus()) DBGrid2->SetFocus();
+  // What the show itself worked out on a stored item (the rates and bases
+  // its codes bring) is none of the clerk's changes.
+  if (item->State() == dsEdit) exibido_ = ValoresRegistro(item);
 }
 
 }  // namespace vorta

@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasDataSet.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
@@ -175,6 +176,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick(TObject* Sender) {
   TF_DetailGrid2::B_SairClick(Sender);
 }
 
+bool TF_Nota_Entrada_Detalhe_Item_Novo::DadosAlterados() {
+  TQuery* item = MainTable;
+  if (item->UpdatesPending() || item->State() == dsInsert) return true;
+  if (item->State() != dsEdit) return false;
+  // A stored item the clerk only looked at is left without a question; one
+  // whose form wrote rows of it (lots, processes, instalments) in the
+  // item's open transaction is his work, as a change of its values is.
+  TDatabase* banco = item->Database();
+  return exibido_.empty() || ValoresRegistro(item) != exibido_ ||
+         (banco && banco->InTransaction());
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
   TDetailGridBase::FormClose(Sender, Action);
   TQuery* item = MainTable;
@@ -194,7 +207,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
     FechaLotes();
   }
 
-  const bool pergunta = !NO_Update && (item->UpdatesPending() || EmEdicao(item));
+  const bool pergunta = !NO_Update && DadosAlterados();
   bool devolveDesconto = false;
   if (pergunta) {
     switch (

@@ -63,8 +63,8 @@ SELECT P.*, :data_entrada + NVL(P.DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO
  WHERE P.CODIGO_EMPRESA = :codigo_empresa
 )sql";
 
-// The note's payables that went through financial approval: those linked
-// to it, or, without links, those it made.
+// The note's divergences still open, those that hold the closing (O) and
+// those that only warn (A): a resolved one (R) counts no more.
 constexpr const char* kSqlDivergenciasObrigatorias = R"sql(
 SELECT /*PRG #1754*/ COUNT(*) TOTAL FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
    AND TIPO = 'O' AND SITUACAO <> 'R'

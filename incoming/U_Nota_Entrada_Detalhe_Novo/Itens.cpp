@@ -36,10 +36,11 @@ namespace {
 // Only rows with a warehouse and a material belong to the grid; the
 // released-value flags come back with a final 1 so that the item screen's
 // check boxes edit a copy that the write statements store back. The amounts
-// not retained are the sums of the item's process rows, which the process
-// form writes at once, whether or not the item is saved after it: they come
-// first, as a dataset reads the first column of a name and the item's own
-// copies of them follow in I.*.
+// not retained are the sums of the item's process rows as stored, also rows
+// a screen wrote without saving the item's own copies after them (the
+// earlier note screen writes them at once; this one keeps them in the item's
+// transaction): they come first, as a dataset reads the first column of a
+// name and the item's own copies of them follow in I.*.
 constexpr const char* kSqlItens = R"sql(
 SELECT /*PRG #1754*/
        (SELECT SUM(PR.VALOR) FROM VORTA_MAT.ITEM_ENTRADA_PROCESSO PR
@@ -337,9 +338,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   const Variant item = d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
   ConfirmaExclusaoItemEntrada(d);
   F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(ValorOuZero(item));
-  for (const char* sql :
-       {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})
-    ExecutaSQL(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+  ExcluiDependentesItemEntrada(d);
   if (!DBEdit8->Enabled())
     configurarCampoDesconto("S", -ValorOuZero(d.FieldByName("VALOR_DESCONTO_ITEM")->OldValue()), 0);
 }
@@ -411,11 +410,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
     Q_Item_Entrada->First();
     while (!Q_Item_Entrada->Eof()) {
       if (ValorOuZero(Q_Item_Entrada->FieldByName("SELECIONADO")->Value()) == 1) {
-        // Each item goes whole, with what hangs on it, or stays whole.
+        // Each item goes whole, with what hangs on it, or stays whole; the
+        // note's automatic tax lines follow the items it has left.
         try {
           NaTransacao(*Q_Item_Entrada->Database(), [this] {
             Q_Item_Entrada->Delete();
             Q_Item_Entrada->ApplyUpdates();
+            GeraTributacaoItens();
           });
         } catch (...) {
           Q_Item_Entrada->CancelUpdates();

@@ -1,8 +1,8 @@
 # An imported note whose items refuse to work out their unit costs (the
 # demo's NF-e 7702, its item without a CFOP) closes with a warning, and the
 # clerk reads the items' refusal once for one press: the close button, which
-# tries the closing before it writes it, or the save, which checks the note
-# and then closes it. The items are left as they were.
+# tries the closing before it writes it, or the save, which closes it
+# through the same closing. The items are left as they were.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 
 set(sai "${DB}.sai.script")
@@ -24,8 +24,7 @@ set(divergencias "== Detalhes Divergências \\(TF_Consulta_Divergencia_Detalhe_N
 file(READ "${SCRIPT}" fecha)
 string(REPLACE "click b_conferir_nota\n" "click Grava\n" grava "${fecha}")
 # the press, what the clerk does after the box, and what he sees then: the
-# close shows the divergences once; the save shows them for its check and
-# again for the closing it runs, and leaves the screen with them
+# divergences, once for either press; the save leaves the screen with them
 foreach(caso "fecha;answer ok\nclick Sair\nclick Sair\nclick Sair\n;> click b_conferir_nota"
              "grava;answer ok\nclick Sair\nclick Sair\nclick Sair\n;> click Grava")
   list(GET caso 0 acao)

@@ -84,8 +84,9 @@ class ItemCustoTest : public IncomingTest {
       d.PageControl1->userSelect(d.TabSheetItens);
       ui.onModal<Item>([&](Item& i) {
         acao(i);
-        // a closed note's item is left without a question
-        if (i.MainTable->State() != dsBrowse && i.B_Grava->Enabled()) {
+        // a closed note's item, or one only looked at, is left without a
+        // question
+        if (i.B_Grava->Enabled() && i.DadosAlterados()) {
           ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
         }
         i.B_Sair->userClick();

@@ -245,7 +245,6 @@ TEST_F(ItemDistribuicaoTest, FuelShowsItsLitresAndOdometerColumns) {
       EXPECT_EQ(i.colQuantidadeCombustivel->Visible, c.colunas);
       EXPECT_EQ(i.colKmAtual->Visible, c.colunas);
       EXPECT_FALSE(i.colNumOsServico->Visible);
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
       i.B_Sair->userClick();
     });
     FechaLista();

@@ -152,8 +152,6 @@ TEST_F(ItemFormTest, TheSupplierCodeBoxShowsTheCurrentItemsCode) {
       ASSERT_TRUE(d.Q_Item_Entrada->Locate("CODIGO_MATERIAL", Variant(material)));
       ui.onModal<Item>([&, codigo = codigo](Item& i) {
         EXPECT_EQ(i.Edit1->Text(), codigo);
-        if (i.MainTable->State() != dsBrowse)
-          ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
         i.B_Sair->userClick();
       });
       d.b_modifica_item->userClick();

@@ -323,8 +323,7 @@ TEST_F(ItensTest, TheGridsMenuAndDoubleClickActAsTheTabsButtons) {
     // a change of the items is the clerk's, no longer the import's
     EXPECT_FALSE(NotaGeradaImportacao);
     EXPECT_EQ(i.MainTable->FieldByName("CODIGO_MATERIAL")->AsInteger(), 10);
-    if (i.MainTable->State() != dsBrowse && i.B_Grava->Enabled())
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    // only looked at: left without a question
     i.B_Sair->userClick();
   };
   NaNota(101, [&](Detalhe& d) {

@@ -395,9 +395,7 @@ void TF_Nota_Entrada_Detalhe::Q_Item_EntradaBeforeDelete(TDataSet& d) {
   if (!DBEdit8->Enabled() && F_Nota_Entrada_Detalhe_Item)
     F_Nota_Entrada_Detalhe_Item->configurarCampoDesconto(
         "S", -ValorOuZero(d.FieldByName("VALOR_DESCONTO_ITEM")->OldValue()), 0);
-  for (const char* sql :
-       {kSqlExcluiAdicoesItemEntrada, kSqlExcluiBensItemEntrada, kSqlExcluiLocalizacoesItemEntrada})
-    ExecutaSQL(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+  ExcluiDependentesItemEntrada(d);
   if (F_Nota_Entrada_Detalhe_Item) F_Nota_Entrada_Detalhe_Item->excluirCiapItem(ValorOuZero(item));
 }
 

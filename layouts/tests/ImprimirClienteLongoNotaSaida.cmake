@@ -1,5 +1,5 @@
 # A client's name, address and district as long as the register keeps them
-# print on the outgoing forms cut to end a blank before the next field of
+# print on the outgoing forms (invoiced, stand-alone, returns) cut to end a blank before the next field of
 # their line: the document, the district, the CEP and the dates print whole
 # at their columns, with nothing of the client's texts after them. The
 # nature of operation's description ends a blank before its code.
@@ -116,6 +116,26 @@ foreach(exportacao ex_impressao_nota_avulsa_ulvenor ex_ImpressaoNotaAvulsaUlveno
     "UPDATE VORTA_VEN.ENTIDADE SET NOME = '${nome}', ENDERECO = '${endereco}', NUMERO = '1234', BAIRRO = '${bairro}' WHERE CODIGO_ENTIDADE = 11")
   host_print_expect_jobs("${spool}" 1)
   cliente_longo_confere("${exportacao}" "${spool}" "${ulvenor}")
+endforeach()
+
+# The Dalverine and Ulvenor return forms, on return 1 of client 11, of two
+# sheets.
+set(casos
+  "ex_impressao_nota_devolucao_dalverine|10|2|-|90|04.252.011/0001-10|12|2|65|104|38010-000|7|-|47"
+  "ex_impressao_nota_devolucao_ulvenor|11|24|11-_|101|04252011000110|13|24|81|109|38010-000|8|-|50"
+  "ex_ImpressaoNotaDevolucaoUlvenorNovo|11|24|11-_|101|04252011000110|13|24|81|109|38010-000|8|-|50")
+foreach(caso IN LISTS casos)
+  string(REPLACE "|" ";" caso "${caso}")
+  list(POP_FRONT caso exportacao)
+  set(ENV{XDG_DATA_HOME} "${dados}")
+  file(REMOVE_RECURSE "${dados}")
+  host_print_database(${CMAKE_CURRENT_LIST_DIR}/notas_devolucao_cheias.sql)
+  host_flow_sql(
+    "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) SELECT ID_DEVOLUCAO_CLIENTE_ITEM + 5000, ID_DEVOLUCAO_CLIENTE, ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE + 100, PESO, VALOR_UNITARIO FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE = 1 AND ID_DEVOLUCAO_CLIENTE_ITEM <= 6")
+  cliente_longo(11)
+  host_print(SAME ${exportacao} 1 "${DB}.nada.script")
+  host_print_expect_pages("${dados}/vorta/spool" 1 2)
+  cliente_longo_confere("${exportacao}" "${dados}/vorta/spool" "${caso}")
 endforeach()
 file(REMOVE "${DB}" "${DB}.demo.db" "${DB}.cancela.script" "${DB}.nada.script" "${DB}.dialogo.script"
      "${DB}.ambos.script")

@@ -1,8 +1,9 @@
 # A client's name, address and district as long as the register keeps them
-# print on the outgoing forms (invoiced, stand-alone, returns) cut to end a blank before the next field of
-# their line: the document, the district, the CEP and the dates print whole
-# at their columns, with nothing of the client's texts after them. The
-# nature of operation's description ends a blank before its code.
+# print on the outgoing forms (invoiced, stand-alone, returns) cut to end a
+# blank before the next field of their line: the document, the district,
+# the CEP and the dates print whole at their columns, with nothing of the
+# client's texts after them. The nature of operation's description ends a
+# blank before its code.
 include(${CMAKE_CURRENT_LIST_DIR}/NotasMistasRomaneio.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
 

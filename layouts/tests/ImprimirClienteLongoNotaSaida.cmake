@@ -79,26 +79,37 @@ host_flow_sql(
 cliente_longo(13)
 file(COPY_FILE "${DB}" "${DB}.distribuido")
 
-# The forms' places (a blank written "_", no prefix "-"): the Ulvenor forms
+# The forms of the common engine print every note, each after its own
+# printer's set-up and in a job of its own (the first one is read).
+set(motor "${DB}.motor.script")
+file(WRITE "${motor}" "tick grdRomaneio 3\nclick Distribuir\nclick Detalhes\nclick Selecionar Todos\nclick Nota Fiscal\nclick OK\nclick OK\nclick OK\nshow\nclick Sair\nclick Sair\nanswer yes\nclick Sair\n")
+# Each case: the form, the clerk's script, the jobs it spools; the forms'
+# places (a blank written "_", no prefix "-"): the Ulvenor forms
 # print the client's code before the name and cut the nature to 25 of their
 # own.
 set(ulvenor "11|24|13-_|101|60.701.190/0001-04|13|24|81|109|74015-010|8|24:Venda_de_produção_do_esta|50")
 set(casos
-  "ex_impressao_nota_saida_ulvenor|imprimir_nota_ulvenor_mista.script|${ulvenor}"
-  "ex_ImpressaoNotaSaidaUlvenorNovo|imprimir_nota_ulvenor_mista.script|${ulvenor}"
-  "ex_impressao_nota_saida_dalverin|imprimir_nota_propria_mista.script|10|2|-|90|60.701.190/0001-04|12|2|65|104|74015-010|7|2:Venda_de_produção_do_estabelecimento|47"
-  "ex_impressao_nota_saida_amastel|imprimir_nota_propria_mista.script|10|2|-|64|60.701.190/0001-04|12|2|48|73|74015-010|7|2:Venda_de_produção_do_estabeleci|34")
+  "ex_impressao_nota_saida_ulvenor|imprimir_nota_ulvenor_mista.script|1|${ulvenor}"
+  "ex_ImpressaoNotaSaidaUlvenorNovo|imprimir_nota_ulvenor_mista.script|1|${ulvenor}"
+  "ex_impressao_nota_saida_dalverin|imprimir_nota_propria_mista.script|1|10|2|-|90|60.701.190/0001-04|12|2|65|104|74015-010|7|2:Venda_de_produção_do_estabelecimento|47"
+  "ex_impressao_nota_saida_amastel|imprimir_nota_propria_mista.script|1|10|2|-|64|60.701.190/0001-04|12|2|48|73|74015-010|7|2:Venda_de_produção_do_estabeleci|34"
+  "ex_ImpressaoNotaSaidaEkron|${motor}|3|15|12|13_-_|110|60.701.190/0001-04|18|12|86|120|74015-010|11|-|58"
+  "ex_ImpressaoNotaSaidaZolvita|${motor}|3|12|1|13_-_|96|60.701.190/0001-04|14|1|83|111|74015-010|9|-|52"
+  "ex_impressao_nota_saida_gorvane|${motor}|3|16|1|13_-_|96|60.701.190/0001-04|19|1|83|112|74015-010|12|-|51")
 foreach(caso IN LISTS casos)
   string(REPLACE "|" ";" caso "${caso}")
-  list(POP_FRONT caso exportacao script)
+  list(POP_FRONT caso exportacao script trabalhos)
   file(COPY_FILE "${DB}.distribuido" "${DB}")
   file(REMOVE_RECURSE "${dados}")
   host_flow_sql("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = '${exportacao}'")
-  host_flow_run(ON_SAME_DB SCRIPT "${CMAKE_CURRENT_LIST_DIR}/${script}")
-  notas_mistas_expect_jobs("${exportacao}" 1)
+  if(NOT IS_ABSOLUTE "${script}")
+    set(script "${CMAKE_CURRENT_LIST_DIR}/${script}")
+  endif()
+  host_flow_run(ON_SAME_DB SCRIPT "${script}")
+  notas_mistas_expect_jobs("${exportacao}" ${trabalhos})
   cliente_longo_confere("${exportacao}" "${dados}/vorta/spool" "${caso}")
 endforeach()
-file(REMOVE "${DB}.distribuido")
+file(REMOVE "${DB}.distribuido" "${motor}")
 
 # The stand-alone Ulvenor forms, on the full note 80001 of company 2 for
 # client 11, every sheet.

@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/NumeracaoNota.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
@@ -240,21 +241,21 @@ class Ulvenor {
   void Cabecalho(bool primeira) {
     rd_.Imp(3, 104, "X");
     rd_.Imp(3, 130, Numero());
-    rd_.Imp(8, 24, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 25));
-    rd_.Imp(8, 50, S("CODIGO_NATUREZA_OPERACAO"));
-    rd_.Imp(11, 24, S("CODIGO_CLIENTE") + "- " + S("RAZAO_SOCIAL_CLIENTE"));
-    rd_.Imp(11, 101, Documento());
-    rd_.Imp(11, 126, S("DATA_EMISSAO"));
-    rd_.Imp(13, 24, Cliente("ENDERECO_CLIENTE", "ENDERECO"));
-    rd_.Imp(13, 81, Cliente("BAIRRO_CLIENTE", "BAIRRO"));
     const std::string cep = Cliente("CEP_CLIENTE", "CEP");
-    rd_.Imp(13, 109, primeira ? cep : PontuaCEP(cep));
-    rd_.Imp(13, 126, Fatia(S("DATA_SAIDA"), 0, 10));
-    rd_.Imp(15, 24, Cliente("CIDADE_CLIENTE", "CIDADE"));
-    rd_.Imp(15, 75, S("FONE_CLIENTE"));
-    rd_.Imp(15, 92, Cliente("UF_CLIENTE", "UF"));
-    rd_.Imp(15, 102, Cliente("INSCRICAO_ESTADUAL_CLIENTE", "INSCRICAO_PRODUTOR"));
-    rd_.Imp(15, 126, Fatia(S("DATA_SAIDA"), 10, 20));
+    ImpCamposLinha(rd_, {{{8, 24}, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 25)},
+                         {{8, 50}, S("CODIGO_NATUREZA_OPERACAO")},
+                         {{11, 24}, S("CODIGO_CLIENTE") + "- " + S("RAZAO_SOCIAL_CLIENTE")},
+                         {{11, 101}, Documento()},
+                         {{11, 126}, S("DATA_EMISSAO")},
+                         {{13, 24}, Cliente("ENDERECO_CLIENTE", "ENDERECO")},
+                         {{13, 81}, Cliente("BAIRRO_CLIENTE", "BAIRRO")},
+                         {{13, 109}, primeira ? cep : PontuaCEP(cep)},
+                         {{13, 126}, Fatia(S("DATA_SAIDA"), 0, 10)},
+                         {{15, 24}, Cliente("CIDADE_CLIENTE", "CIDADE")},
+                         {{15, 75}, S("FONE_CLIENTE")},
+                         {{15, 92}, Cliente("UF_CLIENTE", "UF")},
+                         {{15, 102}, Cliente("INSCRICAO_ESTADUAL_CLIENTE", "INSCRICAO_PRODUTOR")},
+                         {{15, 126}, Fatia(S("DATA_SAIDA"), 10, 20)}});
   }
 
   void PrimeiroTitulo(const Variant& seq) {

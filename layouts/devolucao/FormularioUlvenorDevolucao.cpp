@@ -6,6 +6,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Format.h"
@@ -109,22 +110,22 @@ struct Corrida {
   void Cabecalho() {
     rd.Imp(3, 112, "X");
     rd.Imp(3, 130, UltimosSeisDigitos(numero));
-    rd.Imp(8, 24, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25));
-    rd.Imp(8, 50, Texto("CODIGO_NATUREZA_OPERACAO"));
-    rd.Imp(11, 24, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE"));
-    rd.Imp(11, 101, Texto("CGC_CLIENTE"));
-    rd.Imp(11, 126, Texto("DATA_EMISSAO"));
-    rd.Imp(13, 24, Texto("ENDERECO_CLIENTE"));
-    rd.Imp(13, 81, Texto("BAIRRO_CLIENTE"));
     const std::string cep = Texto("CEP_CLIENTE");
-    rd.Imp(13, 109, continuacao ? PontuaCEP(cep) : cep);
     const std::string entrada = Texto("DATA_ENTRADA");
-    rd.Imp(13, 126, Copy(entrada, 1, 10));
-    rd.Imp(15, 24, Texto("CIDADE_CLIENTE"));
-    rd.Imp(15, 75, Texto("FONE_CLIENTE"));
-    rd.Imp(15, 92, Texto("UF_CLIENTE"));
-    rd.Imp(15, 102, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-    rd.Imp(15, 126, Trim(Copy(entrada, 11, 20)));
+    ImpCamposLinha(rd, {{{8, 24}, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25)},
+                        {{8, 50}, Texto("CODIGO_NATUREZA_OPERACAO")},
+                        {{11, 24}, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE")},
+                        {{11, 101}, Texto("CGC_CLIENTE")},
+                        {{11, 126}, Texto("DATA_EMISSAO")},
+                        {{13, 24}, Texto("ENDERECO_CLIENTE")},
+                        {{13, 81}, Texto("BAIRRO_CLIENTE")},
+                        {{13, 109}, continuacao ? PontuaCEP(cep) : cep},
+                        {{13, 126}, Copy(entrada, 1, 10)},
+                        {{15, 24}, Texto("CIDADE_CLIENTE")},
+                        {{15, 75}, Texto("FONE_CLIENTE")},
+                        {{15, 92}, Texto("UF_CLIENTE")},
+                        {{15, 102}, Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+                        {{15, 126}, Trim(Copy(entrada, 11, 20))}});
   }
 
   void Item(int linha) {

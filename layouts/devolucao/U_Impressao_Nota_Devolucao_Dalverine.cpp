@@ -2,6 +2,7 @@
 
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/TransporteDevolucao.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
@@ -46,21 +47,23 @@ void CabecalhoDalverine(TNotaDevolucao& n, bool continuacao) {
   TRDprint& rd = n.RD;
   rd.Imp(2, 109, "X");
   rd.Imp(3, 124, NumeroDalverine(n));
-  rd.Imp(7, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25));
-  rd.Imp(7, 47, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(10, 2, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(10, 90, n.DocumentoCliente());
-  rd.Imp(10, 125, n.Data("DATA_EMISSAO"));
-  rd.Imp(12, 2, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(12, 65, n.Texto("BAIRRO_CLIENTE"));
   const std::string cep = n.Texto("CEP_CLIENTE");
-  rd.Imp(12, 104, continuacao ? PontuaCEP(cep) : cep);
   const std::string entrada = n.Data("DATA_ENTRADA");
-  rd.Imp(12, 125, Copy(entrada, 1, 10));
-  rd.Imp(14, 2, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(14, 84, n.Texto("UF_CLIENTE"));
-  rd.Imp(14, 90, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-  rd.Imp(14, 126, continuacao ? Trim(Copy(entrada, 11, 9)) : FormatDateTime("hh:nn:ss", Now()));
+  ImpCamposLinha(
+      rd,
+      {{{7, 2}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25)},
+       {{7, 47}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+       {{10, 2}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+       {{10, 90}, n.DocumentoCliente()},
+       {{10, 125}, n.Data("DATA_EMISSAO")},
+       {{12, 2}, n.Texto("ENDERECO_CLIENTE")},
+       {{12, 65}, n.Texto("BAIRRO_CLIENTE")},
+       {{12, 104}, continuacao ? PontuaCEP(cep) : cep},
+       {{12, 125}, Copy(entrada, 1, 10)},
+       {{14, 2}, n.Texto("CIDADE_CLIENTE")},
+       {{14, 84}, n.Texto("UF_CLIENTE")},
+       {{14, 90}, n.Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+       {{14, 126}, continuacao ? Trim(Copy(entrada, 11, 9)) : FormatDateTime("hh:nn:ss", Now())}});
 }
 
 void ItemDalverine(TNotaDevolucao& n, int& linha) {

@@ -40,23 +40,22 @@ class Continua {
     Imp(f_.Xx, "XX");
     Imp(f_.Numero, numero);
     Imp(f_.NumeroRodape, numero);
-    ImpCamposNotaEntrada(
-        rd_,
-        {CampoNaFolha(f_.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)),
-         CampoNaFolha(f_.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO")),
-         CampoNaFolha(f_.Nome, Texto("RAZAO_SOCIAL_FORNECEDOR")),
-         CampoNaFolha(f_.Documento, DocumentoNotaEntrada(Texto("CGC_FORNECEDOR"))),
-         CampoNaFolha(f_.Emissao, Texto("DATA_EMISSAO")),
-         CampoNaFolha(f_.Entrada, Texto("DATA_ENTRADA")),
-         CampoNaFolha(f_.Endereco, Texto("ENDERECO_FORNECEDOR")),
-         CampoNaFolha(f_.Cep, Texto("CEP_FORNECEDOR")),
-         CampoNaFolha(f_.Bairro, Texto("BAIRRO_FORNECEDOR")),
-         CampoNaFolha(f_.Cidade, Texto("CIDADE_FORNECEDOR")),
-         CampoNaFolha(f_.Fone, Texto("FONE_FORNECEDOR")),
-         CampoNaFolha(f_.Uf, Texto("UF_FORNECEDOR")),
-         CampoNaFolha(f_.Inscricao, Texto("IE_FORNECEDOR")),
-         CampoNaFolha(f_.Hora, Texto("HORA_ENTRADA"))},
-        {{f_.Xx.Linha, f_.Xx.Coluna}, {f_.Numero.Linha, f_.Numero.Coluna}});
+    ImpCamposLinha(rd_,
+                   {CampoNaFolha(f_.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)),
+                    CampoNaFolha(f_.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO")),
+                    CampoNaFolha(f_.Nome, Texto("RAZAO_SOCIAL_FORNECEDOR")),
+                    CampoNaFolha(f_.Documento, DocumentoNotaEntrada(Texto("CGC_FORNECEDOR"))),
+                    CampoNaFolha(f_.Emissao, Texto("DATA_EMISSAO")),
+                    CampoNaFolha(f_.Entrada, Texto("DATA_ENTRADA")),
+                    CampoNaFolha(f_.Endereco, Texto("ENDERECO_FORNECEDOR")),
+                    CampoNaFolha(f_.Cep, Texto("CEP_FORNECEDOR")),
+                    CampoNaFolha(f_.Bairro, Texto("BAIRRO_FORNECEDOR")),
+                    CampoNaFolha(f_.Cidade, Texto("CIDADE_FORNECEDOR")),
+                    CampoNaFolha(f_.Fone, Texto("FONE_FORNECEDOR")),
+                    CampoNaFolha(f_.Uf, Texto("UF_FORNECEDOR")),
+                    CampoNaFolha(f_.Inscricao, Texto("IE_FORNECEDOR")),
+                    CampoNaFolha(f_.Hora, Texto("HORA_ENTRADA"))},
+                   {{f_.Xx.Linha, f_.Xx.Coluna}, {f_.Numero.Linha, f_.Numero.Coluna}});
     linha_ = f_.LinhaInicial;
     naFolha_ = 0;
   }

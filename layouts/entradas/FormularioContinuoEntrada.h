@@ -19,8 +19,8 @@ struct CampoContinuoEntrada {
   int Linha = 0, Coluna = 0;
   TFontes Fontes;
 };
-// The text at such a place, as ImpCamposNotaEntrada prints it.
-inline CampoNotaEntrada CampoNaFolha(const CampoContinuoEntrada& Lugar, std::string Texto) {
+// The text at such a place, as ImpCamposLinha prints it.
+inline CampoLinha CampoNaFolha(const CampoContinuoEntrada& Lugar, std::string Texto) {
   return {{Lugar.Linha, Lugar.Coluna}, std::move(Texto), Lugar.Fontes};
 }
 

@@ -79,7 +79,7 @@ class Previa {
     const std::string numero = FormatFloat("000000", Valor("NOTA_ENTRADA"));
     Imp(f_.Xx, "XX");
     Imp(f_.Numero, numero);
-    ImpCamposNotaEntrada(
+    ImpCamposLinha(
         rd_,
         {CampoNaFolha(f_.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)),
          CampoNaFolha(f_.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO")),

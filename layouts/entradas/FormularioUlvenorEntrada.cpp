@@ -148,21 +148,20 @@ class Ulvenor {
     const std::string cnpj = propriedade_ ? Texto("CNPJ_PROPRIEDADE") : "";
     const std::string cep = Texto("CEP_CLIENTE");
     const std::string entrada = Data("DATA_ENTRADA");
-    ImpCamposNotaEntrada(
-        rd_, {{{8, 24}, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25)},
-              {{8, 50}, Texto("CODIGO_NATUREZA_OPERACAO")},
-              {{11, 24}, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE")},
-              {{11, 101}, cnpj.empty() ? Texto("CGC_CLIENTE") : cnpj},
-              {{11, 126}, Data("DATA_EMISSAO")},
-              {{13, 24}, Texto("ENDERECO_CLIENTE")},
-              {{13, 81}, SemNull("BAIRRO_CLIENTE")},
-              {{13, 109}, continuacao ? PontuaCEP(cep) : cep},
-              {{13, 126}, Copy(entrada, 1, 10)},
-              {{15, 24}, SemNull("CIDADE_CLIENTE")},
-              {{15, 75}, Texto("FONE_CLIENTE")},
-              {{15, 92}, SemNull("UF_CLIENTE")},
-              {{15, 102}, Texto("INSCRICAO_ESTADUAL_CLIENTE")},
-              {{15, 126}, Copy(entrada, 11, 20)}});
+    ImpCamposLinha(rd_, {{{8, 24}, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25)},
+                         {{8, 50}, Texto("CODIGO_NATUREZA_OPERACAO")},
+                         {{11, 24}, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE")},
+                         {{11, 101}, cnpj.empty() ? Texto("CGC_CLIENTE") : cnpj},
+                         {{11, 126}, Data("DATA_EMISSAO")},
+                         {{13, 24}, Texto("ENDERECO_CLIENTE")},
+                         {{13, 81}, SemNull("BAIRRO_CLIENTE")},
+                         {{13, 109}, continuacao ? PontuaCEP(cep) : cep},
+                         {{13, 126}, Copy(entrada, 1, 10)},
+                         {{15, 24}, SemNull("CIDADE_CLIENTE")},
+                         {{15, 75}, Texto("FONE_CLIENTE")},
+                         {{15, 92}, SemNull("UF_CLIENTE")},
+                         {{15, 102}, Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+                         {{15, 126}, Copy(entrada, 11, 20)}});
   }
 
   void Item(TQuery& itens) const {
@@ -303,34 +302,31 @@ void ImprimeNotaEntradaUlvenor(TComponent* Owner, TRDprint& RD, double Nota, boo
   RD.Abrir();
   // The number a first print draws is committed with the run: a print that
   // fails halfway gives it back.
-  EntregaNotaNumerada(
-      Owner, RD,
-      [&] {
-        for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
-          if (!primeira) RD.Novapagina();
-          double numero = cabecalho->FieldByName("NOTA_ENTRADA")->AsFloat();
-          if (cabecalho->FieldByName("USO_INTERNO")->AsString().empty())
-            numero = NumeraNotaEntrada(
-                Owner, Nota, cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant(),
-                comPropriedade ? propriedade->FieldByName("id_propriedade_rural")->AsFloat() : 0,
-                kEtiquetaUlvenorEntrada);
-          Owned<TQuery> posto =
-              AbreQuery(kSqlPostoFiscalUlvenor,
-                        {{"empresa", cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
-          const std::string postoFiscal =
-              "CODIGO DO POSTO FISCAL: " +
-              (posto->IsEmpty() ? "" : posto->FieldByName("CODIGO_POSTO_FISCAL")->AsString());
-          Owned<TQuery> itens =
-              AbreQuery(ComEtiqueta(StringReplace(kSqlItensUlvenor, "{IPI}",
-                                                  Novo ? ", I.IPI ALIQUOTA_IPI, I.VALOR_IPI" : "",
-                                                  true, false),
-                                    kEtiquetaUlvenorEntrada),
-                        {{"sequencial_nota_entrada",
-                          cabecalho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()},
-                         {"UF", cabecalho->FieldByName("UF_CLIENTE")->AsVariant()}});
-          Ulvenor(RD, *cabecalho, Novo, comPropriedade, numero, postoFiscal).Imprime(*itens);
-        }
-      });
+  EntregaNotaNumerada(Owner, RD, [&] {
+    for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
+      if (!primeira) RD.Novapagina();
+      double numero = cabecalho->FieldByName("NOTA_ENTRADA")->AsFloat();
+      if (cabecalho->FieldByName("USO_INTERNO")->AsString().empty())
+        numero = NumeraNotaEntrada(
+            Owner, Nota, cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant(),
+            comPropriedade ? propriedade->FieldByName("id_propriedade_rural")->AsFloat() : 0,
+            kEtiquetaUlvenorEntrada);
+      Owned<TQuery> posto =
+          AbreQuery(kSqlPostoFiscalUlvenor,
+                    {{"empresa", cabecalho->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+      const std::string postoFiscal =
+          "CODIGO DO POSTO FISCAL: " +
+          (posto->IsEmpty() ? "" : posto->FieldByName("CODIGO_POSTO_FISCAL")->AsString());
+      Owned<TQuery> itens = AbreQuery(
+          ComEtiqueta(StringReplace(kSqlItensUlvenor, "{IPI}",
+                                    Novo ? ", I.IPI ALIQUOTA_IPI, I.VALOR_IPI" : "", true, false),
+                      kEtiquetaUlvenorEntrada),
+          {{"sequencial_nota_entrada",
+            cabecalho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsVariant()},
+           {"UF", cabecalho->FieldByName("UF_CLIENTE")->AsVariant()}});
+      Ulvenor(RD, *cabecalho, Novo, comPropriedade, numero, postoFiscal).Imprime(*itens);
+    }
+  });
 }
 
 }  // namespace vorta

@@ -214,10 +214,10 @@ class Impressao {
 
   std::string Texto(const char* coluna) const { return q_.FieldByName(coluna)->AsString(); }
   double Valor(const char* coluna) const { return q_.FieldByName(coluna)->AsFloat(); }
-  void Imp(const LugarNotaEntrada& l, const std::string& texto) const {
+  void Imp(const LugarCampo& l, const std::string& texto) const {
     if (l.Existe()) rd_.Imp(l.Linha, l.Coluna, texto);
   }
-  void Numero(const LugarNotaEntrada& l) const {
+  void Numero(const LugarCampo& l) const {
     if (l.Existe())
       rd_.ImpF(l.Linha, l.Coluna, FormatFloat("000000", Numero_), folha_.EstiloNumero);
   }
@@ -229,7 +229,7 @@ class Impressao {
     const TFolhaNotaEntrada& f = folha_;
     if (ImprimeXx) Imp(f.Xx, "XX");
     Numero(f.Numero);
-    std::vector<CampoNotaEntrada> campos = {
+    std::vector<CampoLinha> campos = {
         {f.Operacao, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
         {f.CodigoOperacao, Texto("CODIGO_NATUREZA_OPERACAO")},
         {f.Nome, Texto("RAZAO_SOCIAL_FORNECEDOR")},
@@ -244,7 +244,7 @@ class Impressao {
         {f.Uf, Texto("UF_FORNECEDOR")},
         {f.Inscricao, Texto("IE_FORNECEDOR")}};
     if (f.Cliente) campos.push_back({f.Hora, Texto("HORA_ENTRADA")});
-    ImpCamposNotaEntrada(rd_, campos, {ImprimeXx ? f.Xx : LugarNotaEntrada{}, f.Numero});
+    ImpCamposLinha(rd_, campos, {ImprimeXx ? f.Xx : LugarCampo{}, f.Numero});
   }
 
   // The line of the last slice printed (the titles beside it follow it).
@@ -324,7 +324,7 @@ class Impressao {
       if (contadas > f.MaximoItens) return false;
       const std::string texto =
           f.ObservacoesEmUmaLinha ? TextoEmUmaLinha(Texto("OBSERVACOES")) : Texto("OBSERVACOES");
-      const LugarNotaEntrada& o = f.ObservacoesFixas;
+      const LugarCampo& o = f.ObservacoesFixas;
       for (int fatia = 0; fatia < 3; ++fatia) {
         std::string pedaco = Copy(texto, fatia * f.Fatia + 1, f.Fatia);
         if (fatia == 2) pedaco = Trim(pedaco);
@@ -492,23 +492,6 @@ double EmpresaNotaEntrada(double Nota, const std::string& Etiqueta) {
 std::string DocumentoNotaEntrada(const std::string& Documento) {
   const std::string digitos = SomenteNumeros(Documento);
   return PontuaDocumento(digitos, Length(digitos) > 11);
-}
-
-void ImpCamposNotaEntrada(TRDprint& RD, const std::vector<CampoNotaEntrada>& Campos,
-                          const std::vector<LugarNotaEntrada>& Outros) {
-  std::vector<LugarNotaEntrada> lugares = Outros;
-  for (const CampoNotaEntrada& c : Campos) lugares.push_back(c.Lugar);
-  for (const CampoNotaEntrada& c : Campos) {
-    if (!c.Lugar.Existe()) continue;
-    int proxima = 0;
-    for (const LugarNotaEntrada& l : lugares)
-      if (l.Existe() && l.Linha == c.Lugar.Linha && l.Coluna > c.Lugar.Coluna &&
-          (proxima == 0 || l.Coluna < proxima))
-        proxima = l.Coluna;
-    const bool corta = proxima && c.Fontes == TFontes();
-    RD.ImpF(c.Lugar.Linha, c.Lugar.Coluna,
-            corta ? Copy(c.Texto, 1, proxima - c.Lugar.Coluna - 1) : c.Texto, c.Fontes);
-  }
 }
 
 std::string MoedaNotaEntrada(double Valor) { return FormatFloat("###,###,##0.00", Valor); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "layouts/CamposLinha.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
 #include "platform/report/RDprint.h"
@@ -16,13 +17,6 @@ namespace vorta {
 
 class TComponent;
 class TQuery;
-
-// A place on the form, line and column from 1; line 0: the form has no such
-// field.
-struct LugarNotaEntrada {
-  int Linha = 0, Coluna = 0;
-  bool Existe() const { return Linha > 0; }
-};
 
 // What the incoming-note list that asks for the print offers the forms that
 // read it: its current row's client and carrier (0 when empty), and the
@@ -89,20 +83,6 @@ std::string MoedaNotaEntrada(double Valor);
 // of a million or more is wider than that: it keeps the right edge and grows
 // into the room on its left, so that it never runs into the field after it.
 void ImpMoedaNotaEntrada(TRDprint& RD, int Linha, int Coluna, double Valor);
-// A text of a form's line, its place and its styles.
-struct CampoNotaEntrada {
-  LugarNotaEntrada Lugar;
-  std::string Texto;
-  TFontes Fontes{};
-};
-// Prints the fields that have a place, each cut so that it ends a blank
-// before the next place on its line, a field's or one of Outros (the texts
-// printed apart, as the note number): no text runs under the next one, as a
-// supplier's name of 100 letters or an address with its number would. A
-// field in styles of its own keeps the cut its form gives it (its letters
-// are not a column wide).
-void ImpCamposNotaEntrada(TRDprint& RD, const std::vector<CampoNotaEntrada>& Campos,
-                          const std::vector<LugarNotaEntrada>& Outros = {});
 // The amount in words of a value, upper-cased and cut into slices of 80
 // characters, each without accents or quotes.
 std::vector<std::string> ExtensoNotaEntrada(double Valor);
@@ -159,12 +139,12 @@ struct TFolhaNotaEntrada {
   // The style of the note number (top and foot).
   TFontes EstiloNumero = {expandido};
 
-  LugarNotaEntrada Xx, Numero, Operacao, CodigoOperacao, Nome, Documento, Emissao, Endereco, Bairro,
-      Cep, Entrada, Cidade, Fone, Uf, Inscricao, Hora;
+  LugarCampo Xx, Numero, Operacao, CodigoOperacao, Nome, Documento, Emissao, Endereco, Bairro, Cep,
+      Entrada, Cidade, Fone, Uf, Inscricao, Hora;
 
   // The amount in words: where its first slice goes and how many slices the
   // form has room for (0: none).
-  LugarNotaEntrada Extenso;
+  LugarCampo Extenso;
   int FatiasExtenso = 0;
 
   // The payable titles: none; one text after another along the lines from
@@ -173,7 +153,7 @@ struct TFolhaNotaEntrada {
   // in words; at the places given, one title each; or all in one text at
   // LugarLinhaTitulos.
   enum TTitulos { SemTitulos, Fluxo, AposExtenso, Lugares, Linha } Titulos = SemTitulos;
-  LugarNotaEntrada LugarLinhaTitulos;
+  LugarCampo LugarLinhaTitulos;
   struct LugarTitulo {
     int Linha = 0, ColNumero = 0, ColData = 0, ColValor = 0;
   };
@@ -191,7 +171,7 @@ struct TFolhaNotaEntrada {
   int LinhasAposItens = 1, ColObservacoes = 9, Fatia = 80, Limite = 20;
   // Or: a fixed place for the three slices (the last trimmed), the text as
   // stored or in one line, and a limit on the item rows alone.
-  LugarNotaEntrada ObservacoesFixas;
+  LugarCampo ObservacoesFixas;
   bool ObservacoesEmUmaLinha = true;
   int MaximoItens = 0;
 
@@ -199,13 +179,13 @@ struct TFolhaNotaEntrada {
   int ColTotais[5] = {19, 50, 85, 115, 140};
 
   bool TransportadoraSemAcentos = false;
-  LugarNotaEntrada Transportadora, TipoFrete, Placa, DocumentoTransportadora,
-      EnderecoTransportadora, CidadeTransportadora, UfTransportadora, InscricaoTransportadora,
-      Volumes, EspecieVolumes, PesoBruto, PesoLiquido;
+  LugarCampo Transportadora, TipoFrete, Placa, DocumentoTransportadora, EnderecoTransportadora,
+      CidadeTransportadora, UfTransportadora, InscricaoTransportadora, Volumes, EspecieVolumes,
+      PesoBruto, PesoLiquido;
 
   // The note number again at the foot, and a second list of the items from
   // this line (0: none), at their own columns.
-  LugarNotaEntrada NumeroRodape;
+  LugarCampo NumeroRodape;
   int PrimeiraLinhaSegundaLista = 0;
   int ColCodigo2 = 9, ColDescricao2 = 17, ColQuantidade2 = 101, ColUnitario2 = 108, ColTotal2 = 122;
 };

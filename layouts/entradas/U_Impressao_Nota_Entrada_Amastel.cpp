@@ -107,19 +107,19 @@ class Amastel {
 
   void Cabecalho() const {
     rd_.Imp(2, 75, "XX");
-    ImpCamposNotaEntrada(rd_, {{{7, 1}, Copy(Texto("descricao_natureza_operacao"), 1, 25)},
-                               {{7, 33}, Texto("codigo_natureza_operacao")},
-                               {{10, 2}, Texto("razao_social_cliente")},
-                               {{10, 63}, Texto("cgc_cliente")},
-                               {{10, 86}, Data("data_emissao")},
-                               {{12, 2}, Texto("endereco_cliente")},
-                               {{12, 48}, Texto("bairro_cliente")},
-                               {{12, 73}, Texto("cep_cliente")},
-                               {{12, 86}, Copy(Data("data_entrada"), 1, 10)},
-                               {{14, 2}, Texto("cidade_cliente")},
-                               {{14, 45}, Texto("fone_cliente")},
-                               {{14, 59}, Texto("uf_cliente")},
-                               {{14, 63}, Texto("inscricao_estadual_cliente")}});
+    ImpCamposLinha(rd_, {{{7, 1}, Copy(Texto("descricao_natureza_operacao"), 1, 25)},
+                         {{7, 33}, Texto("codigo_natureza_operacao")},
+                         {{10, 2}, Texto("razao_social_cliente")},
+                         {{10, 63}, Texto("cgc_cliente")},
+                         {{10, 86}, Data("data_emissao")},
+                         {{12, 2}, Texto("endereco_cliente")},
+                         {{12, 48}, Texto("bairro_cliente")},
+                         {{12, 73}, Texto("cep_cliente")},
+                         {{12, 86}, Copy(Data("data_entrada"), 1, 10)},
+                         {{14, 2}, Texto("cidade_cliente")},
+                         {{14, 45}, Texto("fone_cliente")},
+                         {{14, 59}, Texto("uf_cliente")},
+                         {{14, 63}, Texto("inscricao_estadual_cliente")}});
   }
 
   void Itens(TQuery& itens) {
@@ -237,19 +237,17 @@ void Impressao_Nota_Entrada_Amastel(TComponent* Owner, TRDprint* RD, double Nota
   }
   // The number a first print draws is committed with the run: a print that
   // fails halfway gives it back.
-  EntregaNotaNumerada(
-      Owner, *RD,
-      [&] {
-        for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
-          if (!primeira) RD->Novapagina();
-          if (cabecalho->FieldByName("Uso_Interno")->IsNull())
-            NumeraNotaEntrada(Owner, Nota, cabecalho->FieldByName("codigo_empresa")->AsVariant());
-          Owned<TQuery> itens = AbreQuery(
-              kSqlItensAmastel, {{"sequencial_nota_entrada", Variant(Nota)},
-                                 {"UF", cabecalho->FieldByName("uf_cliente")->AsVariant()}});
-          Amastel(*RD, *cabecalho).Imprime(*itens);
-        }
-      });
+  EntregaNotaNumerada(Owner, *RD, [&] {
+    for (bool primeira = true; !cabecalho->Eof(); cabecalho->Next(), primeira = false) {
+      if (!primeira) RD->Novapagina();
+      if (cabecalho->FieldByName("Uso_Interno")->IsNull())
+        NumeraNotaEntrada(Owner, Nota, cabecalho->FieldByName("codigo_empresa")->AsVariant());
+      Owned<TQuery> itens =
+          AbreQuery(kSqlItensAmastel, {{"sequencial_nota_entrada", Variant(Nota)},
+                                       {"UF", cabecalho->FieldByName("uf_cliente")->AsVariant()}});
+      Amastel(*RD, *cabecalho).Imprime(*itens);
+    }
+  });
 }
 
 }  // namespace vorta

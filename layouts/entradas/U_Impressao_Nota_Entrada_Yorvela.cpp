@@ -89,19 +89,19 @@ class Yorvela {
   void Cabecalho() {
     rd_.Imp(4, 74, "XX");
     rd_.Imp(3, 86, FormatFloat("000000", numero_));
-    ImpCamposNotaEntrada(rd_, {{{11, 1}, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
-                               {{11, 33}, Texto("CODIGO_NATUREZA_OPERACAO")},
-                               {{14, 2}, Texto("RAZAO_SOCIAL_FORNECEDOR")},
-                               {{14, 63}, DocumentoNotaEntrada(Texto("CGC_FORNECEDOR"))},
-                               {{14, 86}, Texto("DATA_EMISSAO")},
-                               {{16, 2}, Texto("ENDERECO_FORNECEDOR")},
-                               {{16, 49}, Texto("BAIRRO_FORNECEDOR")},
-                               {{16, 73}, Texto("CEP_FORNECEDOR")},
-                               {{16, 86}, Texto("DATA_ENTRADA")},
-                               {{18, 2}, Texto("CIDADE_FORNECEDOR")},
-                               {{18, 45}, Texto("FONE_FORNECEDOR")},
-                               {{18, 59}, Texto("UF_FORNECEDOR")},
-                               {{18, 63}, Texto("IE_FORNECEDOR")}});
+    ImpCamposLinha(rd_, {{{11, 1}, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
+                         {{11, 33}, Texto("CODIGO_NATUREZA_OPERACAO")},
+                         {{14, 2}, Texto("RAZAO_SOCIAL_FORNECEDOR")},
+                         {{14, 63}, DocumentoNotaEntrada(Texto("CGC_FORNECEDOR"))},
+                         {{14, 86}, Texto("DATA_EMISSAO")},
+                         {{16, 2}, Texto("ENDERECO_FORNECEDOR")},
+                         {{16, 49}, Texto("BAIRRO_FORNECEDOR")},
+                         {{16, 73}, Texto("CEP_FORNECEDOR")},
+                         {{16, 86}, Texto("DATA_ENTRADA")},
+                         {{18, 2}, Texto("CIDADE_FORNECEDOR")},
+                         {{18, 45}, Texto("FONE_FORNECEDOR")},
+                         {{18, 59}, Texto("UF_FORNECEDOR")},
+                         {{18, 63}, Texto("IE_FORNECEDOR")}});
   }
 
   void Bem() const {

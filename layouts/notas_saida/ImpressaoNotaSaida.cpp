@@ -12,6 +12,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/NumeracaoNota.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -305,22 +306,25 @@ std::string TImpressaoNotaSaida::DocumentoTransportadora() const {
 }
 
 void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {
-  TRDprint& rd = Impressora();
-  rd.ImpF(f_.natureza.linha, f_.natureza.coluna, Inicio(Texto("DESCRICAO_NATUREZA_OPERACAO"), 40),
-          f_.estiloNatureza);
+  auto lugar = [](const TPosicao& p) { return LugarCampo{p.linha, p.coluna}; };
   const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
-  Imp(f_.cfop, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15));
-  Imp(f_.cliente, Texto("NOME_CLIENTE"));
-  Imp(f_.documento, FormataDocumentoCliente());
-  Imp(f_.emissao, Texto("DATA_EMISSAO"));
-  Imp(f_.endereco, Texto("ENDERECO_CLIENTE"));
-  Imp(f_.bairro, Texto("BAIRRO_CLIENTE"));
-  Imp(f_.cep, Texto("CEP_CLIENTE"));
-  Imp(f_.saida, Texto("DATA_SAIDA"));
-  Imp(f_.cidade, Texto("CIDADE_CLIENTE"));
-  Imp(f_.fone, Texto("FONE_CLIENTE"));
-  Imp(f_.uf, Texto("UF_CLIENTE"));
-  Imp(f_.inscricao, Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  ImpCamposLinha(
+      Impressora(),
+      {{lugar(f_.natureza), Inicio(Texto("DESCRICAO_NATUREZA_OPERACAO"), 40), f_.estiloNatureza},
+       {lugar(f_.cfop), cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15)},
+       {lugar(f_.cliente), Texto("NOME_CLIENTE")},
+       {lugar(f_.documento), FormataDocumentoCliente()},
+       {lugar(f_.emissao), Texto("DATA_EMISSAO")},
+       {lugar(f_.endereco), Texto("ENDERECO_CLIENTE")},
+       {lugar(f_.bairro), Texto("BAIRRO_CLIENTE")},
+       {lugar(f_.cep), Texto("CEP_CLIENTE")},
+       {lugar(f_.saida), Texto("DATA_SAIDA")},
+       {lugar(f_.cidade), Texto("CIDADE_CLIENTE")},
+       {lugar(f_.fone), Texto("FONE_CLIENTE")},
+       {lugar(f_.uf), Texto("UF_CLIENTE")},
+       {lugar(f_.inscricao),
+        Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE")}},
+      {lugar(f_.serie), lugar(f_.numero)});
 }
 
 void TImpressaoNotaSaida::VerificaSuframa() {

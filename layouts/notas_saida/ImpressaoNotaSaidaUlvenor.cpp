@@ -8,6 +8,7 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -157,9 +158,6 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     TRDprint& rd = Impressora();
     rd.Imp(3, 130, NumeroFormulario());
     rd.Imp(3, 104, "X");
-    rd.Imp(8, 24, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25));
-    rd.Imp(8, 50, Texto("CODIGO_NATUREZA_OPERACAO"));
-    rd.Imp(11, 24, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE"));
     std::string tipo;
     {
       Owned<TQuery> q = NovaQuery(kTipoPessoa);
@@ -169,18 +167,23 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     }
     const bool cnpj = tipo == "J" || (u_.cnpjDaPropriedade && !Texto("CNPJ_PR").empty());
     const std::string d = SomenteNumeros(Texto("CGC_CLIENTE"));
-    rd.Imp(11, 101, PontuaDocumento(d, cnpj));
-    rd.Imp(11, 126, Texto("DATA_EMISSAO"));
-    rd.Imp(13, 24, Texto("ENDERECO_CLIENTE"));
-    rd.Imp(13, 81, Texto("BAIRRO_CLIENTE"));
-    rd.Imp(13, 109, Texto("CEP_CLIENTE"));
     const std::string saida = Texto("DATA_SAIDA");
-    rd.Imp(13, 126, saida.substr(0, 10));
-    rd.Imp(15, 24, Texto("CIDADE_CLIENTE"));
-    rd.Imp(15, 75, Texto("FONE_CLIENTE"));
-    rd.Imp(15, 92, Texto("UF_CLIENTE"));
-    rd.Imp(15, 102, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-    if (saida.size() > 10) rd.Imp(15, 126, saida.substr(10, 20));
+    std::vector<CampoLinha> campos = {
+        {{8, 24}, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25)},
+        {{8, 50}, Texto("CODIGO_NATUREZA_OPERACAO")},
+        {{11, 24}, Texto("CODIGO_CLIENTE") + "- " + Texto("RAZAO_SOCIAL_CLIENTE")},
+        {{11, 101}, PontuaDocumento(d, cnpj)},
+        {{11, 126}, Texto("DATA_EMISSAO")},
+        {{13, 24}, Texto("ENDERECO_CLIENTE")},
+        {{13, 81}, Texto("BAIRRO_CLIENTE")},
+        {{13, 109}, Texto("CEP_CLIENTE")},
+        {{13, 126}, saida.substr(0, 10)},
+        {{15, 24}, Texto("CIDADE_CLIENTE")},
+        {{15, 75}, Texto("FONE_CLIENTE")},
+        {{15, 92}, Texto("UF_CLIENTE")},
+        {{15, 102}, Texto("INSCRICAO_ESTADUAL_CLIENTE")}};
+    if (saida.size() > 10) campos.push_back({{15, 126}, saida.substr(10, 20)});
+    ImpCamposLinha(rd, campos);
     if (!primeiraPagina) return;
     Owned<TQuery> t = NovaQuery(kTitulo);
     t->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Nota().FieldByName("SEQUENCIAL_PEDIDO")->Value());

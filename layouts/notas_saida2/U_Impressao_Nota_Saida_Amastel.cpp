@@ -5,6 +5,7 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/certificados/ModeloNestavo.h"
 #include "layouts/notas_saida2/ImpressaoNotaSaidaPropria.h"
 #include "platform/core/Format.h"
@@ -140,18 +141,18 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
   void ImprimeCabecalho() {
     TRDprint& rd = Impressora();
     rd.Imp(2, 63, "XX");
-    rd.Imp(7, 2, Texto("DESCRICAO_NATUREZA_OPERACAO"));
-    rd.Imp(7, 34, Texto("CODIGO_NATUREZA_OPERACAO"));
-    rd.Imp(10, 2, Texto("RAZAO_SOCIAL_CLIENTE"));
-    rd.Imp(10, 64, documento_);
-    rd.Imp(10, 87, Texto("DATA_EMISSAO"));
-    rd.Imp(12, 2, Texto("ENDERECO_CLIENTE"));
-    rd.Imp(12, 48, Texto("BAIRRO_CLIENTE"));
-    rd.Imp(12, 73, Texto("CEP_CLIENTE"));
-    rd.Imp(12, 87, Texto("DATA_SAIDA").substr(0, 10));
-    rd.Imp(14, 2, Texto("CIDADE_CLIENTE"));
-    rd.Imp(14, 60, Texto("UF_CLIENTE"));
-    rd.Imp(14, 64, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    ImpCamposLinha(rd, {{{7, 2}, Texto("DESCRICAO_NATUREZA_OPERACAO")},
+                        {{7, 34}, Texto("CODIGO_NATUREZA_OPERACAO")},
+                        {{10, 2}, Texto("RAZAO_SOCIAL_CLIENTE")},
+                        {{10, 64}, documento_},
+                        {{10, 87}, Texto("DATA_EMISSAO")},
+                        {{12, 2}, Texto("ENDERECO_CLIENTE")},
+                        {{12, 48}, Texto("BAIRRO_CLIENTE")},
+                        {{12, 73}, Texto("CEP_CLIENTE")},
+                        {{12, 87}, Texto("DATA_SAIDA").substr(0, 10)},
+                        {{14, 2}, Texto("CIDADE_CLIENTE")},
+                        {{14, 60}, Texto("UF_CLIENTE")},
+                        {{14, 64}, Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
   }
 
   // The titles were given the note's number when it was numbered above.

@@ -4,6 +4,7 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/notas_saida2/ImpressaoNotaSaidaPropria.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -111,19 +112,19 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
     TRDprint& rd = Impressora();
     rd.Imp(2, 90, "XX");
     rd.Imp(3, 124, numero_);
-    rd.Imp(7, 2, Texto("DESCRICAO_NATUREZA_OPERACAO"));
-    rd.Imp(7, 47, Texto("CODIGO_NATUREZA_OPERACAO"));
-    rd.Imp(10, 2, Texto("RAZAO_SOCIAL_CLIENTE"));
-    rd.Imp(10, 90, documento_);
-    rd.Imp(10, 125, Texto("DATA_EMISSAO"));
-    rd.Imp(12, 2, Texto("ENDERECO_CLIENTE"));
-    rd.Imp(12, 65, Texto("BAIRRO_CLIENTE"));
-    rd.Imp(12, 104, Texto("CEP_CLIENTE"));
-    rd.Imp(12, 125, Texto("DATA_SAIDA").substr(0, 10));
-    rd.Imp(14, 2, Texto("CIDADE_CLIENTE"));
-    rd.Imp(14, 84, Texto("UF_CLIENTE"));
-    rd.Imp(14, 90, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-    rd.Imp(14, 126, FormatDateTime("hh:nn:ss", Now()));
+    ImpCamposLinha(rd, {{{7, 2}, Texto("DESCRICAO_NATUREZA_OPERACAO")},
+                        {{7, 47}, Texto("CODIGO_NATUREZA_OPERACAO")},
+                        {{10, 2}, Texto("RAZAO_SOCIAL_CLIENTE")},
+                        {{10, 90}, documento_},
+                        {{10, 125}, Texto("DATA_EMISSAO")},
+                        {{12, 2}, Texto("ENDERECO_CLIENTE")},
+                        {{12, 65}, Texto("BAIRRO_CLIENTE")},
+                        {{12, 104}, Texto("CEP_CLIENTE")},
+                        {{12, 125}, Texto("DATA_SAIDA").substr(0, 10)},
+                        {{14, 2}, Texto("CIDADE_CLIENTE")},
+                        {{14, 84}, Texto("UF_CLIENTE")},
+                        {{14, 90}, Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+                        {{14, 126}, FormatDateTime("hh:nn:ss", Now())}});
   }
 
   void ImprimeParcelas() {

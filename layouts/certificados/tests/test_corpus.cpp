@@ -48,11 +48,12 @@ TEST_F(LayoutsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 TEST(LayoutsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
   // The certificates print through the form's own queries; their edibility
   // statement is a named constant of the area, as are the note numbering's.
-  // A run's delivery holds no statement of its own.
-  EXPECT_THAT(
-      UnitsLeftOut(kArea, Telas(),
-                   {"U_Impressao_Certificado_Avulso_Gorvane", "NumeracaoNota", "EntregaImpressao"}),
-      IsEmpty());
+  // A run's delivery and the printing of a line's fields hold no statement
+  // of their own.
+  EXPECT_THAT(UnitsLeftOut(kArea, Telas(),
+                           {"U_Impressao_Certificado_Avulso_Gorvane", "NumeracaoNota",
+                            "EntregaImpressao", "CamposLinha"}),
+              IsEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "layouts/CamposLinha.h"
+
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+void ImpCamposLinha(TRDprint& RD, const std::vector<CampoLinha>& Campos,
+                    const std::vector<LugarCampo>& Outros) {
+  std::vector<LugarCampo> lugares = Outros;
+  for (const CampoLinha& c : Campos) lugares.push_back(c.Lugar);
+  for (const CampoLinha& c : Campos) {
+    if (!c.Lugar.Existe()) continue;
+    int proxima = 0;
+    for (const LugarCampo& l : lugares)
+      if (l.Existe() && l.Linha == c.Lugar.Linha && l.Coluna > c.Lugar.Coluna &&
+          (proxima == 0 || l.Coluna < proxima))
+        proxima = l.Coluna;
+    const bool corta = proxima && c.Fontes == TFontes();
+    RD.ImpF(c.Lugar.Linha, c.Lugar.Coluna,
+            corta ? Copy(c.Texto, 1, proxima - c.Lugar.Coluna - 1) : c.Texto, c.Fontes);
+  }
+}
+
+}  // namespace vorta

@@ -1,0 +1,36 @@
+#pragma once
+// The fields of a form's line printed side by side: a party's name of 100
+// letters or an address with its number would otherwise run under the next
+// field (the document, the district, the CEP, a date) and both be lost on
+// the filed copy. Every form that lays out such lines, incoming or
+// outgoing, prints them through ImpCamposLinha.
+#include <string>
+#include <vector>
+
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+
+// A place on the form, line and column from 1; line 0: the form has no such
+// field.
+struct LugarCampo {
+  int Linha = 0, Coluna = 0;
+  bool Existe() const { return Linha > 0; }
+};
+
+// A text of a form's line, its place and its styles.
+struct CampoLinha {
+  LugarCampo Lugar;
+  std::string Texto;
+  TFontes Fontes{};
+};
+
+// Prints the fields that have a place, each cut so that it ends a blank
+// before the next place on its line, a field's or one of Outros (the texts
+// printed apart, as the note number): no text runs under the next one. A
+// field in styles of its own keeps the cut its form gives it (its letters
+// are not a column wide).
+void ImpCamposLinha(TRDprint& RD, const std::vector<CampoLinha>& Campos,
+                    const std::vector<LugarCampo>& Outros = {});
+
+}  // namespace vorta

@@ -181,10 +181,12 @@ class TWinControl : public TControl {
   // label); editors of dates and numbers override it. It runs when the focus
   // leaves the control and before an action the person starts while it keeps
   // the focus (a flat button, a menu item, a shortcut), so no action reads a
-  // text that is no value.
+  // text that is no value. A data-aware control also hands what the person
+  // typed or chose to its field here, as its exit would (without running
+  // OnExit): the action reads the record, not the control.
   virtual void ValidateEdit() {}
   // Drops the text ValidateEdit refuses, when the person leaves the screen
-  // instead of correcting it.
+  // instead of correcting it (a data-aware control shows its field again).
   virtual void DiscardEdit() {}
   // Focus changes, run by the form. DoExit may raise to keep the focus.
   virtual void DoEnter();

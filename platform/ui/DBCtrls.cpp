@@ -91,6 +91,7 @@ void TcxDBDateEdit::ValidateEdit() {
   const std::string text = Trim(Text());
   if (DateOnly && NoDay(text))
     throw EConvertError("'" + text + "' não é uma data válida para o campo " + LabelOrName(*this));
+  TDBTextEdit::ValidateEdit();
 }
 
 // What is no day is not handed to the field: the edit's own check refuses

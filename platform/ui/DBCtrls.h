@@ -132,6 +132,16 @@ class TDBTextEdit : public Base, public TDBControlLink {
     load();
     Base::DoExit();
   }
+  // An action taken while the edit keeps the focus (a flat button, a
+  // shortcut) reads the field: the pending text reaches it first, refused in
+  // the field's words as on the exit.
+  void ValidateEdit() override {
+    Base::ValidateEdit();
+    if (!link_.Modified()) return;
+    link_.UpdateRecord();
+    load();
+  }
+  void DiscardEdit() override { link_.Reset(); }
 
  protected:
   void Change() override {
@@ -280,6 +290,8 @@ class TDBCheckBox : public TCustomCheckBox, public TDBControlLink {
   // Edits the dataset first; a check box that cannot edit stays as it is.
   void SetChecked(bool value) override;
   void DoExit() override;
+  void ValidateEdit() override { link_.UpdateRecord(); }
+  void DiscardEdit() override { link_.Reset(); }
 
  private:
   void load() {}
@@ -314,6 +326,8 @@ class TDBRadioGroup : public TCustomRadioGroup, public TDBControlLink {
   bool AcceptsInput() const override { return !ReadOnly && TCustomRadioGroup::AcceptsInput(); }
   void SetItemIndex(int index) override;
   void DoExit() override;
+  void ValidateEdit() override { link_.UpdateRecord(); }
+  void DiscardEdit() override { link_.Reset(); }
 
  protected:
   void ItemsChanged() override;
@@ -353,6 +367,8 @@ class TDBComboBox : public TComboBox, public TDBControlLink {
   bool ReadOnly = false;
   bool AcceptsInput() const override { return !ReadOnly && TComboBox::AcceptsInput(); }
   void DoExit() override;
+  void ValidateEdit() override { link_.UpdateRecord(); }
+  void DiscardEdit() override { link_.Reset(); }
 
  protected:
   void Change() override;
@@ -410,6 +426,8 @@ class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   // The person picks the row whose list text is `text`.
   void userSelect(const std::string& text);
   void DoExit() override;
+  void ValidateEdit() override { link_.UpdateRecord(); }
+  void DiscardEdit() override { link_.Reset(); }
 
  private:
   void load();

@@ -181,13 +181,17 @@ class TWinControl : public TControl {
   // label); editors of dates and numbers override it. It runs when the focus
   // leaves the control and before an action the person starts while it keeps
   // the focus (a flat button, a menu item, a shortcut), so no action reads a
-  // text that is no value. A data-aware control also hands what the person
-  // typed or chose to its field here, as its exit would (without running
-  // OnExit): the action reads the record, not the control.
+  // text that is no value.
   virtual void ValidateEdit() {}
   // Drops the text ValidateEdit refuses, when the person leaves the screen
-  // instead of correcting it (a data-aware control shows its field again).
+  // instead of correcting it.
   virtual void DiscardEdit() {}
+  // Before an action the person starts while the control keeps the focus,
+  // other than leaving the screen: a data-aware control hands what was typed
+  // or chosen to its field, as its exit would but without OnExit, so the
+  // action reads the record as the screen shows it. Leaving, the text stays
+  // for the screen's closing to ask about.
+  virtual void CommitEdit() {}
   // Focus changes, run by the form. DoExit may raise to keep the focus.
   virtual void DoEnter();
   virtual void DoExit();

@@ -91,7 +91,6 @@ void TcxDBDateEdit::ValidateEdit() {
   const std::string text = Trim(Text());
   if (DateOnly && NoDay(text))
     throw EConvertError("'" + text + "' não é uma data válida para o campo " + LabelOrName(*this));
-  TDBTextEdit::ValidateEdit();
 }
 
 // What is no day is not handed to the field: the edit's own check refuses
@@ -140,6 +139,15 @@ void TFieldDataLink::UpdateRecord() {
     modified_ = true;
     throw;
   }
+}
+
+bool TFieldDataLink::UpdateAcceptedRecord() {
+  try {
+    UpdateRecord();
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
 }
 
 void TFieldDataLink::Reset() {

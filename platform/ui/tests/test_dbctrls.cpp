@@ -204,15 +204,17 @@ TEST_F(DBControlsTest, AnActionThatTakesNoFocusReadsWhatWasTypedFromTheField) {
     }
 }
 
-// A text its field refuses stops the action in the field's words, as leaving
-// the edit would, and stays for the clerk to mend; on the way out of the
-// screen it is dropped and the edit shows the field again.
-TEST_F(DBControlsTest, ARefusedTextStopsAFlatButtonAndIsDroppedBySair) {
+// A text its field refuses is left in the edit for the screen: the action
+// runs and finds the field as it was (a screen checks the typed text in its
+// own words), and leaving the edit refuses it in the field's words. "Sair"
+// hands nothing over, even a text the field would take: the screen's
+// closing asks about what is typed.
+TEST_F(DBControlsTest, ARefusedTextStaysForTheScreenAndSairHandsNothingOver) {
   auto* sair = make<TSpeedButton>(form.get(), "B_Sair", form.get());
   sair->Caption = "&Sair";
   std::string read;
   auto readField = [&](TObject* s) {
-    read = form->Q_Fretes.FieldByName("VALOR")->Text();
+    read = form->Q_Fretes.FieldByName("VALOR")->Text() + "|" + form->DBEdit_Valor->Text();
     form->events.push_back(static_cast<TControl*>(s)->Name());
   };
   form->B_Grava->OnClick = readField;
@@ -221,29 +223,24 @@ TEST_F(DBControlsTest, ARefusedTextStopsAFlatButtonAndIsDroppedBySair) {
   Application().OnException = [&](TObject*, const std::exception& e) { shown.push_back(e.what()); };
 
   form->DBEdit_Valor->typeText("abc");
-  std::string exitWords;
-  try {
-    form->SetActiveControl(nullptr);
-  } catch (const EConvertError& e) {
-    exitWords = e.what();
-  }
-  ASSERT_NE(exitWords, "");
-  ASSERT_EQ(form->ActiveControl(), form->DBEdit_Valor);
   form->events.clear();  // the plate edit the form focused first was left
-
   form->B_Grava->userClick();
-  EXPECT_EQ(shown, std::vector<std::string>{exitWords});
-  EXPECT_EQ(form->events, std::vector<std::string>{});
-  EXPECT_EQ(form->DBEdit_Valor->Text(), "abc");
-  EXPECT_EQ(form->ActiveControl(), form->DBEdit_Valor);
-
-  shown.clear();
-  sair->userClick();
   EXPECT_EQ(shown, std::vector<std::string>{});
-  EXPECT_EQ(form->events, std::vector<std::string>{"B_Sair"});
-  EXPECT_EQ(read, "10");
-  EXPECT_EQ(form->DBEdit_Valor->Text(), "10");
-  EXPECT_FALSE(form->DBEdit_Valor->DataLink().Modified());
+  EXPECT_EQ(form->events, std::vector<std::string>{"B_Grava"});
+  EXPECT_EQ(read, "10|abc");
+  EXPECT_EQ(form->ActiveControl(), form->DBEdit_Valor);
+  EXPECT_THROW(form->SetActiveControl(nullptr), EConvertError);
+
+  for (const char* typed : {"abc", "30"}) {
+    SCOPED_TRACE(typed);
+    form->DBEdit_Valor->typeText(typed);
+    form->events.clear();
+    sair->userClick();
+    EXPECT_EQ(shown, std::vector<std::string>{});
+    EXPECT_EQ(form->events, std::vector<std::string>{"B_Sair"});
+    EXPECT_EQ(read, std::string("10|") + typed);
+    EXPECT_TRUE(form->DBEdit_Valor->DataLink().Modified());
+  }
   Application().OnException = nullptr;
 }
 

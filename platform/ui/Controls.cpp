@@ -286,7 +286,10 @@ bool IsLeavingCaption(const std::string& caption) {
 
 void ValidateFocusedEdit(TForm* form, bool leaving) {
   if (!form) return;
-  if (TWinControl* active = form->ActiveControl()) validateOrDiscard(*active, leaving);
+  TWinControl* active = form->ActiveControl();
+  if (!active) return;
+  validateOrDiscard(*active, leaving);
+  if (!leaving) active->CommitEdit();
 }
 
 void TWinControl::DoEnter() {

@@ -186,6 +186,12 @@ class TWinControl : public TControl {
   // Drops the text ValidateEdit refuses, when the person leaves the screen
   // instead of correcting it.
   virtual void DiscardEdit() {}
+  // Before an action the person starts while the control keeps the focus,
+  // other than leaving the screen: a data-aware control hands what was typed
+  // or chosen to its field, as its exit would but without OnExit, so the
+  // action reads the record as the screen shows it. Leaving, the text stays
+  // for the screen's closing to ask about.
+  virtual void CommitEdit() {}
   // Focus changes, run by the form. DoExit may raise to keep the focus.
   virtual void DoEnter();
   virtual void DoExit();

@@ -141,6 +141,15 @@ void TFieldDataLink::UpdateRecord() {
   }
 }
 
+bool TFieldDataLink::UpdateAcceptedRecord() {
+  try {
+    UpdateRecord();
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
+}
+
 void TFieldDataLink::Reset() {
   modified_ = false;
   if (load_) load_();

@@ -36,6 +36,10 @@ class TFieldDataLink : public TDataLink {
   bool Edit();
   // Writes a pending change to the field (editing the dataset first).
   void UpdateRecord();
+  // Writes a pending change the field accepts and says whether it did; a
+  // text the field refuses stays pending, for the control's exit or the
+  // save to refuse, and the screen's own check of the typed text to speak.
+  bool UpdateAcceptedRecord();
   // Reloads the control from the field, dropping a pending change.
   void Reset();
 
@@ -131,6 +135,9 @@ class TDBTextEdit : public Base, public TDBControlLink {
     link_.UpdateRecord();
     load();
     Base::DoExit();
+  }
+  void CommitEdit() override {
+    if (link_.Modified() && link_.UpdateAcceptedRecord()) load();
   }
 
  protected:
@@ -280,6 +287,7 @@ class TDBCheckBox : public TCustomCheckBox, public TDBControlLink {
   // Edits the dataset first; a check box that cannot edit stays as it is.
   void SetChecked(bool value) override;
   void DoExit() override;
+  void CommitEdit() override { link_.UpdateAcceptedRecord(); }
 
  private:
   void load() {}
@@ -314,6 +322,7 @@ class TDBRadioGroup : public TCustomRadioGroup, public TDBControlLink {
   bool AcceptsInput() const override { return !ReadOnly && TCustomRadioGroup::AcceptsInput(); }
   void SetItemIndex(int index) override;
   void DoExit() override;
+  void CommitEdit() override { link_.UpdateAcceptedRecord(); }
 
  protected:
   void ItemsChanged() override;
@@ -353,6 +362,7 @@ class TDBComboBox : public TComboBox, public TDBControlLink {
   bool ReadOnly = false;
   bool AcceptsInput() const override { return !ReadOnly && TComboBox::AcceptsInput(); }
   void DoExit() override;
+  void CommitEdit() override { link_.UpdateAcceptedRecord(); }
 
  protected:
   void Change() override;
@@ -410,6 +420,7 @@ class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   // The person picks the row whose list text is `text`.
   void userSelect(const std::string& text);
   void DoExit() override;
+  void CommitEdit() override { link_.UpdateAcceptedRecord(); }
 
  private:
   void load();

@@ -95,15 +95,16 @@ TEST_F(DBControlsTest, ANewRowShowsOnlyItsDefaults) {
   EXPECT_EQ(form->DBEdit_Placa->Text(), "AAA1111");
 }
 
-TEST_F(DBControlsTest, TypedTextReachesTheFieldOnlyWhenTheFocusLeaves) {
+TEST_F(DBControlsTest, TypedTextReachesTheFieldBeforeTheNextAction) {
   struct Case {
     const char* name;
     std::function<void(TF_Frete&)> leave;
     std::vector<std::string> events;
   };
   Case cases[] = {
-      // A tool-bar button does not take the focus: the field still has the old text.
-      {"speed button", [](TF_Frete& f) { f.B_Grava->userClick(); }, {"click AAA1111"}},
+      // A tool-bar button does not take the focus: the field has the text, and
+      // the edit, never left, runs no exit.
+      {"speed button", [](TF_Frete& f) { f.B_Grava->userClick(); }, {"click ABC1234"}},
       // A button takes the focus: field, then OnExit, then the click.
       {"button", [](TF_Frete& f) { f.B_OK->userClick(); }, {"exit ABC1234", "click ABC1234"}},
       {"focus cleared", [](TF_Frete& f) { f.SetActiveControl(nullptr); }, {"exit ABC1234"}},
@@ -121,6 +122,126 @@ TEST_F(DBControlsTest, TypedTextReachesTheFieldOnlyWhenTheFocusLeaves) {
     c.leave(*f);
     EXPECT_EQ(f->events, c.events) << c.name;
   }
+}
+
+// What the clerk typed or chose in a data-aware control is in its field when
+// an action that takes no focus reads the record: a flat button, a menu
+// item, a shortcut. The control keeps the focus and its exit does not run.
+TEST_F(DBControlsTest, AnActionThatTakesNoFocusReadsWhatWasTypedFromTheField) {
+  struct Control {
+    const char* name;
+    std::function<void(TF_Frete&)> enter;
+    std::string field, value;
+  };
+  const Control controls[] = {
+      {"edit", [](TF_Frete& f) { f.DBEdit_Placa->typeText("ABC1234"); }, "PLACA", "ABC1234"},
+      {"currency edit", [](TF_Frete& f) { f.DBEdit_Valor->typeText("12,5"); }, "VALOR", "12,5"},
+      {"memo",
+       [](TF_Frete& f) {
+         auto* memo = make<TDBMemo>(&f, "DBMemo_Placa", &f);
+         memo->bind(&f.DS_Fretes, "PLACA");
+         memo->typeText("MEM0001");
+       },
+       "PLACA", "MEM0001"},
+      {"check box", [](TF_Frete& f) { f.DBCheck_Ativo->userClick(); }, "ATIVO", "N"},
+      {"combo",
+       [](TF_Frete& f) {
+         auto* combo = make<TDBComboBox>(&f, "DBCombo_Ativo", &f);
+         combo->bind(&f.DS_Fretes, "ATIVO");
+         combo->Items.Add("S");
+         combo->Items.Add("N");
+         combo->typeText("N");
+       },
+       "ATIVO", "N"},
+      {"radio group",
+       [](TF_Frete& f) {
+         auto* radio = make<TDBRadioGroup>(&f, "DBRadio_Ativo", &f);
+         radio->bind(&f.DS_Fretes, "ATIVO");
+         radio->Items.Add("Sim");
+         radio->Items.Add("Não");
+         radio->Values.Add("S");
+         radio->Values.Add("N");
+         radio->userSelect("Não");
+       },
+       "ATIVO", "N"},
+  };
+  struct Road {
+    const char* name;
+    std::function<void(TF_Frete&)> press;
+  };
+  const Road roads[] = {
+      {"flat button", [](TF_Frete& f) { f.B_Grava->userClick(); }},
+      {"menu item", [](TF_Frete& f) { f.PopupMenu->Items().Items(0)->userClick(); }},
+      {"shortcut", [](TF_Frete& f) { f.pressKey('G', ssCtrl); }},
+  };
+  for (const Control& c : controls)
+    for (const Road& r : roads) {
+      SCOPED_TRACE(std::string(c.name) + " then " + r.name);
+      auto f = Create<TF_Frete>();
+      auto* menu = make<TPopupMenu>(f.get(), "PopupMenu1");
+      f->PopupMenu = menu;
+      menu->Add(MakeMenuItem(f.get(), "Grava1", "&Grava", TextToShortCut("Ctrl+G"), nullptr));
+      std::string read;
+      auto readField = [&, c](TObject*) {
+        read = f->Q_Fretes.FieldByName(c.field)->Text();
+        f->events.push_back("click");
+      };
+      f->B_Grava->OnClick = readField;
+      menu->Items().Items(0)->OnClick = readField;
+      f->Show();
+      for (TWinControl* w : {static_cast<TWinControl*>(f->DBEdit_Placa),
+                             static_cast<TWinControl*>(f->DBEdit_Valor),
+                             static_cast<TWinControl*>(f->DBCheck_Ativo)})
+        w->OnExit = [&](TObject*) { f->events.push_back("exit"); };
+      c.enter(*f);
+      f->events.clear();  // the control the form focused first was left
+      TWinControl* focused = f->ActiveControl();
+      ASSERT_NE(focused, nullptr);
+      r.press(*f);
+      EXPECT_EQ(read, c.value);
+      EXPECT_EQ(f->events, std::vector<std::string>{"click"});
+      EXPECT_EQ(f->ActiveControl(), focused);
+    }
+}
+
+// A text its field refuses is left in the edit for the screen: the action
+// runs and finds the field as it was (a screen checks the typed text in its
+// own words), and leaving the edit refuses it in the field's words. "Sair"
+// hands nothing over, even a text the field would take: the screen's
+// closing asks about what is typed.
+TEST_F(DBControlsTest, ARefusedTextStaysForTheScreenAndSairHandsNothingOver) {
+  auto* sair = make<TSpeedButton>(form.get(), "B_Sair", form.get());
+  sair->Caption = "&Sair";
+  std::string read;
+  auto readField = [&](TObject* s) {
+    read = form->Q_Fretes.FieldByName("VALOR")->Text() + "|" + form->DBEdit_Valor->Text();
+    form->events.push_back(static_cast<TControl*>(s)->Name());
+  };
+  form->B_Grava->OnClick = readField;
+  sair->OnClick = readField;
+  std::vector<std::string> shown;
+  Application().OnException = [&](TObject*, const std::exception& e) { shown.push_back(e.what()); };
+
+  form->DBEdit_Valor->typeText("abc");
+  form->events.clear();  // the plate edit the form focused first was left
+  form->B_Grava->userClick();
+  EXPECT_EQ(shown, std::vector<std::string>{});
+  EXPECT_EQ(form->events, std::vector<std::string>{"B_Grava"});
+  EXPECT_EQ(read, "10|abc");
+  EXPECT_EQ(form->ActiveControl(), form->DBEdit_Valor);
+  EXPECT_THROW(form->SetActiveControl(nullptr), EConvertError);
+
+  for (const char* typed : {"abc", "30"}) {
+    SCOPED_TRACE(typed);
+    form->DBEdit_Valor->typeText(typed);
+    form->events.clear();
+    sair->userClick();
+    EXPECT_EQ(shown, std::vector<std::string>{});
+    EXPECT_EQ(form->events, std::vector<std::string>{"B_Sair"});
+    EXPECT_EQ(read, std::string("10|") + typed);
+    EXPECT_TRUE(form->DBEdit_Valor->DataLink().Modified());
+  }
+  Application().OnException = nullptr;
 }
 
 TEST_F(DBControlsTest, PostTakesThePendingTextScrollDropsIt) {

@@ -2,9 +2,7 @@
 # typed over on the earlier import forms (2.00 on the first, 3.00 on the
 # second): a code that is no supplier's is refused in "Títulos" and the
 # title keeps its payee, shown and saved; a supplier's code is taken.
-include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/HostFlow.cmake)
-
-set(cte "31261208471190000155570010000044711000044718")
+include(${CMAKE_CURRENT_LIST_DIR}/CTe4471Anterior.cmake)
 
 set(titulos
   "SELECT T.NUMERO_TITULO, T.VALOR, T.CODIGO_FORNECEDOR FROM VORTA_FIN.TITULO_PAGAR T JOIN VORTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA WHERE N.NOTA_ENTRADA = 4471 ORDER BY T.NUMERO_TITULO")
@@ -22,47 +20,14 @@ foreach(caso IN LISTS casos)
   list(GET campos 1 codigo)
   list(GET campos 2 pagador)
   list(GET campos 3 nome)
-  host_flow_run(EXPORT executa_nota_entrada)
-  host_flow_sql(
-    "UPDATE VORTA.CONFIG_VORTA SET ATIVA_NOTA_ENTRADA_UNIFICADA = 0"
-    "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (3106200, 'Belo Horizonte', 'MG', 3106200)")
-  set(pasta "${DB}.files/cte")
-  set(arquivo "${pasta}/entrada/${cte}-procCTe.xml")
-  file(READ "${arquivo}" original)
-  string(REPLACE "versao=\"2.00\"" "versao=\"${versao}\"" documento "${original}")
-  file(WRITE "${arquivo}" "${documento}")
+  cte_4471_nova_base(${versao})
+  cte_4471_importado(importado)
   if(pagador STREQUAL codigo)
     set(resposta "post cxGrid2\n")
   else()
     set(resposta "answer ok\n")
   endif()
-  file(WRITE "${DB}.caso.script" "click Importa XML
-select \"Tipo Documento\" CTe
-select \"Tipo Importação\" Pasta
-type Caminho ${pasta}/entrada
-leave
-type \"Mover para\" ${pasta}/backup
-leave
-type \"Chave de Acesso\" ${cte}
-click Importa
-answer ok
-type \"Data Entrada\" 31/12/2026
-leave
-type \"Categoria de Entrada\" 1
-leave
-cell cxGrid1 1 ProdutoPara 906
-cell cxGrid1 1 CfopPara 1352
-cell cxGrid1 1 IcmsPara 000
-cell cxGrid1 1 CofinsPara 70
-cell cxGrid1 1 IpiPara 003
-post cxGrid1
-cell cxGrid1 2 ProdutoPara 907
-cell cxGrid1 2 CfopPara 1352
-cell cxGrid1 2 IcmsPara 000
-cell cxGrid1 2 CofinsPara 70
-cell cxGrid1 2 IpiPara 003
-post cxGrid1
-cell cxGrid2 1 Fornecedor ${codigo}
+  file(WRITE "${DB}.caso.script" "${importado}cell cxGrid2 1 Fornecedor ${codigo}
 ${resposta}show
 click Grava
 answer ok

@@ -359,14 +359,16 @@ class TImpressaoUlvenor : public TImpressaoNotaSaida {
     valor(43, 105, "VALOR_TOTAL", 21);
     const bool propria = Texto("TIPO_TRANSPORTE") == "PR";
     if (propria) rd.Imp(44, 65, "CARGA PROPRIA");
-    rd.Imp(46, 24, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    if (!propria) rd.Imp(46, 91, Texto("TIPO_FRETE"));
-    rd.Imp(46, 95, Texto("PLACA_VEICULO"));
-    rd.Imp(46, 109, Texto("UF_TRANSPORTADORA"));
-    rd.Imp(46, 114, Texto("CGC_TRANSPORTADORA"));
-    rd.Imp(48, 24, Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(48, 81, Texto("CIDADE_TRANSPORTADORA"));
-    rd.Imp(48, 114, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    // A carrier's name or address as long as the register keeps it ends a
+    // blank before the next field of its line.
+    ImpCamposLinha(rd, {{{46, 24}, Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                        {propria ? LugarCampo{} : LugarCampo{46, 91}, Texto("TIPO_FRETE")},
+                        {{46, 95}, Texto("PLACA_VEICULO")},
+                        {{46, 109}, Texto("UF_TRANSPORTADORA")},
+                        {{46, 114}, Texto("CGC_TRANSPORTADORA")},
+                        {{48, 24}, Texto("ENDERECO_TRANSPORTADORA")},
+                        {{48, 81}, Texto("CIDADE_TRANSPORTADORA")},
+                        {{48, 114}, Texto("INSCRICAO_ESTADUAL_TRANSP")}});
     rd.Imp(50, 30, Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(50, 46, Texto("ESPECIE_VOLUMES"));
     rd.Imp(50, 102, AlinhaDireita(FormatFloat("#,##0.000", Numero("PESO_BRUTO")), 9));

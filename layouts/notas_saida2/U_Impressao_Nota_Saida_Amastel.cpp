@@ -292,10 +292,12 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
     rd.Imp(47, 58, Texto("TIPO_FRETE"));
     rd.Imp(47, 60, Texto("PLACA_VEICULO"));
     rd.Imp(47, 75, DocumentoTransportadora(kTag));
-    rd.Imp(49, 4, Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(49, 48, Texto("CIDADE_TRANSPORTADORA"));
-    rd.Imp(49, 71, Texto("UF_TRANSPORTADORA"));
-    rd.Imp(49, 75, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    // A carrier's address as long as the register keeps it ends a blank
+    // before the next field of its line.
+    ImpCamposLinha(rd, {{{49, 4}, Texto("ENDERECO_TRANSPORTADORA")},
+                        {{49, 48}, Texto("CIDADE_TRANSPORTADORA")},
+                        {{49, 71}, Texto("UF_TRANSPORTADORA")},
+                        {{49, 75}, Texto("INSCRICAO_ESTADUAL_TRANSP")}});
     rd.Imp(51, 10, Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(51, 20, Texto("ESPECIE_VOLUMES"));
     rd.Imp(51, 72, RetRec(FormatFloat("#,##0.000", Numero("PESO_BRUTO")), 9));

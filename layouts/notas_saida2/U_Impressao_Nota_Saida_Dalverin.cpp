@@ -228,14 +228,16 @@ class TImpressaoDalverin : public TImpressaoNotaSaidaPropria {
     rd.Imp(44, 72, "0,00");
     rd.Imp(44, 91, valor("VALOR_TOTAL_IPI", 12));
     rd.Imp(44, 114, valor("VALOR_TOTAL", 21));
-    rd.Imp(47, 2, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(47, 81, Texto("TIPO_FRETE"));
-    rd.Imp(47, 85, Texto("PLACA_VEICULO"));
-    rd.Imp(47, 107, DocumentoTransportadora(""));
-    rd.Imp(49, 2, Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(49, 64, Texto("CIDADE_TRANSPORTADORA"));
-    rd.Imp(49, 101, Texto("UF_TRANSPORTADORA"));
-    rd.Imp(49, 107, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    // A carrier's name or address as long as the register keeps it ends a
+    // blank before the next field of its line.
+    ImpCamposLinha(rd, {{{47, 2}, Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                        {{47, 81}, Texto("TIPO_FRETE")},
+                        {{47, 85}, Texto("PLACA_VEICULO")},
+                        {{47, 107}, DocumentoTransportadora("")},
+                        {{49, 2}, Texto("ENDERECO_TRANSPORTADORA")},
+                        {{49, 64}, Texto("CIDADE_TRANSPORTADORA")},
+                        {{49, 101}, Texto("UF_TRANSPORTADORA")},
+                        {{49, 107}, Texto("INSCRICAO_ESTADUAL_TRANSP")}});
     rd.Imp(51, 4, Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(51, 21, Texto("ESPECIE_VOLUMES"));
     rd.Imp(51, 103, AlinhaDireita(FormatFloat("#,##0.000", Numero("PESO_BRUTO")), 9));

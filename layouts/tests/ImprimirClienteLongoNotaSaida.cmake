@@ -3,7 +3,8 @@
 # blank before the next field of their line: the document, the district,
 # the CEP and the dates print whole at their columns, with nothing of the
 # client's texts after them. The nature of operation's description ends a
-# blank before its code.
+# blank before its code, and the carrier's long name and address end a
+# blank before the freight type and the city.
 include(${CMAKE_CURRENT_LIST_DIR}/NotasMistasRomaneio.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
 
@@ -77,7 +78,20 @@ host_flow_sql(
   "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (2, '1', 700)"
   "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2 WHERE NOTA_SAIDA IN (402, 602)")
 cliente_longo(13)
+# The notes' carrier with a name and an address as long as the register
+# keeps them.
+set(transportadora "Transportadora Rodoviaria de Cargas Frigorificadas e Congelados do Triangulo Mineiro e Alto Paranaib")
+host_flow_sql(
+  "UPDATE VORTA_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = '${transportadora}', ENDERECO = '${endereco}' WHERE SEQUENCIAL_TRANSPORTADORA = 1")
 file(COPY_FILE "${DB}" "${DB}.distribuido")
+
+# Fails unless page 1 of job 1 prints `texto` at `linha`/`coluna` cut to
+# end a blank before the next field's column `proxima`.
+function(transportadora_confere rotulo spool linha coluna proxima texto)
+  math(EXPR sala "${proxima} - ${coluna} - 1")
+  string(SUBSTRING "${texto}" 0 ${sala} cortado)
+  host_print_expect_at("${spool}" 1 1 ${linha} ${coluna} "${cortado} ")
+endfunction()
 
 # The forms of the common engine print every note, each after its own
 # printer's set-up and in a job of its own (the first one is read).
@@ -108,6 +122,19 @@ foreach(caso IN LISTS casos)
   host_flow_run(ON_SAME_DB SCRIPT "${script}")
   notas_mistas_expect_jobs("${exportacao}" ${trabalhos})
   cliente_longo_confere("${exportacao}" "${dados}/vorta/spool" "${caso}")
+  # The carrier's lines: its name before the freight type, its address
+  # before the city.
+  set(spool "${dados}/vorta/spool")
+  if(exportacao MATCHES "ulvenor|Ulvenor")
+    transportadora_confere("${exportacao}" "${spool}" 48 24 81 "${endereco}")
+    # Nothing of the address after the carrier's city.
+    host_print_expect_at("${spool}" 1 1 48 81 "Uberaba ")
+  elseif(exportacao MATCHES "dalverin")
+    transportadora_confere("${exportacao}" "${spool}" 47 2 81 "${transportadora}")
+    transportadora_confere("${exportacao}" "${spool}" 49 2 64 "${endereco}")
+  elseif(exportacao MATCHES "amastel")
+    transportadora_confere("${exportacao}" "${spool}" 49 4 48 "${endereco}")
+  endif()
 endforeach()
 file(REMOVE "${DB}.distribuido" "${motor}")
 

@@ -272,6 +272,11 @@ void TDetailGridBase::ConstroiNaSaida(const TCustomEdit& Edit,
   textoConstruido_[&Edit] = Edit.Text();
 }
 
+bool TDetailGridBase::TextoPendente() {
+  auto* edicao = dynamic_cast<TDBControlLink*>(ActiveControl());
+  return edicao && edicao->DataLink().Modified();
+}
+
 void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta,
                                             bool SaidaSempre) {
   // Closing is never stopped by a refused text; saving it on the way out is.
@@ -279,7 +284,7 @@ void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::str
   // focus goes back to it only when the form stays open.
   TWinControl* campo = ActiveControl();
   auto* edicao = dynamic_cast<TDBControlLink*>(campo);
-  const bool pendente = edicao && edicao->DataLink().Modified();
+  const bool pendente = TextoPendente();
   // Only a text over a field of the row is the row's change to ask about.
   const bool textoAceito =
       !MainTable->Editing() || !edicao || !(SaidaSempre || pendente) || SaidaAceita(false);

@@ -149,6 +149,9 @@ class TDetailGridBase : public TForm {
   // text counts as a change. When the exit refuses it, a "Yes" saves
   // nothing and the form stays open.
   void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta, bool SaidaSempre);
+  // The focused control is a data-aware one holding a text the clerk typed
+  // and its field has not taken yet.
+  bool TextoPendente();
   // Runs the focused text editor's exit (an edit, a memo, a date or number
   // editor, over a field or not) as ExecutaOnExit does; false when it
   // refused the text. The focus comes back to the edit unless DevolveFoco

@@ -13,7 +13,6 @@
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
-#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -183,9 +182,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::DadosAlterados() {
   if (item->State() != dsEdit) return false;
   // A text typed and not yet left is a change too: leaving with Sair or Esc
   // hands it to no field, so only the question keeps it.
-  if (auto* edicao = dynamic_cast<TDBControlLink*>(ActiveControl());
-      edicao && edicao->DataLink().Modified())
-    return true;
+  if (TextoPendente()) return true;
   // A stored item the clerk only looked at is left without a question; one
   // whose form wrote rows of it (lots, processes, instalments) in the
   // item's open transaction is his work, as a change of its values is.

@@ -59,6 +59,15 @@ double MoedaNota(const TContextoItemNotaAvulsa& ctx, double v) {
   return ctx.ArredondaMoedaNota ? ctx.ArredondaMoedaNota(v) : v;
 }
 
+// The share of a contributor's double DIFAL base that the destination's
+// internal rate and poverty fund take. At the whole value or more they would
+// leave nothing to divide by: the fund then stays out of it, as long as the
+// internal rate alone leaves something.
+double FatorBaseDupla(double Interna, double Fcp) {
+  const double k = (Interna + Fcp) / 100;
+  return k >= 1 && Interna < 100 ? Interna / 100 : k;
+}
+
 }  // namespace
 
 TDeducaoPisCofins DeducaoPisCofins(const TItemNotaAvulsa& i, const TDeducoesPisCofins& d) {
@@ -136,11 +145,19 @@ void Valor_Total(TItemNotaAvulsa& i, TContextoItemNotaAvulsa& ctx) {
         ctx.AlterouValores) {
       i.BASE_CALCULO_ICMS_UF_DESTINO = ctx.v_base_cheia;
       if (ctx.ContribuinteConsumidorFinal) {
-        const double divisor =
-            1 - (i.ALIQ_ICMS_INTERNA_UF_DESTINO + i.PERCENTUAL_COMBATE_POBREZA) / 100;
-        if (divisor != 0)
-          i.BASE_CALCULO_ICMS_UF_DESTINO =
-              (i.BASE_CALCULO_ICMS_UF_DESTINO - i.VALOR_ICMS_NFE) / divisor;
+        const double interna = i.ALIQ_ICMS_INTERNA_UF_DESTINO;
+        const double fcp = i.PERCENTUAL_COMBATE_POBREZA;
+        const double liquida = i.BASE_CALCULO_ICMS_UF_DESTINO - i.VALOR_ICMS_NFE;
+        const double divisor = 1 - (interna + fcp) / 100;
+        if (divisor > 0) {
+          i.BASE_CALCULO_ICMS_UF_DESTINO = liquida / divisor;
+        } else {
+          // Rates of the whole value or more leave nothing to divide by: the
+          // base is the one the item's DIFAL shows for them, so the note does
+          // not keep a base other than the one the clerk saw.
+          const double k = FatorBaseDupla(interna, fcp);
+          i.BASE_CALCULO_ICMS_UF_DESTINO = RedondaValores(2, k < 1 ? liquida / (1 - k) : liquida);
+        }
       }
     }
     Diferimento(i);
@@ -230,8 +247,7 @@ bool CalculaDifalItem(TItemNotaAvulsa& i, const TClienteIcms& cli, const std::st
       p = RedondaValores(2, p - i.ALIQ_INT_REDUCAO_DEST_DIFAL * p / 100);
       i.BASE_CALCULO_ICMS_UF_DESTINO = p;
     }
-    double k = (i.ALIQ_ICMS_INTERNA_UF_DESTINO + fcp) / 100;
-    if (k >= 1 && i.ALIQ_ICMS_INTERNA_UF_DESTINO < 100) k = i.ALIQ_ICMS_INTERNA_UF_DESTINO / 100;
+    const double k = FatorBaseDupla(i.ALIQ_ICMS_INTERNA_UF_DESTINO, fcp);
     const double base = k < 1 ? RedondaValores(2, p / (1 - k)) : p;
     i.BASE_CALCULO_ICMS_UF_DESTINO = base;
     const double d = RedondaValores(2, base * k) -

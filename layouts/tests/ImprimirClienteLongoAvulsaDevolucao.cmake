@@ -176,6 +176,30 @@ foreach(caso IN LISTS devolucoes)
   longos_confere("${exportacao}" "${spool}" "${caso}")
 endforeach()
 
+# The forms that hold fewer rows, on the same return of three of them.
+set(devolucoes
+  "ex_ImpressaoNotaDevolucaoZolvita|configura|P@12,1,96|A@14,1,83|B@14,83,111|C@16,1,68|T@46,2,73|E@48,2,70"
+  "ex_impressao_nota_devolucao_lumbrel|configura|P@18,12,101|A@20,12,83|B@20,83,112|C@23,12,65|T@63,12,93|E@65,12,85"
+  "ex_ImpressaoNotaDevolucaoEkron|configura|P@15,12,114|A@17,12,89|B@17,89,121|C@20,12,66|T@65,12,102|E@67,12,87"
+  "ex_impressao_nota_devolucao_gorvane_carvessi|configura|P@11,5,92|A@13,5,81|B@13,81,104|C@15,5,61|T@48,5,89|E@50,5,74"
+  "ex_impressao_nota_devolucao_gorvane_belquina|configura|B@13,81,103"
+  "ex_impressao_nota_devolucao_velmora|imprime|P@17,9,115|A@19,9,89|B@19,89,128|C@21,9,70|T@50,9,92|E@52,9,79")
+file(COPY_FILE "${DB}.devolucoes" "${DB}")
+host_flow_sql("DELETE FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE = 1 AND ID_DEVOLUCAO_CLIENTE_ITEM > 3")
+file(COPY_FILE "${DB}" "${DB}.devolucoes")
+foreach(caso IN LISTS devolucoes)
+  string(REPLACE "|" ";" caso "${caso}")
+  list(POP_FRONT caso exportacao resposta)
+  string(REPLACE ";" "|" caso "${caso}")
+  file(COPY_FILE "${DB}.devolucoes" "${DB}")
+  set(ENV{XDG_DATA_HOME} "${DB}.dados")
+  file(REMOVE_RECURSE "${DB}.dados")
+  host_print(SAME ${exportacao} 1 "${DB}.${resposta}.script")
+  set(spool "${DB}.dados/vorta/spool")
+  host_print_expect_jobs("${spool}" 1)
+  longos_confere("${exportacao}" "${spool}" "${caso}")
+endforeach()
+
 foreach(r IN LISTS respostas)
   string(REGEX REPLACE "\\|.*" "" chave "${r}")
   file(REMOVE "${DB}.${chave}.script")

@@ -99,8 +99,8 @@ function(longos_confere rotulo spool campos)
 endfunction()
 
 # The stand-alone forms, on the demo's note 80001 of company 2 for client
-# 11, carried by carrier 1. Each case: the export, the clerk's answers,
-# the fields. Tavessa's client name, address and district are printed
+# 11, carried by carrier 1. Each case: the export, the clerk's answers
+# (after a "/", the company of a plant that has its own form), the fields. Tavessa's client name, address and district are printed
 # condensed in its own cuts; its city and carrier are read.
 file(WRITE "${DB}.cancela.script" "answer cancel\n")
 nota_avulsa_demo(ex_impressao_nota_avulsa_nestavo "${DB}.cancela.script")
@@ -128,15 +128,24 @@ set(avulsas
   "ex_impressao_nota_avulsa_gorvane_belquino|configura|B@13,81,103"
   "ex_impressao_nota_avulsa_gorvane_continuo|configura|P@13,3,104|A@15,3,90|B@15,90,119|C@17,3,66|T@63,3,99|E@65,3,96"
   "ex_impressao_nota_avulsa_gorvane_plimvar|configura|P@13,3,104|A@16,3,90|B@16,90,119|C@19,3,66|T@60,3,92|E@62,3,80"
-  "ex_impressao_nota_avulsa_gorvane_hostrava|configura|P@12,3,104|A@14,3,90|B@14,90,119|C@16,3,66|T@58,3,99|E@60,3,96")
+  "ex_impressao_nota_avulsa_gorvane_hostrava|configura|P@12,3,104|A@14,3,90|B@14,90,119|C@16,3,66|T@58,3,99|E@60,3,96"
+  "ex_impressao_nota_avulsa_brantel|dialogo/6|P@12,5,105|A@14,5,90|B@14,90,124|C@16,5,66|T@44,4,100|E@46,4,84"
+  "ex_impressao_nota_avulsa_amastel|configura/3|N@9,2,63|A@11,2,48|B@11,48,73|C@13,2,45|T@46,4,58|E@48,4,48"
+  "ex_impressao_nota_avulsa_amastel|configura/7|N@11,2,62|A@13,2,53|B@13,53,71|C@15,2,39|T@46,2,56|E@48,2,50")
 foreach(caso IN LISTS avulsas)
   string(REPLACE "|" ";" caso "${caso}")
   list(POP_FRONT caso exportacao resposta)
   string(REPLACE ";" "|" caso "${caso}")
+  # A plant's company after the answers hands the note to the plant's form.
+  set(empresa 2)
+  if(resposta MATCHES "^(.*)/([0-9]+)$")
+    set(resposta "${CMAKE_MATCH_1}")
+    set(empresa ${CMAKE_MATCH_2})
+  endif()
   file(COPY_FILE "${DB}.demo.db" "${DB}")
   host_flow_sql(
-    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (2, '1', 40)"
-    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23' WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (${empresa}, '1', 40)"
+    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = ${empresa} WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
     ${longos})
   set(ENV{XDG_DATA_HOME} "${DB}.dados")
   file(REMOVE_RECURSE "${DB}.dados")

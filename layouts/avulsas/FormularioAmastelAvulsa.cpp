@@ -1,12 +1,14 @@
 #include "layouts/avulsas/FormularioAmastelAvulsa.h"
 
 #include <utility>
+#include <vector>
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasConsulta.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/NumeracaoNota.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -277,23 +279,29 @@ std::string FormularioAmastelAvulsa::Limpo(const std::string& Texto) {
 }
 
 void FormularioAmastelAvulsa::Campos(std::initializer_list<CampoAmastel> Campos) {
+  // Amounts print whole; only the texts are cut, before whichever field
+  // follows them on their line.
+  std::vector<CampoLinha> textos;
+  std::vector<LugarCampo> valores;
   for (const CampoAmastel& c : Campos) {
-    std::string t;
+    const LugarCampo lugar{c.linha - f_.recuo, c.coluna};
     switch (c.tipo) {
       case 'V':
-        t = FormatFloat(kValorAmastelAvulsa, F(c.campo));
+        Imp(c.linha, c.coluna, FormatFloat(kValorAmastelAvulsa, F(c.campo)));
+        valores.push_back(lugar);
         break;
       case 'P':
-        t = FormatFloat("###.000", F(c.campo));
+        Imp(c.linha, c.coluna, FormatFloat("###.000", F(c.campo)));
+        valores.push_back(lugar);
         break;
       case 'L':
-        t = Limpo(S(c.campo));
+        textos.push_back({lugar, Limpo(S(c.campo))});
         break;
       default:
-        t = S(c.campo);
+        textos.push_back({lugar, S(c.campo)});
     }
-    Imp(c.linha, c.coluna, t);
   }
+  ImpCamposLinha(rd_, textos, valores);
 }
 
 void FormularioAmastelAvulsa::Asteriscos(std::initializer_list<AsteriscosAmastel> Boxes) {
@@ -316,25 +324,27 @@ void FormularioAmastelAvulsa::Parcelas(const int (&Linhas)[4]) {
 
 void FormularioAmastelAvulsa::CabecalhoAmastel(bool Continuacao, bool Limpa, int ColunaDatas) {
   auto T = [this, Limpa](const char* campo) { return Limpa ? Limpo(S(campo)) : S(campo); };
+  const int r = f_.recuo;
   Imp(2, 63, "XX");
-  if (Continuacao) {
-    Imp(2, 86, FormatFloat("000000", numero_));
-    Imp(7, 1, Fatia(S("CODIGO_NATUREZA_OPERACAO") + "-" + S("DESCRICAO_NATUREZA_OPERACAO"), 0, 25));
-  } else {
-    Imp(7, 1, Fatia(T("DESCRICAO_NATUREZA_OPERACAO"), 0, 25));
-  }
-  Imp(7, 33, S("CODIGO_NATUREZA_OPERACAO"));
-  Imp(10, 2, T("NOME_CLIENTE"));
-  Imp(10, 63, DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")));
-  Imp(10, ColunaDatas, S("DATA_EMISSAO"));
-  Imp(12, 2, T("ENDERECO_CLIENTE"));
-  Imp(12, 48, T("BAIRRO_CLIENTE"));
-  Imp(12, 73, S("CEP_CLIENTE"));
-  Imp(12, ColunaDatas, S("DATA_SAIDA"));
-  Imp(14, 2, T("CIDADE_CLIENTE"));
-  Imp(14, 45, S("FONE_CLIENTE"));
-  Imp(14, 59, S("UF_CLIENTE"));
-  if (!Continuacao) Imp(14, 63, InscricaoEstadual());
+  if (Continuacao) Imp(2, 86, FormatFloat("000000", numero_));
+  std::vector<CampoLinha> campos{
+      {{7 - r, 1},
+       Continuacao
+           ? Fatia(S("CODIGO_NATUREZA_OPERACAO") + "-" + S("DESCRICAO_NATUREZA_OPERACAO"), 0, 25)
+           : Fatia(T("DESCRICAO_NATUREZA_OPERACAO"), 0, 25)},
+      {{7 - r, 33}, S("CODIGO_NATUREZA_OPERACAO")},
+      {{10 - r, 2}, T("NOME_CLIENTE")},
+      {{10 - r, 63}, DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA"))},
+      {{10 - r, ColunaDatas}, S("DATA_EMISSAO")},
+      {{12 - r, 2}, T("ENDERECO_CLIENTE")},
+      {{12 - r, 48}, T("BAIRRO_CLIENTE")},
+      {{12 - r, 73}, S("CEP_CLIENTE")},
+      {{12 - r, ColunaDatas}, S("DATA_SAIDA")},
+      {{14 - r, 2}, T("CIDADE_CLIENTE")},
+      {{14 - r, 45}, S("FONE_CLIENTE")},
+      {{14 - r, 59}, S("UF_CLIENTE")}};
+  if (!Continuacao) campos.push_back({{14 - r, 63}, InscricaoEstadual()});
+  ImpCamposLinha(rd_, campos, {{2 - r, 63}, {2 - r, 86}});
 }
 
 void FormularioAmastelAvulsa::ColunasItem(TQuery& i) {

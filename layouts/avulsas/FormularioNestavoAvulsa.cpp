@@ -7,6 +7,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/NumeracaoNota.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
 #include "platform/core/Format.h"
@@ -138,30 +139,42 @@ class Nestavo {
   void ImprimeCabecalho() {
     const CabecalhoNotaAvulsa& c = f_.cabecalho;
     const TFontes fc = f_.fonteCabecalho;
-    Imp(c.serie, "XX", fc);
-    ImprimeNumero(c.numero);
+    auto P = [](Lugar l) { return LugarCampo{l.linha, l.coluna}; };
+    // A header in a wider style than the page's columns is cut by the form
+    // itself, to the letters that style fits before the next field.
+    auto Corta = [](const std::string& t, size_t n) { return n ? Fatia(t, 0, n) : t; };
     const std::string natureza =
         f_.codigoNaNatureza ? S("CODIGO_NATUREZA_OPERACAO") + "-" + S("DESCRICAO_NATUREZA_OPERACAO")
                             : S("DESCRICAO_NATUREZA_OPERACAO");
-    Imp(c.natureza, Fatia(natureza, 0, f_.corteNatureza), fc);
-    Imp(c.cfop, S("CODIGO_NATUREZA_OPERACAO"), fc);
-    Imp(c.nome, S("NOME_ENTIDADE"), fc);
-    Imp(c.documento, DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")), fc);
-    Imp(c.emissao, S("DATA_EMISSAO"), fc);
-    Imp(c.endereco, f_.enderecoDaPropriedade ? S("ENDERECO_PROPRIEDADE") : S("ENDERECO_CLIENTE"),
-        fc);
-    Imp(c.bairro, f_.enderecoDaPropriedade ? S("BAIRRO_PROPRIEDADE") : S("BAIRRO_CLIENTE"), fc);
-    Imp(c.cep, S("CEP_CLIENTE"), fc);
-    Imp(c.saida, S("DATA_SAIDA"), fc);
-    if (f_.hora.linha > 0) Imp(f_.hora, FormatDateTime("hh:nn", DataHoraServidor()));
-    Imp(c.cidade, S("CIDADE_CLIENTE"), fc);
-    Imp(c.fone, S("FONE_CLIENTE"), fc);
-    Imp(c.uf, S("UF_CLIENTE"), fc);
     Owned<TQuery> ie = AbreQuery(kSqlInscricaoFormatadaNotaAvulsa,
                                  {{"inscricao", Variant(S("INSCRICAO_ESTADUAL_CLIENTE"))},
                                   {"tipo_pessoa", Variant(S("TIPO_PESSOA"))},
                                   {"uf", Variant(S("UF_CLIENTE"))}});
-    Imp(c.inscricao, Um(*ie, "INSCRICAO_ESTADUAL_CLIENTE"), fc);
+    Imp(c.serie, "XX", fc);
+    ImprimeNumero(c.numero);
+    std::vector<CampoLinha> campos{
+        {P(c.natureza), Fatia(natureza, 0, f_.corteNatureza), fc},
+        {P(c.cfop), S("CODIGO_NATUREZA_OPERACAO"), fc},
+        {P(c.nome), Corta(S("NOME_ENTIDADE"), c.corteNome), fc},
+        {P(c.documento), DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")), fc},
+        {P(c.emissao), S("DATA_EMISSAO"), fc},
+        {P(c.endereco),
+         Corta(f_.enderecoDaPropriedade ? S("ENDERECO_PROPRIEDADE") : S("ENDERECO_CLIENTE"),
+               c.corteEndereco),
+         fc},
+        {P(c.bairro),
+         Corta(f_.enderecoDaPropriedade ? S("BAIRRO_PROPRIEDADE") : S("BAIRRO_CLIENTE"),
+               c.corteBairro),
+         fc},
+        {P(c.cep), S("CEP_CLIENTE"), fc},
+        {P(c.saida), S("DATA_SAIDA"), fc},
+        {P(c.cidade), Corta(S("CIDADE_CLIENTE"), f_.corteCidade), fc},
+        {P(c.fone), S("FONE_CLIENTE"), fc},
+        {P(c.uf), S("UF_CLIENTE"), fc},
+        {P(c.inscricao), Um(*ie, "INSCRICAO_ESTADUAL_CLIENTE"), fc}};
+    if (f_.hora.linha > 0)
+      campos.push_back({P(f_.hora), FormatDateTime("hh:nn", DataHoraServidor())});
+    ImpCamposLinha(rd_, campos, {P(c.serie), P(c.numero)});
   }
 
   void NovaForma(int& linha) {

@@ -370,14 +370,15 @@ class Tavessa : public DuasAreasNotaAvulsa {
     Imp(c.despesas, Valor(F("DESPESAS_ACESSORIAS")));
     Imp(c.ipi, Valor(F("VALOR_TOTAL_IPI")));
     Imp(c.total, Valor(F("VALOR_TOTAL")));
-    Imp(c.transportadora, S("RAZAO_SOCIAL_TRANSPORTADORA"));
-    Imp(c.tipoFrete, S("TIPO_FRETE"));
-    Imp(c.placa, S("PLACA_VEICULO"), tavessa_ ? TFontes{comp12} : TFontes{});
-    Imp(c.cgc, CgcTransportadora());
-    Imp(c.endereco, S("ENDERECO_TRANSPORTADORA"));
-    Imp(c.cidade, S("CIDADE_TRANSPORTADORA"));
-    Imp(c.uf, S("UF_TRANSPORTADORA"));
-    Imp(c.inscricao, S("INSCRICAO_ESTADUAL_TRANSP"));
+    auto P = [](Lugar l) { return LugarCampo{l.linha, l.coluna}; };
+    ImpCamposLinha(rd_, {{P(c.transportadora), S("RAZAO_SOCIAL_TRANSPORTADORA")},
+                         {P(c.tipoFrete), S("TIPO_FRETE")},
+                         {P(c.placa), S("PLACA_VEICULO"), tavessa_ ? TFontes{comp12} : TFontes{}},
+                         {P(c.cgc), CgcTransportadora()},
+                         {P(c.endereco), S("ENDERECO_TRANSPORTADORA")},
+                         {P(c.cidade), S("CIDADE_TRANSPORTADORA")},
+                         {P(c.uf), S("UF_TRANSPORTADORA")},
+                         {P(c.inscricao), S("INSCRICAO_ESTADUAL_TRANSP")}});
     Imp(c.volumes, S("QUANTIDADE_VOLUMES"));
     Imp(c.especie, S("ESPECIE_VOLUMES"));
     Imp(c.marca, S("MARCA"));

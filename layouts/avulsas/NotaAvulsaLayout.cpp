@@ -10,8 +10,9 @@
 #include "frame/RotinasTextoSQL.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
-#include "layouts/notas_saida/ImpressaoNotaSaida.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/certificados/ModeloNestavo.h"
+#include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -357,29 +358,29 @@ void MarcaNotaImpressa(TQuery& Cabecalho, double Numero, const Variant& Uf,
 
 void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa& L) {
   auto S = [&Nota](const char* campo) { return Nota.FieldByName(campo)->AsString(); };
-  auto Imp = [&RD](Lugar l, const std::string& texto) { RD.Imp(l.linha, l.coluna, texto); };
+  auto P = [](Lugar l) { return LugarCampo{l.linha, l.coluna}; };
   const bool estrangeiro = S("TIPO_PESSOA") == "E";
-  if (!L.semSerie) RD.ImpF(L.serie.linha, L.serie.coluna, "XX", L.fonteSerie);
-  RD.ImpF(L.numero.linha, L.numero.coluna,
-          FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat()), L.fonteNumero);
-  RD.ImpF(L.natureza.linha, L.natureza.coluna, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40),
-          L.fonteNatureza);
   auto Corta = [](const std::string& t, size_t n) { return n ? Fatia(t, 0, n) : t; };
-  RD.ImpF(L.cfop.linha, L.cfop.coluna, CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")), L.fonteCfop);
-  RD.ImpF(L.nome.linha, L.nome.coluna, Corta(S("NOME_CLIENTE"), L.corteNome), L.fonteCliente);
-  Imp(L.documento, estrangeiro ? "00.000.000/0000-00"
-                               : DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")));
-  Imp(L.emissao, S("DATA_EMISSAO"));
-  RD.ImpF(L.endereco.linha, L.endereco.coluna, Corta(S("ENDERECO_CLIENTE"), L.corteEndereco),
-          L.fonteCliente);
-  RD.ImpF(L.bairro.linha, L.bairro.coluna, Corta(S("BAIRRO_CLIENTE"), L.corteBairro),
-          L.fonteCliente);
-  Imp(L.cep, S("CEP_CLIENTE"));
-  Imp(L.saida, S("DATA_SAIDA"));
-  Imp(L.cidade, S("CIDADE_CLIENTE"));
-  RD.ImpF(L.fone.linha, L.fone.coluna, S("FONE_CLIENTE"), L.fonteCliente);
-  Imp(L.uf, S("UF_CLIENTE"));
-  Imp(L.inscricao, estrangeiro ? "ISENTO" : S("INSCRICAO_ESTADUAL_CLIENTE"));
+  std::vector<CampoLinha> campos{
+      {P(L.numero), FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat()),
+       L.fonteNumero},
+      {P(L.natureza), Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40), L.fonteNatureza},
+      {P(L.cfop), CfopNotaAvulsa(S("CODIGO_NATUREZA_OPERACAO")), L.fonteCfop},
+      {P(L.nome), Corta(S("NOME_CLIENTE"), L.corteNome), L.fonteCliente},
+      {P(L.documento), estrangeiro
+                           ? "00.000.000/0000-00"
+                           : DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA"))},
+      {P(L.emissao), S("DATA_EMISSAO")},
+      {P(L.endereco), Corta(S("ENDERECO_CLIENTE"), L.corteEndereco), L.fonteCliente},
+      {P(L.bairro), Corta(S("BAIRRO_CLIENTE"), L.corteBairro), L.fonteCliente},
+      {P(L.cep), S("CEP_CLIENTE")},
+      {P(L.saida), S("DATA_SAIDA")},
+      {P(L.cidade), S("CIDADE_CLIENTE")},
+      {P(L.fone), S("FONE_CLIENTE"), L.fonteCliente},
+      {P(L.uf), S("UF_CLIENTE")},
+      {P(L.inscricao), estrangeiro ? "ISENTO" : S("INSCRICAO_ESTADUAL_CLIENTE")}};
+  if (!L.semSerie) campos.insert(campos.begin(), {P(L.serie), "XX", L.fonteSerie});
+  ImpCamposLinha(RD, campos);
 }
 
 namespace {
@@ -414,19 +415,22 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   Imp(L.despesas, V("DESPESAS_ACESSORIAS"));
   Imp(L.ipi, V("VALOR_TOTAL_IPI"));
   Imp(L.total, V("VALOR_TOTAL"));
-  Imp(L.transportadora, S(L.campoTransportadora));
-  Imp(L.tipoFrete, S("TIPO_FRETE"));
-  RD.ImpF(L.placa.linha, L.placa.coluna, S("PLACA_VEICULO"), L.fontePlaca);
-  Imp(L.cgcTransportadora,
-      L.documentoTransportadoraPorPessoa
-          ? DocumentoTransportadora(S("CGC_TRANSPORTADORA"), S("TIPO_PESSOA_TRANSP"))
-          : S("CGC_TRANSPORTADORA"));
-  Imp(L.enderecoTransportadora, S("ENDERECO_TRANSPORTADORA"));
-  Imp(L.cidadeTransportadora, L.corteCidadeTransportadora > 0 ? Fatia(S("CIDADE_TRANSPORTADORA"), 0,
-                                                                      L.corteCidadeTransportadora)
-                                                              : S("CIDADE_TRANSPORTADORA"));
-  Imp(L.ufTransportadora, S("UF_TRANSPORTADORA"));
-  Imp(L.inscricaoTransportadora, S("INSCRICAO_ESTADUAL_TRANSP"));
+  auto C = [](Lugar l) { return LugarCampo{l.linha, l.coluna}; };
+  ImpCamposLinha(RD,
+                 {{C(L.transportadora), S(L.campoTransportadora)},
+                  {C(L.tipoFrete), S("TIPO_FRETE")},
+                  {C(L.placa), S("PLACA_VEICULO"), L.fontePlaca},
+                  {C(L.cgcTransportadora),
+                   L.documentoTransportadoraPorPessoa
+                       ? DocumentoTransportadora(S("CGC_TRANSPORTADORA"), S("TIPO_PESSOA_TRANSP"))
+                       : S("CGC_TRANSPORTADORA")},
+                  {C(L.enderecoTransportadora), S("ENDERECO_TRANSPORTADORA")},
+                  {C(L.cidadeTransportadora),
+                   L.corteCidadeTransportadora > 0
+                       ? Fatia(S("CIDADE_TRANSPORTADORA"), 0, L.corteCidadeTransportadora)
+                       : S("CIDADE_TRANSPORTADORA")},
+                  {C(L.ufTransportadora), S("UF_TRANSPORTADORA")},
+                  {C(L.inscricaoTransportadora), S("INSCRICAO_ESTADUAL_TRANSP")}});
   Imp(L.volumes, S("QUANTIDADE_VOLUMES"));
   Imp(L.especie, S("ESPECIE_VOLUMES"));
   auto P = [&Nota, &L](const char* campo) {
@@ -637,7 +641,8 @@ void RecusaNotaLonga() { RecusaCorrida("A nota possui mais itens que o permitido
 
 void CabeNotaAvulsa(int Linhas, int Livres) {
   if (Linhas > 0 && Linhas > Livres)
-    RecusaCorrida("A nota possui mais linhas de impostos e observações do que o formulário comporta!");
+    RecusaCorrida(
+        "A nota possui mais linhas de impostos e observações do que o formulário comporta!");
 }
 
 int LinhaTextosAcima(int Linhas, int Propria, int Primeira, int Limite,

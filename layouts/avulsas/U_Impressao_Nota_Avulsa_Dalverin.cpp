@@ -7,6 +7,7 @@
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
 #include "platform/core/Format.h"
@@ -192,19 +193,19 @@ class Dalverin {
   void Cabecalho(size_t natureza) {
     rd_.Imp(2, 90, "X");
     rd_.Imp(3, 124, NumeroCurtoNotaAvulsa(numero_));
-    rd_.Imp(7, 2, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, natureza));
-    rd_.Imp(7, 47, S("CODIGO_NATUREZA_OPERACAO"));
-    rd_.Imp(10, 2, S("RAZAO_SOCIAL_CLIENTE"));
-    rd_.Imp(10, 90, documento_);
-    rd_.Imp(10, 125, S("DATA_EMISSAO"));
-    rd_.Imp(12, 2, S("ENDERECO_CLIENTE"));
-    rd_.Imp(12, 65, S("BAIRRO_CLIENTE"));
-    rd_.Imp(12, 104, S("CEP_CLIENTE"));
-    rd_.Imp(12, 125, Fatia(S("DATA_SAIDA"), 0, 10));
-    rd_.Imp(14, 2, S("CIDADE_CLIENTE"));
-    rd_.Imp(14, 84, S("UF_CLIENTE"));
-    rd_.Imp(14, 90, S("INSCRICAO_ESTADUAL_CLIENTE"));
-    rd_.Imp(14, 126, FormatDateTime("hh:nn:ss", DataHoraServidor()));
+    ImpCamposLinha(rd_, {{{7, 2}, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, natureza)},
+                         {{7, 47}, S("CODIGO_NATUREZA_OPERACAO")},
+                         {{10, 2}, S("RAZAO_SOCIAL_CLIENTE")},
+                         {{10, 90}, documento_},
+                         {{10, 125}, S("DATA_EMISSAO")},
+                         {{12, 2}, S("ENDERECO_CLIENTE")},
+                         {{12, 65}, S("BAIRRO_CLIENTE")},
+                         {{12, 104}, S("CEP_CLIENTE")},
+                         {{12, 125}, Fatia(S("DATA_SAIDA"), 0, 10)},
+                         {{14, 2}, S("CIDADE_CLIENTE")},
+                         {{14, 84}, S("UF_CLIENTE")},
+                         {{14, 90}, S("INSCRICAO_ESTADUAL_CLIENTE")},
+                         {{14, 126}, FormatDateTime("hh:nn:ss", DataHoraServidor())}});
   }
 
   // Two titles a line from line 17, as many as the lines above the first
@@ -291,14 +292,14 @@ class Dalverin {
     rd_.Imp(44, 72, "0,00");
     rd_.Imp(44, 91, V("VALOR_IPI", 12));
     rd_.Imp(44, 114, V("VALOR_TOTAL", 21));
-    rd_.Imp(47, 2, S("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd_.Imp(47, 81, S("TIPO_FRETE"));
-    rd_.Imp(47, 85, S("PLACA_VEICULO"));
-    rd_.Imp(47, 107, S("CGC_TRANSPORTADORA"));
-    rd_.Imp(49, 2, S("ENDERECO_TRANSPORTADORA"));
-    rd_.Imp(49, 64, S("CIDADE_TRANSPORTADORA"));
-    rd_.Imp(49, 101, S("UF_TRANSPORTADORA"));
-    rd_.Imp(49, 107, S("INSCRICAO_ESTADUAL_TRANSP"));
+    ImpCamposLinha(rd_, {{{47, 2}, S("RAZAO_SOCIAL_TRANSPORTADORA")},
+                         {{47, 81}, S("TIPO_FRETE")},
+                         {{47, 85}, S("PLACA_VEICULO")},
+                         {{47, 107}, S("CGC_TRANSPORTADORA")},
+                         {{49, 2}, S("ENDERECO_TRANSPORTADORA")},
+                         {{49, 64}, S("CIDADE_TRANSPORTADORA")},
+                         {{49, 101}, S("UF_TRANSPORTADORA")},
+                         {{49, 107}, S("INSCRICAO_ESTADUAL_TRANSP")}});
     rd_.Imp(51, 4, S("QUANTIDADE_VOLUMES"));
     rd_.Imp(51, 21, S("ESPECIE_VOLUMES"));
     rd_.Imp(51, 103, Direita(FormatFloat("#,##0.000", F("PESO_BRUTO")), 9));

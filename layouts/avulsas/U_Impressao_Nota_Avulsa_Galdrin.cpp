@@ -4,6 +4,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/avulsas/FormularioAmastelAvulsa.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/DateTime.h"
@@ -32,20 +33,22 @@ class Galdrin : public FormularioAmastelAvulsa {
  private:
   // Every form of the note, a continued one too.
   void Cabecalho(bool) override {
-    Imp(9, 2, Fatia(Limpo(S("DESCRICAO_NATUREZA_OPERACAO")), 0, 25));
-    Imp(9, 30, S("CODIGO_NATUREZA_OPERACAO"));
-    Imp(12, 2, Limpo(S("NOME_CLIENTE")));
-    Imp(12, 62, DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")));
-    Imp(12, 85, S("DATA_EMISSAO"));
-    Imp(14, 2, Limpo(S("ENDERECO_CLIENTE")));
-    Imp(14, 53, Limpo(S("BAIRRO_CLIENTE")));
-    Imp(14, 71, S("CEP_CLIENTE"));
-    Imp(14, 85, S("DATA_SAIDA"));
-    Imp(16, 2, Limpo(S("CIDADE_CLIENTE")));
-    Imp(16, 39, S("FONE_CLIENTE"));
-    Imp(16, 58, S("UF_CLIENTE"));
-    Imp(16, 63, InscricaoEstadual());
-    Imp(16, 86, TimeToStr(Now()));
+    const int r = f_.recuo;
+    ImpCamposLinha(rd_,
+                   {{{9 - r, 2}, Fatia(Limpo(S("DESCRICAO_NATUREZA_OPERACAO")), 0, 25)},
+                    {{9 - r, 30}, S("CODIGO_NATUREZA_OPERACAO")},
+                    {{12 - r, 2}, Limpo(S("NOME_CLIENTE"))},
+                    {{12 - r, 62}, DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA"))},
+                    {{12 - r, 85}, S("DATA_EMISSAO")},
+                    {{14 - r, 2}, Limpo(S("ENDERECO_CLIENTE"))},
+                    {{14 - r, 53}, Limpo(S("BAIRRO_CLIENTE"))},
+                    {{14 - r, 71}, S("CEP_CLIENTE")},
+                    {{14 - r, 85}, S("DATA_SAIDA")},
+                    {{16 - r, 2}, Limpo(S("CIDADE_CLIENTE"))},
+                    {{16 - r, 39}, S("FONE_CLIENTE")},
+                    {{16 - r, 58}, S("UF_CLIENTE")},
+                    {{16 - r, 63}, InscricaoEstadual()},
+                    {{16 - r, 86}, TimeToStr(Now())}});
   }
 
   void ColunasItem(TQuery& i) override {

@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/avulsas/DuasAreasNotaAvulsa.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/Exceptions.h"
@@ -218,26 +219,27 @@ class Jolvent : public DuasAreasNotaAvulsa {
   void Cabecalho(size_t natureza) {
     rd_.Imp(3, 86, FormatFloat("000000", F("NOTA_SAIDA")));
     rd_.Imp(4, 63, "XX");
-    rd_.Imp(
-        11, 1,
-        Fatia(S("CODIGO_NATUREZA_OPERACAO") + "-" + S("DESCRICAO_NATUREZA_OPERACAO"), 0, natureza));
-    rd_.Imp(11, 33, S("CODIGO_NATUREZA_OPERACAO"));
-    rd_.Imp(14, 2, S("NOME_CLIENTE"));
-    rd_.Imp(14, 63, documento_);
-    rd_.Imp(14, 86, S("DATA_EMISSAO"));
-    rd_.Imp(16, 2, S("ENDERECO_CLIENTE"));
-    rd_.Imp(16, 49, S("BAIRRO_CLIENTE"));
-    rd_.Imp(16, 73, S("CEP_CLIENTE"));
-    rd_.Imp(16, 86, S("DATA_SAIDA"));
-    rd_.Imp(18, 2, S("CIDADE_CLIENTE"));
-    rd_.Imp(18, 45, S("FONE_CLIENTE"));
-    rd_.Imp(18, 59, S("UF_CLIENTE"));
     Owned<TQuery> ie =
         AbreQuery(kSqlInscricaoFormatadaNotaAvulsa,
                   {{"inscricao", n_->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsVariant()},
                    {"tipo_pessoa", n_->FieldByName("TIPO_PESSOA")->AsVariant()},
                    {"uf", n_->FieldByName("UF_CLIENTE")->AsVariant()}});
-    rd_.Imp(18, 63, Um(*ie, "INSCRICAO_ESTADUAL_CLIENTE"));
+    ImpCamposLinha(
+        rd_, {{{11, 1},
+               Fatia(S("CODIGO_NATUREZA_OPERACAO") + "-" + S("DESCRICAO_NATUREZA_OPERACAO"), 0,
+                     natureza)},
+              {{11, 33}, S("CODIGO_NATUREZA_OPERACAO")},
+              {{14, 2}, S("NOME_CLIENTE")},
+              {{14, 63}, documento_},
+              {{14, 86}, S("DATA_EMISSAO")},
+              {{16, 2}, S("ENDERECO_CLIENTE")},
+              {{16, 49}, S("BAIRRO_CLIENTE")},
+              {{16, 73}, S("CEP_CLIENTE")},
+              {{16, 86}, S("DATA_SAIDA")},
+              {{18, 2}, S("CIDADE_CLIENTE")},
+              {{18, 45}, S("FONE_CLIENTE")},
+              {{18, 59}, S("UF_CLIENTE")},
+              {{18, 63}, Um(*ie, "INSCRICAO_ESTADUAL_CLIENTE")}});
   }
 
   void CabecalhoContinuado() override { Cabecalho(25); }
@@ -344,14 +346,14 @@ class Jolvent : public DuasAreasNotaAvulsa {
     rd_.Imp(60, 50, V("DESPESAS_ACESSORIAS"));
     rd_.Imp(60, 70, V("VALOR_TOTAL_IPI"));
     rd_.Imp(60, 82, V("VALOR_TOTAL"));
-    rd_.Imp(63, 4, S("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd_.Imp(63, 56, S("TIPO_FRETE"));
-    rd_.Imp(63, 60, S("PLACA_VEICULO"));
-    rd_.Imp(63, 75, S("CGC_TRANSPORTADORA"));
-    rd_.Imp(65, 4, S("ENDERECO_TRANSPORTADORA"));
-    rd_.Imp(65, 48, S("CIDADE_TRANSPORTADORA"));
-    rd_.Imp(65, 70, S("UF_TRANSPORTADORA"));
-    rd_.Imp(65, 75, S("INSCRICAO_ESTADUAL_TRANSP"));
+    ImpCamposLinha(rd_, {{{63, 4}, S("RAZAO_SOCIAL_TRANSPORTADORA")},
+                         {{63, 56}, S("TIPO_FRETE")},
+                         {{63, 60}, S("PLACA_VEICULO")},
+                         {{63, 75}, S("CGC_TRANSPORTADORA")},
+                         {{65, 4}, S("ENDERECO_TRANSPORTADORA")},
+                         {{65, 48}, S("CIDADE_TRANSPORTADORA")},
+                         {{65, 70}, S("UF_TRANSPORTADORA")},
+                         {{65, 75}, S("INSCRICAO_ESTADUAL_TRANSP")}});
     rd_.Imp(67, 10, S("QUANTIDADE_VOLUMES"));
     rd_.Imp(67, 20, S("ESPECIE_VOLUMES"));
     rd_.Imp(67, 72, FormatFloat("###.000", F("PESO_BRUTO")));

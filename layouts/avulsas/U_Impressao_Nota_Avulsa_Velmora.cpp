@@ -8,6 +8,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/NumeracaoNota.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
@@ -140,21 +141,22 @@ class Velmora {
   void Cabecalho() {
     rd_.ImpF(7, 148, FormatFloat("000000", numero_), {expandido});
     if (tipoNota_ == 1 || tipoNota_ == 3) rd_.Imp(8, 105, "XX");
-    rd_.ImpF(14, 5, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40), {comp17});
-    rd_.Imp(14, 48, S("CODIGO_NATUREZA_OPERACAO"));
-    rd_.Imp(17, 5, S("NOME_CLIENTE"));
-    rd_.Imp(17, 115, DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")));
-    rd_.Imp(17, 150, S("DATA_EMISSAO"));
-    rd_.Imp(19, 5, S("ENDERECO_CLIENTE"));
-    rd_.Imp(19, 85, S("BAIRRO_CLIENTE"));
-    rd_.Imp(19, 128, S("CEP_CLIENTE"));
-    rd_.Imp(19, 150, S("DATA_SAIDA"));
-    rd_.Imp(21, 5, S("CIDADE_CLIENTE"));
-    rd_.Imp(21, 70, S("FONE_CLIENTE"));
-    rd_.Imp(21, 98, S("UF_CLIENTE"));
     const bool isento =
         S("TIPO_PESSOA") == "F" && n_->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull();
-    rd_.Imp(21, 120, isento ? "ISENTO" : S("INSCRICAO_CLIENTE"));
+    ImpCamposLinha(rd_,
+                   {{{14, 5}, Fatia(S("DESCRICAO_NATUREZA_OPERACAO"), 0, 40), {comp17}},
+                    {{14, 48}, S("CODIGO_NATUREZA_OPERACAO")},
+                    {{17, 5}, S("NOME_CLIENTE")},
+                    {{17, 115}, DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA"))},
+                    {{17, 150}, S("DATA_EMISSAO")},
+                    {{19, 5}, S("ENDERECO_CLIENTE")},
+                    {{19, 85}, S("BAIRRO_CLIENTE")},
+                    {{19, 128}, S("CEP_CLIENTE")},
+                    {{19, 150}, S("DATA_SAIDA")},
+                    {{21, 5}, S("CIDADE_CLIENTE")},
+                    {{21, 70}, S("FONE_CLIENTE")},
+                    {{21, 98}, S("UF_CLIENTE")},
+                    {{21, 120}, isento ? "ISENTO" : S("INSCRICAO_CLIENTE")}});
   }
 
   void Item(TQuery& i) {
@@ -266,14 +268,14 @@ class Velmora {
 
   void Transporte() {
     auto P = [this](const char* campo) { return FormatFloat("###.000", F(campo)); };
-    rd_.Imp(50, 9, S("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd_.Imp(50, 94, S("TIPO_FRETE"));
-    rd_.ImpF(50, 103, S("PLACA_VEICULO"), {comp12});
-    rd_.Imp(50, 138, S("CGC_TRANSPORTADORA"));
-    rd_.Imp(52, 9, S("ENDERECO_TRANSPORTADORA"));
-    rd_.Imp(52, 79, S("CIDADE_TRANSPORTADORA"));
-    rd_.Imp(52, 122, S("UF_TRANSPORTADORA"));
-    rd_.Imp(52, 138, S("INSCRICAO_ESTADUAL_TRANSP"));
+    ImpCamposLinha(rd_, {{{50, 9}, S("RAZAO_SOCIAL_TRANSPORTADORA")},
+                         {{50, 94}, S("TIPO_FRETE")},
+                         {{50, 103}, S("PLACA_VEICULO"), {comp12}},
+                         {{50, 138}, S("CGC_TRANSPORTADORA")},
+                         {{52, 9}, S("ENDERECO_TRANSPORTADORA")},
+                         {{52, 79}, S("CIDADE_TRANSPORTADORA")},
+                         {{52, 122}, S("UF_TRANSPORTADORA")},
+                         {{52, 138}, S("INSCRICAO_ESTADUAL_TRANSP")}});
     rd_.Imp(54, 20, S("QUANTIDADE_VOLUMES"));
     rd_.Imp(54, 34, S("ESPECIE_VOLUMES"));
     rd_.Imp(54, 130, P("PESO_BRUTO"));

@@ -9,6 +9,7 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Brantel_Quimica.h"
 #include "platform/core/Exceptions.h"
@@ -250,21 +251,21 @@ const Posicoes& Da(TFormularioBrantel f) {
 
 void CabecalhoNota(TNotaDevolucao& n, const Posicoes& p) {
   TRDprint& rd = n.RD;
-  auto imp = [&](Posicao at, const std::string& texto) { rd.Imp(at.Linha, at.Coluna, texto); };
-  rd.ImpF(p.natureza.Linha, p.natureza.Coluna, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40),
-          {comp17});
-  imp(p.cfop, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  imp(p.razao, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  imp(p.documento, n.DocumentoCliente());
-  imp(p.emissao, n.Data("DATA_EMISSAO"));
-  imp(p.endereco, n.Texto("ENDERECO_CLIENTE"));
-  imp(p.bairro, n.Texto("BAIRRO_CLIENTE"));
-  imp(p.cep, n.Texto("CEP_CLIENTE"));
-  imp(p.entrada, n.Data("DATA_ENTRADA"));
-  imp(p.cidade, n.Texto("CIDADE_CLIENTE"));
-  imp(p.fone, n.Texto("FONE_CLIENTE"));
-  imp(p.uf, n.Texto("UF_CLIENTE"));
-  imp(p.inscricao, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  auto P = [](Posicao at) { return LugarCampo{at.Linha, at.Coluna}; };
+  ImpCamposLinha(rd,
+                 {{P(p.natureza), Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
+                  {P(p.cfop), n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                  {P(p.razao), n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                  {P(p.documento), n.DocumentoCliente()},
+                  {P(p.emissao), n.Data("DATA_EMISSAO")},
+                  {P(p.endereco), n.Texto("ENDERECO_CLIENTE")},
+                  {P(p.bairro), n.Texto("BAIRRO_CLIENTE")},
+                  {P(p.cep), n.Texto("CEP_CLIENTE")},
+                  {P(p.entrada), n.Data("DATA_ENTRADA")},
+                  {P(p.cidade), n.Texto("CIDADE_CLIENTE")},
+                  {P(p.fone), n.Texto("FONE_CLIENTE")},
+                  {P(p.uf), n.Texto("UF_CLIENTE")},
+                  {P(p.inscricao), n.Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
 }
 
 void NumeroPe(TNotaDevolucao& n, const Posicoes& p) {
@@ -428,14 +429,15 @@ TFolhaDevolucao FolhaFormularioBrantel(TFormularioBrantel formulario) {
   f.Transporte = [formulario](TNotaDevolucao& n) {
     const Posicoes& p = Da(formulario);
     TRDprint& rd = n.RD;
-    rd.Imp(p.transporte1, p.colTransportadora, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(p.transporte1, p.colTipoFrete, n.Texto("TIPO_FRETE"));
-    rd.ImpF(p.transporte1, p.colPlaca, n.Texto("PLACA_VEICULO"), {comp12});
-    rd.Imp(p.transporte1, 128, n.Texto("CGC_TRANSPORTADORA"));
-    rd.Imp(p.transporte2, p.colTransportadora, n.Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(p.transporte2, p.colCidade, n.Texto("CIDADE_TRANSPORTADORA"));
-    rd.Imp(p.transporte2, p.colUf, n.Texto("UF_TRANSPORTADORA"));
-    rd.Imp(p.transporte2, 128, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    ImpCamposLinha(rd,
+                   {{{p.transporte1, p.colTransportadora}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                    {{p.transporte1, p.colTipoFrete}, n.Texto("TIPO_FRETE")},
+                    {{p.transporte1, p.colPlaca}, n.Texto("PLACA_VEICULO"), {comp12}},
+                    {{p.transporte1, 128}, n.Texto("CGC_TRANSPORTADORA")},
+                    {{p.transporte2, p.colTransportadora}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                    {{p.transporte2, p.colCidade}, n.Texto("CIDADE_TRANSPORTADORA")},
+                    {{p.transporte2, p.colUf}, n.Texto("UF_TRANSPORTADORA")},
+                    {{p.transporte2, 128}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
     rd.Imp(p.volumes, 12, n.Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(p.volumes, p.colEspecie, n.Texto("ESPECIE_VOLUMES"));
     rd.Imp(p.volumes, p.colMarca, "BRANTEL");

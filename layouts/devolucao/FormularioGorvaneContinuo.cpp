@@ -2,6 +2,7 @@
 
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
@@ -112,23 +113,26 @@ const PosicoesFormularioGorvaneContinuo& DaFormularioGorvaneContinuo(TFormulario
 void CabecalhoNotaFormularioGorvaneContinuo(TNotaDevolucao& n,
                                             const PosicoesFormularioGorvaneContinuo& p) {
   TRDprint& rd = n.RD;
-  auto imp = [&](Posicao at, const std::string& texto) { rd.Imp(at.Linha, at.Coluna, texto); };
   rd.ImpF(p.numero2.Linha, p.numero2.Coluna, n.NumeroImpresso(), {expandido});
-  rd.ImpF(p.natureza.Linha, p.natureza.Coluna, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40),
-          {p.fonteNatureza == 20 ? comp20 : comp17});
-  imp(p.codigoNatureza, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  imp(p.razao, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  imp(p.documento, n.DocumentoCliente());
-  imp(p.emissao, n.Data("DATA_EMISSAO"));
-  imp(p.entrada, n.Data("DATA_ENTRADA"));
-  imp(p.endereco, n.Texto("ENDERECO_CLIENTE"));
-  imp(p.bairro, n.Texto("BAIRRO_CLIENTE"));
-  imp(p.cep, n.Texto("CEP_CLIENTE"));
-  imp(p.cidade, n.Texto("CIDADE_CLIENTE"));
-  imp(p.fone, n.Texto("FONE_CLIENTE"));
-  imp(p.uf, n.Texto("UF_CLIENTE"));
-  imp(p.inscricao, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-  imp(p.hora, n.Texto("HORA_ENTRADA"));
+  auto P = [](Posicao at) { return LugarCampo{at.Linha, at.Coluna}; };
+  ImpCamposLinha(rd,
+                 {{P(p.natureza),
+                   Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40),
+                   {p.fonteNatureza == 20 ? comp20 : comp17}},
+                  {P(p.codigoNatureza), n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                  {P(p.razao), n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                  {P(p.documento), n.DocumentoCliente()},
+                  {P(p.emissao), n.Data("DATA_EMISSAO")},
+                  {P(p.entrada), n.Data("DATA_ENTRADA")},
+                  {P(p.endereco), n.Texto("ENDERECO_CLIENTE")},
+                  {P(p.bairro), n.Texto("BAIRRO_CLIENTE")},
+                  {P(p.cep), n.Texto("CEP_CLIENTE")},
+                  {P(p.cidade), n.Texto("CIDADE_CLIENTE")},
+                  {P(p.fone), n.Texto("FONE_CLIENTE")},
+                  {P(p.uf), n.Texto("UF_CLIENTE")},
+                  {P(p.inscricao), n.Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+                  {P(p.hora), n.Texto("HORA_ENTRADA")}},
+                 {P(p.numero2)});
 }
 
 void AnulaTotais(TRDprint& rd, const PosicoesFormularioGorvaneContinuo& p) {
@@ -263,14 +267,14 @@ TFolhaDevolucao FolhaFormularioGorvaneContinuo(TFormularioGorvane formulario) {
   f.Transporte = [plimvar](TNotaDevolucao& n) {
     TRDprint& rd = n.RD;
     const int l1 = plimvar ? 60 : 58, l2 = plimvar ? 62 : 60, l3 = plimvar ? 65 : 62;
-    rd.Imp(l1, 3, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(l1, plimvar ? 92 : 99, n.Texto("TIPO_FRETE"));
-    rd.ImpF(l1, plimvar ? 98 : 107, n.Texto("PLACA_VEICULO"), {comp12});
-    rd.Imp(l1, 133, n.Texto("CGC_TRANSPORTADORA"));
-    rd.Imp(l2, 3, n.Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(l2, plimvar ? 80 : 96, n.Texto("CIDADE_TRANSPORTADORA"));
-    rd.Imp(l2, plimvar ? 119 : 126, n.Texto("UF_TRANSPORTADORA"));
-    rd.Imp(l2, 133, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    ImpCamposLinha(rd, {{{l1, 3}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                        {{l1, plimvar ? 92 : 99}, n.Texto("TIPO_FRETE")},
+                        {{l1, plimvar ? 98 : 107}, n.Texto("PLACA_VEICULO"), {comp12}},
+                        {{l1, 133}, n.Texto("CGC_TRANSPORTADORA")},
+                        {{l2, 3}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                        {{l2, plimvar ? 80 : 96}, n.Texto("CIDADE_TRANSPORTADORA")},
+                        {{l2, plimvar ? 119 : 126}, n.Texto("UF_TRANSPORTADORA")},
+                        {{l2, 133}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
     rd.Imp(l3, 11, n.Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(l3, 23, n.Texto("ESPECIE_VOLUMES"));
     rd.Imp(l3, plimvar ? 117 : 125, n.Peso("PESO_BRUTO"));

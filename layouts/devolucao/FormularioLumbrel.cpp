@@ -1,5 +1,8 @@
 #include "layouts/devolucao/FormularioLumbrel.h"
 
+#include <vector>
+
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 
@@ -20,8 +23,9 @@ TFolhaDevolucao FolhaFormularioLumbrel(TFormularioLumbrel formulario) {
   f.Numero = ekron ? Posicao{1, 127} : Posicao{6, 113};
   f.Cabecalho = [ekron](TNotaDevolucao& n) {
     TRDprint& rd = n.RD;
+    std::vector<CampoLinha> campos;
     auto imp = [&](int lumbrel, int ekronLinha, int colL, int colE, const std::string& texto) {
-      rd.Imp(ekron ? ekronLinha : lumbrel, ekron ? colE : colL, texto);
+      campos.push_back({{ekron ? ekronLinha : lumbrel, ekron ? colE : colL}, texto});
     };
     imp(14, 11, 12, 12, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
     imp(14, 11, 56, 59, n.Texto("CODIGO_NATUREZA_OPERACAO"));
@@ -36,6 +40,7 @@ TFolhaDevolucao FolhaFormularioLumbrel(TFormularioLumbrel formulario) {
     imp(23, 20, 65, 66, n.Texto("FONE_CLIENTE"));
     imp(23, 20, 91, 98, n.Texto("UF_CLIENTE"));
     imp(23, 20, 98, 106, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    ImpCamposLinha(rd, campos);
   };
   f.PrimeiraLinhaItem = ekron ? 26 : 29;
   f.LimiteLinhas = 20;
@@ -60,14 +65,14 @@ TFolhaDevolucao FolhaFormularioLumbrel(TFormularioLumbrel formulario) {
   f.Transporte = [ekron](TNotaDevolucao& n) {
     TRDprint& rd = n.RD;
     const int l1 = ekron ? 65 : 63, l2 = ekron ? 67 : 65, l3 = ekron ? 70 : 68;
-    rd.Imp(l1, 12, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(l1, ekron ? 102 : 93, n.Texto("TIPO_FRETE"));
-    rd.ImpF(l1, ekron ? 107 : 100, n.Texto("PLACA_VEICULO"), {comp12});
-    rd.Imp(l1, ekron ? 133 : 126, n.Texto("CGC_TRANSPORTADORA"));
-    rd.Imp(l2, 12, n.Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(l2, ekron ? 87 : 85, n.Texto("CIDADE_TRANSPORTADORA"));
-    rd.Imp(l2, ekron ? 128 : 118, n.Texto("UF_TRANSPORTADORA"));
-    rd.Imp(l2, ekron ? 133 : 124, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    ImpCamposLinha(rd, {{{l1, 12}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                        {{l1, ekron ? 102 : 93}, n.Texto("TIPO_FRETE")},
+                        {{l1, ekron ? 107 : 100}, n.Texto("PLACA_VEICULO"), {comp12}},
+                        {{l1, ekron ? 133 : 126}, n.Texto("CGC_TRANSPORTADORA")},
+                        {{l2, 12}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                        {{l2, ekron ? 87 : 85}, n.Texto("CIDADE_TRANSPORTADORA")},
+                        {{l2, ekron ? 128 : 118}, n.Texto("UF_TRANSPORTADORA")},
+                        {{l2, ekron ? 133 : 124}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
     rd.Imp(l3, 15, n.Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(l3, ekron ? 28 : 38, n.Texto("ESPECIE_VOLUMES"));
     rd.Imp(l3, 120, n.Peso("PESO_BRUTO"));

@@ -5,6 +5,7 @@
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/report/RDprint.h"
@@ -103,17 +104,17 @@ void ImprimeTotaisPedidoDevolucao(TNotaDevolucao& n, const TRodapePedidoDevoluca
 
 void ImprimeTransportePedidoDevolucao(TNotaDevolucao& n, const TRodapePedidoDevolucao& p) {
   TRDprint& rd = n.RD;
-  rd.Imp(p.LinhaTransporte1, p.Transportadora, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(p.LinhaTransporte1, p.TipoFrete, n.Texto("TIPO_FRETE"));
-  if (p.PlacaCondensada)
-    rd.ImpF(p.LinhaTransporte1, p.Placa, n.Texto("PLACA_VEICULO"), {comp12});
-  else
-    rd.Imp(p.LinhaTransporte1, p.Placa, n.Texto("PLACA_VEICULO"));
-  rd.Imp(p.LinhaTransporte1, p.Cnpj, CnpjTransportadora(n.Texto("CGC_TRANSPORTADORA")));
-  rd.Imp(p.LinhaTransporte2, p.Endereco, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(p.LinhaTransporte2, p.Cidade, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(p.LinhaTransporte2, p.Uf, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(p.LinhaTransporte2, p.Inscricao, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd,
+                 {{{p.LinhaTransporte1, p.Transportadora}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                  {{p.LinhaTransporte1, p.TipoFrete}, n.Texto("TIPO_FRETE")},
+                  {{p.LinhaTransporte1, p.Placa},
+                   n.Texto("PLACA_VEICULO"),
+                   p.PlacaCondensada ? TFontes{comp12} : TFontes{}},
+                  {{p.LinhaTransporte1, p.Cnpj}, CnpjTransportadora(n.Texto("CGC_TRANSPORTADORA"))},
+                  {{p.LinhaTransporte2, p.Endereco}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                  {{p.LinhaTransporte2, p.Cidade}, n.Texto("CIDADE_TRANSPORTADORA")},
+                  {{p.LinhaTransporte2, p.Uf}, n.Texto("UF_TRANSPORTADORA")},
+                  {{p.LinhaTransporte2, p.Inscricao}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(p.LinhaVolumes, p.Volumes, n.Texto("QUANTIDADE_VOLUMES"));
   rd.Imp(p.LinhaVolumes, p.Especie, n.Texto("ESPECIE_VOLUMES"));
   if (n.Texto("TIPO_PESSOA") == "E")

@@ -1,6 +1,7 @@
 #include "layouts/devolucao/U_ImpressaoNotaDevolucaoZolvita.h"
 
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -11,19 +12,19 @@ namespace {
 
 void CabecalhoZolvita(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.ImpF(9, 1, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
-  rd.Imp(9, 52, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(12, 1, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(12, 96, n.DocumentoCliente());
-  rd.Imp(12, 138, n.Data("DATA_EMISSAO"));
-  rd.Imp(14, 1, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(14, 83, n.Texto("BAIRRO_CLIENTE"));
-  rd.Imp(14, 111, n.Texto("CEP_CLIENTE"));
-  rd.Imp(14, 138, n.Data("DATA_ENTRADA"));
-  rd.Imp(16, 1, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(16, 68, n.Texto("FONE_CLIENTE"));
-  rd.Imp(16, 89, n.Texto("UF_CLIENTE"));
-  rd.Imp(16, 96, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  ImpCamposLinha(rd, {{{9, 1}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
+                      {{9, 52}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                      {{12, 1}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{12, 96}, n.DocumentoCliente()},
+                      {{12, 138}, n.Data("DATA_EMISSAO")},
+                      {{14, 1}, n.Texto("ENDERECO_CLIENTE")},
+                      {{14, 83}, n.Texto("BAIRRO_CLIENTE")},
+                      {{14, 111}, n.Texto("CEP_CLIENTE")},
+                      {{14, 138}, n.Data("DATA_ENTRADA")},
+                      {{16, 1}, n.Texto("CIDADE_CLIENTE")},
+                      {{16, 68}, n.Texto("FONE_CLIENTE")},
+                      {{16, 89}, n.Texto("UF_CLIENTE")},
+                      {{16, 96}, n.Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
 }
 
 // The form has no quantity column; it shows the fiscal classification.
@@ -45,14 +46,14 @@ void Produto(TNotaDevolucao& n, int linha) {
 
 void Transporte(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(46, 2, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(46, 73, n.Texto("TIPO_FRETE"));
-  rd.ImpF(46, 79, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(46, 105, n.Texto("CGC_TRANSPORTADORA"));
-  rd.Imp(48, 2, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(48, 70, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(48, 97, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(48, 105, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd, {{{46, 2}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{46, 73}, n.Texto("TIPO_FRETE")},
+                      {{46, 79}, n.Texto("PLACA_VEICULO"), {comp12}},
+                      {{46, 105}, n.Texto("CGC_TRANSPORTADORA")},
+                      {{48, 2}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{48, 70}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{48, 97}, n.Texto("UF_TRANSPORTADORA")},
+                      {{48, 105}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(50, 11, n.Texto("QUANTIDADE_VOLUMES"));
   rd.Imp(50, 20, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(50, 105, n.Peso("PESO_BRUTO"));

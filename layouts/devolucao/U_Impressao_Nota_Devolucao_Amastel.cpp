@@ -8,6 +8,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTransacao.h"
 #include "frame/U_Datamodule_Library.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/NumeracaoNota.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/TransporteDevolucao.h"
@@ -171,18 +172,18 @@ void CabecalhoAmastel(TNotaDevolucao& n) {
         p.push_back(propriedade->FieldByName(c)->AsString());
   }
   auto ou = [&](size_t i, const char* coluna) { return p.empty() ? n.Texto(coluna) : p[i]; };
-  rd.Imp(7, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25));
-  rd.Imp(7, 34, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(10, 2, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(10, 64, n.DocumentoCliente());
-  rd.Imp(10, 87, n.Data("DATA_EMISSAO"));
-  rd.Imp(12, 2, ou(0, "ENDERECO_CLIENTE"));
-  rd.Imp(12, 48, ou(1, "BAIRRO_CLIENTE"));
-  rd.Imp(12, 73, ou(2, "CEP_CLIENTE"));
-  rd.Imp(12, 87, Copy(n.Data("DATA_ENTRADA"), 1, 10));
-  rd.Imp(14, 2, ou(3, "CIDADE_CLIENTE"));
-  rd.Imp(14, 60, ou(4, "UF_CLIENTE"));
-  rd.Imp(14, 64, ou(5, "INSCRICAO_ESTADUAL_CLIENTE"));
+  ImpCamposLinha(rd, {{{7, 2}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 25)},
+                      {{7, 34}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                      {{10, 2}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{10, 64}, n.DocumentoCliente()},
+                      {{10, 87}, n.Data("DATA_EMISSAO")},
+                      {{12, 2}, ou(0, "ENDERECO_CLIENTE")},
+                      {{12, 48}, ou(1, "BAIRRO_CLIENTE")},
+                      {{12, 73}, ou(2, "CEP_CLIENTE")},
+                      {{12, 87}, Copy(n.Data("DATA_ENTRADA"), 1, 10)},
+                      {{14, 2}, ou(3, "CIDADE_CLIENTE")},
+                      {{14, 60}, ou(4, "UF_CLIENTE")},
+                      {{14, 64}, ou(5, "INSCRICAO_ESTADUAL_CLIENTE")}});
 }
 
 // "DEVOLUCAO REFERENTE NF(s): " and the referenced notes joined by "/".
@@ -310,14 +311,14 @@ void Totais(TNotaDevolucao& n) {
 
 void TransporteAmastel(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(47, 4, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(47, 58, n.Texto("TIPO_FRETE"));
-  rd.Imp(47, 60, n.Texto("PLACA_VEICULO"));
-  rd.Imp(47, 75, n.Texto("CGC_TRANSPORTADORA"));
-  rd.Imp(49, 4, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(49, 48, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(49, 71, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(49, 75, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd, {{{47, 4}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{47, 58}, n.Texto("TIPO_FRETE")},
+                      {{47, 60}, n.Texto("PLACA_VEICULO")},
+                      {{47, 75}, n.Texto("CGC_TRANSPORTADORA")},
+                      {{49, 4}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{49, 48}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{49, 71}, n.Texto("UF_TRANSPORTADORA")},
+                      {{49, 75}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(51, 10, VolumesNotasDevolucao(DevolucaoAmastel(n), kMarcaAmastel));
   rd.Imp(51, 20, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(51, 72, n.Peso("PESO_BRUTO"));

@@ -1,6 +1,7 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane.h"
 
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
@@ -14,20 +15,20 @@ namespace {
 
 void CabecalhoGorvane(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.ImpF(12, 1, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
-  rd.Imp(12, 51, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(16, 1, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(16, 96, n.DocumentoCliente());
-  rd.Imp(16, 140, n.Data("DATA_EMISSAO"));
-  rd.Imp(19, 1, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(19, 83, n.Texto("BAIRRO_CLIENTE"));
-  rd.Imp(19, 112, n.Texto("CEP_CLIENTE"));
-  rd.Imp(19, 140, n.Data("DATA_ENTRADA"));
-  rd.Imp(21, 1, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(21, 61, n.Texto("FONE_CLIENTE"));
-  rd.Imp(21, 89, n.Texto("UF_CLIENTE"));
-  rd.Imp(21, 96, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-  rd.Imp(21, 140, n.Texto("HORA_ENTRADA"));
+  ImpCamposLinha(rd, {{{12, 1}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
+                      {{12, 51}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                      {{16, 1}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{16, 96}, n.DocumentoCliente()},
+                      {{16, 140}, n.Data("DATA_EMISSAO")},
+                      {{19, 1}, n.Texto("ENDERECO_CLIENTE")},
+                      {{19, 83}, n.Texto("BAIRRO_CLIENTE")},
+                      {{19, 112}, n.Texto("CEP_CLIENTE")},
+                      {{19, 140}, n.Data("DATA_ENTRADA")},
+                      {{21, 1}, n.Texto("CIDADE_CLIENTE")},
+                      {{21, 61}, n.Texto("FONE_CLIENTE")},
+                      {{21, 89}, n.Texto("UF_CLIENTE")},
+                      {{21, 96}, n.Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+                      {{21, 140}, n.Texto("HORA_ENTRADA")}});
 }
 
 // The group's form shows the fiscal classification beside the quantity.
@@ -50,14 +51,14 @@ void ProdutoGorvane(TNotaDevolucao& n, int linha) {
 
 void TransporteGorvane(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(63, 2, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(63, 95, n.Texto("TIPO_FRETE"));
-  rd.ImpF(63, 100, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(63, 126, n.Texto("CGC_TRANSPORTADORA"));
-  rd.Imp(65, 2, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(65, 90, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(65, 120, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(65, 126, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd, {{{63, 2}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{63, 95}, n.Texto("TIPO_FRETE")},
+                      {{63, 100}, n.Texto("PLACA_VEICULO"), {comp12}},
+                      {{63, 126}, n.Texto("CGC_TRANSPORTADORA")},
+                      {{65, 2}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{65, 90}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{65, 120}, n.Texto("UF_TRANSPORTADORA")},
+                      {{65, 126}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(68, 11, n.Texto("QUANTIDADE_VOLUMES"));
   rd.Imp(68, 20, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(68, 120, n.Peso("PESO_BRUTO"));

@@ -1,5 +1,6 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Belquino.h"
 
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 
@@ -9,32 +10,32 @@ namespace {
 
 void CabecalhoBelquino(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(7, 5, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
-  rd.Imp(7, 47, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(10, 5, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(11, 88, n.DocumentoCliente());
-  rd.Imp(11, 123, n.Data("DATA_EMISSAO"));
-  rd.Imp(12, 5, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(13, 81, n.Texto("BAIRRO_CLIENTE"));
-  rd.Imp(13, 103, n.Texto("CEP_CLIENTE"));
-  rd.Imp(13, 123, n.Data("DATA_ENTRADA"));
-  rd.Imp(14, 5, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(15, 61, n.Texto("FONE_CLIENTE"));
-  rd.Imp(15, 81, n.Texto("UF_CLIENTE"));
-  rd.Imp(15, 92, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-  rd.Imp(15, 123, n.Texto("HORA_ENTRADA"));
+  ImpCamposLinha(rd, {{{7, 5}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
+                      {{7, 47}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                      {{10, 5}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{11, 88}, n.DocumentoCliente()},
+                      {{11, 123}, n.Data("DATA_EMISSAO")},
+                      {{12, 5}, n.Texto("ENDERECO_CLIENTE")},
+                      {{13, 81}, n.Texto("BAIRRO_CLIENTE")},
+                      {{13, 103}, n.Texto("CEP_CLIENTE")},
+                      {{13, 123}, n.Data("DATA_ENTRADA")},
+                      {{14, 5}, n.Texto("CIDADE_CLIENTE")},
+                      {{15, 61}, n.Texto("FONE_CLIENTE")},
+                      {{15, 81}, n.Texto("UF_CLIENTE")},
+                      {{15, 92}, n.Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+                      {{15, 123}, n.Texto("HORA_ENTRADA")}});
 }
 
 void TransporteBelquino(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(44, 5, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(45, 89, n.Texto("TIPO_FRETE"));
-  rd.ImpF(45, 91, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(45, 120, n.Texto("CGC_TRANSPORTADORA"));
-  rd.Imp(46, 5, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(47, 74, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(47, 102, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(47, 120, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd, {{{44, 5}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{45, 89}, n.Texto("TIPO_FRETE")},
+                      {{45, 91}, n.Texto("PLACA_VEICULO"), {comp12}},
+                      {{45, 120}, n.Texto("CGC_TRANSPORTADORA")},
+                      {{46, 5}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{47, 74}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{47, 102}, n.Texto("UF_TRANSPORTADORA")},
+                      {{47, 120}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(48, 11, n.Texto("QUANTIDADE_VOLUMES"));
   rd.Imp(48, 32, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(49, 100, n.Peso("PESO_BRUTO"));

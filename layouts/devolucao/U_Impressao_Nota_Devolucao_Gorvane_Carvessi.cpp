@@ -1,6 +1,7 @@
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Gorvane_Carvessi.h"
 
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -11,32 +12,32 @@ namespace {
 
 void CabecalhoCarvessi(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(8, 5, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
-  rd.Imp(8, 48, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(11, 5, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(11, 92, n.DocumentoCliente());
-  rd.Imp(11, 123, n.Data("DATA_EMISSAO"));
-  rd.Imp(13, 5, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(13, 81, n.Texto("BAIRRO_CLIENTE"));
-  rd.Imp(13, 104, n.Texto("CEP_CLIENTE"));
-  rd.Imp(13, 123, n.Data("DATA_ENTRADA"));
-  rd.Imp(15, 5, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(15, 61, n.Texto("FONE_CLIENTE"));
-  rd.Imp(15, 83, n.Texto("UF_CLIENTE"));
-  rd.Imp(15, 92, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-  rd.Imp(15, 123, n.Texto("HORA_ENTRADA"));
+  ImpCamposLinha(rd, {{{8, 5}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
+                      {{8, 48}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                      {{11, 5}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{11, 92}, n.DocumentoCliente()},
+                      {{11, 123}, n.Data("DATA_EMISSAO")},
+                      {{13, 5}, n.Texto("ENDERECO_CLIENTE")},
+                      {{13, 81}, n.Texto("BAIRRO_CLIENTE")},
+                      {{13, 104}, n.Texto("CEP_CLIENTE")},
+                      {{13, 123}, n.Data("DATA_ENTRADA")},
+                      {{15, 5}, n.Texto("CIDADE_CLIENTE")},
+                      {{15, 61}, n.Texto("FONE_CLIENTE")},
+                      {{15, 83}, n.Texto("UF_CLIENTE")},
+                      {{15, 92}, n.Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+                      {{15, 123}, n.Texto("HORA_ENTRADA")}});
 }
 
 void TransporteCarvessi(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(48, 5, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(48, 89, n.Texto("TIPO_FRETE"));
-  rd.ImpF(48, 92, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(48, 120, n.Texto("CGC_TRANSPORTADORA"));
-  rd.Imp(50, 5, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(50, 74, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(50, 102, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(50, 120, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd, {{{48, 5}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{48, 89}, n.Texto("TIPO_FRETE")},
+                      {{48, 92}, n.Texto("PLACA_VEICULO"), {comp12}},
+                      {{48, 120}, n.Texto("CGC_TRANSPORTADORA")},
+                      {{50, 5}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{50, 74}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{50, 102}, n.Texto("UF_TRANSPORTADORA")},
+                      {{50, 120}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(52, 11, n.Texto("QUANTIDADE_VOLUMES"));
   rd.Imp(52, 32, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(52, 100, n.Peso("PESO_BRUTO"));

@@ -6,6 +6,7 @@
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -19,19 +20,19 @@ constexpr int kLinhasFolhaSeguinte = 16;  // after its "DE TRANSPORTE" line
 
 void CabecalhoMorvalia(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.ImpF(8, 1, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
-  rd.Imp(8, 56, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(11, 1, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(11, 104, n.DocumentoCliente());
-  rd.Imp(11, n.Folhas == 0 ? 146 : 148, n.Data("DATA_EMISSAO"));
-  rd.Imp(13, 1, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(13, 80, n.Texto("BAIRRO_CLIENTE"));
-  rd.Imp(13, 124, n.Texto("CEP_CLIENTE"));
-  rd.Imp(13, 146, n.Data("DATA_ENTRADA"));
-  rd.Imp(15, 1, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(15, 66, n.Texto("FONE_CLIENTE"));
-  rd.Imp(15, 97, n.Texto("UF_CLIENTE"));
-  rd.Imp(15, 106, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  ImpCamposLinha(rd, {{{8, 1}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
+                      {{8, 56}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                      {{11, 1}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{11, 104}, n.DocumentoCliente()},
+                      {{11, n.Folhas == 0 ? 146 : 148}, n.Data("DATA_EMISSAO")},
+                      {{13, 1}, n.Texto("ENDERECO_CLIENTE")},
+                      {{13, 80}, n.Texto("BAIRRO_CLIENTE")},
+                      {{13, 124}, n.Texto("CEP_CLIENTE")},
+                      {{13, 146}, n.Data("DATA_ENTRADA")},
+                      {{15, 1}, n.Texto("CIDADE_CLIENTE")},
+                      {{15, 66}, n.Texto("FONE_CLIENTE")},
+                      {{15, 97}, n.Texto("UF_CLIENTE")},
+                      {{15, 106}, n.Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
 }
 
 // On every sheet: the client, the note's value and its number.
@@ -152,14 +153,14 @@ void TransporteMorvalia(TNotaDevolucao& n) {
     FormataCNPJ(documento);
   else if (documento != "." && !documento.empty() && tipo == "F")
     FormataCPF(documento);
-  rd.Imp(47, 1, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(47, 94, n.Texto("TIPO_FRETE"));
-  rd.ImpF(47, 102, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(47, 128, documento);
-  rd.Imp(49, 1, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(49, 82, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(49, 120, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(49, 128, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd, {{{47, 1}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{47, 94}, n.Texto("TIPO_FRETE")},
+                      {{47, 102}, n.Texto("PLACA_VEICULO"), {comp12}},
+                      {{47, 128}, documento},
+                      {{49, 1}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{49, 82}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{49, 120}, n.Texto("UF_TRANSPORTADORA")},
+                      {{49, 128}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(51, 5, n.Texto("QUANTIDADE_VOLUMES"));
   rd.Imp(51, 20, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(51, 116, FormatFloat("###.00", n.Valor("PESO_BRUTO")));

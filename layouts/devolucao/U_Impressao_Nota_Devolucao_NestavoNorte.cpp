@@ -2,6 +2,7 @@
 
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -57,19 +58,19 @@ inline constexpr const char* kSqlCabecalhoNestavoNorteOrigem = R"sql(
 
 void CabecalhoNorte(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.ImpF(7, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
-  rd.Imp(7, 51, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(10, 2, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(10, 110, n.DocumentoCliente());
-  rd.Imp(10, 145, n.Data("DATA_EMISSAO"));
-  rd.Imp(12, 2, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(12, 90, n.Texto("BAIRRO_CLIENTE"));
-  rd.Imp(12, 123, n.Texto("CEP_CLIENTE"));
-  rd.Imp(12, 145, n.Data("DATA_ENTRADA"));
-  rd.Imp(14, 2, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(14, 64, n.Texto("FONE_CLIENTE"));
-  rd.Imp(14, 94, n.Texto("UF_CLIENTE"));
-  rd.Imp(14, 110, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  ImpCamposLinha(rd, {{{7, 2}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
+                      {{7, 51}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                      {{10, 2}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{10, 110}, n.DocumentoCliente()},
+                      {{10, 145}, n.Data("DATA_EMISSAO")},
+                      {{12, 2}, n.Texto("ENDERECO_CLIENTE")},
+                      {{12, 90}, n.Texto("BAIRRO_CLIENTE")},
+                      {{12, 123}, n.Texto("CEP_CLIENTE")},
+                      {{12, 145}, n.Data("DATA_ENTRADA")},
+                      {{14, 2}, n.Texto("CIDADE_CLIENTE")},
+                      {{14, 64}, n.Texto("FONE_CLIENTE")},
+                      {{14, 94}, n.Texto("UF_CLIENTE")},
+                      {{14, 110}, n.Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
 }
 
 void ProdutoNorte(TNotaDevolucao& n, int linha) {
@@ -90,14 +91,14 @@ void ProdutoNorte(TNotaDevolucao& n, int linha) {
 
 void TransporteNorte(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(45, 4, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(45, 94, n.Texto("TIPO_FRETE"));
-  rd.ImpF(45, 103, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(45, 128, n.Texto("CGC_TRANSPORTADORA"));
-  rd.Imp(47, 4, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(47, 82, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(47, 120, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(47, 128, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd, {{{45, 4}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{45, 94}, n.Texto("TIPO_FRETE")},
+                      {{45, 103}, n.Texto("PLACA_VEICULO"), {comp12}},
+                      {{45, 128}, n.Texto("CGC_TRANSPORTADORA")},
+                      {{47, 4}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{47, 82}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{47, 120}, n.Texto("UF_TRANSPORTADORA")},
+                      {{47, 128}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(49, 15, n.Texto("QUANTIDADE_VOLUMES"));
   rd.Imp(49, 34, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(49, 116, FormatFloat("###.000", n.Valor("PESO_BRUTO")));

@@ -2,6 +2,7 @@
 
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/ItensPedidoDevolucao.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/TransporteDevolucao.h"
@@ -22,19 +23,19 @@ void CabecalhoPirulan(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(4, 125, "XX");
   rd.Imp(4, 155, n.NumeroImpresso());
-  rd.Imp(11, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
-  rd.Imp(11, 62, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO")));
-  rd.Imp(15, 2, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(15, 110, DocumentoPedidoDevolucao(n));
-  rd.Imp(15, 151, n.Data("DATA_EMISSAO"));
-  rd.Imp(17, 2, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(17, 90, n.Texto("BAIRRO_CLIENTE"));
-  rd.Imp(17, 130, n.Texto("CEP_CLIENTE"));
-  rd.Imp(17, 151, n.Data("DATA_ENTRADA"));
-  rd.Imp(20, 2, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(20, 75, n.Texto("FONE_CLIENTE"));
-  rd.Imp(20, 103, n.Texto("UF_CLIENTE"));
-  rd.Imp(20, 115, InscricaoPedidoDevolucao(n));
+  ImpCamposLinha(rd, {{{11, 2}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
+                      {{11, 62}, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO"))},
+                      {{15, 2}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{15, 110}, DocumentoPedidoDevolucao(n)},
+                      {{15, 151}, n.Data("DATA_EMISSAO")},
+                      {{17, 2}, n.Texto("ENDERECO_CLIENTE")},
+                      {{17, 90}, n.Texto("BAIRRO_CLIENTE")},
+                      {{17, 130}, n.Texto("CEP_CLIENTE")},
+                      {{17, 151}, n.Data("DATA_ENTRADA")},
+                      {{20, 2}, n.Texto("CIDADE_CLIENTE")},
+                      {{20, 75}, n.Texto("FONE_CLIENTE")},
+                      {{20, 103}, n.Texto("UF_CLIENTE")},
+                      {{20, 115}, InscricaoPedidoDevolucao(n)}});
 }
 
 std::string QuantiaPirulan(double valor) {

@@ -3,6 +3,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/ItensPedidoDevolucao.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "layouts/devolucao/TransporteDevolucao.h"
@@ -53,19 +54,19 @@ void CabecalhoTavessa(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(6, 61, "XX");
   rd.ImpF(6, 70, n.NumeroImpresso(), {expandido});
-  rd.ImpF(11, 2, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
-  rd.ImpF(11, 28, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO")), {comp20});
-  rd.ImpF(14, 2, Copy(n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 94), {comp17});
-  rd.Imp(14, 53, DocumentoPedidoDevolucao(n));
-  rd.Imp(14, 73, n.Data("DATA_EMISSAO"));
-  rd.ImpF(16, 2, Copy(n.Texto("ENDERECO_CLIENTE"), 1, 77), {comp17});
-  rd.ImpF(16, 49, Copy(n.Texto("BAIRRO_CLIENTE"), 1, 23), {comp17});
-  rd.Imp(16, 62, n.Texto("CEP_CLIENTE"));
-  rd.Imp(16, 73, n.Data("DATA_ENTRADA"));
-  rd.Imp(18, 2, n.Texto("CIDADE_CLIENTE"));
-  rd.ImpF(18, 38, n.Texto("FONE_CLIENTE"), {comp17});
-  rd.Imp(18, 49, n.Texto("UF_CLIENTE"));
-  rd.Imp(18, 53, InscricaoPedidoDevolucao(n));
+  ImpCamposLinha(rd, {{{11, 2}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
+                      {{11, 28}, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO")), {comp20}},
+                      {{14, 2}, Copy(n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 94), {comp17}},
+                      {{14, 53}, DocumentoPedidoDevolucao(n)},
+                      {{14, 73}, n.Data("DATA_EMISSAO")},
+                      {{16, 2}, Copy(n.Texto("ENDERECO_CLIENTE"), 1, 77), {comp17}},
+                      {{16, 49}, Copy(n.Texto("BAIRRO_CLIENTE"), 1, 23), {comp17}},
+                      {{16, 62}, n.Texto("CEP_CLIENTE")},
+                      {{16, 73}, n.Data("DATA_ENTRADA")},
+                      {{18, 2}, n.Texto("CIDADE_CLIENTE")},
+                      {{18, 38}, n.Texto("FONE_CLIENTE"), {comp17}},
+                      {{18, 49}, n.Texto("UF_CLIENTE")},
+                      {{18, 53}, InscricaoPedidoDevolucao(n)}});
 }
 
 // The receipt stub, on every sheet.

@@ -2,6 +2,7 @@
 
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -20,19 +21,19 @@ inline constexpr const char* kSqlVolumesVelmora = R"sql(
 
 void CabecalhoVelmora(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(14, 8, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
-  rd.Imp(14, 52, n.Texto("CODIGO_NATUREZA_OPERACAO"));
-  rd.Imp(17, 9, n.Texto("RAZAO_SOCIAL_CLIENTE"));
-  rd.Imp(17, 115, n.DocumentoCliente());
-  rd.Imp(17, 150, n.Data("DATA_EMISSAO"));
-  rd.Imp(19, 9, n.Texto("ENDERECO_CLIENTE"));
-  rd.Imp(19, 89, n.Texto("BAIRRO_CLIENTE"));
-  rd.Imp(19, 128, n.Texto("CEP_CLIENTE"));
-  rd.Imp(19, 150, n.Data("DATA_ENTRADA"));
-  rd.Imp(21, 9, n.Texto("CIDADE_CLIENTE"));
-  rd.Imp(21, 70, n.Texto("FONE_CLIENTE"));
-  rd.Imp(21, 98, n.Texto("UF_CLIENTE"));
-  rd.Imp(21, 120, n.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+  ImpCamposLinha(rd, {{{14, 8}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40)},
+                      {{14, 52}, n.Texto("CODIGO_NATUREZA_OPERACAO")},
+                      {{17, 9}, n.Texto("RAZAO_SOCIAL_CLIENTE")},
+                      {{17, 115}, n.DocumentoCliente()},
+                      {{17, 150}, n.Data("DATA_EMISSAO")},
+                      {{19, 9}, n.Texto("ENDERECO_CLIENTE")},
+                      {{19, 89}, n.Texto("BAIRRO_CLIENTE")},
+                      {{19, 128}, n.Texto("CEP_CLIENTE")},
+                      {{19, 150}, n.Data("DATA_ENTRADA")},
+                      {{21, 9}, n.Texto("CIDADE_CLIENTE")},
+                      {{21, 70}, n.Texto("FONE_CLIENTE")},
+                      {{21, 98}, n.Texto("UF_CLIENTE")},
+                      {{21, 120}, n.Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
 }
 
 void ProdutoVelmora(TNotaDevolucao& n, int linha) {
@@ -52,14 +53,14 @@ void ProdutoVelmora(TNotaDevolucao& n, int linha) {
 
 void TransporteVelmora(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(50, 9, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(50, 92, n.Texto("TIPO_FRETE"));
-  rd.ImpF(50, 103, n.Texto("PLACA_VEICULO"), {comp12});
-  rd.Imp(50, 138, n.Texto("CGC_TRANSPORTADORA"));
-  rd.Imp(52, 9, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(52, 79, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(52, 122, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(52, 138, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImpCamposLinha(rd, {{{50, 9}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{50, 92}, n.Texto("TIPO_FRETE")},
+                      {{50, 103}, n.Texto("PLACA_VEICULO"), {comp12}},
+                      {{50, 138}, n.Texto("CGC_TRANSPORTADORA")},
+                      {{52, 9}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{52, 79}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{52, 122}, n.Texto("UF_TRANSPORTADORA")},
+                      {{52, 138}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(54, 20, n.Texto("QUANTIDADE_VOLUMES"));
   rd.Imp(54, 34, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(54, 130, FormatFloat("###.000", n.Valor("PESO_BRUTO")));

@@ -22,9 +22,12 @@ set(endereco "Rodovia BR-050 Km 183 Distrito Industrial Norte Galpao 7 Acesso pe
 set(bairro "Distrito Industrial II Setor de Armazens e Logistica Norte I")
 set(cidade "Sao Jose dos Campos de Piratininga do Alto Paranaiba Mineiro")
 set(transportadora "Transportadora Rodoviaria de Cargas Frigorificadas e Congelados do Triangulo Mineiro e Alto Paranaib")
-# Note 202 is client 13's and goes by carrier 1; the forms that take their
-# printer's port from the billing type find it.
+set(motorista "Marcos Vinicius Rocha de Albuquerque Cavalcanti Figueiredo Nogueira Bittencourt e Vasconcelos")
+# Note 202 is client 13's and goes by carrier 1, romaneio 8's driver is
+# employee 33; the forms that take their printer's port from the billing
+# type find it.
 host_flow_sql_row(
+  "UPDATE VORTA_RH.FUNCIONARIO SET NOME = '${motorista}' WHERE CODIGO_FUNCIONARIO = (SELECT CODIGO_MOTORISTA FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 8)"
   "UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = '${nome}', ENDERECO = '${endereco}', BAIRRO = '${bairro}', CIDADE = '${cidade}' WHERE CODIGO_CLIENTE = 13"
   "UPDATE VORTA_VEN.ENTIDADE SET NOME = '${nome}', ENDERECO = '${endereco}', BAIRRO = '${bairro}', CIDADE = '${cidade}' WHERE CODIGO_ENTIDADE = 13"
   "UPDATE VORTA_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = '${transportadora}', ENDERECO = '${endereco}' WHERE SEQUENCIAL_TRANSPORTADORA = 1"
@@ -48,13 +51,14 @@ set(texto_E "${endereco}")
 set(texto_BA "${bairro}")
 set(texto_C "${cidade}")
 set(texto_T "${transportadora}")
+set(texto_M "${motorista}")
 
 # Each case: the form, how the clerk answers its printer ("setup": the
 # set-up window; "dialogo": the print dialog; "previa": the set-up and then
 # Imprime from the preview), then the fields, each "line:column:next
 # field's column:text" (N, NE: the client's name; E: the address, the
 # client's or the carrier's; BA: the district; C: the town; T: the
-# carrier's name).
+# carrier's name; M: the driver's, which Quilbra prints in its place).
 set(casos
   "ex_ImpressaoNotaSaidaEkron|setup|65:12:102:T|67:12:87:E"
   "ex_ImpressaoNotaSaidaZolvita|setup|46:2:73:T|48:2:70:E"
@@ -72,7 +76,8 @@ set(casos
   "ex_impressao_nota_saida_ostravel|dialogo|10:2:62:NE|12:2:53:E|12:53:73:BA|14:2:37:C|45:2:57:T|47:2:48:E"
   "ex_impressao_nota_saida_velmora|dialogo|17:5:115:N|19:5:85:E|19:85:128:BA|21:5:70:C|50:9:94:T|52:9:79:E"
   "ex_impressao_nota_saida_tavessa|previa|18:2:38:C|52:2:50:T|54:2:44:E"
-  "ex_impressao_nota_saida_pirulan|previa|15:2:110:N|17:2:90:E|17:90:130:BA|20:2:75:C|67:2:89:T|69:2:75:E")
+  "ex_impressao_nota_saida_pirulan|previa|15:2:110:N|17:2:90:E|17:90:130:BA|20:2:75:C|67:2:89:T|69:2:75:E"
+  "ex_impressao_nota_saida_quilbra|setup|67:12:99:M")
 set(resposta_setup "click OK\n")
 set(resposta_dialogo "answer ok\n")
 set(resposta_previa "click OK\nclick Imprime\n")
@@ -105,6 +110,23 @@ foreach(caso IN LISTS casos)
   endforeach()
   host_print_expect_at("${spool}" 1 1 ${esperado})
 endforeach()
+
+
+# The service-note form, on the stand-alone note 80002 of company 2 for
+# client 11: the address ends before the town, the town before the state.
+set(COMPANY 2)
+host_flow_sql_row(
+  "UPDATE VORTA_FIN.CLIENTE SET ENDERECO = '${endereco}', CIDADE = '${cidade}' WHERE CODIGO_CLIENTE = 11"
+  "UPDATE VORTA_VEN.ENTIDADE SET ENDERECO = '${endereco}', CIDADE = '${cidade}' WHERE CODIGO_ENTIDADE = 11")
+file(REMOVE_RECURSE "${dados}")
+file(WRITE "${DB}.imprime.script" "click OK\n")
+host_print(SAME ex_impressao_nota_saida_avulsa_servico_Kantremo 80002 "${DB}.imprime.script")
+host_print_expect_jobs("${spool}" 1)
+string(SUBSTRING "${endereco}" 0 86 endereco_cortado)
+string(SUBSTRING "${cidade}" 0 49 cidade_cortada)
+host_print_expect_at("${spool}" 1 1
+  17 13 "${endereco_cortado} "
+  17 100 "${cidade_cortada} ")
 
 file(REMOVE "${DB}.imprime.script" "${DB}.inicial")
 file(REMOVE_RECURSE "${DB}.inicial.files" "${dados}")

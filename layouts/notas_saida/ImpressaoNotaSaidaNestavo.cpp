@@ -284,10 +284,13 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
 
     Campo(n_.rg, "RG:", n_.estiloCanhoto);
     Campo(n_.numeroCanhoto, NumeroFormulario(), n_.estiloCanhoto);
-    Campo(n_.clienteCanhoto, Texto("NOME_CLIENTE"), n_.estiloCanhoto);
-    Campo(n_.valorCanhoto,
+    // The stub's client name ends a blank before the note's amount.
+    ImpCamposLinha(
+        Impressora(),
+        {{Lugar(n_.clienteCanhoto), Texto("NOME_CLIENTE"), n_.estiloCanhoto},
+         {Lugar(n_.valorCanhoto),
           "R$ " + FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, Numero("VALOR_TOTAL")),
-          n_.estiloCanhoto);
+          n_.estiloCanhoto}});
 
     // Every note is marked, one printed before again under the current number.
     MarcaNotaImpressaSerieUm();

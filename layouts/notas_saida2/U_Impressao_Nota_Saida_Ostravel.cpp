@@ -39,8 +39,9 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
     ImprimeFreteEIcms();
     TRDprint& rd = Impressora();
     rd.Imp(61, 86, FormatFloat("000000", Form().numero_nota_inicial));
-    rd.Imp(63, 20, Texto("NOME_CLIENTE"));
-    rd.Imp(63, 75, "R$ " + FormatFloat(kValorOstravel, Numero("VALOR_TOTAL")));
+    // The stub's client name ends a blank before the note's amount.
+    ImpCamposLinha(rd, {{{63, 20}, Texto("NOME_CLIENTE")},
+                        {{63, 75}, "R$ " + FormatFloat(kValorOstravel, Numero("VALOR_TOTAL"))}});
   }
 
  private:

@@ -58,7 +58,8 @@ set(texto_M "${motorista}")
 # Imprime from the preview), then the fields, each "line:column:next
 # field's column:text" (N, NE: the client's name; E: the address, the
 # client's or the carrier's; BA: the district; C: the town; T: the
-# carrier's name; M: the driver's, which Quilbra prints in its place).
+# carrier's name; M: the driver's, which Quilbra prints in its place); the
+# receipt stub's client name ends before the note's amount.
 set(casos
   "ex_ImpressaoNotaSaidaEkron|setup|65:12:102:T|67:12:87:E"
   "ex_ImpressaoNotaSaidaZolvita|setup|46:2:73:T|48:2:70:E"
@@ -72,8 +73,8 @@ set(casos
   "ex_impressao_nota_saida_brantel|-|44:2:99:T|46:2:82:E"
   "ex_impressao_nota_saida_brantelcp|setup|47:2:99:T|49:2:82:E"
   "ex_impressao_nota_saida_morvalia|dialogo|11:1:104:N|13:1:80:E|13:80:124:BA|15:1:66:C|47:1:94:T|49:1:82:E"
-  "ex_impressao_nota_saida_nestavonorte|setup|10:2:62:NE|12:2:52:E|12:52:73:BA|14:2:37:C|45:2:55:T|47:2:48:E"
-  "ex_impressao_nota_saida_ostravel|dialogo|10:2:62:NE|12:2:53:E|12:53:73:BA|14:2:37:C|45:2:57:T|47:2:48:E"
+  "ex_impressao_nota_saida_nestavonorte|setup|10:2:62:NE|12:2:52:E|12:52:73:BA|14:2:37:C|45:2:55:T|47:2:48:E|63:20:75:N"
+  "ex_impressao_nota_saida_ostravel|dialogo|10:2:62:NE|12:2:53:E|12:53:73:BA|14:2:37:C|45:2:57:T|47:2:48:E|63:20:75:N"
   "ex_impressao_nota_saida_velmora|dialogo|17:5:115:N|19:5:85:E|19:85:128:BA|21:5:70:C|50:9:94:T|52:9:79:E"
   "ex_impressao_nota_saida_tavessa|previa|18:2:38:C|52:2:50:T|54:2:44:E"
   "ex_impressao_nota_saida_pirulan|previa|15:2:110:N|17:2:90:E|17:90:130:BA|20:2:75:C|67:2:89:T|69:2:75:E"
@@ -95,7 +96,8 @@ foreach(caso IN LISTS casos)
     "click Sair\nanswer yes\nclick Sair\n")
   host_flow_run(ON_SAME_DB SCRIPT "${DB}.imprime.script")
   host_print_expect_jobs("${spool}" 1)
-  # Each text as far as its room goes, then the blank before the next field.
+  # Each text as far as its room goes, then the blank before the next field;
+  # nothing of a longer one's end anywhere on its line.
   set(esperado)
   foreach(campo IN LISTS campos)
     string(REPLACE ":" ";" campo "${campo}")
@@ -107,6 +109,16 @@ foreach(caso IN LISTS casos)
     string(REPEAT " " ${sala} brancos)
     string(SUBSTRING "${texto_${qual}}${brancos}" 0 ${sala} cortado)
     list(APPEND esperado ${linha} ${coluna} "${cortado} ")
+    string(LENGTH "${texto_${qual}}" tamanho)
+    if(tamanho GREATER sala)
+      math(EXPR de "${tamanho} - 8")
+      string(SUBSTRING "${texto_${qual}}" ${de} 8 fim)
+      host_print_line("${spool}" 1 1 ${linha} impressa)
+      string(FIND "${impressa}" "${fim}" achado)
+      if(NOT achado EQUAL -1)
+        message(FATAL_ERROR "${forma}: line ${linha} runs on to the end of \"${fim}\":\n${impressa}")
+      endif()
+    endif()
   endforeach()
   host_print_expect_at("${spool}" 1 1 ${esperado})
 endforeach()

@@ -5,7 +5,7 @@
 namespace vorta {
 
 void ImpCamposLinha(TRDprint& RD, const std::vector<CampoLinha>& Campos,
-                    const std::vector<LugarCampo>& Outros) {
+                    const std::vector<LugarCampo>& Outros, CorteEstilo Corte) {
   std::vector<LugarCampo> lugares = Outros;
   for (const CampoLinha& c : Campos) lugares.push_back(c.Lugar);
   for (const CampoLinha& c : Campos) {
@@ -15,6 +15,11 @@ void ImpCamposLinha(TRDprint& RD, const std::vector<CampoLinha>& Campos,
       if (l.Existe() && l.Linha == c.Lugar.Linha && l.Coluna > c.Lugar.Coluna &&
           (proxima == 0 || l.Coluna < proxima))
         proxima = l.Coluna;
+    if (proxima && Corte == CorteEstilo::NoPasso) {
+      RD.ImpF(c.Lugar.Linha, c.Lugar.Coluna,
+              Copy(c.Texto, 1, RD.LetrasAte(c.Lugar.Coluna, proxima - 1, c.Fontes)), c.Fontes);
+      continue;
+    }
     const bool corta = proxima && c.Fontes == TFontes();
     RD.ImpF(c.Lugar.Linha, c.Lugar.Coluna,
             corta ? Copy(c.Texto, 1, proxima - c.Lugar.Coluna - 1) : c.Texto, c.Fontes);

@@ -25,12 +25,18 @@ struct CampoLinha {
   TFontes Fontes{};
 };
 
+// How a field in styles of its own is cut: as its form gives it, or to as
+// many of its own letters (condensed, expanded) as end a blank before the
+// next place.
+enum class CorteEstilo { DoFormulario, NoPasso };
+
 // Prints the fields that have a place, each cut so that it ends a blank
 // before the next place on its line, a field's or one of Outros (the texts
 // printed apart, as the note number): no text runs under the next one. A
-// field in styles of its own keeps the cut its form gives it (its letters
-// are not a column wide).
+// field in styles of its own keeps the cut its form gives it unless Corte
+// asks for its own pitch.
 void ImpCamposLinha(TRDprint& RD, const std::vector<CampoLinha>& Campos,
-                    const std::vector<LugarCampo>& Outros = {});
+                    const std::vector<LugarCampo>& Outros = {},
+                    CorteEstilo Corte = CorteEstilo::DoFormulario);
 
 }  // namespace vorta

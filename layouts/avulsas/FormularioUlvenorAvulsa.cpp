@@ -300,14 +300,16 @@ class Ulvenor {
     rd_.Imp(43, 52, "0,00");
     V(43, 94, "VALOR_IPI", 12);
     V(43, 105, "VALOR_TOTAL", 21);
-    rd_.Imp(46, 24, S("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd_.Imp(46, 91, S("TIPO_FRETE"));
-    rd_.Imp(46, 95, S("PLACA_VEICULO"));
-    rd_.Imp(46, 109, S("UF_TRANSPORTADORA"));
-    rd_.Imp(46, 114, S("CGC_TRANSPORTADORA"));
-    rd_.Imp(48, 24, S("ENDERECO_TRANSPORTADORA"));
-    rd_.Imp(48, 81, S("CIDADE_TRANSPORTADORA"));
-    rd_.Imp(48, 114, S("INSCRICAO_ESTADUAL_TRANSP"));
+    // A carrier's name or address as long as the register keeps it ends a
+    // blank before the next field of its line.
+    ImpCamposLinha(rd_, {{{46, 24}, S("RAZAO_SOCIAL_TRANSPORTADORA")},
+                         {{46, 91}, S("TIPO_FRETE")},
+                         {{46, 95}, S("PLACA_VEICULO")},
+                         {{46, 109}, S("UF_TRANSPORTADORA")},
+                         {{46, 114}, S("CGC_TRANSPORTADORA")},
+                         {{48, 24}, S("ENDERECO_TRANSPORTADORA")},
+                         {{48, 81}, S("CIDADE_TRANSPORTADORA")},
+                         {{48, 114}, S("INSCRICAO_ESTADUAL_TRANSP")}});
     rd_.Imp(50, 30, S("QUANTIDADE_VOLUMES"));
     rd_.Imp(50, 46, S("ESPECIE_VOLUMES"));
     rd_.Imp(50, 102,

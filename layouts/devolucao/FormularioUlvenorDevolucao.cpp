@@ -186,12 +186,14 @@ struct Corrida {
     rd.Imp(43, 52, "0,00");
     rd.Imp(43, 94, "0,00");
     rd.Imp(43, 105, quantia("VALOR_TOTAL", 21));
-    rd.Imp(46, 24, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(46, 91, Texto("TIPO_FRETE"));
-    rd.Imp(46, 109, Texto("UF_TRANSPORTADORA"));
-    rd.Imp(46, 114, Texto("CGC_TRANSPORTADORA"));
-    rd.Imp(48, 24, Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(48, 81, Texto("CIDADE_TRANSPORTADORA"));
+    // A carrier's name or address as long as the register keeps it ends a
+    // blank before the next field of its line.
+    ImpCamposLinha(rd, {{{46, 24}, Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                        {{46, 91}, Texto("TIPO_FRETE")},
+                        {{46, 109}, Texto("UF_TRANSPORTADORA")},
+                        {{46, 114}, Texto("CGC_TRANSPORTADORA")},
+                        {{48, 24}, Texto("ENDERECO_TRANSPORTADORA")},
+                        {{48, 81}, Texto("CIDADE_TRANSPORTADORA")}});
     rd.Imp(50, 30, Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(50, 46, Texto("ESPECIE_VOLUMES"));
     rd.Imp(50, 102, AlinhaDireita(FormatFloat("#,##0.000", Valor("PESO_BRUTO")), 9));

@@ -148,14 +148,16 @@ void TotaisDalverine(TNotaDevolucao& n) {
 
 void TransporteDalverine(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  rd.Imp(47, 2, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  rd.Imp(47, 81, n.Texto("TIPO_FRETE"));
-  rd.Imp(47, 85, n.Texto("PLACA_VEICULO"));
-  rd.Imp(47, 107, n.Texto("CGC_TRANSPORTADORA"));
-  rd.Imp(49, 2, n.Texto("ENDERECO_TRANSPORTADORA"));
-  rd.Imp(49, 64, n.Texto("CIDADE_TRANSPORTADORA"));
-  rd.Imp(49, 101, n.Texto("UF_TRANSPORTADORA"));
-  rd.Imp(49, 107, n.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  // A carrier's name or address as long as the register keeps it ends a
+  // blank before the next field of its line.
+  ImpCamposLinha(rd, {{{47, 2}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                      {{47, 81}, n.Texto("TIPO_FRETE")},
+                      {{47, 85}, n.Texto("PLACA_VEICULO")},
+                      {{47, 107}, n.Texto("CGC_TRANSPORTADORA")},
+                      {{49, 2}, n.Texto("ENDERECO_TRANSPORTADORA")},
+                      {{49, 64}, n.Texto("CIDADE_TRANSPORTADORA")},
+                      {{49, 101}, n.Texto("UF_TRANSPORTADORA")},
+                      {{49, 107}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
   rd.Imp(51, 4, VolumesNotasDevolucao(n.Valor("ID_DEVOLUCAO_CLIENTE")));
   rd.Imp(51, 21, n.Texto("ESPECIE_VOLUMES"));
   rd.Imp(51, 103, n.Peso("PESO_BRUTO"));

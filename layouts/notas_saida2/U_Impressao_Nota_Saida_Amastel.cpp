@@ -288,10 +288,15 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
     rd.Imp(44, 50, "0,00");
     rd.Imp(44, 70, "0,00");
     rd.Imp(44, 82, valor("VALOR_TOTAL"));
-    rd.ImpF(47, 4, Texto("TRANSPORTATORA_E_MOTORISTA"), {comp17});
-    rd.Imp(47, 58, Texto("TIPO_FRETE"));
-    rd.Imp(47, 60, Texto("PLACA_VEICULO"));
-    rd.Imp(47, 75, DocumentoTransportadora(kTag));
+    // The carrier and its driver are condensed: they are cut to as many of
+    // their own letters as end a blank before the freight type, or the
+    // freight type and the plate print over them.
+    ImpCamposLinha(rd,
+                   {{{47, 4}, Texto("TRANSPORTATORA_E_MOTORISTA"), {comp17}},
+                    {{47, 58}, Texto("TIPO_FRETE")},
+                    {{47, 60}, Texto("PLACA_VEICULO")},
+                    {{47, 75}, DocumentoTransportadora(kTag)}},
+                   {}, CorteEstilo::NoPasso);
     // A carrier's address as long as the register keeps it ends a blank
     // before the next field of its line.
     ImpCamposLinha(rd, {{{49, 4}, Texto("ENDERECO_TRANSPORTADORA")},

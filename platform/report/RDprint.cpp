@@ -111,10 +111,7 @@ bool TRDprint::Setup() {
   return true;
 }
 
-void TRDprint::place(int linha, int coluna, const std::u16string& text, TFontes fontes,
-                     TReportAlignment align) {
-  if (!open_) throw Exception("A impressão não foi iniciada (Abrir)");
-  if (linha < 0) throw Exception("Linha inválida: " + std::to_string(linha));
+TRDprint::Run TRDprint::runOf(TFontes fontes) const {
   fontes = fontes + FonteEstiloPadrao;
   Run run;
   run.pitch = fontes.Has(comp12)   ? 12
@@ -123,12 +120,20 @@ void TRDprint::place(int linha, int coluna, const std::u16string& text, TFontes 
               : fontes.Has(comp20) ? 20
               : fontes.Has(normal) ? 10
                                    : pitchOf(FonteTamanhoPadrao);
-  bool ownPitch = fontes.Has(comp12) || fontes.Has(comp15) || fontes.Has(comp17) ||
-                  fontes.Has(comp20) || fontes.Has(normal);
+  const bool ownPitch = fontes.Has(comp12) || fontes.Has(comp15) || fontes.Has(comp17) ||
+                        fontes.Has(comp20) || fontes.Has(normal);
   run.expanded = fontes.Has(expandido) || (!ownPitch && FonteTamanhoPadrao == S05cpp);
   run.bold = fontes.Has(negrito);
   run.italic = fontes.Has(italico);
   run.underline = fontes.Has(sublinhado);
+  return run;
+}
+
+void TRDprint::place(int linha, int coluna, const std::u16string& text, TFontes fontes,
+                     TReportAlignment align) {
+  if (!open_) throw Exception("A impressão não foi iniciada (Abrir)");
+  if (linha < 0) throw Exception("Linha inválida: " + std::to_string(linha));
+  Run run = runOf(fontes);
   run.text = text;
   int len = static_cast<int>(text.size());
   int colW = columnWidth();
@@ -215,17 +220,7 @@ bool TRDprint::TrechoEmBranco(int linha, int coluna, const std::string& texto,
                               TFontes fontes) const {
   if (pages_.empty() || linha < 0 || static_cast<size_t>(linha) >= pages_.back().lines.size())
     return true;
-  fontes = fontes + FonteEstiloPadrao;
-  Run novo;
-  novo.pitch = fontes.Has(comp12)   ? 12
-               : fontes.Has(comp15) ? 15
-               : fontes.Has(comp17) ? 17
-               : fontes.Has(comp20) ? 20
-               : fontes.Has(normal) ? 10
-                                    : pitchOf(FonteTamanhoPadrao);
-  const bool ownPitch = fontes.Has(comp12) || fontes.Has(comp15) || fontes.Has(comp17) ||
-                        fontes.Has(comp20) || fontes.Has(normal);
-  novo.expanded = fontes.Has(expandido) || (!ownPitch && FonteTamanhoPadrao == S05cpp);
+  Run novo = runOf(fontes);
   novo.text = Utf8ToUtf16(texto);
   novo.x = (coluna - 1) * columnWidth();
   for (const Run& r : pages_.back().lines[static_cast<size_t>(linha)].runs)
@@ -235,6 +230,11 @@ bool TRDprint::TrechoEmBranco(int linha, int coluna, const std::string& texto,
       if (de < novo.end() && de + r.charWidth() > novo.x) return false;
     }
   return true;
+}
+
+int TRDprint::LetrasAte(int coluna, int ate, TFontes fontes) const {
+  const int sala = (ate - coluna) * columnWidth();
+  return sala > 0 ? sala / runOf(fontes).charWidth() : 0;
 }
 
 void TRDprint::Novapagina() {

@@ -104,6 +104,10 @@ class TRDprint {
   // Whether the text, placed there in those fonts, would print over nothing
   // the current page holds but blanks.
   bool TrechoEmBranco(int linha, int coluna, const std::string& texto, TFontes fontes) const;
+  // How many letters of a text in those fonts, placed at `coluna`, end
+  // before column `ate` starts: a condensed text fits more of them than the
+  // columns between, an expanded one fewer.
+  int LetrasAte(int coluna, int ate, TFontes fontes) const;
 
   // The job's pages as they stand (also after Fechar, until the next Abrir).
   std::string Texto() const;
@@ -130,6 +134,8 @@ class TRDprint {
 
   void place(int linha, int coluna, const std::u16string& text, TFontes fontes,
              TReportAlignment align);
+  // A run in the pitch and styles the fonts give, the default ones added.
+  Run runOf(TFontes fontes) const;
   int columnWidth() const;
   std::vector<int> spacings(const RDPage& page) const;
   int firstRow(const RDPage& page) const;

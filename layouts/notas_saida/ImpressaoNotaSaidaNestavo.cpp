@@ -116,7 +116,8 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
       inscricao = q->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
     }
     // A client's name, address, district or town as long as the register
-    // keeps them ends a blank before the next field of its line.
+    // keeps them ends a blank before the next field of its line, in as many
+    // of the form's wider letters as the room holds.
     const TFontes e = n_.estilo;
     ImpCamposLinha(Impressora(),
                    {{Lugar(n_.cliente), Texto("NOME_ENTIDADE_CLIENTE"), e},
@@ -131,7 +132,8 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
                     {Lugar(n_.cidade), Texto("CIDADE_CLIENTE"), e},
                     {Lugar(n_.fone), Texto("FONE_CLIENTE"), e},
                     {Lugar(n_.uf), Texto("UF_CLIENTE"), e},
-                    {Lugar(n_.inscricao), inscricao, e}});
+                    {Lugar(n_.inscricao), inscricao, e}},
+                   {}, CorteEstilo::NoPasso);
     // The parameters as the form or the previous note left them.
     TQuery* p = Form().Q_Parametros;
     if (p->Active() && !p->IsEmpty() && p->FieldByName("utiliza_selo_fiscal")->AsFloat() == 1)
@@ -190,7 +192,8 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
          {Lugar(n_.cidadeTransp),
           n_.larguraCidadeTransp ? cidade.substr(0, n_.larguraCidadeTransp) : cidade, e},
          {Lugar(n_.ufTransp), Texto("UF_TRANSPORTADORA"), e},
-         {Lugar(n_.inscricaoTransp), Texto("INSCRICAO_ESTADUAL_TRANSP"), e}});
+         {Lugar(n_.inscricaoTransp), Texto("INSCRICAO_ESTADUAL_TRANSP"), e}},
+        {}, CorteEstilo::NoPasso);
     Campo(n_.volumes, Texto("QUANTIDADE_VOLUMES"));
     // Items of several units each are of several species.
     TQuery* item = Form().Q_Item_Nota;
@@ -290,7 +293,8 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
         {{Lugar(n_.clienteCanhoto), Texto("NOME_CLIENTE"), n_.estiloCanhoto},
          {Lugar(n_.valorCanhoto),
           "R$ " + FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, Numero("VALOR_TOTAL")),
-          n_.estiloCanhoto}});
+          n_.estiloCanhoto}},
+        {}, CorteEstilo::NoPasso);
 
     // Every note is marked, one printed before again under the current number.
     MarcaNotaImpressaSerieUm();

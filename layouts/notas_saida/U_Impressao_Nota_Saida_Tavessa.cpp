@@ -140,8 +140,9 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     rd.ImpF(11, 2, Texto("DESCRICAO_NATUREZA_OPERACAO").substr(0, 40), {comp17});
     const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.ImpF(11, 28, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15), {comp20});
-    // A client's town as long as the register keeps it ends a blank before
-    // the phone; the texts in small letters keep their own cut.
+    // A client's name, district or town as long as the register keeps them
+    // ends a blank before the next field of its line, the texts in small
+    // letters as many of them as the room holds.
     const LugarCampo hora{18, 74};
     ImpCamposLinha(
         rd,
@@ -156,7 +157,7 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
          {{18, 38}, Texto("FONE_CLIENTE"), {comp17}},
          {{18, 49}, Texto("UF_CLIENTE")},
          {{18, 53}, Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE")}},
-        {primeira ? hora : LugarCampo{}});
+        {primeira ? hora : LugarCampo{}}, CorteEstilo::NoPasso);
     if (!primeira) return;
     // The exit time is the server's, the same for every workstation.
     rd.Imp(hora.Linha, hora.Coluna, FormatDateTime("hh:nn:ss", DataHoraServidor()));
@@ -271,9 +272,13 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
 
   void ImprimeCanhoto() override {
     TRDprint& rd = Impressora();
-    rd.ImpF(69, 24, Texto("NOME_CLIENTE").substr(0, 60), {comp17});
-    rd.Imp(69, 57, RetRec(FormatFloat("#0.00", Numero("VALOR_TOTAL")), 10));
-    rd.ImpF(69, 71, FormatFloat("000000", Form().numero_nota_inicial), {expandido});
+    // The stub's client name, in small letters, ends a blank before the
+    // note's amount.
+    ImpCamposLinha(rd,
+                   {{{69, 24}, Texto("NOME_CLIENTE").substr(0, 60), {comp17}},
+                    {{69, 57}, RetRec(FormatFloat("#0.00", Numero("VALOR_TOTAL")), 10)},
+                    {{69, 71}, FormatFloat("000000", Form().numero_nota_inicial), {expandido}}},
+                   {}, CorteEstilo::NoPasso);
   }
 };
 

@@ -8,6 +8,7 @@
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/tests/HostPrint.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PalavrasPdf.cmake)
 
 set(dados "${DB}.dados")
 file(REMOVE_RECURSE "${dados}")
@@ -53,10 +54,49 @@ set(texto_C "${cidade}")
 set(texto_T "${transportadora}")
 set(texto_M "${motorista}")
 
+# Fails unless page 1 of the job's PDF prints the word `texto` with no
+# word before it on its line reaching under it or closer to it than half
+# of one of its letters: a text in small letters is read where the paper
+# shows it, not by its columns.
+function(nada_sob rotulo pdf texto)
+  pdf_palavras("${pdf}" palavras)
+  set(achou)
+  foreach(p IN LISTS palavras)
+    string(REPLACE "|" ";" c "${p}")
+    list(GET c 0 pagina)
+    list(GET c 4 t)
+    if(pagina EQUAL 1 AND t STREQUAL texto)
+      list(GET c 1 esquerda)
+      list(GET c 2 topo)
+      list(GET c 3 direita)
+      string(LENGTH "${texto}" letras)
+      math(EXPR limite "${esquerda} - (${direita} - ${esquerda}) / ${letras} / 2")
+      set(achou 1)
+      break()
+    endif()
+  endforeach()
+  if(NOT achou)
+    message(FATAL_ERROR "${rotulo}: \"${texto}\" is not whole on page 1")
+  endif()
+  foreach(p IN LISTS palavras)
+    string(REPLACE "|" ";" c "${p}")
+    list(GET c 0 pagina)
+    list(GET c 1 e)
+    list(GET c 2 t)
+    list(GET c 3 d)
+    list(GET c 4 palavra)
+    math(EXPR dy "${t} - ${topo}")
+    if(pagina EQUAL 1 AND dy GREATER -31 AND dy LESS 31 AND e LESS esquerda AND d GREATER limite)
+      message(FATAL_ERROR "${rotulo}: \"${palavra}\" reaches under \"${texto}\"")
+    endif()
+  endforeach()
+endfunction()
+
 # Each case: the form, how the clerk answers its printer ("setup": the
 # set-up window; "dialogo": the print dialog; "previa": the set-up and then
 # Imprime from the preview), then the fields, each "line:column:next
-# field's column:text" (N, NE: the client's name; E: the address, the
+# field's column:text[:letters that room holds, when they are wider than a
+# column]" (N, NE: the client's name; E: the address, the
 # client's or the carrier's; BA: the district; C: the town; T: the
 # carrier's name; M: the driver's, which Quilbra prints in its place); the
 # receipt stub's client name ends before the note's amount.
@@ -73,6 +113,7 @@ set(casos
   "ex_impressao_nota_saida_brantel|-|44:2:99:T|46:2:82:E"
   "ex_impressao_nota_saida_brantelcp|setup|47:2:99:T|49:2:82:E"
   "ex_impressao_nota_saida_morvalia|dialogo|11:1:104:N|13:1:80:E|13:80:124:BA|15:1:66:C|47:1:94:T|49:1:82:E"
+  "ex_impressao_nota_saida_nestavo|dialogo|11:2:62:NE:49|13:2:53:E:41|13:53:73:BA:15|15:2:38:C:29|46:2:56:T:44|48:2:48:E:37|64:20:75:N"
   "ex_impressao_nota_saida_nestavonorte|setup|10:2:62:NE|12:2:52:E|12:52:73:BA|14:2:37:C|45:2:55:T|47:2:48:E|63:20:75:N"
   "ex_impressao_nota_saida_ostravel|dialogo|10:2:62:NE|12:2:53:E|12:53:73:BA|14:2:37:C|45:2:57:T|47:2:48:E|63:20:75:N"
   "ex_impressao_nota_saida_velmora|dialogo|17:5:115:N|19:5:85:E|19:85:128:BA|21:5:70:C|50:9:94:T|52:9:79:E"
@@ -106,11 +147,18 @@ foreach(caso IN LISTS casos)
     list(GET campo 2 proxima)
     list(GET campo 3 qual)
     math(EXPR sala "${proxima} - ${coluna} - 1")
+    # Letters wider than a column: as many as the room holds.
+    set(letras ${sala})
+    list(LENGTH campo partes)
+    if(partes GREATER 4)
+      list(GET campo 4 letras)
+    endif()
     string(REPEAT " " ${sala} brancos)
-    string(SUBSTRING "${texto_${qual}}${brancos}" 0 ${sala} cortado)
+    string(SUBSTRING "${texto_${qual}}" 0 ${letras} cortado)
+    string(SUBSTRING "${cortado}${brancos}" 0 ${sala} cortado)
     list(APPEND esperado ${linha} ${coluna} "${cortado} ")
     string(LENGTH "${texto_${qual}}" tamanho)
-    if(tamanho GREATER sala)
+    if(tamanho GREATER letras)
       math(EXPR de "${tamanho} - 8")
       string(SUBSTRING "${texto_${qual}}" ${de} 8 fim)
       host_print_line("${spool}" 1 1 ${linha} impressa)
@@ -121,6 +169,14 @@ foreach(caso IN LISTS casos)
     endif()
   endforeach()
   host_print_expect_at("${spool}" 1 1 ${esperado})
+  # Tavessa's name, district and stub name in small letters end before the
+  # document, the CEP and the amount on the paper.
+  if(forma STREQUAL "ex_impressao_nota_saida_tavessa")
+    file(GLOB pdf "${spool}/1-*.pdf")
+    foreach(palavra 60.701.190/0001-04 74015-010 24586,00)
+      nada_sob("${forma}" "${pdf}" ${palavra})
+    endforeach()
+  endif()
 endforeach()
 
 

@@ -236,6 +236,36 @@ foreach(caso IN LISTS devolucoes)
   endif()
 endforeach()
 
+# The Morvalia return prints its carrier's document in the mask of the
+# carrier's kind however the register keeps it, and a "." as it stands,
+# on the transport line of its last sheet. Each case: the carrier's kind,
+# its stored document, the document printed.
+set(documentos
+  "J|07526557000100|07.526.557/0001-00"
+  "F|12345678901|123.456.789-01"
+  "J|.|.")
+foreach(caso IN LISTS documentos)
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 tipo)
+  list(GET caso 1 guardado)
+  list(GET caso 2 impresso)
+  file(COPY_FILE "${DB}.devolucoes" "${DB}")
+  host_flow_sql(
+    "UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = '${guardado}' WHERE SEQUENCIAL_TRANSPORTADORA = 1"
+    "UPDATE VORTA_VEN.ENTIDADE SET TIPO_ENTIDADE = '${tipo}' WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1)")
+  set(ENV{XDG_DATA_HOME} "${DB}.dados")
+  file(REMOVE_RECURSE "${DB}.dados")
+  host_print(SAME ex_impressao_nota_devolucao_morvalia 1 "${DB}.dialogo.script")
+  set(spool "${DB}.dados/vorta/spool")
+  host_print_expect_jobs("${spool}" 1)
+  host_print_text("${spool}" 1 folhas)
+  string(ASCII 12 ff)
+  string(REGEX MATCHALL "${ff}" folhas "${folhas}")
+  list(LENGTH folhas ultima)
+  math(EXPR ultima "${ultima} + 1")
+  host_print_expect_at("${spool}" 1 ${ultima} 47 128 "${impresso} ")
+endforeach()
+
 # The forms that hold fewer rows, on the same return of three of them.
 set(devolucoes
   "ex_ImpressaoNotaDevolucaoZolvita|configura|P@12,1,96|A@14,1,83|B@14,83,111|C@16,1,68|T@46,2,73|E@48,2,70"

@@ -140,9 +140,6 @@ class Nestavo {
     const CabecalhoNotaAvulsa& c = f_.cabecalho;
     const TFontes fc = f_.fonteCabecalho;
     auto P = [](Lugar l) { return LugarCampo{l.linha, l.coluna}; };
-    // A header in a wider style than the page's columns is cut by the form
-    // itself, to the letters that style fits before the next field.
-    auto Corta = [](const std::string& t, size_t n) { return n ? Fatia(t, 0, n) : t; };
     const std::string natureza =
         f_.codigoNaNatureza ? S("CODIGO_NATUREZA_OPERACAO") + "-" + S("DESCRICAO_NATUREZA_OPERACAO")
                             : S("DESCRICAO_NATUREZA_OPERACAO");
@@ -155,26 +152,25 @@ class Nestavo {
     std::vector<CampoLinha> campos{
         {P(c.natureza), Fatia(natureza, 0, f_.corteNatureza), fc},
         {P(c.cfop), S("CODIGO_NATUREZA_OPERACAO"), fc},
-        {P(c.nome), Corta(S("NOME_ENTIDADE"), c.corteNome), fc},
+        {P(c.nome), S("NOME_ENTIDADE"), fc},
         {P(c.documento), DocumentoClienteNotaAvulsa(S("CGC_CLIENTE"), S("TIPO_PESSOA")), fc},
         {P(c.emissao), S("DATA_EMISSAO"), fc},
         {P(c.endereco),
-         Corta(f_.enderecoDaPropriedade ? S("ENDERECO_PROPRIEDADE") : S("ENDERECO_CLIENTE"),
-               c.corteEndereco),
-         fc},
-        {P(c.bairro),
-         Corta(f_.enderecoDaPropriedade ? S("BAIRRO_PROPRIEDADE") : S("BAIRRO_CLIENTE"),
-               c.corteBairro),
-         fc},
+         f_.enderecoDaPropriedade ? S("ENDERECO_PROPRIEDADE") : S("ENDERECO_CLIENTE"), fc},
+        {P(c.bairro), f_.enderecoDaPropriedade ? S("BAIRRO_PROPRIEDADE") : S("BAIRRO_CLIENTE"), fc},
         {P(c.cep), S("CEP_CLIENTE"), fc},
         {P(c.saida), S("DATA_SAIDA"), fc},
-        {P(c.cidade), Corta(S("CIDADE_CLIENTE"), f_.corteCidade), fc},
+        {P(c.cidade), S("CIDADE_CLIENTE"), fc},
         {P(c.fone), S("FONE_CLIENTE"), fc},
         {P(c.uf), S("UF_CLIENTE"), fc},
         {P(c.inscricao), Um(*ie, "INSCRICAO_ESTADUAL_CLIENTE"), fc}};
     if (f_.hora.linha > 0)
       campos.push_back({P(f_.hora), FormatDateTime("hh:nn", DataHoraServidor())});
-    ImpCamposLinha(rd_, campos, {P(c.serie), P(c.numero)});
+    // The header's letters may be wider than the form's columns (Nestavo's
+    // are a fifth wider): each text, the nature of operation after the
+    // form's own cut too, stops a blank before the next field in as many of
+    // them as fit.
+    ImpCamposLinha(rd_, campos, {P(c.serie), P(c.numero)}, CorteEstilo::NoPasso);
   }
 
   void NovaForma(int& linha) {

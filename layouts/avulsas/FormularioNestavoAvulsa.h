@@ -31,7 +31,6 @@ struct FormularioNestavo {
   // weight, unit value, total, ICMS rate.
   int colunasItem[9];
   TotaisNotaAvulsa totais;
-  size_t corteCidade = 0;  // the client's city cut to it (0: whole)
 };
 
 void ImprimeFormularioNestavo(TComponent* Owner, TRDprint& RD, const FormularioNestavo& Formulario);

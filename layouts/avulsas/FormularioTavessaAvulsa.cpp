@@ -162,6 +162,9 @@ CabecalhoNotaAvulsa CabecalhoTavessa() {
   c.corteNome = 94;
   c.corteEndereco = 77;
   c.corteBairro = 23;
+  // 17 letters an inch on a form of 10: the name and the district end
+  // a blank before the document and the CEP on the paper.
+  c.corte = CorteEstilo::NoPasso;
   return c;
 }
 
@@ -436,9 +439,12 @@ class Tavessa : public DuasAreasNotaAvulsa {
       rd_.Imp(42, 70, Valor(Num(*iss, "VALOR_ISS")));
     }
     Totais(kCaixasTavessa);
-    rd_.ImpF(69, 24, Fatia(S("NOME_CLIENTE"), 0, 60), {comp17});
-    rd_.Imp(69, 57, RetRec(FormatFloat("#0.00", F("VALOR_TOTAL")), 10));
-    rd_.ImpF(69, 71, FormatFloat("000000", F("NOTA_SAIDA")), {expandido});
+    // The stub's name, condensed, ends a blank before the note's value.
+    ImpCamposLinha(rd_,
+                   {{{69, 24}, Fatia(S("NOME_CLIENTE"), 0, 60), {comp17}},
+                    {{69, 57}, RetRec(FormatFloat("#0.00", F("VALOR_TOTAL")), 10)},
+                    {{69, 71}, FormatFloat("000000", F("NOTA_SAIDA")), {expandido}}},
+                   {}, CorteEstilo::NoPasso);
   }
 
   // A text in slices of Largura, one a line from the current line on.

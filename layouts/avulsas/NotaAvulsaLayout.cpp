@@ -380,7 +380,7 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
       {P(L.uf), S("UF_CLIENTE")},
       {P(L.inscricao), estrangeiro ? "ISENTO" : S("INSCRICAO_ESTADUAL_CLIENTE")}};
   if (!L.semSerie) campos.insert(campos.begin(), {P(L.serie), "XX", L.fonteSerie});
-  ImpCamposLinha(RD, campos);
+  ImpCamposLinha(RD, campos, {}, L.corte);
 }
 
 namespace {

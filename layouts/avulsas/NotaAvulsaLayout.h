@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "layouts/CamposLinha.h"
 #include "layouts/EntregaImpressao.h"
 #include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
@@ -112,6 +113,9 @@ struct CabecalhoNotaAvulsa {
   TFontes fonteCliente{};
   TFontes fonteCfop{};
   size_t corteNome = 0, corteEndereco = 0, corteBairro = 0;
+  // Condensed letters on a form of wider columns: each text also stops a
+  // blank before the next field in as many of them as fit.
+  CorteEstilo corte = CorteEstilo::DoFormulario;
 };
 
 // The header of the current note: series "XX", number "000000", the nature

@@ -45,12 +45,6 @@ FormularioNestavo FormularioImpressaoNotaAvulsaNestavo() {
        {48, 71}, {48, 75}, {50, 10}, {50, 20}, {50, 67}, {50, 84}, {}}};
   f.totais.freteSempre = true;
   f.totais.corteCidadeTransportadora = f.corteCidadeTransportadora;
-  // The header's letters are a fifth wider than the form's columns: each
-  // client text stops a blank before the next field of its line.
-  f.cabecalho.corteNome = 49;
-  f.cabecalho.corteEndereco = 41;
-  f.cabecalho.corteBairro = 15;
-  f.corteCidade = 29;
   return f;
 }
 const FormularioNestavo kNestavo = FormularioImpressaoNotaAvulsaNestavo();

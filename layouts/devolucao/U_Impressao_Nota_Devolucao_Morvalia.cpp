@@ -150,9 +150,9 @@ void TransporteMorvalia(TNotaDevolucao& n) {
   std::string documento = n.Texto("CGC_TRANSPORTADORA");
   const std::string tipo = n.Texto("TIPO_PESSOA_TRANSP");
   if (documento != "." && !documento.empty() && tipo == "J")
-    FormataCNPJ(documento);
+    documento = FormataCNPJ(documento);
   else if (documento != "." && !documento.empty() && tipo == "F")
-    FormataCPF(documento);
+    documento = FormataCPF(documento);
   ImpCamposLinha(rd, {{{47, 1}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
                       {{47, 94}, n.Texto("TIPO_FRETE")},
                       {{47, 102}, n.Texto("PLACA_VEICULO"), {comp12}},

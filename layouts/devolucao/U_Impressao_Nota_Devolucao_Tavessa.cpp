@@ -54,26 +54,32 @@ void CabecalhoTavessa(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
   rd.Imp(6, 61, "XX");
   rd.ImpF(6, 70, n.NumeroImpresso(), {expandido});
-  ImpCamposLinha(rd, {{{11, 2}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
-                      {{11, 28}, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO")), {comp20}},
-                      {{14, 2}, Copy(n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 94), {comp17}},
-                      {{14, 53}, DocumentoPedidoDevolucao(n)},
-                      {{14, 73}, n.Data("DATA_EMISSAO")},
-                      {{16, 2}, Copy(n.Texto("ENDERECO_CLIENTE"), 1, 77), {comp17}},
-                      {{16, 49}, Copy(n.Texto("BAIRRO_CLIENTE"), 1, 23), {comp17}},
-                      {{16, 62}, n.Texto("CEP_CLIENTE")},
-                      {{16, 73}, n.Data("DATA_ENTRADA")},
-                      {{18, 2}, n.Texto("CIDADE_CLIENTE")},
-                      {{18, 38}, n.Texto("FONE_CLIENTE"), {comp17}},
-                      {{18, 49}, n.Texto("UF_CLIENTE")},
-                      {{18, 53}, InscricaoPedidoDevolucao(n)}});
+  ImpCamposLinha(rd,
+                 {{{11, 2}, Copy(n.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
+                  {{11, 28}, CfopComPonto(n.Texto("CODIGO_NATUREZA_OPERACAO")), {comp20}},
+                  {{14, 2}, Copy(n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 94), {comp17}},
+                  {{14, 53}, DocumentoPedidoDevolucao(n)},
+                  {{14, 73}, n.Data("DATA_EMISSAO")},
+                  {{16, 2}, Copy(n.Texto("ENDERECO_CLIENTE"), 1, 77), {comp17}},
+                  {{16, 49}, Copy(n.Texto("BAIRRO_CLIENTE"), 1, 23), {comp17}},
+                  {{16, 62}, n.Texto("CEP_CLIENTE")},
+                  {{16, 73}, n.Data("DATA_ENTRADA")},
+                  {{18, 2}, n.Texto("CIDADE_CLIENTE")},
+                  {{18, 38}, n.Texto("FONE_CLIENTE"), {comp17}},
+                  {{18, 49}, n.Texto("UF_CLIENTE")},
+                  {{18, 53}, InscricaoPedidoDevolucao(n)}},
+                 {}, CorteEstilo::NoPasso);
 }
 
 // The receipt stub, on every sheet.
 void Canhoto(TNotaDevolucao& n) {
-  n.RD.ImpF(69, 24, Copy(n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 60), {comp17});
-  n.RD.Imp(69, 57, RetRec(FormatFloat("#0.00", n.Valor("VALOR_TOTAL")), 10));
-  n.RD.ImpF(69, 71, n.NumeroImpresso(), {expandido});
+  // 17 letters an inch on a form of 10: the name ends a blank before the
+  // value on the paper, as the header's texts before their next field.
+  ImpCamposLinha(n.RD,
+                 {{{69, 24}, Copy(n.Texto("RAZAO_SOCIAL_CLIENTE"), 1, 60), {comp17}},
+                  {{69, 57}, RetRec(FormatFloat("#0.00", n.Valor("VALOR_TOTAL")), 10)},
+                  {{69, 71}, n.NumeroImpresso(), {expandido}}},
+                 {}, CorteEstilo::NoPasso);
 }
 
 std::string QuantiaTavessa(double valor) {

@@ -2,9 +2,11 @@
 # address, as long as the register keeps them, print on the stand-alone
 # and return forms cut to end a blank before the next field of their line:
 # nothing of them stands under the document, the district, the CEP, the
-# phone, the freight type or the carrier's city, nor after them.
+# phone, the freight type or the carrier's city, nor after them. Texts in
+# letters narrower or wider than the form's columns are read on the paper.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/NotaAvulsaCheia.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PalavrasPdf.cmake)
 
 set(nome "Sal e Cia Insumos Ltda Comercio Atacadista de Sal Grosso Refinado e Temperos para Frigorificos SA MG")
 set(endereco "Rodovia BR-050 Km 183 Distrito Industrial Norte Galpao 7 Acesso pela Marginal Leste Sul Quadra 12 Lo")
@@ -98,6 +100,49 @@ function(longos_confere rotulo spool campos)
   endforeach()
 endfunction()
 
+# Fails unless page 1 of job 1's PDF prints each of `campos` cut to the
+# letters its room holds on the paper. `colunas` is "WORD@COLUMN|WORD@COLUMN",
+# two words of one line that give the sheet's columns; a field is
+# "TEXT@COLUMN,NEXT,LETTERS" (the texts of longos_confere, and O the nature
+# of operation after its code), the text from its column, cut to LETTERS,
+# ending a blank before the next field's column NEXT.
+function(longos_pdf rotulo spool colunas campos)
+  set(textos_N "${nome}")
+  set(textos_P "11 - ${nome}")
+  set(textos_A "${endereco} 1234")
+  set(textos_B "${bairro}")
+  set(textos_O "1101-Compra para industrialização")
+  file(GLOB pdf "${spool}/1-*.pdf")
+  pdf_palavras("${pdf}" palavras)
+  string(REGEX MATCH "^(.+)@([0-9]+)\\|(.+)@([0-9]+)$" ok "${colunas}")
+  set(ancora "${CMAKE_MATCH_1}")
+  set(coluna ${CMAKE_MATCH_2})
+  set(outra "${CMAKE_MATCH_3}")
+  set(outra_coluna ${CMAKE_MATCH_4})
+  string(REPLACE "|" ";" campos "${campos}")
+  foreach(campo IN LISTS campos)
+    string(REGEX MATCH "^([A-Z])@([0-9]+),([0-9]+),([0-9]+)$" ok "${campo}")
+    if(NOT ok)
+      message(FATAL_ERROR "${rotulo}: bad field ${campo}")
+    endif()
+    set(de ${CMAKE_MATCH_2})
+    set(ate ${CMAKE_MATCH_3})
+    string(SUBSTRING "${textos_${CMAKE_MATCH_1}}" 0 ${CMAKE_MATCH_4} cortado)
+    string(REGEX REPLACE " +$" "" cortado "${cortado}")
+    pdf_texto_ate("${rotulo}" "${palavras}" 1 "${cortado}" ${de} ${ate} "${ancora}" ${coluna}
+                  "${outra}" ${outra_coluna})
+  endforeach()
+endfunction()
+
+# The forms whose client texts are condensed or wider than their columns,
+# read on the paper: Tavessa's name, address and district at 17 letters an
+# inch on a form of 10 (and the stub's name before the value), Nestavo's
+# name and nature of operation at 10 letters an inch on a form of 12.
+set(pdf_ex_impressao_nota_avulsa_tavessa
+    "04.252.011/0001-10@53|11@2" "P@2,53,85|A@2,49,77|B@49,62,20|P@24,57,54")
+set(pdf_ex_impressao_nota_devolucao_tavessa ${pdf_ex_impressao_nota_avulsa_tavessa})
+set(pdf_ex_impressao_nota_avulsa_nestavo "04.252.011/0001-10@62|Sal@2" "N@2,62,49|O@2,30,22")
+
 # The stand-alone forms, on the demo's note 80001 of company 2 for client
 # 11, carried by carrier 1. Each case: the export, the clerk's answers
 # (after a "/", the company of a plant that has its own form), the fields. Tavessa's client name, address and district are printed
@@ -145,7 +190,7 @@ foreach(caso IN LISTS avulsas)
   file(COPY_FILE "${DB}.demo.db" "${DB}")
   host_flow_sql(
     "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (${empresa}, '1', 40)"
-    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = ${empresa} WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = ${empresa}, CODIGO_NATUREZA_OPERACAO = 1101 WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
     ${longos})
   set(ENV{XDG_DATA_HOME} "${DB}.dados")
   file(REMOVE_RECURSE "${DB}.dados")
@@ -153,6 +198,9 @@ foreach(caso IN LISTS avulsas)
   set(spool "${DB}.dados/vorta/spool")
   host_print_expect_jobs("${spool}" 1)
   longos_confere("${exportacao}" "${spool}" "${caso}")
+  if(DEFINED pdf_${exportacao})
+    longos_pdf("${exportacao}" "${spool}" ${pdf_${exportacao}})
+  endif()
 endforeach()
 
 # The return forms, on return 1 of client 11, of two sheets.
@@ -183,6 +231,39 @@ foreach(caso IN LISTS devolucoes)
   set(spool "${DB}.dados/vorta/spool")
   host_print_expect_jobs("${spool}" 1)
   longos_confere("${exportacao}" "${spool}" "${caso}")
+  if(DEFINED pdf_${exportacao})
+    longos_pdf("${exportacao}" "${spool}" ${pdf_${exportacao}})
+  endif()
+endforeach()
+
+# The Morvalia return prints its carrier's document in the mask of the
+# carrier's kind however the register keeps it, and a "." as it stands,
+# on the transport line of its last sheet. Each case: the carrier's kind,
+# its stored document, the document printed.
+set(documentos
+  "J|07526557000100|07.526.557/0001-00"
+  "F|12345678901|123.456.789-01"
+  "J|.|.")
+foreach(caso IN LISTS documentos)
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 tipo)
+  list(GET caso 1 guardado)
+  list(GET caso 2 impresso)
+  file(COPY_FILE "${DB}.devolucoes" "${DB}")
+  host_flow_sql(
+    "UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = '${guardado}' WHERE SEQUENCIAL_TRANSPORTADORA = 1"
+    "UPDATE VORTA_VEN.ENTIDADE SET TIPO_ENTIDADE = '${tipo}' WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1)")
+  set(ENV{XDG_DATA_HOME} "${DB}.dados")
+  file(REMOVE_RECURSE "${DB}.dados")
+  host_print(SAME ex_impressao_nota_devolucao_morvalia 1 "${DB}.dialogo.script")
+  set(spool "${DB}.dados/vorta/spool")
+  host_print_expect_jobs("${spool}" 1)
+  host_print_text("${spool}" 1 folhas)
+  string(ASCII 12 ff)
+  string(REGEX MATCHALL "${ff}" folhas "${folhas}")
+  list(LENGTH folhas ultima)
+  math(EXPR ultima "${ultima} + 1")
+  host_print_expect_at("${spool}" 1 ${ultima} 47 128 "${impresso} ")
 endforeach()
 
 # The forms that hold fewer rows, on the same return of three of them.
@@ -207,6 +288,9 @@ foreach(caso IN LISTS devolucoes)
   set(spool "${DB}.dados/vorta/spool")
   host_print_expect_jobs("${spool}" 1)
   longos_confere("${exportacao}" "${spool}" "${caso}")
+  if(DEFINED pdf_${exportacao})
+    longos_pdf("${exportacao}" "${spool}" ${pdf_${exportacao}})
+  endif()
 endforeach()
 
 foreach(r IN LISTS respostas)

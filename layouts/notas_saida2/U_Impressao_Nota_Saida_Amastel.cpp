@@ -315,11 +315,27 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
         TextoLayout(kExportacao, "LOCAL_DEVOLUCAO");
     // Sliced by character, so that an accent is never cut in two.
     const std::u16string texto = Utf8ToUtf16(clausula);
-    for (int i = 0; i < 7 && static_cast<size_t>(i) * 60 < texto.size(); ++i)
-      rd.ImpF(53 + i, 2,
-              TiraCaracteresEspeciais(Utf16ToUtf8(texto.substr(i * 60, i == 6 ? 40 : 60))),
-              {comp17});
-    rd.Imp(54, 10, TextoEmUmaLinha(Texto("OBSERVACAO_NOTA")));
+    std::string sob;  // the clause's slice on the observation's line
+    for (int i = 0; i < 7 && static_cast<size_t>(i) * 60 < texto.size(); ++i) {
+      const std::string fatia =
+          TiraCaracteresEspeciais(Utf16ToUtf8(texto.substr(i * 60, i == 6 ? 40 : 60)));
+      rd.ImpF(53 + i, 2, fatia, {comp17});
+      if (53 + i == 54) sob = fatia;
+    }
+    ImprimeObservacaoNota(sob);
+  }
+
+  // The order's note observation shares line 54 with the clause's second
+  // slice, which is condensed and so ends on the paper well past column
+  // 10: the observation starts a blank after it, or it would print over
+  // the clause's legal words, and is cut where the form ends.
+  void ImprimeObservacaoNota(const std::string& clausula) {
+    TRDprint& rd = Impressora();
+    const std::string observacao = TextoEmUmaLinha(Texto("OBSERVACAO_NOTA"));
+    const int letras = Utf16Length(clausula);
+    int coluna = 10;
+    while (rd.LetrasAte(2, coluna - 1, {comp17}) < letras) ++coluna;
+    rd.Imp(54, coluna, Copy(observacao, 1, kUltimaColuna - coluna + 1));
   }
 
   void MarcaNota() {
@@ -332,6 +348,10 @@ class TImpressaoAmastel : public TImpressaoNotaSaidaPropria {
     q->ExecSQL();
     if (form.controla_formulario != 0) form.numero_nota_inicial += 1;
   }
+
+  // The ICMS rate's box, the form's last, ends on column 96, past the 80
+  // columns the job counts.
+  static constexpr int kUltimaColuna = 96;
 
   std::string documento_;
   int unidadesNota_ = 0;

@@ -102,7 +102,7 @@ void TF_Nota_Avulsa_Detalhe::ItemOnCommitVazio(bool) {}
 void TF_Nota_Avulsa_Detalhe::ItemOnCommit(bool) {
   RateiaDesconto();
   AbreItens();
-  Calcula_Valores();
+  GravaTotaisDosItens(Calcula_Valores());
   GerarTributacaoNota(1);
 }
 
@@ -116,12 +116,18 @@ void TF_Nota_Avulsa_Detalhe::b_add_itemClick(TObject* Sender) {
     F_Item->OnCommit = [this](bool e) { ItemOnCommitVazio(e); };
     itemNoFormulario_ = false;
   });
-  if (Sender == b_add_item)
-    F_Item->NovoRegistro(Q_Item_Servico);
-  else if (Sender == b_exclui_item)
-    F_Item->ExcluiRegistro(Q_Item_Servico);
-  else
-    F_Item->AlteraRegistro(Q_Item_Servico);
+  try {
+    if (Sender == b_add_item)
+      F_Item->NovoRegistro(Q_Item_Servico);
+    else if (Sender == b_exclui_item)
+      F_Item->ExcluiRegistro(Q_Item_Servico);
+    else
+      F_Item->AlteraRegistro(Q_Item_Servico);
+  } catch (...) {
+    TomaTotaisGravados();
+    throw;
+  }
+  TomaTotaisGravados();
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(TDataSet& ds) {

@@ -269,8 +269,9 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void AbreDocumentos();
 
   // ---- totals, closing, cancellation ----
-  // Writes the items' totals into the note's row (its edit) and says which.
-  TTotaisNotaAvulsa Calcula_Valores();
+  // Writes the totals of the items (Itens, or the item query when none)
+  // into the note's row (its edit) and says which.
+  TTotaisNotaAvulsa Calcula_Valores(TDataSet* Itens = nullptr);
   // The totals just computed written into the stored note, in the item's
   // save; the header's row then takes what the stored note holds.
   void GravaTotaisDosItens(const TTotaisNotaAvulsa& Totais);

@@ -109,7 +109,7 @@ const char* const kColunasTotais[] = {"TOTAL_PRODUTOS",     "VALOR_IPI",    "VAL
 
 }  // namespace
 
-TTotaisNotaAvulsa TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
+TTotaisNotaAvulsa TF_Nota_Avulsa_Detalhe::Calcula_Valores(TDataSet* Itens) {
   TQuery* n = Nota();
   const Variant seq = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   TNotaTotais nota;
@@ -129,7 +129,7 @@ TTotaisNotaAvulsa TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
                          Numero(c.get(), "NOTA_COMPLEMENTO") == 1;
   }
   std::vector<TItemTotaisNotaAvulsa> itens;
-  TQuery* q = Q_Item_Servico;
+  TDataSet* q = Itens ? Itens : Q_Item_Servico;
   if (q->Active()) {
     q->First();
     while (!q->Eof()) {

@@ -1055,6 +1055,21 @@ void TDataSet::RefreshCurrentRow(const TDataSet& source) {
   DataChanged();
 }
 
+void TDataSet::TakeStoredValue(TField& field, const Variant& value) {
+  CheckActive();
+  if (field.kind_ != TFieldKind::fkData || field.DataSet() != this)
+    throw EDatabaseError("Field '" + field.FieldName() + "' is not a stored field of " + Name());
+  if (state_ == dsInsert) return;
+  const int index = CurrentRowIndex();
+  if (index < 0) return;
+  Row& row = rows_[static_cast<size_t>(index)];
+  const Variant stored = field.Normalize(value);
+  RowValues(row)[field.slot_] = stored;
+  if (row.Old) row.Old[field.slot_] = stored;
+  if (state_ == dsEdit) buffer_[field.slot_] = stored;
+  NotifySources(TDataSource::Event::Record, &field);
+}
+
 // ---- cached updates
 
 TDataSet::Row* TDataSet::FindRow(long long id, int* index) {

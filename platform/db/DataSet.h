@@ -162,6 +162,13 @@ class TDataSet : public TComponent {
   // values as fetched: nothing is cached for it and the cached changes of
   // other rows stay. For a row just read again from the database.
   void RefreshCurrentRow(const TDataSet& source);
+  // The database holds `value` for this field of the current row now (a
+  // statement of the save wrote it, not the row's own write): the row takes
+  // it as read, and an edit under way shows it. Nothing is left to write for
+  // it, and giving up the edit or the cache gives back this value; the
+  // row's other changes stay as they are. A row being inserted is not
+  // stored yet and keeps what it holds.
+  void TakeStoredValue(TField& field, const Variant& value);
 
   // ---- cached updates
   bool CachedUpdates = false;

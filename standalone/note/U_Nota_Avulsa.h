@@ -139,6 +139,9 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   void Q_Nota_SaidaAfterInsert(TDataSet& DataSet);
   void Q_Nota_SaidaBeforePost(TDataSet& DataSet);
   void Q_Nota_SaidaBeforeDelete(TDataSet& DataSet);
+  // The note's receivable titles when its total changes (the header's save,
+  // and an item's, which writes the total).
+  void TitulosAoAlterarTotal(TDataSet& Nota);
 
  private:
   void CriaDatasets();
@@ -151,7 +154,6 @@ class TF_Nota_Avulsa : public TF_EntryGrid2 {
   // save), else a look that consumes nothing.
   Variant NumeroNFe(const std::string& Tipo, bool Reserva);
   void RegrasAoGravar(TDataSet& Nota);
-  void TitulosAoAlterarTotal(TDataSet& Nota);
   TF_Nota_Faturada* notaFaturada_ = nullptr;
   TNumeracao numeracao_ = TNumeracao::Nenhuma;
   std::string tipoNumeracao_;  // the NF-e numbering's kind: 'NS', 'NSP', 'NFS'

@@ -24,6 +24,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "standalone/note/CalculoNotaAvulsa.h"
 
 namespace vorta {
 
@@ -268,7 +269,13 @@ class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
   void AbreDocumentos();
 
   // ---- totals, closing, cancellation ----
-  void Calcula_Valores();
+  // Writes the totals of the items (Itens, or the item query when none)
+  // into the note's row (its edit) and says which.
+  TTotaisNotaAvulsa Calcula_Valores(TDataSet* Itens = nullptr);
+  // The totals just computed written into the stored note, in the item's
+  // save; the header's row then takes what the stored note holds.
+  void GravaTotaisDosItens(const TTotaisNotaAvulsa& Totais);
+  void TomaTotaisGravados();
   void RateiaDesconto();
   void Verifica_Divergencias();
   void AutorizaNFeForaSistema();

@@ -53,23 +53,30 @@ class FalhasNota : public StandaloneTest {
     F_PesquisaGlobal5 = nullptr;
     StandaloneTest::TearDown();
   }
-  // Note 8 of 100,00 for client 10 with one item of product 101 that adds
-  // up to it, opened on the list; `tela` runs on its header, which the clerk
-  // then leaves without saving.
-  void NaNota(const std::function<void(TF_Nota_Avulsa_Detalhe&)>& tela, bool comItem = true) {
+  // Note 8 for client 10 with one item of product 101 of 100,00 (and, for
+  // `itens` 2, a second one of 20,00) that it adds up to, opened on the
+  // list; `tela` runs on its header, which the clerk then leaves without
+  // saving.
+  void NaNota(const std::function<void(TF_Nota_Avulsa_Detalhe&)>& tela, int itens = 1) {
+    const Variant total(itens > 1 ? 120 : 100);
     db.exec(
         "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
         "CODIGO_CLIENTE, ESPECIE, SERIE, ORIGEM, SITUACAO, DATA_EMISSAO, DATA_SAIDA, "
         "CODIGO_INDICE, SEQUENCIAL_CATEGORIA_PEDIDO, TOTAL_PRODUTOS, VALOR_TOTAL, "
         "FINALIDADE_EMISSAO) VALUES (8, 88, 1, 10, 'NFE', '1', 'M', '', 45366, 45366, 1, 30, "
-        "100, 100, '1')");
-    if (comItem)
+        ":T, :T, '1')",
+        {{"T", total}});
+    for (int i = 1; i <= itens; ++i)
       db.exec(
           "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, "
           "SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, "
           "CODIGO_SITUACAO_TRIBUTARIA, ICMS, CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_IPI, "
-          "SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS) VALUES (1, 8, 101, 10, 25, 4, "
-          "100, '000', 12, '5101', '53', '01', '01')");
+          "SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, CODIGO_UNIDADE_MEDIDA) VALUES "
+          "(:I, 8, 101, :Q, :P, 4, :V, '000', 12, '5101', '53', '01', '01', 'KG')",
+          {{"I", Variant(i)},
+           {"Q", Variant(i == 1 ? 10 : 2)},
+           {"P", Variant(i == 1 ? 25 : 5)},
+           {"V", Variant(i == 1 ? 100 : 20)}});
     ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
       tela(d);
       if (d.Visible()) {
@@ -107,6 +114,49 @@ TEST_F(FalhasNota, AnItemIsSavedWithItsTaxesAndTotalsOrNotAtAll) {
     d.B_Sair->userClick();
   });
   Lista().B_Altera->userClick();
+}
+
+// A state in which a note's stored totals are not what its items add up to.
+const char* const kTotaisForaDosItens = R"sql(
+SELECT N.SEQUENCIAL_NOTA_SAIDA, N.TOTAL_PRODUTOS, N.VALOR_TOTAL, N.PESO_BRUTO
+  FROM VORTA_MAT.NOTA_SAIDA N
+ WHERE EXISTS (SELECT 1 FROM VORTA_MAT.ITEM_NOTA_SERVICO I
+                WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)
+   AND (N.TOTAL_PRODUTOS <> (SELECT SUM(I.VALOR_TOTAL) FROM VORTA_MAT.ITEM_NOTA_SERVICO I
+                              WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)
+        OR N.VALOR_TOTAL <> N.TOTAL_PRODUTOS
+        OR N.PESO_BRUTO <> (SELECT SUM(I.PESO) FROM VORTA_MAT.ITEM_NOTA_SERVICO I
+                             WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA))
+)sql";
+
+// The clerk changes an item and deletes another, and each time leaves the
+// header without saving it: the note's stored totals go with the item's
+// save, whole or not at all.
+TEST_F(FalhasNota, AnItemChangedOrDeletedTakesTheNotesTotalsWithIt) {
+  NaNota(
+      [&](TF_Nota_Avulsa_Detalhe& d) {
+        d.PageControl1->userSelect(d.tsItens);
+        ui.onModal<TF_Nota_Avulsa_Detalhe_Item>([&](TF_Nota_Avulsa_Detalhe_Item& i) {
+          i.DBEditUnitario->typeAndLeave("5");
+          FaultedSave altera;
+          altera.Name = "a stand-alone note's item changed, with the note's totals";
+          altera.Save = [&] { i.B_Grava->userClick(); };
+          altera.Invariants = {kTotaisForaDosItens};
+          ExpectWholeOrNothing(altera);
+          ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+          i.B_Sair->userClick();
+        });
+        d.b_modifica_item->userClick();
+        FaultedSave exclui;
+        exclui.Name = "a stand-alone note's item deleted, with the note's totals";
+        exclui.Save = [&] {
+          ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+          d.b_exclui_item->userClick();
+        };
+        exclui.Invariants = {kTotaisForaDosItens};
+        ExpectWholeOrNothing(exclui);
+      },
+      2);
 }
 
 TEST_F(FalhasNota, DeletingAnItemIsWholeOrNotAtAll) {

@@ -56,18 +56,17 @@ class Item : public StandaloneTest {
   }
 
   // A new note of 100,00 for client 10; then its items page, where "Adiciona"
-  // opens the item form, on which `item` runs; `gravou`: an item was saved.
+  // opens the item form, on which `item` runs.
   // `nota` runs on the new note's header before it is saved.
-  void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& item, bool gravou = true,
+  void NoItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& item,
               const std::function<void(TF_Nota_Avulsa_Detalhe&)>& nota = {}) {
     NovaNota(nota);
     ui.onModal<TF_Nota_Avulsa_Detalhe>([&](TF_Nota_Avulsa_Detalhe& d) {
       d.PageControl1->userSelect(d.tsItens);
       ui.onModal<TF_Nota_Avulsa_Detalhe_Item>(item);
       d.b_add_item->userClick();
-      // A saved item changed the header's totals: the clerk keeps them.
-      if (gravou)
-        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrYes);
+      // The item's save stored the header's totals with it: nothing of the
+      // header is left to ask about.
       d.B_Sair->userClick();
     });
     Lista().B_Altera->userClick();
@@ -167,8 +166,7 @@ TEST_F(Item, AnIcmsSituationThePlantLacksIsRefusedAndNoItemIsWritten) {
         takeErrors();
         ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
         i.B_Sair->userClick();
-      },
-      false);
+      });
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_NOTA_SERVICO"), 0);
 }
 
@@ -195,8 +193,7 @@ TEST_F(Item, TheKiloValueAndTheDiscountFollowWhatIsTyped) {
         EXPECT_EQ(i.DBEditTotal->Text(), "123,45");
         ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
         i.B_Sair->userClick();
-      },
-      false);
+      });
 }
 
 // An item's nature must be of the note's destination: one for outside the
@@ -286,8 +283,7 @@ TEST_F(Item, TheSituationsOpenAndCloseTheirTaxes) {
         EXPECT_EQ(it->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), "07");
         ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
         i.B_Sair->userClick();
-      },
-      false);
+      });
 }
 
 // The DIFAL page is there for interstate CFOPs only; "Calcular" shares the
@@ -330,8 +326,7 @@ TEST_F(Item, TheDifalOfAnInterstateSaleIsComputedWhenAsked) {
         EXPECT_EQ(valor("VALOR_ICMS_INTER_UF_DESTINO"), "8");
         ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
         i.B_Sair->userClick();
-      },
-      false);
+      });
 }
 
 // An item that moves fixed assets takes as many as its quantity, chosen
@@ -472,7 +467,7 @@ TEST_F(Item, AnExportItemsReferencesComeToItsWeight) {
     i.B_Grava->userClick();
     for (const ShownError& e : takeErrors()) ADD_FAILURE() << e.Raw;
     if (i.Visible()) i.B_Sair->userClick();
-  }, true, Porto);
+  }, Porto);
   EXPECT_EQ(Linha("SELECT COUNT(*), SUM(QUANTIDADE_EXPORTADA), MIN(NUMERO_RE) FROM "
                   "VORTA_MAT.ITEM_NOTA_EXPORTACAO"),
             "2|10,0004|RE-1");
@@ -504,7 +499,7 @@ TEST_F(Item, LeavingAnExportItemShortOfReferencesTellsItAndLetsTheClerkOut) {
     i.B_Sair->userClick();
     ui.verifyAllConsumed();
     fechou = !i.Visible();
-  }, false, Porto);
+  }, Porto);
   EXPECT_TRUE(fechou);
   EXPECT_EQ(Linha("SELECT COUNT(*) FROM VORTA_MAT.ITEM_NOTA_SERVICO"), "0");
 }

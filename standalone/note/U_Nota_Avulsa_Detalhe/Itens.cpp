@@ -6,6 +6,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasExecutaSQL.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasSequencia.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -101,9 +102,21 @@ void TF_Nota_Avulsa_Detalhe::ItemOnCommitVazio(bool) {}
 
 void TF_Nota_Avulsa_Detalhe::ItemOnCommit(bool) {
   RateiaDesconto();
-  AbreItens();
-  Calcula_Valores();
+  // The totals come from the items as the save leaves them in the database
+  // (the discount just spread included). The item query itself is read
+  // again only once the save has written all it writes: a save refused on
+  // the way (a settled title, a failing statement) rolls back and leaves
+  // the clerk on his item as he typed it, still to be saved, not on rows
+  // read inside the transaction given up.
+  {
+    auto itens = NovaQuery({Q_Item_Servico->SQL.Text()});
+    itens->ParamByName("sequencial_nota_saida")
+        .SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+    itens->Open();
+    GravaTotaisDosItens(Calcula_Valores(itens.get()));
+  }
   GerarTributacaoNota(1);
+  AbreItens();
 }
 
 void TF_Nota_Avulsa_Detalhe::b_add_itemClick(TObject* Sender) {
@@ -116,12 +129,18 @@ void TF_Nota_Avulsa_Detalhe::b_add_itemClick(TObject* Sender) {
     F_Item->OnCommit = [this](bool e) { ItemOnCommitVazio(e); };
     itemNoFormulario_ = false;
   });
-  if (Sender == b_add_item)
-    F_Item->NovoRegistro(Q_Item_Servico);
-  else if (Sender == b_exclui_item)
-    F_Item->ExcluiRegistro(Q_Item_Servico);
-  else
-    F_Item->AlteraRegistro(Q_Item_Servico);
+  try {
+    if (Sender == b_add_item)
+      F_Item->NovoRegistro(Q_Item_Servico);
+    else if (Sender == b_exclui_item)
+      F_Item->ExcluiRegistro(Q_Item_Servico);
+    else
+      F_Item->AlteraRegistro(Q_Item_Servico);
+  } catch (...) {
+    TomaTotaisGravados();
+    throw;
+  }
+  TomaTotaisGravados();
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(TDataSet& ds) {

@@ -81,9 +81,35 @@ BEGIN /*PRG #4486*/
 END;
 )sql";
 
+// The columns the items add up to: a value left null keeps the stored one
+// (the IPI and the discount are written only when the items give them).
+const char* const kSqlGravaTotais = R"sql(
+UPDATE /*PRG #4486*/ VORTA_MAT.NOTA_SAIDA
+   SET TOTAL_PRODUTOS = :TOTAL_PRODUTOS,
+       VALOR_IPI = NVL(:VALOR_IPI, VALOR_IPI),
+       VALOR_TOTAL = :VALOR_TOTAL,
+       DESCONTO_VALOR = NVL(:DESCONTO_VALOR, DESCONTO_VALOR),
+       PESO_BRUTO = :PESO_BRUTO,
+       PESO_LIQUIDO = :PESO_LIQUIDO,
+       QUANTIDADE_VOLUMES = :QUANTIDADE_VOLUMES,
+       VALOR_ICMS_ST = :VALOR_ICMS_ST
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+const char* const kSqlTotaisGravados = R"sql(
+SELECT /*PRG #4486*/ TOTAL_PRODUTOS, VALOR_IPI, VALOR_TOTAL, DESCONTO_VALOR, PESO_BRUTO,
+       PESO_LIQUIDO, QUANTIDADE_VOLUMES, VALOR_ICMS_ST
+  FROM VORTA_MAT.NOTA_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+const char* const kColunasTotais[] = {"TOTAL_PRODUTOS",     "VALOR_IPI",    "VALOR_TOTAL",
+                                      "DESCONTO_VALOR",     "PESO_BRUTO",   "PESO_LIQUIDO",
+                                      "QUANTIDADE_VOLUMES", "VALOR_ICMS_ST"};
+
 }  // namespace
 
-void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
+TTotaisNotaAvulsa TF_Nota_Avulsa_Detalhe::Calcula_Valores(TDataSet* Itens) {
   TQuery* n = Nota();
   const Variant seq = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   TNotaTotais nota;
@@ -103,7 +129,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
                          Numero(c.get(), "NOTA_COMPLEMENTO") == 1;
   }
   std::vector<TItemTotaisNotaAvulsa> itens;
-  TQuery* q = Q_Item_Servico;
+  TDataSet* q = Itens ? Itens : Q_Item_Servico;
   if (q->Active()) {
     q->First();
     while (!q->Eof()) {
@@ -138,6 +164,43 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   grava("PESO_LIQUIDO", t.PESO_LIQUIDO);
   grava("QUANTIDADE_VOLUMES", t.QUANTIDADE_VOLUMES);
   grava("VALOR_ICMS_ST", t.VALOR_ICMS_ST);
+  return t;
+}
+
+// The totals belong to the items: the item's save stores them with the
+// item, so that a clerk who leaves the header without saving it keeps a
+// note that adds up to its items. A new total sets the note's titles aside
+// as the header's save would, inside the same transaction: a settled title
+// refuses the item as it would refuse the header.
+void TF_Nota_Avulsa_Detalhe::GravaTotaisDosItens(const TTotaisNotaAvulsa& t) {
+  TQuery* n = Nota();
+  auto valor = [n](const char* campo) { return n->FieldByName(campo)->Value(); };
+  NaTransacao(*n->Database(), [&] {
+    Lista()->TitulosAoAlterarTotal(*n);
+    ExecutaSQL(kSqlGravaTotais,
+               {{"TOTAL_PRODUTOS", valor("TOTAL_PRODUTOS")},
+                {"VALOR_IPI", t.AlteraIpi ? valor("VALOR_IPI") : Variant()},
+                {"VALOR_TOTAL", valor("VALOR_TOTAL")},
+                {"DESCONTO_VALOR", t.AlteraDesconto ? valor("DESCONTO_VALOR") : Variant()},
+                {"PESO_BRUTO", valor("PESO_BRUTO")},
+                {"PESO_LIQUIDO", valor("PESO_LIQUIDO")},
+                {"QUANTIDADE_VOLUMES", valor("QUANTIDADE_VOLUMES")},
+                {"VALOR_ICMS_ST", valor("VALOR_ICMS_ST")},
+                {"SEQUENCIAL_NOTA_SAIDA", valor("SEQUENCIAL_NOTA_SAIDA")}});
+  });
+}
+
+// Whatever became of the item's save (committed, or rolled back after the
+// totals were computed), the header shows the totals the note holds, and
+// has nothing of them left to save or to give back.
+void TF_Nota_Avulsa_Detalhe::TomaTotaisGravados() {
+  TQuery* n = Nota();
+  if (!n->Active() || n->IsEmpty() || n->State() == dsInsert) return;
+  auto g = AbreQuery(kSqlTotaisGravados,
+                     {{"SEQUENCIAL_NOTA_SAIDA", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  if (g->IsEmpty()) return;
+  for (const char* c : kColunasTotais)
+    n->TakeStoredValue(*n->FieldByName(c), g->FieldByName(c)->Value());
 }
 
 void TF_Nota_Avulsa_Detalhe::RateiaDesconto() {

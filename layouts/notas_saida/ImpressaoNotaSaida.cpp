@@ -60,7 +60,11 @@ const char* const kClausulaCif =
 const char* const kMascaraValor = "###,###,##0.00";
 const char* const kCabecalhoResumo = "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota";
 
-std::string Inicio(const std::string& texto, size_t tamanho) { return texto.substr(0, tamanho); }
+// Counted in letters: a cut by bytes splits an accented letter and prints
+// fewer letters than the form gives the field.
+std::string Inicio(const std::string& texto, size_t tamanho) {
+  return Copy(texto, 1, static_cast<int>(tamanho));
+}
 
 }  // namespace
 
@@ -308,9 +312,7 @@ std::string TImpressaoNotaSaida::DocumentoTransportadora() const {
 void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {
   auto lugar = [](const TPosicao& p) { return LugarCampo{p.linha, p.coluna}; };
   const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
-  ImpCamposLinha(
-      Impressora(),
-      {{lugar(f_.natureza), Inicio(Texto("DESCRICAO_NATUREZA_OPERACAO"), 40), f_.estiloNatureza},
+  const std::vector<CampoLinha> campos{
        {lugar(f_.cfop), cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15)},
        {lugar(f_.cliente), Texto("NOME_CLIENTE")},
        {lugar(f_.documento), FormataDocumentoCliente()},
@@ -323,8 +325,18 @@ void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {
        {lugar(f_.fone), Texto("FONE_CLIENTE")},
        {lugar(f_.uf), Texto("UF_CLIENTE")},
        {lugar(f_.inscricao),
-        Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE")}},
-      {lugar(f_.serie), lugar(f_.numero)});
+        Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE")}};
+  // The nature's first 40 letters in condensed letters are wider than the
+  // room a form laid out in narrow columns leaves before the CFOP: it is
+  // cut to as many of its own letters as end a blank before it.
+  std::vector<LugarCampo> outros{lugar(f_.serie), lugar(f_.numero)};
+  for (const CampoLinha& c : campos) outros.push_back(c.Lugar);
+  ImpCamposLinha(
+      Impressora(),
+      {{lugar(f_.natureza), Inicio(Texto("DESCRICAO_NATUREZA_OPERACAO"), 40), f_.estiloNatureza}},
+      outros, CorteEstilo::NoPasso);
+  ImpCamposLinha(Impressora(), campos,
+                 {lugar(f_.serie), lugar(f_.numero), lugar(f_.natureza)});
 }
 
 void TImpressaoNotaSaida::VerificaSuframa() {
@@ -511,8 +523,9 @@ void TImpressaoNotaSaida::ImprimeLinhasTexto(const std::string& texto, int& linh
 void TImpressaoNotaSaida::ImprimeTextoFatiado(const std::string& texto, int& linha) {
   const std::string uma = TextoEmUmaLinha(texto);
   const size_t w = static_cast<size_t>(f_.larguraFatia);
-  for (size_t fatia = 0; fatia < 3 && fatia * w < uma.size(); ++fatia) {
-    Impressora().Imp(linha, f_.colFatia, uma.substr(fatia * w, w));
+  for (size_t fatia = 0; fatia < 3 && fatia * w < static_cast<size_t>(Length(uma)); ++fatia) {
+    Impressora().Imp(linha, f_.colFatia,
+                     Copy(uma, static_cast<int>(fatia * w) + 1, static_cast<int>(w)));
     ++linha;
     ++corpo_;
   }

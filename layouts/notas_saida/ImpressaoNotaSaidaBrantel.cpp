@@ -141,7 +141,7 @@ const char* const kCabecalhoResumoImpressaoNotaSaidaBrantel =
     "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota";
 
 std::string Fatia(const std::string& texto, size_t de, size_t n) {
-  return de < texto.size() ? texto.substr(de, n) : "";
+  return Copy(texto, static_cast<int>(de) + 1, static_cast<int>(n));
 }
 
 class TImpressaoBrantel : public TImpressaoNotaSaida {
@@ -190,14 +190,14 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
   void ImprimeRodapeNota(bool ultima) {
     TRDprint& rd = Impressora();
     rd.Imp(b_.rodapeCliente.linha, b_.rodapeCliente.coluna,
-           ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, b_.larguraRodapeCliente));
+           Copy("Cliente: " + Texto("NOME_CLIENTE"), 1, static_cast<int>(b_.larguraRodapeCliente)));
     rd.Imp(b_.rodapeTotal.linha, b_.rodapeTotal.coluna,
            std::string(ultima && b_.totalCurtoNaUltima ? "Total: " : "Valor Total: ") +
                FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, Numero("VALOR_TOTAL")));
     if (!Nota().FieldByName("FILIAL_LOCAL_ENTREGA")->IsNull())
       rd.Imp(b_.rodapeLocal.linha, b_.rodapeLocal.coluna,
              TiraCaracteresEspeciais(
-                 ("Local de Entrega: " + Texto("FILIAL_LOCAL_ENTREGA")).substr(0, 70)));
+                 Copy("Local de Entrega: " + Texto("FILIAL_LOCAL_ENTREGA"), 1, 70)));
     rd.ImpF(b_.rodapeNumero.linha, b_.rodapeNumero.coluna,
             FormatFloat("000000", Form().numero_nota_inicial), {expandido});
   }
@@ -261,7 +261,7 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
       ++linhasFolha_;
       if (!item.FieldByName("CODIGO_PRODUTO")->IsNull()) {
         rd.Imp(linha_, f_.colCodigo, RetRec(FormatFloat("#######", numero("CODIGO_PRODUTO")), 7));
-        rd.Imp(linha_, f_.colDescricao, texto("DESCRICAO").substr(0, 40));
+        rd.Imp(linha_, f_.colDescricao, Copy(texto("DESCRICAO"), 1, 40));
         if (b_.colPesoItem)
           rd.Imp(linha_, b_.colPesoItem,
                  RetRec(FormatFloat("#####.00", numero("PESO_LIQUIDO")), 7));
@@ -283,7 +283,7 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
                  FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("VALOR_IPI")));
         }
       } else if (item.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
-        rd.Imp(linha_, 12, texto("DESCRICAO").substr(0, 40));
+        rd.Imp(linha_, 12, Copy(texto("DESCRICAO"), 1, 40));
         if (numero("TOTAL_ITEM") > 0)
           rd.Imp(linha_, 120,
                  RetRec(FormatFloat(kMascaraValorImpressaoNotaSaidaBrantel, numero("TOTAL_ITEM")),

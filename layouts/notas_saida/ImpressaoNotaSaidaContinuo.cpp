@@ -85,7 +85,7 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     auto texto = [&](const char* c) { return item.FieldByName(c)->AsString(); };
     const int l = linha_;
     rd.Imp(l, f_.colCodigo, RetRec(FormatFloat("#######", valor("CODIGO_PRODUTO")), 7));
-    rd.Imp(l, f_.colDescricao, texto("DESCRICAO").substr(0, 40));
+    rd.Imp(l, f_.colDescricao, Copy(texto("DESCRICAO"), 1, 40));
     const std::string quantidade = AlinhaDireita(FormatFloat("00#.###", valor("QUANTIDADE")), 8);
     if (valor("QUANTIDADE") != 0) rd.Imp(l, c_.colQuantidade, quantidade);
     rd.Imp(l, f_.colClassificacao, texto("CODIGO_CLASSIFICACAO").substr(0, 5));
@@ -127,7 +127,7 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
       }
       const std::string corpo = q->FieldByName("OBSERVACAO_CORPO")->AsString();
       if (corpo.empty()) {
-        rd.Imp(linha_, f_.colDescricao, q->FieldByName("DESCRICAO")->AsString().substr(0, 50));
+        rd.Imp(linha_, f_.colDescricao, Copy(q->FieldByName("DESCRICAO")->AsString(), 1, 50));
         if (valor("TOTAL_ITEM") > 0)
           rd.Imp(linha_, f_.colTextoTotal, montante(valor("TOTAL_ITEM")));
         totalPagina_ += valor("TOTAL_ITEM");
@@ -150,9 +150,10 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     const size_t w = static_cast<size_t>(f_.larguraFatia);
     for (q.First(); !q.Eof(); q.Next()) {
       const std::string uma = TextoEmUmaLinha(q.FieldByName("OBSERVACAO")->AsString());
-      for (size_t de = 0; de < uma.size(); de += w) {
+      for (size_t de = 0; de < static_cast<size_t>(Length(uma)); de += w) {
         ProximaLinha();
-        Impressora().Imp(linha_, c_.colObservacao, uma.substr(de, w));
+        Impressora().Imp(linha_, c_.colObservacao,
+                         Copy(uma, static_cast<int>(de) + 1, static_cast<int>(w)));
       }
     }
   }
@@ -200,7 +201,7 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
     ImprimeClassificacoesFiscais(c_.classificacoes);
     ImprimeMotorista();
     rd.Imp(c_.canhotoCliente.linha, c_.canhotoCliente.coluna,
-           ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 60));
+           Copy("Cliente: " + Texto("NOME_CLIENTE"), 1, 60));
     rd.Imp(c_.canhotoValor.linha, c_.canhotoValor.coluna,
            "Valor Total: " + FormatFloat(kMascaraValorSaidaContinuo, Numero("VALOR_TOTAL")));
     if (c_.numeroAvulso.linha > 0)
@@ -254,7 +255,7 @@ class TImpressaoContinuo : public TImpressaoNotaSaida {
   void ImprimeMotorista() {
     const std::string nome = NomeMotorista("/*PRG#7780*/");
     if (nome.empty()) return;
-    Impressora().Imp(c_.motorista.linha, c_.motorista.coluna, ("Motorista: " + nome).substr(0, 80));
+    Impressora().Imp(c_.motorista.linha, c_.motorista.coluna, Copy("Motorista: " + nome, 1, 80));
   }
 
   const TFormularioContinuo& c_;

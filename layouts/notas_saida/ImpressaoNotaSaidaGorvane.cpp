@@ -52,7 +52,7 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
     auto valor = [&](const char* c) { return item.FieldByName(c)->AsFloat(); };
     const int l = linha_;
     rd.Imp(l, f_.colCodigo, RetRec(FormatFloat("#######", valor("CODIGO_PRODUTO")), 7));
-    rd.Imp(l, f_.colDescricao, item.FieldByName("DESCRICAO")->AsString().substr(0, 40));
+    rd.Imp(l, f_.colDescricao, Copy(item.FieldByName("DESCRICAO")->AsString(), 1, 40));
     const std::string quantidade = RetRec(FormatFloat("00#.###", valor("QUANTIDADE")), 7);
     const bool faturada = !item.FieldByName("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull();
     if (valor("QUANTIDADE") != 0) rd.Imp(l, g_.colQuantidade, quantidade);
@@ -109,10 +109,10 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
     form.Extenso1->Value = Numero("VALOR_TOTAL");
     form.extenso = AnsiUpperCase(form.Extenso1->Text());
     linhaExtenso_ = g_.extenso.linha;
-    for (size_t i = 0; i < 3 && i * 80 < form.extenso.size(); ++i) {
+    for (int i = 0; i < 3 && i * 80 < Length(form.extenso); ++i) {
       if (i > 0) ++linhaExtenso_;
       Impressora().Imp(linhaExtenso_, g_.extenso.coluna,
-                       TiraCaracteresEspeciais(form.extenso.substr(i * 80, 80)));
+                       TiraCaracteresEspeciais(Copy(form.extenso, i * 80 + 1, 80)));
     }
   }
 
@@ -128,8 +128,8 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
       Impressora().Imp(linha, g_.colProdutor, texto);
       return;
     }
-    for (size_t i = 0; i < 3 && i * 48 < texto.size(); ++i)
-      Impressora().Imp(linha++, 5, texto.substr(i * 48, 48));
+    for (int i = 0; i < 3 && i * 48 < Length(texto); ++i)
+      Impressora().Imp(linha++, 5, Copy(texto, i * 48 + 1, 48));
   }
 
   // A form whose driver line shares the line of the reference prices
@@ -142,7 +142,7 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
                            : g_.motorista.coluna;
     const size_t cabe = static_cast<size_t>(std::max(0, f_.colunas - coluna + 1));
     Impressora().Imp(g_.motorista.linha, coluna,
-                     ("Motorista: " + nome).substr(0, std::min(g_.larguraMotorista, cabe)));
+                     Copy("Motorista: " + nome, 1, static_cast<int>(std::min(g_.larguraMotorista, cabe))));
   }
 
   void ImprimeCanhoto() {
@@ -150,21 +150,21 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
     const std::string numero = FormatFloat("000000", Form().numero_nota_inicial);
     const int l = g_.linhaCanhoto;
     if (g_.canhotoSimples) {
-      rd.Imp(l, 36, ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 60));
+      rd.Imp(l, 36, Copy("Cliente: " + Texto("NOME_CLIENTE"), 1, 60));
       rd.Imp(l, 104,
              "Valor Total: " +
                  FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane, Numero("VALOR_TOTAL")));
       return;
     }
     rd.Imp(l, 20, Texto("DATA_EMISSAO"));
-    rd.Imp(l, 36, ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 52));
+    rd.Imp(l, 36, Copy("Cliente: " + Texto("NOME_CLIENTE"), 1, 52));
     rd.Imp(l, 90,
            "Valor Total: " +
                FormatFloat(kMascaraValorImpressaoNotaSaidaGorvane, Numero("VALOR_TOTAL")));
     rd.ImpF(l, 118, numero, {expandido});
     if (g_.linhaCanhoto2 == 0) return;
     const int l2 = g_.linhaCanhoto2;
-    rd.Imp(l2, 11, Texto("NOME_CLIENTE").substr(0, 52));
+    rd.Imp(l2, 11, Copy(Texto("NOME_CLIENTE"), 1, 52));
     rd.Imp(l2, 75, (Texto("SEQUENCIAL_ROMANEIO") + "/" + numero).substr(0, 52));
     rd.Imp(l2, 114, Texto("DATA_EMISSAO"));
     // The stub's list of products, a text row leaving its line empty.
@@ -175,7 +175,7 @@ class TImpressaoGorvane : public TImpressaoNotaSaida {
       if (item->FieldByName("CODIGO_PRODUTO")->IsNull()) continue;
       auto valor = [&](const char* c) { return item->FieldByName(c)->AsFloat(); };
       rd.Imp(linha, 9, RetRec(FormatFloat("#######", valor("CODIGO_PRODUTO")), 7));
-      rd.Imp(linha, 17, item->FieldByName("DESCRICAO")->AsString().substr(0, 70));
+      rd.Imp(linha, 17, Copy(item->FieldByName("DESCRICAO")->AsString(), 1, 70));
       rd.Imp(linha, 101, RetRec(FormatFloat("#####.00", valor("PESO_LIQUIDO")), 7));
       rd.Imp(
           linha, 108,

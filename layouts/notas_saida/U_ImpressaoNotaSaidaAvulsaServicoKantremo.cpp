@@ -83,8 +83,12 @@ class TImpressaoKantremo {
     if (linha_ <= kUltimaLinhaItens) return;
     if (cabecalhoImpresso_) rd_.Novapagina();
     TQuery& n = *form_.Q_NotaSaida;
-    rd_.Imp(13, 2, AlinhaEsquerda(Texto("DESCRICAO_NATUREZA_OPERACAO"), 30));
-    rd_.Imp(13, 42, Texto("CODIGO_NATUREZA_OPERACAO"));
+    // A nature longer than its 30 runs on to its code: it ends a blank
+    // before it.
+    ImpCamposLinha(rd_,
+                   {{{13, 2}, AlinhaEsquerda(Texto("DESCRICAO_NATUREZA_OPERACAO"), 30)},
+                    {{13, 42}, Texto("CODIGO_NATUREZA_OPERACAO")}},
+                   {{13, 60}, {13, 140}});
     rd_.Imp(13, 60, FormatDateTime("dd/mm/yyyy", n.FieldByName("DATA_EMISSAO")->AsDateTime()));
     rd_.ImpF(13, 140, Texto("NOTA_SAIDA"), {comp17});
     // A client's address or town as long as the register keeps them ends a
@@ -141,8 +145,9 @@ class TImpressaoKantremo {
     if (campo->IsNull()) return;
     const std::string texto = campo->AsString();
     int corpo = 0;
-    for (size_t fatia = 0; fatia < 3 && fatia * kLarguraObservacao < texto.size(); ++fatia) {
-      std::string pedaco = texto.substr(fatia * kLarguraObservacao, kLarguraObservacao);
+    const int largura = static_cast<int>(kLarguraObservacao);
+    for (int fatia = 0; fatia < 3 && fatia * largura < Length(texto); ++fatia) {
+      std::string pedaco = Copy(texto, fatia * largura + 1, largura);
       if (fatia == 0) pedaco = AlinhaEsquerda(pedaco, static_cast<int>(kLarguraObservacao));
       ImprimeLinhasTexto(rd_, 2, pedaco, linha_, corpo);
       ++linha_;

@@ -76,7 +76,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     TRDprint& rd = Impressora();
     rd.ImpF(3, 103, "XX", {comp12});
     rd.ImpF(3, 144, FormatFloat("000000", Form().numero_nota_inicial), {expandido});
-    rd.ImpF(8, 1, Texto("DESCRICAO_NATUREZA_OPERACAO").substr(0, 40), {comp17});
+    rd.ImpF(8, 1, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
     const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.Imp(8, 56, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15));
     // A client's name, address, district or town as long as the register
@@ -102,7 +102,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
 
   void ImprimeRodape() {
     TRDprint& rd = Impressora();
-    rd.Imp(63, 40, ("Cliente: " + Texto("NOME_CLIENTE")).substr(0, 60));
+    rd.Imp(63, 40, Copy("Cliente: " + Texto("NOME_CLIENTE"), 1, 60));
     rd.Imp(63, 105, "Valor Total: " + FormatFloat(kMascaraValorMorvalia, Numero("VALOR_TOTAL")));
     rd.ImpF(63, 144, FormatFloat("000000", Form().numero_nota_inicial), {expandido});
   }
@@ -192,7 +192,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     const bool kg = texto("CODIGO_UNIDADE_MEDIDA") == "KG";
     rd.Imp(linha_, 2, RetRec(FormatFloat("#######", numero("CODIGO_PRODUTO")), 7));
     rd.Imp(linha_, 14,
-           texto("DESCRICAO").substr(0, 40) +
+           Copy(texto("DESCRICAO"), 1, 40) +
                (kg ? " - " + FormatFloat("00#.###", numero("QUANTIDADE")) : ""));
     rd.Imp(linha_, 70, texto("CODIGO_CLASSIFICACAO").substr(0, 4));
     rd.Imp(linha_, 77, texto("CODIGO_SITUACAO_TRIBUTARIA"));
@@ -222,7 +222,7 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
       if (item.FieldByName("CODIGO_PRODUTO")->IsNull() &&
           item.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
         ++naPagina_;
-        Impressora().Imp(linha_, 14, item.FieldByName("DESCRICAO")->AsString().substr(0, 40));
+        Impressora().Imp(linha_, 14, Copy(item.FieldByName("DESCRICAO")->AsString(), 1, 40));
         const double total = item.FieldByName("TOTAL_ITEM")->AsFloat();
         if (total > 0)
           Impressora().Imp(linha_, 126, RetRec(FormatFloat(kMascaraValorMorvalia, total), 10));
@@ -262,8 +262,8 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
       rd.Imp(52, 60, NumeroContrato(kTag));
       const std::string texto = TextoEmUmaLinha(TiraCaracteresEspeciais(ObservacaoPedido(kTag)));
       // Five lines of the box; the rest of a longer text is left out.
-      for (size_t de = 0, l = 54; de < texto.size() && l <= 58; de += 79, ++l)
-        rd.Imp(static_cast<int>(l), 1, texto.substr(de, 79));
+      for (int de = 0, l = 54; de < Length(texto) && l <= 58; de += 79, ++l)
+        rd.Imp(l, 1, Copy(texto, de + 1, 79));
       linha_ = 58;
       return;
     }

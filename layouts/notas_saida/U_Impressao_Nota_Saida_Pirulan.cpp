@@ -76,7 +76,7 @@ class TImpressaoPirulan : public TImpressaoNotaSaidaTavessa {
     TRDprint& rd = Impressora();
     rd.Imp(4, 110, "XX");
     rd.Imp(4, 155, FormatFloat("000000", Form().numero_nota_inicial));
-    rd.Imp(11, 2, Texto("DESCRICAO_NATUREZA_OPERACAO").substr(0, 40));
+    rd.Imp(11, 2, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40));
     const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.Imp(11, 62, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15));
     // A client's name, address, district or town as long as the register
@@ -104,7 +104,7 @@ class TImpressaoPirulan : public TImpressaoNotaSaidaTavessa {
     auto texto = [&](const char* c) { return item.FieldByName(c)->AsString(); };
     auto imp = [&](int coluna, const std::string& t) { rd.Imp(linha_, coluna, t); };
     imp(1, RetRec(FormatFloat("#####", numero("CODIGO_PRODUTO")), 5));
-    imp(11, texto("DESCRICAO").substr(0, 27));
+    imp(11, Copy(texto("DESCRICAO"), 1, 27));
     imp(69, RetRec(FormatFloat("##,###.000", numero("PESO_LIQUIDO")), 12));
     imp(87, texto("CODIGO_CLASSIFICACAO").substr(0, 4));
     imp(93, texto("CODIGO_SITUACAO_TRIBUTARIA"));
@@ -127,7 +127,7 @@ class TImpressaoPirulan : public TImpressaoNotaSaidaTavessa {
     }
     const bool lacre = item.FieldByName("TIPO")->AsFloat() == 3;
     if (lacre && !LacreDaCarga()) return;
-    rd.Imp(linha_, lacre ? 11 : 2, item.FieldByName("DESCRICAO")->AsString().substr(0, 40));
+    rd.Imp(linha_, lacre ? 11 : 2, Copy(item.FieldByName("DESCRICAO")->AsString(), 1, 40));
     if (total > 0) rd.Imp(linha_, 65, Valor(total));
   }
 

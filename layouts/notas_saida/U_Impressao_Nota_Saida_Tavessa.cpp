@@ -137,7 +137,7 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     TRDprint& rd = Impressora();
     rd.Imp(6, 52, "XX");
     rd.ImpF(6, 70, FormatFloat("000000", Form().numero_nota_inicial), {expandido});
-    rd.ImpF(11, 2, Texto("DESCRICAO_NATUREZA_OPERACAO").substr(0, 40), {comp17});
+    rd.ImpF(11, 2, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
     const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.ImpF(11, 28, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15), {comp20});
     // A client's name, district or town as long as the register keeps them
@@ -146,11 +146,11 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     const LugarCampo hora{18, 74};
     ImpCamposLinha(
         rd,
-        {{{14, 2}, Texto("NOME_CLIENTE").substr(0, 94), {comp17}},
+        {{{14, 2}, Copy(Texto("NOME_CLIENTE"), 1, 94), {comp17}},
          {{14, 53}, FormataDocumentoCliente()},
          {{14, 73}, Texto("DATA_EMISSAO")},
-         {{16, 2}, Texto("ENDERECO_CLIENTE").substr(0, 77), {comp17}},
-         {{16, 49}, Texto("BAIRRO_CLIENTE").substr(0, 23), {comp17}},
+         {{16, 2}, Copy(Texto("ENDERECO_CLIENTE"), 1, 77), {comp17}},
+         {{16, 49}, Copy(Texto("BAIRRO_CLIENTE"), 1, 23), {comp17}},
          {{16, 62}, Texto("CEP_CLIENTE")},
          {{16, 73}, Texto("DATA_SAIDA")},
          {{18, 2}, Texto("CIDADE_CLIENTE")},
@@ -175,8 +175,8 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     const bool kg = texto("CODIGO_UNIDADE_MEDIDA") == "KG";
     imp(2, RetRec(FormatFloat("#####", numero("CODIGO_PRODUTO")), 5));
     imp(8,
-        kg ? texto("DESCRICAO").substr(0, 20) + " - " + FormatFloat("00#.###", numero("QUANTIDADE"))
-           : texto("DESCRICAO").substr(0, 27));
+        kg ? Copy(texto("DESCRICAO"), 1, 20) + " - " + FormatFloat("00#.###", numero("QUANTIDADE"))
+           : Copy(texto("DESCRICAO"), 1, 27));
     imp(31, texto("CODIGO_NATUREZA_OPERACAO").substr(0, 25));
     imp(36, texto("CODIGO_CLASSIFICACAO").substr(0, 4));
     imp(40, texto("CODIGO_SITUACAO_TRIBUTARIA"));
@@ -203,7 +203,7 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     }
     // The seal row keeps its line on the shipment's other notes.
     if (item.FieldByName("TIPO")->AsFloat() == 3 && !LacreDaCarga()) return;
-    rd.ImpF(linha_, 8, item.FieldByName("DESCRICAO")->AsString().substr(0, 40), {comp12});
+    rd.ImpF(linha_, 8, Copy(item.FieldByName("DESCRICAO")->AsString(), 1, 40), {comp12});
     if (total > 0) rd.ImpF(linha_, 65, Valor(total), {comp12});
   }
 
@@ -240,8 +240,8 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     if (Numero("TOTAL_PRODUTOS") != Numero("BASE_ICMS"))
       for (obs->First(); !obs->Eof(); obs->Next()) {
         const std::string uma = TextoEmUmaLinha(obs->FieldByName("OBSERVACAO")->AsString());
-        for (size_t de = 0; de < 210 && de < uma.size(); de += 70)
-          rd.ImpF(linha_++, 2, uma.substr(de, 70), {comp17});
+        for (int de = 0; de < 210 && de < Length(uma); de += 70)
+          rd.ImpF(linha_++, 2, Copy(uma, de + 1, 70), {comp17});
       }
     if (paginas_ > 1) rd.Imp(37, 8, kAutorizacaoImpressaoNotaSaidaTavessa);
   }
@@ -249,7 +249,7 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
   void ImprimeComplementoTransporte() override {
     TRDprint& rd = Impressora();
     rd.ImpF(57, 13,
-            "Vendedor: " + Texto("NOME_FANTASIA_REPRESENTANTE").substr(0, 30) +
+            "Vendedor: " + Copy(Texto("NOME_FANTASIA_REPRESENTANTE"), 1, 30) +
                 Texto("FONE_REPRESENTANTE"),
             {comp17});
     rd.ImpF(58, 7, Texto("NUMERO_PEDIDO"), {comp17});
@@ -275,7 +275,7 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     // The stub's client name, in small letters, ends a blank before the
     // note's amount.
     ImpCamposLinha(rd,
-                   {{{69, 24}, Texto("NOME_CLIENTE").substr(0, 60), {comp17}},
+                   {{{69, 24}, Copy(Texto("NOME_CLIENTE"), 1, 60), {comp17}},
                     {{69, 57}, RetRec(FormatFloat("#0.00", Numero("VALOR_TOTAL")), 10)},
                     {{69, 71}, FormatFloat("000000", Form().numero_nota_inicial), {expandido}}},
                    {}, CorteEstilo::NoPasso);

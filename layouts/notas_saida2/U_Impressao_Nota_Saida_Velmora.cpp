@@ -64,8 +64,12 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
     rd.ImpF(7, 148, FormatFloat("000000", Form().numero_nota_inicial), {expandido});
     const double tipo = Parametro("imprime_tipo_nota");
     if (tipo == 1 || tipo == 3) rd.Imp(8, 105, "XX");
-    rd.ImpF(14, 5, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
-    rd.Imp(14, 48, Texto("CODIGO_NATUREZA_OPERACAO"));
+    // The nature's 40 condensed letters are wider than the room the form's
+    // narrow columns leave before the code: it ends a blank before it.
+    ImpCamposLinha(rd,
+                   {{{14, 5}, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17}},
+                    {{14, 48}, Texto("CODIGO_NATUREZA_OPERACAO")}},
+                   {}, CorteEstilo::NoPasso);
     // A client's name, address, district or town as long as the register
     // keeps them ends a blank before the next field of its line.
     ImpCamposLinha(

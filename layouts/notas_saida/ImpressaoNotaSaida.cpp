@@ -614,16 +614,24 @@ void TImpressaoNotaSaida::ImprimeCalculoImposto() {
   Imp(f_.totalNota, valor("VALOR_TOTAL"));
 }
 
+void TImpressaoNotaSaida::ImprimeLinhasTransportadora() {
+  auto lugar = [](const TPosicao& p) { return LugarCampo{p.linha, p.coluna}; };
+  // A carrier's name or address as long as the register keeps it ends a
+  // blank before the next field of its line.
+  ImpCamposLinha(Impressora(), {{lugar(f_.transportadora), Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                                {lugar(f_.tipoFrete), Texto("TIPO_FRETE")},
+                                {lugar(f_.placa), Texto("PLACA_VEICULO"), f_.estiloPlaca},
+                                {lugar(f_.cgcTransportadora), f_.formataDocumentoTransp
+                                                                  ? DocumentoTransportadora()
+                                                                  : Texto("CGC_TRANSPORTADORA")},
+                                {lugar(f_.enderecoTransp), Texto("ENDERECO_TRANSPORTADORA")},
+                                {lugar(f_.cidadeTransp), Texto("CIDADE_TRANSPORTADORA")},
+                                {lugar(f_.ufTransp), Texto("UF_TRANSPORTADORA")},
+                                {lugar(f_.inscricaoTransp), Texto("INSCRICAO_ESTADUAL_TRANSP")}});
+}
+
 void TImpressaoNotaSaida::ImprimeTransportador() {
-  Imp(f_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  Imp(f_.tipoFrete, Texto("TIPO_FRETE"));
-  Impressora().ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), f_.estiloPlaca);
-  Imp(f_.cgcTransportadora,
-      f_.formataDocumentoTransp ? DocumentoTransportadora() : Texto("CGC_TRANSPORTADORA"));
-  Imp(f_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
-  Imp(f_.cidadeTransp, Texto("CIDADE_TRANSPORTADORA"));
-  Imp(f_.ufTransp, Texto("UF_TRANSPORTADORA"));
-  Imp(f_.inscricaoTransp, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+  ImprimeLinhasTransportadora();
   if (Numero("QUANTIDADE_VOLUMES") != 0) Imp(f_.volumes, Texto("QUANTIDADE_VOLUMES"));
   Imp(f_.especie, Texto("ESPECIE_VOLUMES"));
   Imp(f_.marca, Texto("MARCA"));

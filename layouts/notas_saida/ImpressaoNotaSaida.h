@@ -198,6 +198,9 @@ class TImpressaoNotaSaida {
   virtual void VerificaLimiteItens();
   virtual void ImprimeCalculoImposto();
   virtual void ImprimeTransportador();
+  // The carrier's two lines (name, freight type, plate, document; address,
+  // town, state, registration) at the form's places.
+  void ImprimeLinhasTransportadora();
   // The layout's blocks after the carrier; none in the plain forms.
   virtual void ImprimeDadosAdicionais() {}
   void ImprimeResumoIcms(const TResumoIcms& r);

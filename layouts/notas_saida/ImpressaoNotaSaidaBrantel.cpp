@@ -374,14 +374,7 @@ class TImpressaoBrantel : public TImpressaoNotaSaida {
   void ImprimeTransportador() override {
     TRDprint& rd = Impressora();
     auto imp = [&](const TPosicao& p, const std::string& t) { rd.Imp(p.linha, p.coluna, t); };
-    imp(f_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    imp(f_.tipoFrete, Texto("TIPO_FRETE"));
-    rd.ImpF(f_.placa.linha, f_.placa.coluna, Texto("PLACA_VEICULO"), f_.estiloPlaca);
-    imp(f_.cgcTransportadora, Texto("CGC_TRANSPORTADORA"));
-    imp(f_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
-    imp(f_.cidadeTransp, Texto("CIDADE_TRANSPORTADORA"));
-    imp(f_.ufTransp, Texto("UF_TRANSPORTADORA"));
-    imp(f_.inscricaoTransp, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    ImprimeLinhasTransportadora();
     if (Numero("QUANTIDADE_VOLUMES") != 0) imp(f_.volumes, Texto("QUANTIDADE_VOLUMES"));
     imp(f_.especie, Texto("ESPECIE_VOLUMES"));
     // The brand means nothing on a sample or a remittance note.

@@ -9,6 +9,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -78,6 +79,7 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
     Impressora().ImpF(p.linha, p.coluna, texto, estilo);
   }
   void Campo(const TPosicao& p, const std::string& texto) { Campo(p, texto, n_.estilo); }
+  static LugarCampo Lugar(const TPosicao& p) { return {p.linha, p.coluna}; }
 
   std::string NumeroFormulario() const {
     const std::string numero = FormatFloat("000000", Form().numero_nota_inicial);
@@ -104,26 +106,34 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
     Campo(n_.natureza,
           n_.naturezaComCodigo ? cfop + "-" + descricao.substr(0, 25) : descricao.substr(0, 28));
     Campo(n_.cfop, cfop);
-    Campo(n_.cliente, Texto("NOME_ENTIDADE_CLIENTE"));
-    Campo(n_.documento, PontuaDocumento(Texto("CGC_CLIENTE"), Texto("TIPO_PESSOA") == "J"));
-    Campo(n_.emissao, Texto("DATA_EMISSAO"));
-    Campo(n_.endereco, Texto("ENDERECO_CLIENTE"));
-    Campo(n_.bairro, Texto("BAIRRO_CLIENTE"));
-    Campo(n_.cep, Texto("CEP_CLIENTE"));
-    Campo(n_.saida, Texto("DATA_SAIDA"));
-    Impressora().Imp(n_.hora.linha, n_.hora.coluna,
-                     FormatDateTime("hh:nn", DataHoraServidor()).substr(0, 5));
-    Campo(n_.cidade, Texto("CIDADE_CLIENTE"));
-    Campo(n_.fone, Texto("FONE_CLIENTE"));
-    Campo(n_.uf, Texto("UF_CLIENTE"));
+    std::string inscricao;
     {
       Owned<TQuery> q = NovaQuery(kInscricao);
       q->ParamByName("inscricao").SetAsString(Texto("INSCRICAO_ESTADUAL_CLIENTE"));
       q->ParamByName("tipo_pessoa").SetAsString(Texto("TIPO_PESSOA"));
       q->ParamByName("uf").SetAsString(Texto("UF_CLIENTE"));
       q->Open();
-      Campo(n_.inscricao, q->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString());
+      inscricao = q->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
     }
+    // A client's name, address, district or town as long as the register
+    // keeps them ends a blank before the next field of its line, in as many
+    // of the form's wider letters as the room holds.
+    const TFontes e = n_.estilo;
+    ImpCamposLinha(Impressora(),
+                   {{Lugar(n_.cliente), Texto("NOME_ENTIDADE_CLIENTE"), e},
+                    {Lugar(n_.documento),
+                     PontuaDocumento(Texto("CGC_CLIENTE"), Texto("TIPO_PESSOA") == "J"), e},
+                    {Lugar(n_.emissao), Texto("DATA_EMISSAO"), e},
+                    {Lugar(n_.endereco), Texto("ENDERECO_CLIENTE"), e},
+                    {Lugar(n_.bairro), Texto("BAIRRO_CLIENTE"), e},
+                    {Lugar(n_.cep), Texto("CEP_CLIENTE"), e},
+                    {Lugar(n_.saida), Texto("DATA_SAIDA"), e},
+                    {Lugar(n_.hora), FormatDateTime("hh:nn", DataHoraServidor()).substr(0, 5)},
+                    {Lugar(n_.cidade), Texto("CIDADE_CLIENTE"), e},
+                    {Lugar(n_.fone), Texto("FONE_CLIENTE"), e},
+                    {Lugar(n_.uf), Texto("UF_CLIENTE"), e},
+                    {Lugar(n_.inscricao), inscricao, e}},
+                   {}, CorteEstilo::NoPasso);
     // The parameters as the form or the previous note left them.
     TQuery* p = Form().Q_Parametros;
     if (p->Active() && !p->IsEmpty() && p->FieldByName("utiliza_selo_fiscal")->AsFloat() == 1)
@@ -166,18 +176,24 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
   }
 
   void ImprimeTransporte() {
-    Campo(n_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    Campo(n_.tipoFrete, Texto("TIPO_FRETE"));
-    Campo(n_.placa, Texto("PLACA_VEICULO"));
     const std::string cgc = Texto("CGC_TRANSPORTADORA");
-    Campo(n_.cgcTransportadora,
-          n_.mascaraCgcTransportadora && cgc.size() == 14 ? PontuaDocumento(cgc, true) : cgc);
-    Campo(n_.enderecoTransp, Texto("ENDERECO_TRANSPORTADORA"));
     const std::string cidade = Texto("CIDADE_TRANSPORTADORA");
-    Campo(n_.cidadeTransp,
-          n_.larguraCidadeTransp ? cidade.substr(0, n_.larguraCidadeTransp) : cidade);
-    Campo(n_.ufTransp, Texto("UF_TRANSPORTADORA"));
-    Campo(n_.inscricaoTransp, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    // A carrier's name or address as long as the register keeps it ends a
+    // blank before the next field of its line.
+    const TFontes e = n_.estilo;
+    ImpCamposLinha(
+        Impressora(),
+        {{Lugar(n_.transportadora), Texto("RAZAO_SOCIAL_TRANSPORTADORA"), e},
+         {Lugar(n_.tipoFrete), Texto("TIPO_FRETE"), e},
+         {Lugar(n_.placa), Texto("PLACA_VEICULO"), e},
+         {Lugar(n_.cgcTransportadora),
+          n_.mascaraCgcTransportadora && cgc.size() == 14 ? PontuaDocumento(cgc, true) : cgc, e},
+         {Lugar(n_.enderecoTransp), Texto("ENDERECO_TRANSPORTADORA"), e},
+         {Lugar(n_.cidadeTransp),
+          n_.larguraCidadeTransp ? cidade.substr(0, n_.larguraCidadeTransp) : cidade, e},
+         {Lugar(n_.ufTransp), Texto("UF_TRANSPORTADORA"), e},
+         {Lugar(n_.inscricaoTransp), Texto("INSCRICAO_ESTADUAL_TRANSP"), e}},
+        {}, CorteEstilo::NoPasso);
     Campo(n_.volumes, Texto("QUANTIDADE_VOLUMES"));
     // Items of several units each are of several species.
     TQuery* item = Form().Q_Item_Nota;
@@ -271,10 +287,14 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
 
     Campo(n_.rg, "RG:", n_.estiloCanhoto);
     Campo(n_.numeroCanhoto, NumeroFormulario(), n_.estiloCanhoto);
-    Campo(n_.clienteCanhoto, Texto("NOME_CLIENTE"), n_.estiloCanhoto);
-    Campo(n_.valorCanhoto,
+    // The stub's client name ends a blank before the note's amount.
+    ImpCamposLinha(
+        Impressora(),
+        {{Lugar(n_.clienteCanhoto), Texto("NOME_CLIENTE"), n_.estiloCanhoto},
+         {Lugar(n_.valorCanhoto),
           "R$ " + FormatFloat(kMascaraValorImpressaoNotaSaidaNestavo, Numero("VALOR_TOTAL")),
-          n_.estiloCanhoto);
+          n_.estiloCanhoto}},
+        {}, CorteEstilo::NoPasso);
 
     // Every note is marked, one printed before again under the current number.
     MarcaNotaImpressaSerieUm();

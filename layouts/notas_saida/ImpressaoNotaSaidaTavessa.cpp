@@ -5,6 +5,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -164,16 +165,23 @@ void TImpressaoNotaSaidaTavessa::ImprimeTotaisTransporte() {
   imp(t_.ipi, Valor(Numero("VALOR_TOTAL_IPI")));
   imp(t_.total, Valor(Numero("VALOR_TOTAL")));
 
-  imp(t_.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-  imp(t_.tipoFrete, Texto("TIPO_FRETE"));
-  rd.ImpF(t_.placa.linha, t_.placa.coluna, Texto("PLACA_VEICULO"), t_.estiloPlaca);
-  imp(t_.documento, DocumentoTransportadora());
-  imp(t_.endereco, Texto("ENDERECO_TRANSPORTADORA"));
-  imp(t_.cidade, Texto("CIDADE_TRANSPORTADORA"));
-  imp(t_.uf, Texto("UF_TRANSPORTADORA"));
+  auto lugar = [](const TPosicao& p) { return LugarCampo{p.linha, p.coluna}; };
   const std::string inscricao = Texto("INSCRICAO_ESTADUAL_TRANSP");
-  if (!Nota().FieldByName("INSCRICAO_ESTADUAL_TRANSP")->IsNull() && inscricao != "0")
-    imp(t_.inscricao, inscricao);
+  const bool comInscricao =
+      !Nota().FieldByName("INSCRICAO_ESTADUAL_TRANSP")->IsNull() && inscricao != "0";
+  // A carrier's name or address as long as the register keeps it ends a
+  // blank before the next field of its line, the registration's box too
+  // when it stays empty.
+  ImpCamposLinha(rd,
+                 {{lugar(t_.transportadora), Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                  {lugar(t_.tipoFrete), Texto("TIPO_FRETE")},
+                  {lugar(t_.placa), Texto("PLACA_VEICULO"), t_.estiloPlaca},
+                  {lugar(t_.documento), DocumentoTransportadora()},
+                  {lugar(t_.endereco), Texto("ENDERECO_TRANSPORTADORA")},
+                  {lugar(t_.cidade), Texto("CIDADE_TRANSPORTADORA")},
+                  {lugar(t_.uf), Texto("UF_TRANSPORTADORA")},
+                  {comInscricao ? lugar(t_.inscricao) : LugarCampo{}, inscricao}},
+                 {lugar(t_.inscricao)});
   imp(t_.volumes, FormatFloat("0", Numero("QUANTIDADE_VOLUMES")));
   imp(t_.especie, Texto("ESPECIE_VOLUMES"));
   imp(t_.marca, Texto("MARCA"));

@@ -5,6 +5,7 @@
 
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -86,12 +87,14 @@ class TImpressaoKantremo {
     rd_.Imp(13, 42, Texto("CODIGO_NATUREZA_OPERACAO"));
     rd_.Imp(13, 60, FormatDateTime("dd/mm/yyyy", n.FieldByName("DATA_EMISSAO")->AsDateTime()));
     rd_.ImpF(13, 140, Texto("NOTA_SAIDA"), {comp17});
-    rd_.Imp(16, 13, Texto("NOME_CLIENTE"));
-    rd_.Imp(17, 13, Texto("ENDERECO_CLIENTE"));
-    rd_.Imp(17, 100, Texto("CIDADE_CLIENTE"));
-    rd_.Imp(17, 150, Texto("UF_CLIENTE"));
-    rd_.Imp(18, 13, Documento());
-    rd_.Imp(18, 75, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    // A client's address or town as long as the register keeps them ends a
+    // blank before the next field of its line.
+    ImpCamposLinha(rd_, {{{16, 13}, Texto("NOME_CLIENTE")},
+                         {{17, 13}, Texto("ENDERECO_CLIENTE")},
+                         {{17, 100}, Texto("CIDADE_CLIENTE")},
+                         {{17, 150}, Texto("UF_CLIENTE")},
+                         {{18, 13}, Documento()},
+                         {{18, 75}, Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
     linha_ = kPrimeiraLinhaItens;
   }
 

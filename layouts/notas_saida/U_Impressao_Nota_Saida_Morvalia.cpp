@@ -4,6 +4,7 @@
 
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -78,17 +79,21 @@ class TImpressaoMorvalia : public TImpressaoNotaSaida {
     rd.ImpF(8, 1, Texto("DESCRICAO_NATUREZA_OPERACAO").substr(0, 40), {comp17});
     const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.Imp(8, 56, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15));
-    rd.Imp(11, 1, Texto("NOME_CLIENTE"));
-    rd.Imp(11, 104, FormataDocumentoCliente());
-    rd.Imp(11, primeira ? 146 : 148, Texto("DATA_EMISSAO"));
-    rd.Imp(13, 1, Texto("ENDERECO_CLIENTE"));
-    rd.Imp(13, 80, Texto("BAIRRO_CLIENTE"));
-    rd.Imp(13, 124, Texto("CEP_CLIENTE"));
-    rd.Imp(13, 146, Texto("DATA_SAIDA"));
-    rd.Imp(15, 1, Texto("CIDADE_CLIENTE"));
-    rd.Imp(15, 66, Texto("FONE_CLIENTE"));
-    rd.Imp(15, 97, Texto("UF_CLIENTE"));
-    rd.Imp(15, 106, Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    // A client's name, address, district or town as long as the register
+    // keeps them ends a blank before the next field of its line.
+    ImpCamposLinha(
+        rd, {{{11, 1}, Texto("NOME_CLIENTE")},
+             {{11, 104}, FormataDocumentoCliente()},
+             {{11, primeira ? 146 : 148}, Texto("DATA_EMISSAO")},
+             {{13, 1}, Texto("ENDERECO_CLIENTE")},
+             {{13, 80}, Texto("BAIRRO_CLIENTE")},
+             {{13, 124}, Texto("CEP_CLIENTE")},
+             {{13, 146}, Texto("DATA_SAIDA")},
+             {{15, 1}, Texto("CIDADE_CLIENTE")},
+             {{15, 66}, Texto("FONE_CLIENTE")},
+             {{15, 97}, Texto("UF_CLIENTE")},
+             {{15, 106},
+              Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
     TQuery* parametros = Form().Q_Parametros;
     if (primeira && parametros->Active() && !parametros->IsEmpty() &&
         parametros->FieldByName("utiliza_selo_fiscal")->AsFloat() == 1)

@@ -5,6 +5,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/notas_saida/ImpressaoNotaSaidaTavessa.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -78,18 +79,22 @@ class TImpressaoPirulan : public TImpressaoNotaSaidaTavessa {
     rd.Imp(11, 2, Texto("DESCRICAO_NATUREZA_OPERACAO").substr(0, 40));
     const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.Imp(11, 62, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15));
-    rd.Imp(15, 2, Texto("NOME_CLIENTE"));
-    rd.Imp(15, 110, FormataDocumentoCliente());
-    rd.Imp(15, 151, Texto("DATA_EMISSAO"));
-    rd.Imp(17, 2, Texto("ENDERECO_CLIENTE"));
-    rd.Imp(17, 90, Texto("BAIRRO_CLIENTE"));
-    rd.Imp(17, 130, Texto("CEP_CLIENTE"));
-    rd.Imp(17, 151, Texto("DATA_SAIDA"));
-    rd.Imp(20, 2, Texto("CIDADE_CLIENTE"));
-    rd.Imp(20, 75, Texto("FONE_CLIENTE"));
-    rd.Imp(20, 103, Texto("UF_CLIENTE"));
-    rd.Imp(20, 115, Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-    rd.Imp(20, 152, FormatDateTime("hh:nn:ss", DataHoraServidor()));
+    // A client's name, address, district or town as long as the register
+    // keeps them ends a blank before the next field of its line.
+    ImpCamposLinha(
+        rd,
+        {{{15, 2}, Texto("NOME_CLIENTE")},
+         {{15, 110}, FormataDocumentoCliente()},
+         {{15, 151}, Texto("DATA_EMISSAO")},
+         {{17, 2}, Texto("ENDERECO_CLIENTE")},
+         {{17, 90}, Texto("BAIRRO_CLIENTE")},
+         {{17, 130}, Texto("CEP_CLIENTE")},
+         {{17, 151}, Texto("DATA_SAIDA")},
+         {{20, 2}, Texto("CIDADE_CLIENTE")},
+         {{20, 75}, Texto("FONE_CLIENTE")},
+         {{20, 103}, Texto("UF_CLIENTE")},
+         {{20, 115}, Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE")},
+         {{20, 152}, FormatDateTime("hh:nn:ss", DataHoraServidor())}});
   }
 
   // Weight and quantity both print, whatever the unit.

@@ -6,6 +6,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/notas_saida/ImpressaoNotaSaidaTavessa.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -139,20 +140,27 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
     rd.ImpF(11, 2, Texto("DESCRICAO_NATUREZA_OPERACAO").substr(0, 40), {comp17});
     const std::string cfop = Trim(Texto("CODIGO_NATUREZA_OPERACAO"));
     rd.ImpF(11, 28, cfop.empty() ? "" : cfop.substr(0, 1) + "." + cfop.substr(1, 15), {comp20});
-    rd.ImpF(14, 2, Texto("NOME_CLIENTE").substr(0, 94), {comp17});
-    rd.Imp(14, 53, FormataDocumentoCliente());
-    rd.Imp(14, 73, Texto("DATA_EMISSAO"));
-    rd.ImpF(16, 2, Texto("ENDERECO_CLIENTE").substr(0, 77), {comp17});
-    rd.ImpF(16, 49, Texto("BAIRRO_CLIENTE").substr(0, 23), {comp17});
-    rd.Imp(16, 62, Texto("CEP_CLIENTE"));
-    rd.Imp(16, 73, Texto("DATA_SAIDA"));
-    rd.Imp(18, 2, Texto("CIDADE_CLIENTE"));
-    rd.ImpF(18, 38, Texto("FONE_CLIENTE"), {comp17});
-    rd.Imp(18, 49, Texto("UF_CLIENTE"));
-    rd.Imp(18, 53, Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    // A client's name, district or town as long as the register keeps them
+    // ends a blank before the next field of its line, the texts in small
+    // letters as many of them as the room holds.
+    const LugarCampo hora{18, 74};
+    ImpCamposLinha(
+        rd,
+        {{{14, 2}, Texto("NOME_CLIENTE").substr(0, 94), {comp17}},
+         {{14, 53}, FormataDocumentoCliente()},
+         {{14, 73}, Texto("DATA_EMISSAO")},
+         {{16, 2}, Texto("ENDERECO_CLIENTE").substr(0, 77), {comp17}},
+         {{16, 49}, Texto("BAIRRO_CLIENTE").substr(0, 23), {comp17}},
+         {{16, 62}, Texto("CEP_CLIENTE")},
+         {{16, 73}, Texto("DATA_SAIDA")},
+         {{18, 2}, Texto("CIDADE_CLIENTE")},
+         {{18, 38}, Texto("FONE_CLIENTE"), {comp17}},
+         {{18, 49}, Texto("UF_CLIENTE")},
+         {{18, 53}, Texto("TIPO_PESSOA") == "E" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE")}},
+        {primeira ? hora : LugarCampo{}}, CorteEstilo::NoPasso);
     if (!primeira) return;
     // The exit time is the server's, the same for every workstation.
-    rd.Imp(18, 74, FormatDateTime("hh:nn:ss", DataHoraServidor()));
+    rd.Imp(hora.Linha, hora.Coluna, FormatDateTime("hh:nn:ss", DataHoraServidor()));
     TQuery* parametros = Form().Q_Parametros;
     if (parametros->Active() && !parametros->IsEmpty() &&
         parametros->FieldByName("utiliza_selo_fiscal")->AsFloat() == 1)
@@ -264,9 +272,13 @@ class TImpressaoTavessa : public TImpressaoNotaSaidaTavessa {
 
   void ImprimeCanhoto() override {
     TRDprint& rd = Impressora();
-    rd.ImpF(69, 24, Texto("NOME_CLIENTE").substr(0, 60), {comp17});
-    rd.Imp(69, 57, RetRec(FormatFloat("#0.00", Numero("VALOR_TOTAL")), 10));
-    rd.ImpF(69, 71, FormatFloat("000000", Form().numero_nota_inicial), {expandido});
+    // The stub's client name, in small letters, ends a blank before the
+    // note's amount.
+    ImpCamposLinha(rd,
+                   {{{69, 24}, Texto("NOME_CLIENTE").substr(0, 60), {comp17}},
+                    {{69, 57}, RetRec(FormatFloat("#0.00", Numero("VALOR_TOTAL")), 10)},
+                    {{69, 71}, FormatFloat("000000", Form().numero_nota_inicial), {expandido}}},
+                   {}, CorteEstilo::NoPasso);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/notas_saida2/ImpressaoNotaSaidaTela.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -38,8 +39,9 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
     ImprimeFreteEIcms();
     TRDprint& rd = Impressora();
     rd.Imp(61, 86, FormatFloat("000000", Form().numero_nota_inicial));
-    rd.Imp(63, 20, Texto("NOME_CLIENTE"));
-    rd.Imp(63, 75, "R$ " + FormatFloat(kValorOstravel, Numero("VALOR_TOTAL")));
+    // The stub's client name ends a blank before the note's amount.
+    ImpCamposLinha(rd, {{{63, 20}, Texto("NOME_CLIENTE")},
+                        {{63, 75}, "R$ " + FormatFloat(kValorOstravel, Numero("VALOR_TOTAL"))}});
   }
 
  private:
@@ -49,21 +51,24 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
     rd.Imp(2, 88, FormatFloat("000000", Form().numero_nota_inicial));
     rd.Imp(7, 2, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 28));
     rd.Imp(7, 31, Texto("CODIGO_NATUREZA_OPERACAO"));
-    rd.Imp(10, 2, Texto("NOME_ENTIDADE_CLIENTE"));
-    rd.Imp(10, 62, DocumentoCliente());
-    rd.Imp(10, 86, Texto("DATA_EMISSAO"));
-    rd.Imp(12, 2, Texto("ENDERECO_CLIENTE"));
-    rd.Imp(12, 53, Texto("BAIRRO_CLIENTE"));
-    rd.Imp(12, 73, Texto("CEP_CLIENTE"));
-    rd.Imp(12, 86, Texto("DATA_SAIDA"));
-    rd.Imp(14, 2, Texto("CIDADE_CLIENTE"));
-    rd.Imp(14, 37, Texto("FONE_CLIENTE"));
-    rd.Imp(14, 57, Texto("UF_CLIENTE"));
     auto inscricao =
         AbreQuery(kInscricao, {{"inscricao", Variant(Texto("INSCRICAO_ESTADUAL_CLIENTE"))},
                                {"tipo_pessoa", Variant(Texto("TIPO_PESSOA"))},
                                {"uf", Variant(Texto("UF_CLIENTE"))}});
-    rd.Imp(14, 62, inscricao->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString());
+    // A client's name, address, district or town as long as the register
+    // keeps them ends a blank before the next field of its line.
+    ImpCamposLinha(rd,
+                   {{{10, 2}, Texto("NOME_ENTIDADE_CLIENTE")},
+                    {{10, 62}, DocumentoCliente()},
+                    {{10, 86}, Texto("DATA_EMISSAO")},
+                    {{12, 2}, Texto("ENDERECO_CLIENTE")},
+                    {{12, 53}, Texto("BAIRRO_CLIENTE")},
+                    {{12, 73}, Texto("CEP_CLIENTE")},
+                    {{12, 86}, Texto("DATA_SAIDA")},
+                    {{14, 2}, Texto("CIDADE_CLIENTE")},
+                    {{14, 37}, Texto("FONE_CLIENTE")},
+                    {{14, 57}, Texto("UF_CLIENTE")},
+                    {{14, 62}, inscricao->FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString()}});
     if (Parametro("utiliza_selo_fiscal") == 1)
       rd.Imp(15, 10, "ESTA NF ACOMPANHA SELO FISCAL N. " + Texto("SELO_FISCAL"));
   }
@@ -124,14 +129,16 @@ class TImpressaoOstravel : public TImpressaoNotaSaidaTela {
     rd.Imp(42, 55, valor("DESPESAS_ACESSORIAS"));
     rd.Imp(42, 70, valor("VALOR_TOTAL_IPI"));
     rd.Imp(42, 82, valor("VALOR_TOTAL"));
-    rd.Imp(45, 2, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(45, 57, Texto("TIPO_FRETE"));
-    rd.Imp(45, 59, Texto("PLACA_VEICULO"));
-    rd.Imp(45, 75, Texto("CGC_TRANSPORTADORA"));
-    rd.Imp(47, 2, Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(47, 48, Texto("CIDADE_TRANSPORTADORA"));
-    rd.Imp(47, 70, Texto("UF_TRANSPORTADORA"));
-    rd.Imp(47, 75, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    // A carrier's name or address as long as the register keeps it ends a
+    // blank before the next field of its line.
+    ImpCamposLinha(rd, {{{45, 2}, Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                        {{45, 57}, Texto("TIPO_FRETE")},
+                        {{45, 59}, Texto("PLACA_VEICULO")},
+                        {{45, 75}, Texto("CGC_TRANSPORTADORA")},
+                        {{47, 2}, Texto("ENDERECO_TRANSPORTADORA")},
+                        {{47, 48}, Texto("CIDADE_TRANSPORTADORA")},
+                        {{47, 70}, Texto("UF_TRANSPORTADORA")},
+                        {{47, 75}, Texto("INSCRICAO_ESTADUAL_TRANSP")}});
     rd.Imp(49, 10, Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(49, 20, quantidadeUltimo_ <= 1 ? Texto("ESPECIE_VOLUMES") : "DIVERSOS");
     rd.Imp(49, 67, FormatFloat("###.000", Numero("PESO_BRUTO")));

@@ -5,6 +5,7 @@
 #include "frame/RotinasNovaQuery.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/notas_saida/ImpressaoNotaSaida.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -38,14 +39,20 @@ class TImpressaoQuilbra : public TImpressaoNotaSaida {
     motorista->ParamByName("SEQUENCIAL_ROMANEIO")
         .SetValue(Nota().FieldByName("SEQUENCIAL_ROMANEIO")->Value());
     motorista->Open();
-    if (!motorista->IsEmpty()) {
-      rd.Imp(67, 12, motorista->FieldByName("NOME_MOTORISTA")->AsString());
-      rd.Imp(67, 133,
-             PontuaDocumento(SomenteNumeros(motorista->FieldByName("CPF_CNPJ")->AsString()),
-                             motorista->FieldByName("TIPO_ENTIDADE")->AsString() == "J"));
-    }
-    rd.Imp(67, 99, Texto("TIPO_FRETE"));
-    rd.ImpF(67, 104, Texto("PLACA_VEICULO"), {comp12});
+    const bool comMotorista = !motorista->IsEmpty();
+    const LugarCampo nome{67, 12}, documento{67, 133};
+    // A driver's name as long as the register keeps it ends a blank before
+    // the freight type.
+    ImpCamposLinha(
+        rd, {{comMotorista ? nome : LugarCampo{},
+              comMotorista ? motorista->FieldByName("NOME_MOTORISTA")->AsString() : ""},
+             {comMotorista ? documento : LugarCampo{},
+              comMotorista
+                  ? PontuaDocumento(SomenteNumeros(motorista->FieldByName("CPF_CNPJ")->AsString()),
+                                    motorista->FieldByName("TIPO_ENTIDADE")->AsString() == "J")
+                  : ""},
+             {{67, 99}, Texto("TIPO_FRETE")},
+             {{67, 104}, Texto("PLACA_VEICULO"), {comp12}}});
     if (Numero("QUANTIDADE_VOLUMES") != 0) rd.Imp(72, 15, Texto("QUANTIDADE_VOLUMES"));
     rd.Imp(72, 45, Texto("ESPECIE_VOLUMES"));
     rd.Imp(72, 125, FormatFloat("###.00", Numero("PESO_BRUTO")));

@@ -4,6 +4,7 @@
 #include "frame/RotinasSessao.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/certificados/ModeloNestavo.h"
 #include "layouts/notas_saida2/ImpressaoNotaSaidaTela.h"
 #include "platform/core/Format.h"
@@ -65,17 +66,21 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
     if (tipo == 1 || tipo == 3) rd.Imp(8, 105, "XX");
     rd.ImpF(14, 5, Copy(Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 40), {comp17});
     rd.Imp(14, 48, Texto("CODIGO_NATUREZA_OPERACAO"));
-    rd.Imp(17, 5, Texto("NOME_CLIENTE"));
-    rd.Imp(17, 115, DocumentoCliente());
-    rd.Imp(17, 150, Texto("DATA_EMISSAO"));
-    rd.Imp(19, 5, Texto("ENDERECO_CLIENTE"));
-    rd.Imp(19, 85, Texto("BAIRRO_CLIENTE"));
-    rd.Imp(19, 128, Texto("CEP_CLIENTE"));
-    rd.Imp(19, 150, Texto("DATA_SAIDA"));
-    rd.Imp(21, 5, Texto("CIDADE_CLIENTE"));
-    rd.Imp(21, 70, Texto("FONE_CLIENTE"));
-    rd.Imp(21, 98, Texto("UF_CLIENTE"));
-    rd.Imp(21, 120, Texto("TIPO_PESSOA") != "J" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    // A client's name, address, district or town as long as the register
+    // keeps them ends a blank before the next field of its line.
+    ImpCamposLinha(
+        rd, {{{17, 5}, Texto("NOME_CLIENTE")},
+             {{17, 115}, DocumentoCliente()},
+             {{17, 150}, Texto("DATA_EMISSAO")},
+             {{19, 5}, Texto("ENDERECO_CLIENTE")},
+             {{19, 85}, Texto("BAIRRO_CLIENTE")},
+             {{19, 128}, Texto("CEP_CLIENTE")},
+             {{19, 150}, Texto("DATA_SAIDA")},
+             {{21, 5}, Texto("CIDADE_CLIENTE")},
+             {{21, 70}, Texto("FONE_CLIENTE")},
+             {{21, 98}, Texto("UF_CLIENTE")},
+             {{21, 120},
+              Texto("TIPO_PESSOA") != "J" ? "ISENTO" : Texto("INSCRICAO_ESTADUAL_CLIENTE")}});
     if (Parametro("utiliza_selo_fiscal") == 1)
       rd.Imp(24, 9, "ESTA NF ACOMPANHA SELO FISCAL N. " + Texto("SELO_FISCAL"));
   }
@@ -164,14 +169,16 @@ class TImpressaoVelmora : public TImpressaoNotaSaidaTela {
     rd.Imp(47, colIpi, valor("VALOR_TOTAL_IPI"));
     rd.Imp(47, 148, valor("VALOR_TOTAL"));
 
-    rd.Imp(50, 9, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(50, 94, Texto("TIPO_FRETE"));
-    rd.ImpF(50, 103, Texto("PLACA_VEICULO"), {comp12});
-    rd.Imp(50, 138, Texto("CGC_TRANSPORTADORA"));
-    rd.Imp(52, 9, Texto("ENDERECO_TRANSPORTADORA"));
-    rd.Imp(52, 79, Texto("CIDADE_TRANSPORTADORA"));
-    rd.Imp(52, 124, Texto("UF_TRANSPORTADORA"));
-    rd.Imp(52, 138, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    // A carrier's name or address as long as the register keeps it ends a
+    // blank before the next field of its line.
+    ImpCamposLinha(rd, {{{50, 9}, Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
+                        {{50, 94}, Texto("TIPO_FRETE")},
+                        {{50, 103}, Texto("PLACA_VEICULO"), {comp12}},
+                        {{50, 138}, Texto("CGC_TRANSPORTADORA")},
+                        {{52, 9}, Texto("ENDERECO_TRANSPORTADORA")},
+                        {{52, 79}, Texto("CIDADE_TRANSPORTADORA")},
+                        {{52, 124}, Texto("UF_TRANSPORTADORA")},
+                        {{52, 138}, Texto("INSCRICAO_ESTADUAL_TRANSP")}});
     rd.Imp(54, 20, Texto("QUANTIDADE_VOLUMES"));
     const std::string especie = Trim(Texto("ESPECIE_VOLUMES"));
     rd.Imp(54, 34, especie.empty() ? "DIVERSOS" : especie);

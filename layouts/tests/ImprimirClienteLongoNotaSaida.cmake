@@ -91,6 +91,25 @@ function(transportadora_confere rotulo spool linha coluna proxima texto)
   math(EXPR sala "${proxima} - ${coluna} - 1")
   string(SUBSTRING "${texto}" 0 ${sala} cortado)
   host_print_expect_at("${spool}" 1 1 ${linha} ${coluna} "${cortado} ")
+  # A cut may fall on a blank of the text itself: nothing of what follows
+  # the cut may show after it, between or under the line's next fields.
+  string(LENGTH "${texto}" tamanho)
+  host_print_line("${spool}" 1 1 ${linha} impressa)
+  math(EXPR depois "${proxima} - 1")
+  string(SUBSTRING "${impressa}" ${depois} -1 resto)
+  math(EXPR ultimo "${tamanho} - 4")
+  if(ultimo GREATER_EQUAL sala)
+    foreach(inicio RANGE ${sala} ${ultimo})
+      string(SUBSTRING "${texto}" ${inicio} 4 pedaco)
+      if(pedaco MATCHES " ")
+        continue()
+      endif()
+      string(FIND "${resto}" "${pedaco}" achado)
+      if(NOT achado EQUAL -1)
+        message(FATAL_ERROR "${rotulo}: line ${linha} prints \"${pedaco}\" of the carrier's text after its room: ${impressa}")
+      endif()
+    endforeach()
+  endif()
 endfunction()
 
 # The forms of the common engine print every note, each after its own
@@ -126,6 +145,7 @@ foreach(caso IN LISTS casos)
   # before the city.
   set(spool "${dados}/vorta/spool")
   if(exportacao MATCHES "ulvenor|Ulvenor")
+    transportadora_confere("${exportacao}" "${spool}" 46 24 91 "${transportadora}")
     transportadora_confere("${exportacao}" "${spool}" 48 24 81 "${endereco}")
     # Nothing of the address after the carrier's city.
     host_print_expect_at("${spool}" 1 1 48 81 "Uberaba ")

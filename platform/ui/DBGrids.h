@@ -139,6 +139,12 @@ class TDBGrid : public TCustomControl {
   // or the field is read-only (the dataset goes into edit first).
   void DefaultKeyPress(TChar& key) override;
   void DoExit() override;
+  // A flat button, a menu item or a shortcut acts on the row as the cell
+  // shows it: the text still in the cell's editor goes to its field first.
+  // No screen reads the editor itself, so a text the field refuses stops
+  // the action in the field's words (the cell shows its field again), as
+  // leaving the column would; leaving the screen hands nothing over.
+  void CommitEdit() override { UpdateCell(); }
   // Writes the cell editor's pending text to its field. A value the screen
   // wrote into that field since the typing began stands instead.
   void UpdateCell();

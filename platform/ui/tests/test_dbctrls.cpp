@@ -164,6 +164,17 @@ TEST_F(DBControlsTest, AnActionThatTakesNoFocusReadsWhatWasTypedFromTheField) {
          radio->userSelect("Não");
        },
        "ATIVO", "N"},
+      // A cell typed and not left: no Enter, no Tab, no other row.
+      {"grid cell",
+       [](TF_Frete& f) {
+         auto* grid = make<TDBGrid>(&f, "DBGrid_Fretes", &f);
+         grid->SetDataSource(&f.DS_Fretes);
+         grid->AddColumn("PLACA");
+         grid->AddColumn("VALOR");
+         grid->userSelectColumn(1);
+         grid->typeCell("12,5");
+       },
+       "VALOR", "12,5"},
   };
   struct Road {
     const char* name;
@@ -241,6 +252,47 @@ TEST_F(DBControlsTest, ARefusedTextStaysForTheScreenAndSairHandsNothingOver) {
     EXPECT_EQ(read, std::string("10|") + typed);
     EXPECT_TRUE(form->DBEdit_Valor->DataLink().Modified());
   }
+  Application().OnException = nullptr;
+}
+
+// No screen reads what a grid's cell editor holds, so a text its field
+// refuses stops the action in the field's words, as leaving the column
+// does. "Sair" hands the cell nothing over: the text stays in the cell for
+// the screen's closing, and a post of the row still takes it.
+TEST_F(DBControlsTest, AGridCellsRefusedTextStopsTheActionAndSairHandsNothingOver) {
+  auto* grid = make<TDBGrid>(form.get(), "DBGrid_Fretes", form.get());
+  grid->SetDataSource(&form->DS_Fretes);
+  grid->AddColumn("PLACA");
+  grid->AddColumn("VALOR")->Title.Caption = "Valor";
+  auto* sair = make<TSpeedButton>(form.get(), "B_Sair", form.get());
+  sair->Caption = "&Sair";
+  std::string read;
+  auto readField = [&](TObject* s) {
+    read = form->Q_Fretes.FieldByName("VALOR")->Text();
+    form->events.push_back(static_cast<TControl*>(s)->Name());
+  };
+  form->B_Grava->OnClick = readField;
+  sair->OnClick = readField;
+  std::vector<std::string> shown;
+  Application().OnException = [&](TObject*, const std::exception& e) { shown.push_back(e.what()); };
+
+  grid->userSelectColumn(1);
+  grid->typeCell("abc");
+  form->events.clear();
+  form->B_Grava->userClick();
+  EXPECT_EQ(shown, std::vector<std::string>{"'abc' não é um número válido para o campo Valor"});
+  EXPECT_EQ(form->events, std::vector<std::string>{});
+  EXPECT_EQ(form->Q_Fretes.FieldByName("VALOR")->Text(), "10");
+  EXPECT_EQ(form->ActiveControl(), grid);
+
+  shown.clear();
+  grid->typeCell("30");
+  sair->userClick();
+  EXPECT_EQ(shown, std::vector<std::string>{});
+  EXPECT_EQ(form->events, std::vector<std::string>{"B_Sair"});
+  EXPECT_EQ(read, "10");
+  form->Q_Fretes.Post();
+  EXPECT_EQ(form->Q_Fretes.FieldByName("VALOR")->Text(), "30");
   Application().OnException = nullptr;
 }
 

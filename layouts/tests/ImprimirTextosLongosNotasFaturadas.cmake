@@ -24,6 +24,8 @@ set(bairro "Distrito Industrial II Setor de Armazens e Logistica Norte I")
 set(cidade "Sao Jose dos Campos de Piratininga do Alto Paranaiba Mineiro")
 set(transportadora "Transportadora Rodoviaria de Cargas Frigorificadas e Congelados do Triangulo Mineiro e Alto Paranaib")
 set(motorista "Marcos Vinicius Rocha de Albuquerque Cavalcanti Figueiredo Nogueira Bittencourt e Vasconcelos")
+# A nature of operation described at length, its letters running on past
+# the CFOP where a form does not cut them.
 set(natureza "Venda de mercadoria adquirida ou recebida de terceiros")
 # Note 202 is client 13's and goes by carrier 1, romaneio 8's driver is
 # employee 33; the forms that take their printer's port from the billing
@@ -69,7 +71,7 @@ string(SUBSTRING "${natureza}" 0 28 texto_D)
 # operation at 10 on a form of 12. First "WORD@COLUMN|WORD@COLUMN", two
 # words of one line that give the sheet's columns, then the fields, each
 # "TEXT:LETTERS@COLUMN,NEXT,WORD": the text (as in the table below, O the
-# nature) cut to LETTERS (none: whole) from its column, ending a blank
+# nature) cut to LETTERS from its column, ending a blank
 # before the next field's column NEXT, and the next field's first WORD whole
 # after it with nothing of the text between or under it.
 set(pdf_ex_impressao_nota_saida_tavessa "60.701.190/0001-04@53|13@2"
@@ -81,8 +83,8 @@ set(pdf_ex_impressao_nota_saida_nestavo "60.701.190/0001-04@62|Sal@2" "O:22@2,30
 # Imprime from the preview), then the fields, each "line:column:next
 # field's column:text[:letters that room holds, when they are wider than a
 # column]" (O, D: the nature of operation; N, NE: the client's name; E:
-# the address, the client's or the carrier's; BA: the district; C: the town; T: the
-# carrier's name; M: the driver's, which Quilbra prints in its place); the
+# the address, the client's or the carrier's; BA: the district; C: the
+# town; T: the carrier's name; M: the driver's, which Quilbra prints in its place); the
 # receipt stub's client name ends before the note's amount.
 set(casos
   "ex_ImpressaoNotaSaidaEkron|setup|65:12:102:T|67:12:87:E"
@@ -164,17 +166,13 @@ foreach(caso IN LISTS casos)
     set(outra "${CMAKE_MATCH_3}")
     set(coluna_outra ${CMAKE_MATCH_4})
     foreach(campo IN LISTS pdf_campos)
-      if(NOT campo MATCHES "^([A-Z]+):([0-9]*)@([0-9]+),([0-9]+),(.+)$")
+      if(NOT campo MATCHES "^([A-Z]+):([0-9]+)@([0-9]+),([0-9]+),(.+)$")
         message(FATAL_ERROR "${forma}: bad field ${campo}")
       endif()
-      set(cortado "${texto_${CMAKE_MATCH_1}}")
-      set(letras "${CMAKE_MATCH_2}")
+      string(SUBSTRING "${texto_${CMAKE_MATCH_1}}" 0 ${CMAKE_MATCH_2} cortado)
       set(de ${CMAKE_MATCH_3})
       set(ate ${CMAKE_MATCH_4})
       set(seguinte "${CMAKE_MATCH_5}")
-      if(NOT letras STREQUAL "")
-        string(SUBSTRING "${cortado}" 0 ${letras} cortado)
-      endif()
       string(REGEX REPLACE " +$" "" cortado "${cortado}")
       pdf_texto_ate("${forma}" "${palavras}" 1 "${cortado}" ${de} ${ate} "${ancora}"
                     ${coluna_ancora} "${outra}" ${coluna_outra} SEGUINTE "${seguinte}")

@@ -383,12 +383,11 @@ void ImprimeCabecalhoNota(TRDprint& RD, TQuery& Nota, const CabecalhoNotaAvulsa&
   ImpCamposLinha(RD, campos, {}, L.corte);
 }
 
-namespace {
-
 // A stored "." or a tax id without any digit (a carrier on file without
 // one) prints as it stands, so that it cannot end the run of every note
 // after it.
-std::string DocumentoTransportadora(std::string Documento, const std::string& TipoPessoa) {
+std::string DocumentoTransportadoraNotaAvulsa(std::string Documento,
+                                              const std::string& TipoPessoa) {
   const bool digito = std::any_of(Documento.begin(), Documento.end(),
                                   [](unsigned char c) { return std::isdigit(c) != 0; });
   if (Documento == "." || !digito) return Documento;
@@ -396,8 +395,6 @@ std::string DocumentoTransportadora(std::string Documento, const std::string& Ti
   if (TipoPessoa == "F") return FormataCPF(Documento);
   return Documento;
 }
-
-}  // namespace
 
 void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   auto S = [&Nota](const char* campo) { return Nota.FieldByName(campo)->AsString(); };
@@ -416,21 +413,21 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
   Imp(L.ipi, V("VALOR_TOTAL_IPI"));
   Imp(L.total, V("VALOR_TOTAL"));
   auto C = [](Lugar l) { return LugarCampo{l.linha, l.coluna}; };
-  ImpCamposLinha(RD,
-                 {{C(L.transportadora), S(L.campoTransportadora)},
-                  {C(L.tipoFrete), S("TIPO_FRETE")},
-                  {C(L.placa), S("PLACA_VEICULO"), L.fontePlaca},
-                  {C(L.cgcTransportadora),
-                   L.documentoTransportadoraPorPessoa
-                       ? DocumentoTransportadora(S("CGC_TRANSPORTADORA"), S("TIPO_PESSOA_TRANSP"))
-                       : S("CGC_TRANSPORTADORA")},
-                  {C(L.enderecoTransportadora), S("ENDERECO_TRANSPORTADORA")},
-                  {C(L.cidadeTransportadora),
-                   L.corteCidadeTransportadora > 0
-                       ? Fatia(S("CIDADE_TRANSPORTADORA"), 0, L.corteCidadeTransportadora)
-                       : S("CIDADE_TRANSPORTADORA")},
-                  {C(L.ufTransportadora), S("UF_TRANSPORTADORA")},
-                  {C(L.inscricaoTransportadora), S("INSCRICAO_ESTADUAL_TRANSP")}});
+  ImpCamposLinha(
+      RD, {{C(L.transportadora), S(L.campoTransportadora)},
+           {C(L.tipoFrete), S("TIPO_FRETE")},
+           {C(L.placa), S("PLACA_VEICULO"), L.fontePlaca},
+           {C(L.cgcTransportadora), L.documentoTransportadoraPorPessoa
+                                        ? DocumentoTransportadoraNotaAvulsa(S("CGC_TRANSPORTADORA"),
+                                                                            S("TIPO_PESSOA_TRANSP"))
+                                        : S("CGC_TRANSPORTADORA")},
+           {C(L.enderecoTransportadora), S("ENDERECO_TRANSPORTADORA")},
+           {C(L.cidadeTransportadora),
+            L.corteCidadeTransportadora > 0
+                ? Fatia(S("CIDADE_TRANSPORTADORA"), 0, L.corteCidadeTransportadora)
+                : S("CIDADE_TRANSPORTADORA")},
+           {C(L.ufTransportadora), S("UF_TRANSPORTADORA")},
+           {C(L.inscricaoTransportadora), S("INSCRICAO_ESTADUAL_TRANSP")}});
   Imp(L.volumes, S("QUANTIDADE_VOLUMES"));
   Imp(L.especie, S("ESPECIE_VOLUMES"));
   auto P = [&Nota, &L](const char* campo) {

@@ -62,6 +62,9 @@ size_t TamanhoTexto(const std::string& Texto);
 // stored text: a company's (TIPO_PESSOA 'J') as 99.999.999/9999-99, anyone
 // else's as 999.999.999-99.
 std::string DocumentoClienteNotaAvulsa(const std::string& Cgc, const std::string& TipoPessoa);
+// The carrier's tax id in the mask of its kind (TIPO_PESSOA_TRANSP 'J' or
+// 'F'); a "." or one without digits as stored.
+std::string DocumentoTransportadoraNotaAvulsa(std::string Documento, const std::string& TipoPessoa);
 // A note number as the six-digit boxes take it: its shortest text, the last
 // six digits of a longer one.
 std::string NumeroCurtoNotaAvulsa(double Numero);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "frame/RotinasFiscais.h"
 #include "frame/RotinasNumeros.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/CamposLinha.h"
+#include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -144,15 +144,12 @@ void AreaItensMorvalia(TNotaDevolucao& n) {
   if (estimadas > 1) rd.Imp(59, 2, FolhaMorvalia(estimadas, estimadas));
 }
 
-// The carrier's tax id by its entity's kind; "." (none) as it stands.
+// The carrier's tax id by its entity's kind, as the stand-alone forms print
+// it.
 void TransporteMorvalia(TNotaDevolucao& n) {
   TRDprint& rd = n.RD;
-  std::string documento = n.Texto("CGC_TRANSPORTADORA");
-  const std::string tipo = n.Texto("TIPO_PESSOA_TRANSP");
-  if (documento != "." && !documento.empty() && tipo == "J")
-    documento = FormataCNPJ(documento);
-  else if (documento != "." && !documento.empty() && tipo == "F")
-    documento = FormataCPF(documento);
+  const std::string documento = DocumentoTransportadoraNotaAvulsa(n.Texto("CGC_TRANSPORTADORA"),
+                                                                  n.Texto("TIPO_PESSOA_TRANSP"));
   ImpCamposLinha(rd, {{{47, 1}, n.Texto("RAZAO_SOCIAL_TRANSPORTADORA")},
                       {{47, 94}, n.Texto("TIPO_FRETE")},
                       {{47, 102}, n.Texto("PLACA_VEICULO"), {comp12}},

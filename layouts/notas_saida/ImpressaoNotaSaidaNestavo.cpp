@@ -103,9 +103,16 @@ class TImpressaoNestavo : public TImpressaoNotaSaida {
               : n_.estilo);
     const std::string cfop = Texto("CODIGO_NATUREZA_OPERACAO");
     const std::string descricao = Texto("DESCRICAO_NATUREZA_OPERACAO");
-    Campo(n_.natureza,
-          n_.naturezaComCodigo ? cfop + "-" + descricao.substr(0, 25) : descricao.substr(0, 28));
-    Campo(n_.cfop, cfop);
+    // The nature of operation ends a blank before the CFOP, in as many of
+    // its own letters as the room holds: Nestavo's are wider than the
+    // form's columns.
+    ImpCamposLinha(
+        Impressora(),
+        {{Lugar(n_.natureza),
+          n_.naturezaComCodigo ? cfop + "-" + Copy(descricao, 1, 25) : Copy(descricao, 1, 28),
+          n_.estilo},
+         {Lugar(n_.cfop), cfop, n_.estilo}},
+        {}, CorteEstilo::NoPasso);
     std::string inscricao;
     {
       Owned<TQuery> q = NovaQuery(kInscricao);

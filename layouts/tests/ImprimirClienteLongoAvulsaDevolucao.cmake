@@ -237,13 +237,15 @@ foreach(caso IN LISTS devolucoes)
 endforeach()
 
 # The Morvalia return prints its carrier's document in the mask of the
-# carrier's kind however the register keeps it, and a "." as it stands,
-# on the transport line of its last sheet. Each case: the carrier's kind,
-# its stored document, the document printed.
+# carrier's kind however the register keeps it, and a "." or a document
+# without digits as it stands, on the transport line of its last sheet.
+# Each case: the carrier's kind, its stored document, the document printed.
 set(documentos
   "J|07526557000100|07.526.557/0001-00"
   "F|12345678901|123.456.789-01"
-  "J|.|.")
+  "J|.|."
+  "J|ISENTO|ISENTO"
+  "F|ISENTO|ISENTO")
 foreach(caso IN LISTS documentos)
   string(REPLACE "|" ";" caso "${caso}")
   list(GET caso 0 tipo)

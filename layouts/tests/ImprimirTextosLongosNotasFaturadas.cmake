@@ -24,6 +24,9 @@ set(bairro "Distrito Industrial II Setor de Armazens e Logistica Norte I")
 set(cidade "Sao Jose dos Campos de Piratininga do Alto Paranaiba Mineiro")
 set(transportadora "Transportadora Rodoviaria de Cargas Frigorificadas e Congelados do Triangulo Mineiro e Alto Paranaib")
 set(motorista "Marcos Vinicius Rocha de Albuquerque Cavalcanti Figueiredo Nogueira Bittencourt e Vasconcelos")
+# A nature of operation described at length, its letters running on past
+# the CFOP where a form does not cut them.
+set(natureza "Venda de mercadoria adquirida ou recebida de terceiros")
 # Note 202 is client 13's and goes by carrier 1, romaneio 8's driver is
 # employee 33; the forms that take their printer's port from the billing
 # type find it.
@@ -32,6 +35,7 @@ host_flow_sql_row(
   "UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = '${nome}', ENDERECO = '${endereco}', BAIRRO = '${bairro}', CIDADE = '${cidade}' WHERE CODIGO_CLIENTE = 13"
   "UPDATE VORTA_VEN.ENTIDADE SET NOME = '${nome}', ENDERECO = '${endereco}', BAIRRO = '${bairro}', CIDADE = '${cidade}' WHERE CODIGO_ENTIDADE = 13"
   "UPDATE VORTA_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = '${transportadora}', ENDERECO = '${endereco}' WHERE SEQUENCIAL_TRANSPORTADORA = 1"
+  "UPDATE VORTA_MAT.NATUREZA_OPERACAO SET DESCRICAO = '${natureza}' WHERE CODIGO_NATUREZA_OPERACAO = (SELECT CODIGO_NATUREZA_OPERACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8)"
   "INSERT INTO VORTA_VEN.TIPO_FATURAMENTO (ID_TIPO_FATURAMENTO, PORTA_IMPRESSORA) VALUES (3, 'LPT1')")
 host_flow_expect_rows("note 202 is client 13's, by carrier 1"
   "SELECT NOTA_SAIDA, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 8" [=[
@@ -54,51 +58,33 @@ set(texto_C "${cidade}")
 set(texto_T "${transportadora}")
 set(texto_M "${motorista}")
 
-# Fails unless page 1 of the job's PDF prints the word `texto` with no
-# word before it on its line reaching under it or closer to it than half
-# of one of its letters: a text in small letters is read where the paper
-# shows it, not by its columns.
-function(nada_sob rotulo pdf texto)
-  pdf_palavras("${pdf}" palavras)
-  set(achou)
-  foreach(p IN LISTS palavras)
-    string(REPLACE "|" ";" c "${p}")
-    list(GET c 0 pagina)
-    list(GET c 4 t)
-    if(pagina EQUAL 1 AND t STREQUAL texto)
-      list(GET c 1 esquerda)
-      list(GET c 2 topo)
-      list(GET c 3 direita)
-      string(LENGTH "${texto}" letras)
-      math(EXPR limite "${esquerda} - (${direita} - ${esquerda}) / ${letras} / 2")
-      set(achou 1)
-      break()
-    endif()
-  endforeach()
-  if(NOT achou)
-    message(FATAL_ERROR "${rotulo}: \"${texto}\" is not whole on page 1")
-  endif()
-  foreach(p IN LISTS palavras)
-    string(REPLACE "|" ";" c "${p}")
-    list(GET c 0 pagina)
-    list(GET c 1 e)
-    list(GET c 2 t)
-    list(GET c 3 d)
-    list(GET c 4 palavra)
-    math(EXPR dy "${t} - ${topo}")
-    if(pagina EQUAL 1 AND dy GREATER -31 AND dy LESS 31 AND e LESS esquerda AND d GREATER limite)
-      message(FATAL_ERROR "${rotulo}: \"${palavra}\" reaches under \"${texto}\"")
-    endif()
-  endforeach()
-endfunction()
+# The nature of operation as the Nestavo forms take it: the code, "-" and
+# the description's first 25 letters; the northern plant's, the first 28
+# of the description alone.
+string(SUBSTRING "${natureza}" 0 25 texto_O)
+set(texto_O "6101-${texto_O}")
+string(SUBSTRING "${natureza}" 0 28 texto_D)
+
+# The forms whose texts are in letters narrower or wider than their
+# columns, read on the paper of page 1: Tavessa's client name, district
+# and stub name at 17 letters an inch on a form of 10, Nestavo's nature of
+# operation at 10 on a form of 12. First "WORD@COLUMN|WORD@COLUMN", two
+# words of one line that give the sheet's columns, then the fields, each
+# "TEXT:LETTERS@COLUMN,NEXT,WORD": the text (as in the table below, O the
+# nature) cut to LETTERS from its column, ending a blank
+# before the next field's column NEXT, and the next field's first WORD whole
+# after it with nothing of the text between or under it.
+set(pdf_ex_impressao_nota_saida_tavessa "60.701.190/0001-04@53|13@2"
+  "N:85@2,53,60.701.190/0001-04" "BA:20@49,62,74015-010" "N:54@24,57,24586,00")
+set(pdf_ex_impressao_nota_saida_nestavo "60.701.190/0001-04@62|Sal@2" "O:22@2,30,6101")
 
 # Each case: the form, how the clerk answers its printer ("setup": the
 # set-up window; "dialogo": the print dialog; "previa": the set-up and then
 # Imprime from the preview), then the fields, each "line:column:next
 # field's column:text[:letters that room holds, when they are wider than a
-# column]" (N, NE: the client's name; E: the address, the
-# client's or the carrier's; BA: the district; C: the town; T: the
-# carrier's name; M: the driver's, which Quilbra prints in its place); the
+# column]" (O, D: the nature of operation; N, NE: the client's name; E:
+# the address, the client's or the carrier's; BA: the district; C: the
+# town; T: the carrier's name; M: the driver's, which Quilbra prints in its place); the
 # receipt stub's client name ends before the note's amount.
 set(casos
   "ex_ImpressaoNotaSaidaEkron|setup|65:12:102:T|67:12:87:E"
@@ -113,8 +99,8 @@ set(casos
   "ex_impressao_nota_saida_brantel|-|44:2:99:T|46:2:82:E"
   "ex_impressao_nota_saida_brantelcp|setup|47:2:99:T|49:2:82:E"
   "ex_impressao_nota_saida_morvalia|dialogo|11:1:104:N|13:1:80:E|13:80:124:BA|15:1:66:C|47:1:94:T|49:1:82:E"
-  "ex_impressao_nota_saida_nestavo|dialogo|11:2:62:NE:49|13:2:53:E:41|13:53:73:BA:15|15:2:38:C:29|46:2:56:T:44|48:2:48:E:37|64:20:75:N"
-  "ex_impressao_nota_saida_nestavonorte|setup|10:2:62:NE|12:2:52:E|12:52:73:BA|14:2:37:C|45:2:55:T|47:2:48:E|63:20:75:N"
+  "ex_impressao_nota_saida_nestavo|dialogo|8:2:30:O:22|11:2:62:NE:49|13:2:53:E:41|13:53:73:BA:15|15:2:38:C:29|46:2:56:T:44|48:2:48:E:37|64:20:75:N"
+  "ex_impressao_nota_saida_nestavonorte|setup|7:2:30:D|10:2:62:NE|12:2:52:E|12:52:73:BA|14:2:37:C|45:2:55:T|47:2:48:E|63:20:75:N"
   "ex_impressao_nota_saida_ostravel|dialogo|10:2:62:NE|12:2:53:E|12:53:73:BA|14:2:37:C|45:2:57:T|47:2:48:E|63:20:75:N"
   "ex_impressao_nota_saida_velmora|dialogo|17:5:115:N|19:5:85:E|19:85:128:BA|21:5:70:C|50:9:94:T|52:9:79:E"
   "ex_impressao_nota_saida_tavessa|previa|18:2:38:C|52:2:50:T|54:2:44:E"
@@ -169,12 +155,27 @@ foreach(caso IN LISTS casos)
     endif()
   endforeach()
   host_print_expect_at("${spool}" 1 1 ${esperado})
-  # Tavessa's name, district and stub name in small letters end before the
-  # document, the CEP and the amount on the paper.
-  if(forma STREQUAL "ex_impressao_nota_saida_tavessa")
+  if(DEFINED pdf_${forma})
     file(GLOB pdf "${spool}/1-*.pdf")
-    foreach(palavra 60.701.190/0001-04 74015-010 24586,00)
-      nada_sob("${forma}" "${pdf}" ${palavra})
+    pdf_palavras("${pdf}" palavras)
+    set(pdf_campos ${pdf_${forma}})
+    list(POP_FRONT pdf_campos colunas)
+    string(REGEX MATCH "^(.+)@([0-9]+)\\|(.+)@([0-9]+)$" ok "${colunas}")
+    set(ancora "${CMAKE_MATCH_1}")
+    set(coluna_ancora ${CMAKE_MATCH_2})
+    set(outra "${CMAKE_MATCH_3}")
+    set(coluna_outra ${CMAKE_MATCH_4})
+    foreach(campo IN LISTS pdf_campos)
+      if(NOT campo MATCHES "^([A-Z]+):([0-9]+)@([0-9]+),([0-9]+),(.+)$")
+        message(FATAL_ERROR "${forma}: bad field ${campo}")
+      endif()
+      string(SUBSTRING "${texto_${CMAKE_MATCH_1}}" 0 ${CMAKE_MATCH_2} cortado)
+      set(de ${CMAKE_MATCH_3})
+      set(ate ${CMAKE_MATCH_4})
+      set(seguinte "${CMAKE_MATCH_5}")
+      string(REGEX REPLACE " +$" "" cortado "${cortado}")
+      pdf_texto_ate("${forma}" "${palavras}" 1 "${cortado}" ${de} ${ate} "${ancora}"
+                    ${coluna_ancora} "${outra}" ${coluna_outra} SEGUINTE "${seguinte}")
     endforeach()
   endif()
 endforeach()

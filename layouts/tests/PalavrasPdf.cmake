@@ -97,8 +97,13 @@ endfunction()
 # the page at column `coluna` and `outra` beside it at `outra_coluna`; the
 # text's line is the one whose word at column `de` is the text's first. So
 # a text in letters of its own pitch (condensed, expanded) is read where the
-# paper shows it, not by its columns. Edges within 0.3 mm.
+# paper shows it, not by its columns. Edges within 0.3 mm. With SEGUINTE
+# word, the next field's first word: it is printed whole on the text's line
+# from column `ate` on, nothing stands between the text and it, and nothing
+# before it on the line reaches under it or closer to it than half of one
+# of its letters.
 function(pdf_texto_ate what palavras pagina texto de ate ancora coluna outra outra_coluna)
+  cmake_parse_arguments(A "" "SEGUINTE" "" ${ARGN})
   set(e1)
   foreach(p IN LISTS palavras)
     string(REPLACE "|" ";" c "${p}")
@@ -110,7 +115,7 @@ function(pdf_texto_ate what palavras pagina texto de ate ancora coluna outra out
       break()
     endif()
   endforeach()
-  if(e1 STREQUAL "")
+  if("${e1}" STREQUAL "")
     message(FATAL_ERROR "${what}: page ${pagina} does not print \"${ancora}\"")
   endif()
   set(e2)
@@ -127,7 +132,7 @@ function(pdf_texto_ate what palavras pagina texto de ate ancora coluna outra out
       break()
     endif()
   endforeach()
-  if(e2 STREQUAL "")
+  if("${e2}" STREQUAL "")
     message(FATAL_ERROR "${what}: page ${pagina} does not print \"${outra}\" on the line of \"${ancora}\"")
   endif()
   # The left edge of a column, in hundredths of a millimetre.
@@ -147,7 +152,7 @@ function(pdf_texto_ate what palavras pagina texto de ate ancora coluna outra out
       break()
     endif()
   endforeach()
-  if(topo STREQUAL "")
+  if("${topo}" STREQUAL "")
     message(FATAL_ERROR "${what}: page ${pagina} does not start a text with \"${primeira}\" at column ${de}")
   endif()
   set(impresso "")
@@ -176,4 +181,40 @@ function(pdf_texto_ate what palavras pagina texto de ate ancora coluna outra out
   if(direita GREATER limite)
     message(FATAL_ERROR "${what}: page ${pagina}: \"${texto}\" ends at ${direita}, under the blank before column ${ate} (${limite}), hundredths of a mm")
   endif()
+  if(NOT DEFINED A_SEGUINTE)
+    return()
+  endif()
+  math(EXPR antes "${x_ate} - 30")
+  set(e_seguinte)
+  foreach(p IN LISTS palavras)
+    string(REPLACE "|" ";" c "${p}")
+    list(GET c 0 pg)
+    list(GET c 1 e)
+    list(GET c 2 t)
+    list(GET c 4 palavra)
+    math(EXPR dy "${t} - ${topo}")
+    if(pg EQUAL pagina AND dy GREATER -31 AND dy LESS 31 AND palavra STREQUAL A_SEGUINTE
+       AND NOT e LESS antes AND ("${e_seguinte}" STREQUAL "" OR e LESS e_seguinte))
+      set(e_seguinte ${e})
+      list(GET c 3 d_seguinte)
+    endif()
+  endforeach()
+  if("${e_seguinte}" STREQUAL "")
+    message(FATAL_ERROR "${what}: page ${pagina} does not print \"${A_SEGUINTE}\" whole from column ${ate} on the line of \"${texto}\"")
+  endif()
+  string(LENGTH "${A_SEGUINTE}" letras)
+  math(EXPR perto "${e_seguinte} - (${d_seguinte} - ${e_seguinte}) / ${letras} / 2")
+  foreach(p IN LISTS palavras)
+    string(REPLACE "|" ";" c "${p}")
+    list(GET c 0 pg)
+    list(GET c 1 e)
+    list(GET c 2 t)
+    list(GET c 3 d)
+    list(GET c 4 palavra)
+    math(EXPR dy "${t} - ${topo}")
+    if(pg EQUAL pagina AND dy GREATER -31 AND dy LESS 31 AND e LESS e_seguinte
+       AND (NOT e LESS antes OR d GREATER perto))
+      message(FATAL_ERROR "${what}: page ${pagina}: \"${palavra}\" stands under or before \"${A_SEGUINTE}\"")
+    endif()
+  endforeach()
 endfunction()

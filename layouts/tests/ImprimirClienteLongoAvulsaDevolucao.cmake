@@ -203,6 +203,39 @@ foreach(caso IN LISTS avulsas)
   endif()
 endforeach()
 
+# A client's state registration of the register's 20 digits, laid out in
+# its state's mask past its box, ends a blank before the hour of its line;
+# a volume species of the 60 letters the note keeps ends a blank before the
+# gross weight, printed whole. Each case: the export, the answers (and
+# plant), the line, the column and what stands from there.
+set(especie "CAIXAS DE PAPELAO ONDULADO COM CARNE BOVINA CONGELADA EM PEC")
+set(inscricao_volumes
+  "ex_impressao_nota_avulsa_amastel|configura/3|13|63|062.307.904.008.123.4 "
+  "ex_impressao_nota_avulsa_amastel|configura/7|15|63|062.307.904.008.123.45 "
+  "ex_impressao_nota_avulsa_jolvent|imprime|67|10|12345     CAIXAS DE PAPELAO ONDULADO COM CARNE BOVINA CONGELA 1234,500     1100,250"
+  "ex_impressao_nota_avulsa_amastel|configura|51|10|12345     CAIXAS DE PAPELAO ONDULADO COM CARNE BOVINA CONGELA 1234,500     1100,250")
+foreach(caso IN LISTS inscricao_volumes)
+  string(REPLACE "|" ";" caso "${caso}")
+  list(POP_FRONT caso exportacao resposta linha coluna esperado)
+  set(empresa 2)
+  if(resposta MATCHES "^(.*)/([0-9]+)$")
+    set(resposta "${CMAKE_MATCH_1}")
+    set(empresa ${CMAKE_MATCH_2})
+  endif()
+  file(COPY_FILE "${DB}.demo.db" "${DB}")
+  host_flow_sql(
+    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (${empresa}, '1', 40)"
+    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = ${empresa}, QUANTIDADE_VOLUMES = 12345, ESPECIE_VOLUMES = '${especie}', MARCA = '${especie}', PESO_BRUTO = 1234.5, PESO_LIQUIDO = 1100.25 WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+    "UPDATE VORTA_VEN.ENTIDADE SET RG_INSCRICAO = '06230790400812345678' WHERE CODIGO_ENTIDADE = 11"
+    ${longos})
+  set(ENV{XDG_DATA_HOME} "${DB}.dados")
+  file(REMOVE_RECURSE "${DB}.dados")
+  host_print(SAME ${exportacao} 80001 "${DB}.${resposta}.script")
+  set(spool "${DB}.dados/vorta/spool")
+  host_print_expect_jobs("${spool}" 1)
+  host_print_expect_at("${spool}" 1 1 ${linha} ${coluna} "${esperado}")
+endforeach()
+
 # The return forms, on return 1 of client 11, of two sheets.
 unset(COMPANY)
 unset(COMPANY CACHE)

@@ -10,6 +10,7 @@
 #include "frame/RotinasTextoSQL.h"
 #include "layouts/CamposLinha.h"
 #include "layouts/NumeracaoNota.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 
@@ -322,7 +323,8 @@ void FormularioAmastelAvulsa::Parcelas(const int (&Linhas)[4]) {
   }
 }
 
-void FormularioAmastelAvulsa::CabecalhoAmastel(bool Continuacao, bool Limpa, int ColunaDatas) {
+void FormularioAmastelAvulsa::CabecalhoAmastel(bool Continuacao, bool Limpa, int ColunaDatas,
+                                                bool Hora) {
   auto T = [this, Limpa](const char* campo) { return Limpa ? Limpo(S(campo)) : S(campo); };
   const int r = f_.recuo;
   Imp(2, 63, "XX");
@@ -343,7 +345,12 @@ void FormularioAmastelAvulsa::CabecalhoAmastel(bool Continuacao, bool Limpa, int
       {{14 - r, 2}, T("CIDADE_CLIENTE")},
       {{14 - r, 45}, S("FONE_CLIENTE")},
       {{14 - r, 59}, S("UF_CLIENTE")}};
-  if (!Continuacao) campos.push_back({{14 - r, 63}, InscricaoEstadual()});
+  if (!Continuacao) {
+    campos.push_back({{14 - r, 63}, InscricaoEstadual()});
+    // The hour is a field of the line like the others, so a long state
+    // registration stops a blank before it instead of running under it.
+    if (Hora) campos.push_back({{14 - r, ColunaDatas}, TimeToStr(Now())});
+  }
   ImpCamposLinha(rd_, campos, {{2 - r, 63}, {2 - r, 86}});
 }
 

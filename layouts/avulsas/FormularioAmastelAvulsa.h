@@ -91,8 +91,9 @@ class FormularioAmastelAvulsa {
   // The header of Amastel's own form and of its first plant's, which place
   // the same boxes: the series, the nature of operation and the client; a
   // continued form also the note number beside the series, and its nature
-  // of operation after its code. Limpa: the texts without accents.
-  void CabecalhoAmastel(bool Continuacao, bool Limpa, int ColunaDatas);
+  // of operation after its code. Limpa: the texts without accents; Hora:
+  // the time of day under the dates on a note's first form.
+  void CabecalhoAmastel(bool Continuacao, bool Limpa, int ColunaDatas, bool Hora);
   // The tax and transport boxes those two forms share (the products and
   // note totals at column 82 are each form's own), and the asterisks and
   // note number of a continued form.

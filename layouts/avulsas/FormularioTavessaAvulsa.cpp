@@ -382,9 +382,13 @@ class Tavessa : public DuasAreasNotaAvulsa {
                          {P(c.cidade), S("CIDADE_TRANSPORTADORA")},
                          {P(c.uf), S("UF_TRANSPORTADORA")},
                          {P(c.inscricao), S("INSCRICAO_ESTADUAL_TRANSP")}});
-    Imp(c.volumes, S("QUANTIDADE_VOLUMES"));
-    Imp(c.especie, S("ESPECIE_VOLUMES"));
-    Imp(c.marca, S("MARCA"));
+    // The species stops a blank before the brand, the brand before the
+    // weights, which print whole.
+    ImpCamposLinha(rd_,
+                   {{P(c.volumes), S("QUANTIDADE_VOLUMES")},
+                    {P(c.especie), S("ESPECIE_VOLUMES")},
+                    {P(c.marca), S("MARCA")}},
+                   {P(c.bruto), P(c.liquido)});
     Imp(c.bruto, RetRec(FormatFloat("###.00", F("PESO_BRUTO")), 10));
     Imp(c.liquido, RetRec(FormatFloat("###.00", F("PESO_LIQUIDO")), 10));
   }

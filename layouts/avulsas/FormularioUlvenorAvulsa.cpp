@@ -310,8 +310,10 @@ class Ulvenor {
                          {{48, 24}, S("ENDERECO_TRANSPORTADORA")},
                          {{48, 81}, S("CIDADE_TRANSPORTADORA")},
                          {{48, 114}, S("INSCRICAO_ESTADUAL_TRANSP")}});
-    rd_.Imp(50, 30, S("QUANTIDADE_VOLUMES"));
-    rd_.Imp(50, 46, S("ESPECIE_VOLUMES"));
+    // The species stops a blank before the form's "DIVERSAS" and the
+    // weights, which print whole.
+    ImpCamposLinha(rd_, {{{50, 30}, S("QUANTIDADE_VOLUMES")}, {{50, 46}, S("ESPECIE_VOLUMES")}},
+                   {{50, 64}, {50, 102}, {50, 119}});
     rd_.Imp(50, 102,
             AlinhaDireita(FormatFloat("#,##0.000", n_->FieldByName("PESO_BRUTO")->AsFloat()), 9));
     rd_.Imp(50, 119,

@@ -428,8 +428,9 @@ void ImprimeTotaisNota(TRDprint& RD, TQuery& Nota, const TotaisNotaAvulsa& L) {
                 : S("CIDADE_TRANSPORTADORA")},
            {C(L.ufTransportadora), S("UF_TRANSPORTADORA")},
            {C(L.inscricaoTransportadora), S("INSCRICAO_ESTADUAL_TRANSP")}});
-  Imp(L.volumes, S("QUANTIDADE_VOLUMES"));
-  Imp(L.especie, S("ESPECIE_VOLUMES"));
+  // The weights print whole; the species stops a blank before them.
+  ImpCamposLinha(RD, {{C(L.volumes), S("QUANTIDADE_VOLUMES")}, {C(L.especie), S("ESPECIE_VOLUMES")}},
+                 {C(L.bruto), C(L.liquido)});
   auto P = [&Nota, &L](const char* campo) {
     const std::string t = FormatFloat(L.mascaraPeso, Nota.FieldByName(campo)->AsFloat());
     return L.larguraPeso > 0 ? AlinhaDireita(t, L.larguraPeso) : t;

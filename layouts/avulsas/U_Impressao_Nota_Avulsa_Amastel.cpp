@@ -37,7 +37,7 @@ class Amastel : public FormularioAmastelAvulsa {
                                 {"/*PRG #6418*/", false, 0, 22, 13, 1, 36, 7, 7, false, false}) {}
 
  private:
-  void Cabecalho(bool continuacao) override { CabecalhoAmastel(continuacao, false, 86); }
+  void Cabecalho(bool continuacao) override { CabecalhoAmastel(continuacao, false, 86, false); }
   void AposCabecalho() override { Parcelas({17, 18, 17, 18}); }
 
   void AnulaForma() override { AnulaAmastel(); }

@@ -354,8 +354,9 @@ class Jolvent : public DuasAreasNotaAvulsa {
                          {{65, 48}, S("CIDADE_TRANSPORTADORA")},
                          {{65, 70}, S("UF_TRANSPORTADORA")},
                          {{65, 75}, S("INSCRICAO_ESTADUAL_TRANSP")}});
-    rd_.Imp(67, 10, S("QUANTIDADE_VOLUMES"));
-    rd_.Imp(67, 20, S("ESPECIE_VOLUMES"));
+    // The weights print whole; the species stops a blank before them.
+    ImpCamposLinha(rd_, {{{67, 10}, S("QUANTIDADE_VOLUMES")}, {{67, 20}, S("ESPECIE_VOLUMES")}},
+                   {{67, 72}, {67, 85}});
     rd_.Imp(67, 72, FormatFloat("###.000", F("PESO_BRUTO")));
     rd_.Imp(67, 85, FormatFloat("###.000", F("PESO_LIQUIDO")));
   }

@@ -6,7 +6,6 @@
 #include "frame/RotinasTexto.h"
 #include "layouts/avulsas/FormularioAmastelAvulsa.h"
 #include "layouts/avulsas/NotaAvulsaLayout.h"
-#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 
@@ -37,10 +36,7 @@ class Nirvel : public FormularioAmastelAvulsa {
  private:
   static std::string Tipo(TQuery& i) { return i.FieldByName("TIPO")->AsString(); }
 
-  void Cabecalho(bool continuacao) override {
-    CabecalhoAmastel(continuacao, true, 85);
-    if (!continuacao) Imp(14, 85, TimeToStr(Now()));
-  }
+  void Cabecalho(bool continuacao) override { CabecalhoAmastel(continuacao, true, 85, true); }
   void AposCabecalho() override {
     Parcelas({17, 18, 18, 19});
     produtos_ = servicos_ = 0;

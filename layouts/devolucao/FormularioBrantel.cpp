@@ -438,8 +438,11 @@ TFolhaDevolucao FolhaFormularioBrantel(TFormularioBrantel formulario) {
                     {{p.transporte2, p.colCidade}, n.Texto("CIDADE_TRANSPORTADORA")},
                     {{p.transporte2, p.colUf}, n.Texto("UF_TRANSPORTADORA")},
                     {{p.transporte2, 128}, n.Texto("INSCRICAO_ESTADUAL_TRANSP")}});
-    rd.Imp(p.volumes, 12, n.Texto("QUANTIDADE_VOLUMES"));
-    rd.Imp(p.volumes, p.colEspecie, n.Texto("ESPECIE_VOLUMES"));
+    // The species stops a blank before the brand.
+    ImpCamposLinha(rd,
+                   {{{p.volumes, 12}, n.Texto("QUANTIDADE_VOLUMES")},
+                    {{p.volumes, p.colEspecie}, n.Texto("ESPECIE_VOLUMES")}},
+                   {{p.volumes, p.colMarca}});
     rd.Imp(p.volumes, p.colMarca, "BRANTEL");
     if (p.pesos) {
       rd.Imp(p.volumes, 96, n.Peso("PESO_BRUTO"));

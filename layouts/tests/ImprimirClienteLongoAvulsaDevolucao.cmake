@@ -203,6 +203,45 @@ foreach(caso IN LISTS avulsas)
   endif()
 endforeach()
 
+# A client's state registration of the register's 20 digits, laid out in
+# its state's mask past its box, ends a blank before the hour of its line;
+# a volume species and a brand of the 60 letters the note keeps end a blank
+# before the next field of their line, the weights printed whole. Each
+# case: the export, the answers (and plant), the line, the column and what
+# stands from there.
+set(especie "CAIXAS DE PAPELAO ONDULADO COM CARNE BOVINA CONGELADA EM PEC")
+set(marca "MARCA FRIGORIFICO BOVINO DO TRIANGULO MINEIRO E ALTO PARANAI")
+set(inscricao_volumes
+  "ex_impressao_nota_avulsa_amastel|configura/3|13|63|062.307.904.008.123.4 "
+  "ex_impressao_nota_avulsa_amastel|configura/7|15|63|062.307.904.008.123.45 "
+  "ex_impressao_nota_avulsa_jolvent|imprime|67|10|12345     CAIXAS DE PAPELAO ONDULADO COM CARNE BOVINA CONGELA 1234,500     1100,250"
+  "ex_impressao_nota_avulsa_amastel|configura|51|10|12345     CAIXAS DE PAPELAO ONDULADO COM CARNE BOVINA CONGELA 1234,500     1100,250"
+  "ex_impressao_nota_avulsa_nestavo|dialogo|50|10|12345     CAIXAS DE PAPELAO ONDULADO COM CARNE BOVINA CO 1234,500         1100,250"
+  "ex_impressao_nota_avulsa_ulvenor|dialogo|50|30|12345           CAIXAS DE PAPELAO DIVERSAS                              1.234,500        1.100,250"
+  "ex_impressao_nota_avulsa_tavessa|visualiza|56|6|12345        CAIXAS DE PAP MARCA FRIGORIFICO BOVI    1234,50       1100,25"
+  "ex_impressao_nota_avulsa_pirulan|dialogo_visualiza|72|6|12345                   CAIXAS DE PAPELAO O MARCA FRIGORIFICO BOVINO DO TRIANGULO M    1234,50 ")
+foreach(caso IN LISTS inscricao_volumes)
+  string(REPLACE "|" ";" caso "${caso}")
+  list(POP_FRONT caso exportacao resposta linha coluna esperado)
+  set(empresa 2)
+  if(resposta MATCHES "^(.*)/([0-9]+)$")
+    set(resposta "${CMAKE_MATCH_1}")
+    set(empresa ${CMAKE_MATCH_2})
+  endif()
+  file(COPY_FILE "${DB}.demo.db" "${DB}")
+  host_flow_sql(
+    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (${empresa}, '1', 40)"
+    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = ${empresa}, QUANTIDADE_VOLUMES = 12345, ESPECIE_VOLUMES = '${especie}', MARCA = '${marca}', PESO_BRUTO = 1234.5, PESO_LIQUIDO = 1100.25 WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+    "UPDATE VORTA_VEN.ENTIDADE SET RG_INSCRICAO = '06230790400812345678' WHERE CODIGO_ENTIDADE = 11"
+    ${longos})
+  set(ENV{XDG_DATA_HOME} "${DB}.dados")
+  file(REMOVE_RECURSE "${DB}.dados")
+  host_print(SAME ${exportacao} 80001 "${DB}.${resposta}.script")
+  set(spool "${DB}.dados/vorta/spool")
+  host_print_expect_jobs("${spool}" 1)
+  host_print_expect_at("${spool}" 1 1 ${linha} ${coluna} "${esperado}")
+endforeach()
+
 # The return forms, on return 1 of client 11, of two sheets.
 unset(COMPANY)
 unset(COMPANY CACHE)
@@ -234,6 +273,24 @@ foreach(caso IN LISTS devolucoes)
   if(DEFINED pdf_${exportacao})
     longos_pdf("${exportacao}" "${spool}" ${pdf_${exportacao}})
   endif()
+endforeach()
+
+# The Brantel returns' volume species of the 30 letters the return keeps
+# ends a blank before the form's brand, on the return's last sheet.
+file(COPY_FILE "${DB}.devolucoes" "${DB}")
+host_flow_sql("UPDATE VORTA_MAT.NOTA_ENTRADA SET ESPECIE_VOLUMES = 'CAIXAS PAPELAO CARNE CONGELADA' WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1)")
+file(COPY_FILE "${DB}" "${DB}.especie")
+foreach(caso "ex_impressao_nota_devolucao_brantel|48" "ex_impressao_nota_devolucao_brantelcp|51")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 exportacao)
+  list(GET caso 1 linha)
+  file(COPY_FILE "${DB}.especie" "${DB}")
+  set(ENV{XDG_DATA_HOME} "${DB}.dados")
+  file(REMOVE_RECURSE "${DB}.dados")
+  host_print(SAME ${exportacao} 1 "${DB}.dialogo.script")
+  set(spool "${DB}.dados/vorta/spool")
+  host_print_expect_jobs("${spool}" 1)
+  host_print_expect_at("${spool}" 1 2 ${linha} 12 "120     CAIXAS PAPELAO CARNE CONGELAD BRANTEL ")
 endforeach()
 
 # The Morvalia return prints its carrier's document in the mask of the
@@ -299,5 +356,5 @@ foreach(r IN LISTS respostas)
   string(REGEX REPLACE "\\|.*" "" chave "${r}")
   file(REMOVE "${DB}.${chave}.script")
 endforeach()
-file(REMOVE "${DB}" "${DB}.demo.db" "${DB}.devolucoes" "${DB}.cancela.script")
+file(REMOVE "${DB}" "${DB}.demo.db" "${DB}.devolucoes" "${DB}.especie" "${DB}.cancela.script")
 file(REMOVE_RECURSE "${DB}.files" "${DB}.demo" "${DB}.dados")

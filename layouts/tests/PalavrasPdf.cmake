@@ -2,6 +2,17 @@
 # sheet's top left corner, and checks of a word's place against the
 # millimetres a layout gives.
 
+# One word of `pdf_palavras` into `pg`, `e`, `t`, `d` and `palavra` (its page,
+# left, top, right and text), in the caller's scope.
+macro(pdf_palavra p)
+  string(REPLACE "|" ";" _pdf_palavra_c "${p}")
+  list(GET _pdf_palavra_c 0 pg)
+  list(GET _pdf_palavra_c 1 e)
+  list(GET _pdf_palavra_c 2 t)
+  list(GET _pdf_palavra_c 3 d)
+  list(GET _pdf_palavra_c 4 palavra)
+endmacro()
+
 # Each word of the PDF as "page|left|top|right|text" in `out`.
 function(pdf_palavras pdf out)
   execute_process(COMMAND pdftotext -bbox "${pdf}" - OUTPUT_VARIABLE caixas
@@ -158,12 +169,7 @@ function(pdf_texto_ate what palavras pagina texto de ate ancora coluna outra out
   set(impresso "")
   set(direita 0)
   foreach(p IN LISTS palavras)
-    string(REPLACE "|" ";" c "${p}")
-    list(GET c 0 pg)
-    list(GET c 1 e)
-    list(GET c 2 t)
-    list(GET c 3 d)
-    list(GET c 4 palavra)
+    pdf_palavra("${p}")
     math(EXPR dy "${t} - ${topo}")
     math(EXPR desde "${x_de} - 30")
     math(EXPR antes "${x_ate} - 30")
@@ -205,12 +211,7 @@ function(pdf_texto_ate what palavras pagina texto de ate ancora coluna outra out
   string(LENGTH "${A_SEGUINTE}" letras)
   math(EXPR perto "${e_seguinte} - (${d_seguinte} - ${e_seguinte}) / ${letras} / 2")
   foreach(p IN LISTS palavras)
-    string(REPLACE "|" ";" c "${p}")
-    list(GET c 0 pg)
-    list(GET c 1 e)
-    list(GET c 2 t)
-    list(GET c 3 d)
-    list(GET c 4 palavra)
+    pdf_palavra("${p}")
     math(EXPR dy "${t} - ${topo}")
     if(pg EQUAL pagina AND dy GREATER -31 AND dy LESS 31 AND e LESS e_seguinte
        AND (NOT e LESS antes OR d GREATER perto))

@@ -39,4 +39,18 @@ void ImpCamposLinha(TRDprint& RD, const std::vector<CampoLinha>& Campos,
                     const std::vector<LugarCampo>& Outros = {},
                     CorteEstilo Corte = CorteEstilo::DoFormulario);
 
+// An amount right-aligned in its box of Largura columns from Coluna.
+struct ValorLinha {
+  int Coluna = 0, Largura = 0;
+  std::string Texto;  // the amount itself, without the box's blanks
+};
+
+// Prints the amounts of a line, left to right in Valores, in the boxes the
+// form gives them. An amount is never cut: one that would reach a blank
+// before the next amount (or Seguinte, the column of the field after the
+// last one) moves left to end there, and the amounts before it make room
+// the same way; an amount that fits prints as its box always had it.
+void ImpValoresLinha(TRDprint& RD, int Linha, const std::vector<ValorLinha>& Valores,
+                     int Seguinte = 0, TFontes Fontes = {});
+
 }  // namespace vorta

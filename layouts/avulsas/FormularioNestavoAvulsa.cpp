@@ -204,10 +204,14 @@ class Nestavo {
       rd_.ImpF(linha_, c[0], RetRec(FormatFloat("#####", Num(i, "CODIGO_PRODUTO")), 5), fi);
     rd_.ImpF(linha_, c[2], Um(i, "CODIGO_SITUACAO_TRIBUTARIA"), fi);
     rd_.ImpF(linha_, c[3], Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3), fi);
-    rd_.ImpF(linha_, c[4], RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7), fi);
-    rd_.ImpF(linha_, c[5], RetRec(FormatFloat(f_.mascaraPeso, Num(i, "PESO")), 6), fi);
-    rd_.ImpF(linha_, c[6], RetRec(FormatFloat("###,##0.00", Num(i, "VALOR_UNITARIO")), 8), fi);
-    rd_.ImpF(linha_, c[7], RetRec(FormatFloat(kValorNestavoAvulsa, Num(i, "VALOR_TOTAL")), 10), fi);
+    // A total of a million or more is wider than its box: it ends where the
+    // box ends, before the rate, rather than lose a digit under it.
+    ImpValoresLinha(rd_, linha_,
+                    {{c[4], 7, FormatFloat("00#.###", Num(i, "QUANTIDADE"))},
+                     {c[5], 6, FormatFloat(f_.mascaraPeso, Num(i, "PESO"))},
+                     {c[6], 8, FormatFloat("###,##0.00", Num(i, "VALOR_UNITARIO"))},
+                     {c[7], 10, FormatFloat(kValorNestavoAvulsa, Num(i, "VALOR_TOTAL"))}},
+                    c[8], fi);
     rd_.ImpF(linha_, c[8], FormatFloat("#0", Num(i, "ICMS")), fi);
     quebra_.total += Num(i, "VALOR_TOTAL");
     const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));

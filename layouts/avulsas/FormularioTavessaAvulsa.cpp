@@ -348,20 +348,12 @@ class Tavessa : public DuasAreasNotaAvulsa {
       Canhoto();
   }
 
+  // The stub is signed on delivery: a trade name as long as the register
+  // keeps it ends before the plate, so plate and number read apart.
   void Canhoto() {
-    rd_.Imp(90, 80, S("NOME_FANTAZIA"));
-    rd_.Imp(90, 132, S("PLACA_VEICULO"));
-    rd_.Imp(90, 151, FormatFloat("000000", F("NOTA_SAIDA")));
-  }
-
-  // A carrier's tax id without digits (a carrier on file without one)
-  // prints as stored: masking it would end the run for every note after it.
-  std::string CgcTransportadora() const {
-    std::string cgc = S("CGC_TRANSPORTADORA");
-    const bool digito =
-        std::any_of(cgc.begin(), cgc.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (cgc.empty() || cgc == "." || !digito) return cgc;
-    return FormataCNPJ(cgc);
+    ImpCamposLinha(rd_, {{{90, 80}, S("NOME_FANTAZIA")},
+                         {{90, 132}, S("PLACA_VEICULO")},
+                         {{90, 151}, FormatFloat("000000", F("NOTA_SAIDA"))}});
   }
 
   void Totais(const Caixas& c) {
@@ -377,7 +369,7 @@ class Tavessa : public DuasAreasNotaAvulsa {
     ImpCamposLinha(rd_, {{P(c.transportadora), S("RAZAO_SOCIAL_TRANSPORTADORA")},
                          {P(c.tipoFrete), S("TIPO_FRETE")},
                          {P(c.placa), S("PLACA_VEICULO"), tavessa_ ? TFontes{comp12} : TFontes{}},
-                         {P(c.cgc), CgcTransportadora()},
+                         {P(c.cgc), DocumentoTransportadoraNotaAvulsa(S("CGC_TRANSPORTADORA"), "J")},
                          {P(c.endereco), S("ENDERECO_TRANSPORTADORA")},
                          {P(c.cidade), S("CIDADE_TRANSPORTADORA")},
                          {P(c.uf), S("UF_TRANSPORTADORA")},

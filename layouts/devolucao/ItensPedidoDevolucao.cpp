@@ -1,11 +1,10 @@
 #include "layouts/devolucao/ItensPedidoDevolucao.h"
 
-#include <cctype>
-
 #include "frame/RotinasFiscais.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "layouts/CamposLinha.h"
+#include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "layouts/devolucao/NotaDevolucaoLayout.h"
 #include "platform/core/Format.h"
 #include "platform/report/RDprint.h"
@@ -110,7 +109,7 @@ void ImprimeTransportePedidoDevolucao(TNotaDevolucao& n, const TRodapePedidoDevo
                   {{p.LinhaTransporte1, p.Placa},
                    n.Texto("PLACA_VEICULO"),
                    p.PlacaCondensada ? TFontes{comp12} : TFontes{}},
-                  {{p.LinhaTransporte1, p.Cnpj}, CnpjTransportadora(n.Texto("CGC_TRANSPORTADORA"))},
+                  {{p.LinhaTransporte1, p.Cnpj}, DocumentoTransportadoraNotaAvulsa(n.Texto("CGC_TRANSPORTADORA"), "J")},
                   {{p.LinhaTransporte2, p.Endereco}, n.Texto("ENDERECO_TRANSPORTADORA")},
                   {{p.LinhaTransporte2, p.Cidade}, n.Texto("CIDADE_TRANSPORTADORA")},
                   {{p.LinhaTransporte2, p.Uf}, n.Texto("UF_TRANSPORTADORA")},
@@ -133,12 +132,6 @@ std::string InscricaoPedidoDevolucao(const TNotaDevolucao& n) {
 std::string CfopComPonto(const std::string& Codigo) {
   const std::string cfop = Trim(Codigo);
   return Copy(cfop, 1, 1) + "." + Copy(cfop, 2, 15);
-}
-
-std::string CnpjTransportadora(std::string Cgc) {
-  bool digitos = false;
-  for (char c : Cgc) digitos = digitos || std::isdigit(static_cast<unsigned char>(c));
-  return Cgc == "." || !digitos ? Cgc : FormataCNPJ(Cgc);
 }
 
 }  // namespace vorta

@@ -32,7 +32,5 @@ std::string InscricaoPedidoDevolucao(const TNotaDevolucao& n);
 
 // The operation code trimmed with a point after its first digit (1.202).
 std::string CfopComPonto(const std::string& Codigo);
-// The carrier's CNPJ masked; one without digits (none, or ".") as it is.
-std::string CnpjTransportadora(std::string Cgc);
 
 }  // namespace vorta

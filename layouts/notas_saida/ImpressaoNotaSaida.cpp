@@ -14,6 +14,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "layouts/CamposLinha.h"
 #include "layouts/NumeracaoNota.h"
+#include "layouts/avulsas/NotaAvulsaLayout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -301,12 +302,7 @@ std::string TImpressaoNotaSaida::FormataDocumentoCliente() const {
 }
 
 std::string TImpressaoNotaSaida::DocumentoTransportadora() const {
-  std::string documento = Texto("CGC_TRANSPORTADORA");
-  if (documento == ".") return documento;
-  const std::string tipo = Texto("TIPO_PESSOA_TRANSP");
-  if (tipo == "J") return FormataCNPJ(documento);
-  if (tipo == "F") return FormataCPF(documento);
-  return documento;
+  return DocumentoTransportadoraNotaAvulsa(Texto("CGC_TRANSPORTADORA"), Texto("TIPO_PESSOA_TRANSP"));
 }
 
 void TImpressaoNotaSaida::ImprimeCabecalhoPadrao() {

@@ -242,6 +242,38 @@ foreach(caso IN LISTS inscricao_volumes)
   host_print_expect_at("${spool}" 1 1 ${linha} ${coluna} "${esperado}")
 endforeach()
 
+# Pirulan's stub, signed on delivery, cuts a trade name of the register's
+# length before the plate, the note's number after it; an item total of a
+# million or more on the Nestavo forms ends where its box ends, the ICMS
+# rate after it, and a unit value wider than its box makes room the same
+# way, every amount whole. Each case: the export, the answers, the SQL, the
+# line, the column and what stands from there.
+set(fantasia "Frigorifico e Distribuidora de Carnes Sal e Cia do Triangulo Mineiro e Alto Paranaiba Unidade Norte")
+set(cliente_fantasia "UPDATE VORTA_FIN.CLIENTE SET NOME_FANTAZIA = '${fantasia}' WHERE CODIGO_CLIENTE = 11")
+set(milhao "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET VALOR_TOTAL = 1234567.89, VALOR_UNITARIO = 25, ICMS = 12 WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
+set(unitario "UPDATE VORTA_MAT.ITEM_NOTA_SERVICO SET VALOR_TOTAL = 1234567.89, VALOR_UNITARIO = 123456.78, ICMS = 12 WHERE SEQUENCIAL_NOTA_SAIDA = 80001")
+set(canhoto_valores
+  "ex_impressao_nota_avulsa_pirulan|dialogo_visualiza|${cliente_fantasia}|90|80|Frigorifico e Distribuidora de Carnes Sal e Cia do  ABC1D23            000001"
+  "ex_impressao_nota_avulsa_nestavo|dialogo|${milhao}|19|72|   25,00 1.234.567,89 12"
+  "ex_impressao_nota_avulsa_nestavonorte|dialogo|${milhao}|22|72|   25,00 1.234.567,89 12"
+  "ex_impressao_nota_avulsa_rusmelo|dialogo|${milhao}|20|72|   25,00 1.234.567,89 12"
+  "ex_impressao_nota_avulsa_nestavo|dialogo|${unitario}|19|60|001 10,00 123.456,78 1.234.567,89 12")
+foreach(caso IN LISTS canhoto_valores)
+  string(REPLACE "|" ";" caso "${caso}")
+  list(POP_FRONT caso exportacao resposta sql linha coluna esperado)
+  file(COPY_FILE "${DB}.demo.db" "${DB}")
+  host_flow_sql(
+    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (2, '1', 40)"
+    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+    "${sql}")
+  set(ENV{XDG_DATA_HOME} "${DB}.dados")
+  file(REMOVE_RECURSE "${DB}.dados")
+  host_print(SAME ${exportacao} 80001 "${DB}.${resposta}.script")
+  set(spool "${DB}.dados/vorta/spool")
+  host_print_expect_jobs("${spool}" 1)
+  host_print_expect_at("${spool}" 1 1 ${linha} ${coluna} "${esperado}")
+endforeach()
+
 # The return forms, on return 1 of client 11, of two sheets.
 unset(COMPANY)
 unset(COMPANY CACHE)

@@ -181,6 +181,37 @@ foreach(caso IN LISTS casos)
 endforeach()
 
 
+# A carrier on file without a document ("ISENTO"), of a company's kind or
+# a person's, prints its document as stored on the forms that mask it by
+# the carrier's kind, and the run prints. Each case: the form, the
+# answers, the carrier's kind, the line and column of its document.
+set(isentos
+  "ex_impressao_nota_saida_morvalia|dialogo|J|47|128"
+  "ex_impressao_nota_saida_morvalia|dialogo|F|47|128"
+  "ex_impressao_nota_saida_tavessa|previa|J|52|65"
+  "ex_impressao_nota_saida_pirulan|previa|F|67|135")
+foreach(caso IN LISTS isentos)
+  string(REPLACE "|" ";" caso "${caso}")
+  list(POP_FRONT caso forma resposta tipo linha coluna)
+  message(STATUS "${forma} ISENTO ${tipo}")
+  file(COPY_FILE "${DB}.inicial" "${DB}")
+  file(REMOVE_RECURSE "${DB}.files" "${dados}")
+  file(COPY "${DB}.inicial.files/" DESTINATION "${DB}.files")
+  host_flow_sql_row("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = '${forma}'"
+    "UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = 'ISENTO', TIPO_PESSOA = '${tipo}' WHERE SEQUENCIAL_TRANSPORTADORA = 1")
+  file(WRITE "${DB}.imprime.script" "tick grdRomaneio 3\nclick Distribuir\nclick Detalhes\n"
+    "click Selecionar Todos\nclick Nota Fiscal\n${resposta_${resposta}}show\nclick Sair\n"
+    "click Sair\nanswer yes\nclick Sair\n")
+  host_flow_run(ON_SAME_DB SCRIPT "${DB}.imprime.script")
+  host_print_expect_jobs("${spool}" 1)
+  host_print_text("${spool}" 1 folhas)
+  string(ASCII 12 ff)
+  string(REGEX MATCHALL "${ff}" folhas "${folhas}")
+  list(LENGTH folhas ultima)
+  math(EXPR ultima "${ultima} + 1")
+  host_print_expect_at("${spool}" 1 ${ultima} ${linha} ${coluna} "ISENTO ")
+endforeach()
+
 # The service-note form, on the stand-alone note 80002 of company 2 for
 # client 11: the address ends before the town, the town before the state.
 set(COMPANY 2)

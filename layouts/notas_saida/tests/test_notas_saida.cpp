@@ -1857,8 +1857,8 @@ TEST_F(NotasNumeroProprio, ALongBodyCarriesItsTotalFromPageToPage) {
 // A note printed before: the preview forms leave it as it is, Morvalia's
 // marks it again; a new note takes its company's series only where the
 // company numbers its notes. A note that cannot be finished is not marked:
-// no port for its billing type (nothing laid out), or a carrier document
-// without digits (its pages laid out up to the carrier dropped, unprinted).
+// no port for its billing type (nothing laid out). A carrier document
+// without digits prints as stored, and the note is marked as printed.
 TEST_F(NotasNumeroProprio, ANoteIsMarkedOnlyWhenItWasLaidOutWhole) {
   struct Caso {
     const char* exportacao;
@@ -1885,7 +1885,7 @@ TEST_F(NotasNumeroProprio, ANoteIsMarkedOnlyWhenItWasLaidOutWhole) {
                       "Não há cadastro de porta para impressão para o tipo de faturamento.");
        }},
       {"ex_impressao_nota_saida_pirulan", "UPDATE VORTA_VEN.TRANSPORTADORA SET CGC = 'SEM CNPJ'",
-       "G::5000:-", "G::5000:-", 0, nullptr, "'' não é um número válido"},
+       "G::5000:-", "I:1:5000:D", 1, nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.exportacao) + " " + c.ajuste);

@@ -263,7 +263,8 @@ set(canhoto_valores
   "ex_impressao_nota_avulsa_velmora|imprime|${milhao}|28|126|25,00               1.234.567,89 12,00"
   "ex_impressao_nota_avulsa_gorvane_carvessi|configura|${milhao}|22|109|25,0000     1.234.567,89 12,0"
   "ex_impressao_nota_avulsa_lumbrel|configura|${milhao}|35|127|25,0000          1.234.567,89 12,0"
-  "ex_impressao_nota_avulsa_quilbra|configura|${milhao}|34|127|25,0000          1.234.567,89 12,0")
+  "ex_impressao_nota_avulsa_quilbra|configura|${milhao}|34|127|25,0000          1.234.567,89 12,0"
+  "ex_impressao_nota_avulsa_tavessa|visualiza|${milhao}|25|50|001    25,00 1.234.567,89 12")
 foreach(caso IN LISTS canhoto_valores)
   string(REPLACE "|" ";" caso "${caso}")
   list(POP_FRONT caso exportacao resposta sql linha coluna esperado)

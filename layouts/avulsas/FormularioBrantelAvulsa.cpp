@@ -7,6 +7,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/avulsas/QuebraNotaAvulsa.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -116,17 +117,35 @@ class Brantel {
                                              TamanhoTexto(d) <= 200);
     const size_t largura = produto ? 40 : 140;
     if (produto) {
-      for (const ColunaItem& c : f_.colunasItem) {
-        std::string v = c.mascara ? FormatFloat(c.mascara, Num(i, c.campo)) : Um(i, c.campo);
-        if (c.corte > 0) v = Fatia(v, 0, c.corte);
-        rd_.Imp(linha_, c.coluna, c.largura > 0 ? RetRec(v, c.largura) : v);
-      }
+      Colunas(i);
       quebra_.total += Num(i, "VALOR_TOTAL");
     }
     rd_.Imp(linha_, f_.colunaDescricao, Fatia(d, 0, largura));
     for (size_t k = 1; k < f_.fatias && TamanhoTexto(d) > k * largura; ++k) {
       quebra_.Continua(linha_);
       rd_.Imp(linha_, f_.colunaDescricao, Fatia(d, k * largura, largura));
+    }
+  }
+
+  // Amounts side by side in their boxes are laid out together: a total of
+  // a million or more is wider than its box and ends before the rate, the
+  // amounts before it making room, rather than run under the next field.
+  void Colunas(TQuery& i) {
+    const std::vector<ColunaItem>& cs = f_.colunasItem;
+    std::vector<ValorLinha> valores;
+    for (size_t k = 0; k < cs.size(); ++k) {
+      const ColunaItem& c = cs[k];
+      std::string v = c.mascara ? FormatFloat(c.mascara, Num(i, c.campo)) : Um(i, c.campo);
+      if (c.corte > 0) v = Fatia(v, 0, c.corte);
+      if (c.largura <= 0) {
+        rd_.Imp(linha_, c.coluna, v);
+        continue;
+      }
+      valores.push_back({c.coluna, c.largura, v});
+      if (k + 1 == cs.size() || cs[k + 1].largura <= 0) {
+        ImpValoresLinha(rd_, linha_, valores, k + 1 < cs.size() ? cs[k + 1].coluna : 0);
+        valores.clear();
+      }
     }
   }
 

@@ -6,6 +6,7 @@
 #include "frame/RotinasTexto.h"
 #include "frame/RotinasTextoSQL.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 
@@ -90,11 +91,14 @@ class Gorvane {
       rd_.Imp(linha_, f_.colunaQuantidade, RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7));
       rd_.Imp(linha_, f_.colunaSituacao, Um(i, "CODIGO_SITUACAO_TRIBUTARIA"));
       rd_.Imp(linha_, f_.colunaUnidade, Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
-      rd_.Imp(linha_, 91, RetRec(FormatFloat("#####.00", Num(i, "PESO")), 6));
-      rd_.Imp(linha_, f_.colunaUnitario,
-              RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 12));
-      rd_.Imp(linha_, f_.colunaTotal,
-              RetRec(FormatFloat(kValorGorvaneAvulsa, Num(i, "VALOR_TOTAL")), 10));
+      // A total of a million or more is wider than its box: it ends a blank
+      // before the rate, the amounts before it making room.
+      ImpValoresLinha(
+          rd_, linha_,
+          {{91, 6, FormatFloat("#####.00", Num(i, "PESO"))},
+           {f_.colunaUnitario, 12, FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO"))},
+           {f_.colunaTotal, 10, FormatFloat(kValorGorvaneAvulsa, Num(i, "VALOR_TOTAL"))}},
+          f_.colunaIcms);
       rd_.Imp(linha_, f_.colunaIcms, FormatFloat("#0.0", Num(i, "ICMS")));
       const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
       rd_.Imp(linha_, 16, Fatia(d, 0, 50));

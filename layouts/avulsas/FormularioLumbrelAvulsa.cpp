@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasTexto.h"
 #include "invoicing/RotinasTextoFixo.h"
+#include "layouts/CamposLinha.h"
 #include "layouts/avulsas/U_Impressao_Nota_Avulsa_Pexaron.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -103,9 +104,13 @@ class Lumbrel {
       rd_.Imp(linha_, 79, RetRec(FormatFloat("00#.###", Num(i, "QUANTIDADE")), 7));
       rd_.Imp(linha_, 91, Um(i, "CODIGO_SITUACAO_TRIBUTARIA"));
       rd_.Imp(linha_, 99, Fatia(Um(i, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
-      rd_.Imp(linha_, 109, RetRec(FormatFloat("#####.00", Num(i, "PESO")), 6));
-      rd_.Imp(linha_, 124, RetRec(FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO")), 10));
-      rd_.Imp(linha_, 145, RetRec(FormatFloat(kValorLumbrelAvulsa, Num(i, "VALOR_TOTAL")), 10));
+      // A total of a million or more is wider than its box: it ends a blank
+      // before the rate, the amounts before it making room.
+      ImpValoresLinha(rd_, linha_,
+                      {{109, 6, FormatFloat("#####.00", Num(i, "PESO"))},
+                       {124, 10, FormatFloat("###,###,##0.0000", Num(i, "VALOR_UNITARIO"))},
+                       {145, 10, FormatFloat(kValorLumbrelAvulsa, Num(i, "VALOR_TOTAL"))}},
+                      157);
       rd_.Imp(linha_, 157, FormatFloat("#0.0", Num(i, "ICMS")));
       const std::string d = TextoEmUmaLinha(TiraCaracteresEspeciais(Um(i, "DESCRICAO")));
       rd_.Imp(linha_, 20, Fatia(d, 0, 45));

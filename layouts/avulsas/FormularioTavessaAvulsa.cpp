@@ -325,9 +325,14 @@ class Tavessa : public DuasAreasNotaAvulsa {
     Coluna(36, 87, Fatia(Um(p, "CODIGO_CLASSIFICACAO"), 0, 4));
     Coluna(40, 93, Um(p, "CODIGO_SITUACAO_TRIBUTARIA"));
     Coluna(44, 100, Fatia(Um(p, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
-    Coluna(46, 103, RetRec(FormatFloat(kQuantidade, Num(p, "QUANTIDADE")), 7));
-    Coluna(55, 122, RetRec(FormatFloat(kValorTavessaAvulsa, Num(p, "VALOR_UNITARIO")), 9));
-    Coluna(65, 145, RetRec(FormatFloat(kValorTavessaAvulsa, Num(p, "VALOR_TOTAL")), 10));
+    // A total of a million or more is wider than its box: it ends a blank
+    // before the rate, the amounts before it making room.
+    ImpValoresLinha(
+        rd_, linha,
+        {{tavessa_ ? 46 : 103, 7, FormatFloat(kQuantidade, Num(p, "QUANTIDADE"))},
+         {tavessa_ ? 55 : 122, 9, FormatFloat(kValorTavessaAvulsa, Num(p, "VALOR_UNITARIO"))},
+         {tavessa_ ? 65 : 145, 10, FormatFloat(kValorTavessaAvulsa, Num(p, "VALOR_TOTAL"))}},
+        tavessa_ ? 76 : 160, f);
     Coluna(76, 160, FormatFloat("#0", Num(p, "ICMS")));
   }
 

@@ -266,10 +266,13 @@ class Jolvent : public DuasAreasNotaAvulsa {
       rd_.Imp(linha, 1, DireitaJolvent(FormatFloat("######", Num(p, "CODIGO_PRODUTO")), 6));
     rd_.Imp(linha, 57, Um(p, "CODIGO_SITUACAO_TRIBUTARIA"));
     rd_.Imp(linha, 62, Fatia(Um(p, "CODIGO_UNIDADE_MEDIDA"), 0, 3));
-    rd_.Imp(linha, 65, DireitaJolvent(FormatFloat("00#.###", Num(p, "QUANTIDADE")), 7));
-    rd_.Imp(linha, 74, DireitaJolvent(FormatFloat("###,##0.0000", Num(p, "VALOR_UNITARIO")), 10));
-    rd_.Imp(linha, 84, DireitaJolvent(FormatFloat(kValorJolvent, Num(p, "VALOR_TOTAL")), 10));
-    rd_.Imp(linha, 95, DireitaJolvent(FormatFloat("#0", Num(p, "ICMS")), 2));
+    // A total of a million or more is wider than its box: it ends a blank
+    // before the rate, the unit price making room, every amount whole.
+    ImpValoresLinha(rd_, linha,
+                    {{65, 7, FormatFloat("00#.###", Num(p, "QUANTIDADE"))},
+                     {74, 10, FormatFloat("###,##0.0000", Num(p, "VALOR_UNITARIO"))},
+                     {84, 10, FormatFloat(kValorJolvent, Num(p, "VALOR_TOTAL"))},
+                     {95, 2, FormatFloat("#0", Num(p, "ICMS"))}});
   }
 
   bool LinhaDeProduto(TQuery& p) override { return Um(p, "TIPO") == "I"; }

@@ -173,9 +173,13 @@ class Velmora {
     rd_.Imp(linha_, c[0], Dir(FormatFloat("#,###,###.000", Num("PESO")), 12));
     rd_.Imp(linha_, c[1], i.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
     rd_.Imp(linha_, c[2], Fatia(i.FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), 0, 3));
-    rd_.Imp(linha_, c[3], Dir(FormatFloat("00#.###", Num("QUANTIDADE")), 7));
-    rd_.Imp(linha_, c[4], Dir(FormatFloat(kValorVelmora, Num("VALOR_UNITARIO")), 10));
-    rd_.Imp(linha_, c[5], Dir(FormatFloat(kValorVelmora, Num("VALOR_TOTAL")), 10));
+    // A total of a million or more is wider than its box: it ends a blank
+    // before the rate, the amounts before it making room.
+    ImpValoresLinha(rd_, linha_,
+                    {{c[3], 7, FormatFloat("00#.###", Num("QUANTIDADE"))},
+                     {c[4], 10, FormatFloat(kValorVelmora, Num("VALOR_UNITARIO"))},
+                     {c[5], 10, FormatFloat(kValorVelmora, Num("VALOR_TOTAL"))}},
+                    c[6]);
     rd_.Imp(linha_, c[6], FormatFloat("##0.00", Num("ICMS")));
     if (ipi_) {
       rd_.Imp(linha_, 148, FormatFloat("##0.00", Num("IPI")));

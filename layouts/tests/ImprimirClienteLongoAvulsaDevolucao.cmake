@@ -244,9 +244,9 @@ endforeach()
 
 # Pirulan's stub, signed on delivery, cuts a trade name of the register's
 # length before the plate, the note's number after it; an item total of a
-# million or more on the Nestavo forms ends where its box ends, the ICMS
-# rate after it, and a unit value wider than its box makes room the same
-# way, every amount whole. Each case: the export, the answers, the SQL, the
+# million or more on the stand-alone forms ends a blank before the ICMS
+# rate, and a unit value wider than its box makes room the same way, every
+# amount whole. Each case: the export, the answers, the SQL, the
 # line, the column and what stands from there.
 set(fantasia "Frigorifico e Distribuidora de Carnes Sal e Cia do Triangulo Mineiro e Alto Paranaiba Unidade Norte")
 set(cliente_fantasia "UPDATE VORTA_FIN.CLIENTE SET NOME_FANTAZIA = '${fantasia}' WHERE CODIGO_CLIENTE = 11")
@@ -257,7 +257,14 @@ set(canhoto_valores
   "ex_impressao_nota_avulsa_nestavo|dialogo|${milhao}|19|72|   25,00 1.234.567,89 12"
   "ex_impressao_nota_avulsa_nestavonorte|dialogo|${milhao}|22|72|   25,00 1.234.567,89 12"
   "ex_impressao_nota_avulsa_rusmelo|dialogo|${milhao}|20|72|   25,00 1.234.567,89 12"
-  "ex_impressao_nota_avulsa_nestavo|dialogo|${unitario}|19|60|001 10,00 123.456,78 1.234.567,89 12")
+  "ex_impressao_nota_avulsa_nestavo|dialogo|${unitario}|19|60|001 10,00 123.456,78 1.234.567,89 12"
+  "ex_impressao_nota_avulsa_brantelcp|dialogo|${milhao}|24|122|25,0000              1.234.567,89 12,0"
+  "ex_impressao_nota_avulsa_jolvent|imprime|${milhao}|26|74|25,0000 1.234.567,89 12"
+  "ex_impressao_nota_avulsa_velmora|imprime|${milhao}|28|126|25,00               1.234.567,89 12,00"
+  "ex_impressao_nota_avulsa_gorvane_carvessi|configura|${milhao}|22|109|25,0000     1.234.567,89 12,0"
+  "ex_impressao_nota_avulsa_lumbrel|configura|${milhao}|35|127|25,0000          1.234.567,89 12,0"
+  "ex_impressao_nota_avulsa_quilbra|configura|${milhao}|34|127|25,0000          1.234.567,89 12,0"
+  "ex_impressao_nota_avulsa_tavessa|visualiza|${milhao}|25|50|001    25,00 1.234.567,89 12")
 foreach(caso IN LISTS canhoto_valores)
   string(REPLACE "|" ";" caso "${caso}")
   list(POP_FRONT caso exportacao resposta sql linha coluna esperado)

@@ -143,6 +143,29 @@ set(pdf_ex_impressao_nota_avulsa_tavessa
 set(pdf_ex_impressao_nota_devolucao_tavessa ${pdf_ex_impressao_nota_avulsa_tavessa})
 set(pdf_ex_impressao_nota_avulsa_nestavo "04.252.011/0001-10@62|Sal@2" "N@2,62,49|O@2,30,22")
 
+# Prints stand-alone note 80001 with the export and the clerk's answers
+# ("answers/company" hands it to a plant's company, 2 otherwise), the note
+# numbered from its company's sequence and carried by carrier 1: `nota`
+# adds its SET clauses to the note's row, the rest are statements run
+# first. Sets `spool` to the one job's spool.
+function(avulsa_imprime exportacao resposta nota)
+  set(empresa 2)
+  if(resposta MATCHES "^(.*)/([0-9]+)$")
+    set(resposta "${CMAKE_MATCH_1}")
+    set(empresa ${CMAKE_MATCH_2})
+  endif()
+  file(COPY_FILE "${DB}.demo.db" "${DB}")
+  host_flow_sql(
+    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (${empresa}, '1', 40)"
+    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = ${empresa}${nota} WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+    ${ARGN})
+  set(ENV{XDG_DATA_HOME} "${DB}.dados")
+  file(REMOVE_RECURSE "${DB}.dados")
+  host_print(SAME ${exportacao} 80001 "${DB}.${resposta}.script")
+  set(spool "${DB}.dados/vorta/spool" PARENT_SCOPE)
+  host_print_expect_jobs("${DB}.dados/vorta/spool" 1)
+endfunction()
+
 # The stand-alone forms, on the demo's note 80001 of company 2 for client
 # 11, carried by carrier 1. Each case: the export, the clerk's answers
 # (after a "/", the company of a plant that has its own form), the fields. Tavessa's client name, address and district are printed
@@ -181,22 +204,7 @@ foreach(caso IN LISTS avulsas)
   string(REPLACE "|" ";" caso "${caso}")
   list(POP_FRONT caso exportacao resposta)
   string(REPLACE ";" "|" caso "${caso}")
-  # A plant's company after the answers hands the note to the plant's form.
-  set(empresa 2)
-  if(resposta MATCHES "^(.*)/([0-9]+)$")
-    set(resposta "${CMAKE_MATCH_1}")
-    set(empresa ${CMAKE_MATCH_2})
-  endif()
-  file(COPY_FILE "${DB}.demo.db" "${DB}")
-  host_flow_sql(
-    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (${empresa}, '1', 40)"
-    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = ${empresa}, CODIGO_NATUREZA_OPERACAO = 1101 WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
-    ${longos})
-  set(ENV{XDG_DATA_HOME} "${DB}.dados")
-  file(REMOVE_RECURSE "${DB}.dados")
-  host_print(SAME ${exportacao} 80001 "${DB}.${resposta}.script")
-  set(spool "${DB}.dados/vorta/spool")
-  host_print_expect_jobs("${spool}" 1)
+  avulsa_imprime(${exportacao} ${resposta} ", CODIGO_NATUREZA_OPERACAO = 1101" ${longos})
   longos_confere("${exportacao}" "${spool}" "${caso}")
   if(DEFINED pdf_${exportacao})
     longos_pdf("${exportacao}" "${spool}" ${pdf_${exportacao}})
@@ -223,22 +231,10 @@ set(inscricao_volumes
 foreach(caso IN LISTS inscricao_volumes)
   string(REPLACE "|" ";" caso "${caso}")
   list(POP_FRONT caso exportacao resposta linha coluna esperado)
-  set(empresa 2)
-  if(resposta MATCHES "^(.*)/([0-9]+)$")
-    set(resposta "${CMAKE_MATCH_1}")
-    set(empresa ${CMAKE_MATCH_2})
-  endif()
-  file(COPY_FILE "${DB}.demo.db" "${DB}")
-  host_flow_sql(
-    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (${empresa}, '1', 40)"
-    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = ${empresa}, QUANTIDADE_VOLUMES = 12345, ESPECIE_VOLUMES = '${especie}', MARCA = '${marca}', PESO_BRUTO = 1234.5, PESO_LIQUIDO = 1100.25 WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
+  avulsa_imprime(${exportacao} ${resposta}
+    ", QUANTIDADE_VOLUMES = 12345, ESPECIE_VOLUMES = '${especie}', MARCA = '${marca}', PESO_BRUTO = 1234.5, PESO_LIQUIDO = 1100.25"
     "UPDATE VORTA_VEN.ENTIDADE SET RG_INSCRICAO = '06230790400812345678' WHERE CODIGO_ENTIDADE = 11"
     ${longos})
-  set(ENV{XDG_DATA_HOME} "${DB}.dados")
-  file(REMOVE_RECURSE "${DB}.dados")
-  host_print(SAME ${exportacao} 80001 "${DB}.${resposta}.script")
-  set(spool "${DB}.dados/vorta/spool")
-  host_print_expect_jobs("${spool}" 1)
   host_print_expect_at("${spool}" 1 1 ${linha} ${coluna} "${esperado}")
 endforeach()
 
@@ -268,16 +264,7 @@ set(canhoto_valores
 foreach(caso IN LISTS canhoto_valores)
   string(REPLACE "|" ";" caso "${caso}")
   list(POP_FRONT caso exportacao resposta sql linha coluna esperado)
-  file(COPY_FILE "${DB}.demo.db" "${DB}")
-  host_flow_sql(
-    "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) VALUES (2, '1', 40)"
-    "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = NULL, SEQUENCIAL_TRANSPORTADORA = 1, PLACA_VEICULO = 'ABC1D23', CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_NOTA_SAIDA = 80001"
-    "${sql}")
-  set(ENV{XDG_DATA_HOME} "${DB}.dados")
-  file(REMOVE_RECURSE "${DB}.dados")
-  host_print(SAME ${exportacao} 80001 "${DB}.${resposta}.script")
-  set(spool "${DB}.dados/vorta/spool")
-  host_print_expect_jobs("${spool}" 1)
+  avulsa_imprime(${exportacao} ${resposta} "" "${sql}")
   host_print_expect_at("${spool}" 1 1 ${linha} ${coluna} "${esperado}")
 endforeach()
 
